@@ -1,0 +1,101 @@
+#include "common/ini_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <optional>
+
+#include "common/cp1252.h"
+#include "common/text.h"
+
+namespace {
+// The file's lines without their ends (LF or CRLF). A missing file has no lines; nullopt when
+// the file is there but cannot be read, so that a write never replaces what it could not see.
+std::optional<QStringList> LoadLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (QFile::exists(path)) return std::nullopt;
+    return QStringList();
+  }
+  QStringList lines = FromCp1252(file.readAll()).split(u'\n');
+  if (lines.back().isEmpty()) lines.removeLast();  // what follows the last line end
+  for (QString& line : lines)
+    if (line.endsWith(u'\r')) line.chop(1);
+  return lines;
+}
+
+bool SameName(const QString& a, const QString& b) {
+  return QString::compare(Trim(a), Trim(b), Qt::CaseInsensitive) == 0;
+}
+
+// The name of a "[name]" line; nullopt for any other line.
+std::optional<QString> SectionName(const QString& line) {
+  const QString t = Trim(line);
+  if (!t.startsWith(u'[')) return std::nullopt;
+  const qsizetype close = t.indexOf(u']');
+  return t.mid(1, close < 0 ? -1 : close - 1);
+}
+
+// Position of "=" in a "key=value" line; -1 for comments and lines without one.
+qsizetype EqualsSign(const QString& line) {
+  return Trim(line).startsWith(u';') ? -1 : line.indexOf(u'=');
+}
+
+struct Place {
+  qsizetype key = -1;         // line of the key in its section
+  qsizetype sectionEnd = -1;  // line after the section's last non-blank line
+};
+
+Place Find(const QStringList& lines, const QString& section, const QString& key) {
+  Place place;
+  bool inside = false;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (const auto name = SectionName(lines[i])) {
+      if (inside) break;
+      inside = SameName(*name, section);
+      if (inside) place.sectionEnd = i + 1;
+      continue;
+    }
+    if (!inside) continue;
+    if (!Trim(lines[i]).isEmpty()) place.sectionEnd = i + 1;
+    const qsizetype equals = EqualsSign(lines[i]);
+    if (equals >= 0 && SameName(lines[i].left(equals), key)) {
+      place.key = i;
+      break;
+    }
+  }
+  return place;
+}
+}  // namespace
+
+IniFile::IniFile(QString path) : path_(std::move(path)) {}
+
+QString IniFile::read(const QString& section, const QString& key) const {
+  const std::optional<QStringList> lines = LoadLines(path_);
+  if (!lines) return {};
+  const Place place = Find(*lines, section, key);
+  if (place.key < 0) return {};
+  const QString& line = (*lines)[place.key];
+  return Trim(line.mid(EqualsSign(line) + 1));
+}
+
+bool IniFile::write(const QString& section, const QString& key, const QString& value) {
+  std::optional<QStringList> lines = LoadLines(path_);
+  if (!lines) return false;
+  const Place place = Find(*lines, section, key);
+  if (place.key >= 0) {
+    QString& line = (*lines)[place.key];
+    line = Trim(line.left(EqualsSign(line))) + u'=' + value;
+  } else if (place.sectionEnd >= 0) {
+    lines->insert(place.sectionEnd, key + u'=' + value);
+  } else {
+    *lines << u'[' + section + u']' << key + u'=' + value;
+  }
+
+  QByteArray bytes;
+  for (const QString& line : *lines) bytes += ToCp1252(line) + "\r\n";
+  // The new file is written beside the old one and renamed over it only when complete;
+  // QSaveFile refuses to replace a read-only file.
+  QSaveFile file(path_);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Settings files with the behaviour of Windows private-profile files: section and key names
+// match without regard to case, anything missing reads as empty, values are taken literally.
+// A write changes or adds only its own line, keeps every other line, comment and order,
+// writes CRLF line ends in Windows-1252 and replaces the file atomically.
+#include <QString>
+
+class IniFile {
+ public:
+  explicit IniFile(QString path);
+
+  QString read(const QString& section, const QString& key) const;
+  // False when the file cannot be written; the old file is then left as it was.
+  bool write(const QString& section, const QString& key, const QString& value);
+
+  const QString& path() const { return path_; }
+
+ private:
+  QString path_;
+};

@@ -1,0 +1,108 @@
+#include "common/number.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "common/text.h"
+
+double RoundDecimals(double x, int n) {
+  long double factor = 1;
+  for (int i = 0; i < n; ++i) factor *= 10;
+  return double(std::floor(static_cast<long double>(x) * factor + 0.5L) / factor);
+}
+
+QString ValueText(double value) {
+  if (value == 0) return QStringLiteral("0");
+  // "d.dddddddddddddde+XX": the value rounded to 15 significant digits, locale-free.
+  char buffer[40];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+  std::string_view text(buffer, std::size_t(end - buffer));
+  if (!std::isfinite(value)) return QString::fromLatin1(text).toUpper();
+
+  QString result;
+  if (text.front() == '-') {
+    result += u'-';
+    text.remove_prefix(1);
+  }
+  const std::size_t e = text.find('e');
+  QString digits = QString::fromLatin1(text.substr(0, e)).remove(u'.');
+  while (digits.size() > 1 && digits.endsWith(u'0')) digits.chop(1);
+  std::string_view exponentText = text.substr(e + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+  if (exponent >= 15 || exponent < -4) {
+    result += digits[0];
+    if (digits.size() > 1) result += u',' + digits.mid(1);
+    return result + u'E' + QString::number(exponent);
+  }
+  if (exponent < 0) return result + QLatin1String("0,") + QString(-exponent - 1, u'0') + digits;
+  const qsizetype whole = exponent + 1;
+  if (digits.size() <= whole) return result + digits + QString(whole - digits.size(), u'0');
+  return result + digits.left(whole) + u',' + digits.mid(whole);
+}
+
+std::optional<double> ReadNumber(const QString& text) {
+  qsizetype at = 0;
+  qsizetype end = text.size();
+  while (at < end && text[at] == u' ') ++at;
+  while (end > at && text[end - 1] == u' ') --end;
+  auto next = [&](char16_t c) {
+    if (at >= end || text[at] != c) return false;
+    ++at;
+    return true;
+  };
+  // An optional sign; true for "-".
+  auto minus = [&] {
+    if (next(u'-')) return true;
+    next(u'+');
+    return false;
+  };
+  // The number is rebuilt in the form from_chars reads; the leading 0 makes ",5" and "," whole.
+  std::string number = "0";
+  auto digits = [&] {
+    const qsizetype from = at;
+    for (; at < end && IsDigit(text[at]); ++at) number += char(text[at].unicode());
+    return at > from;
+  };
+
+  const bool negative = minus();
+  const bool wholeDigits = digits();
+  const bool comma = next(u',');
+  if (comma) {
+    number += '.';
+    digits();
+  }
+  if (!wholeDigits && !comma) return std::nullopt;
+  if (next(u'E') || next(u'e')) {
+    number += 'e';
+    if (minus()) number += '-';
+    if (!digits()) return std::nullopt;
+  }
+  if (at != end) return std::nullopt;
+
+  double value = 0;
+  const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
+  return negative ? -value : value;
+}
+
+QString FormatAmountText(const QString& text) {
+  QString t = text;
+  if (!t.contains(u',')) t += u",00";
+  if (Trim(t) == u",") t = QStringLiteral("0,00");
+  if (t.startsWith(u',')) t = u'0' + Trim(t);
+  if (t.endsWith(u',')) t = Trim(t) + QLatin1String("00");
+  if (t.size() >= 2 && t[t.size() - 2] == u',' && IsDigit(t.back())) t = Trim(t) + u'0';
+  return t;
+}
+
+QString NormalizeAmountText(const QString& text, int decimals) {
+  // A blank text is not a number either, so both give "0,00".
+  const std::optional<double> value = ReadNumber(text);
+  if (!value) return QStringLiteral("0,00");
+  return FormatAmountText(ValueText(RoundDecimals(*value, decimals)));
+}

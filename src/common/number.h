@@ -1,0 +1,22 @@
+#pragma once
+// Numbers as the user sees them: decimal comma, no thousands separator.
+#include <QString>
+#include <optional>
+
+// floor(x * 10^n + 0.5) / 10^n in extended precision; n <= 0 rounds to a whole number.
+double RoundDecimals(double x, int n);
+
+// A computed number as text: at most 15 significant digits, decimal comma, no trailing
+// zeros; the exponent form ("1E15", "1,5E-5") at or above 10^15 and below 0,0001; zero is "0".
+QString ValueText(double value);
+
+// Reads blanks, optional sign, digits with at most one comma, optional exponent, blanks.
+// A lone comma reads as 0; anything else is not a number.
+std::optional<double> ReadNumber(const QString& text);
+
+// The five text steps that give an amount at least two decimals ("45" -> "45,00").
+QString FormatAmountText(const QString& text);
+
+// The exit rule of an amount field, as a pure text step: empty or not a number gives "0,00",
+// otherwise the value rounded to `decimals` and written with at least two decimals.
+QString NormalizeAmountText(const QString& text, int decimals = 4);

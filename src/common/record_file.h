@@ -1,0 +1,42 @@
+#pragma once
+// An archive: a file of fixed-size records in the program's folder, no header, no trailer.
+// Opening never truncates or replaces an existing file; a missing one is created empty.
+// The file is closed when the object goes away, on every path.
+#include <QByteArray>
+#include <QString>
+
+class RecordFile {
+ public:
+  RecordFile(QString path, int recordSize);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Opens the existing file for reading and writing, or creates it empty.
+  bool open();
+  bool isOpen() const { return fd_ >= 0; }
+  void close();
+
+  // Whole records in the file; a partial tail is not counted. -1 on failure.
+  qint64 count() const;
+  // Index of the record that the next read or write addresses.
+  qint64 position() const { return index_; }
+  // Seeking to count() positions at the end, where a write appends. Negative fails.
+  bool seek(qint64 index);
+  // Reads the record at the current index into `record` (resized to the record size).
+  bool read(QByteArray& record);
+  // Writes `record` at the current index (overwrite, or append at the end).
+  bool write(const QByteArray& record);
+  // Appends under an exclusive lock held from counting to the end of the write, so two
+  // workstations appending at once both keep their record. Sets the position after it.
+  bool append(const QByteArray& record);
+
+  const QString& path() const { return path_; }
+  int recordSize() const { return recordSize_; }
+
+ private:
+  QString path_;
+  int recordSize_;
+  int fd_ = -1;
+  qint64 index_ = 0;
+};

@@ -1,0 +1,67 @@
+#include "common/ui/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "common/shell_target.h"
+
+namespace {
+
+class QtDesktop final : public Desktop {
+ public:
+  BoxAnswer message(BoxKind kind, const QString& text) override {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(text);
+    switch (kind) {
+      case BoxKind::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Avviso")); break;
+      case BoxKind::Info: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Informazione")); break;
+      case BoxKind::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Errore")); break;
+      case BoxKind::Confirm: box.setIcon(QMessageBox::Question); box.setWindowTitle(QStringLiteral("Conferma")); break;
+      case BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); box.setWindowTitle(QStringLiteral("Movira 4.0")); break;
+    }
+    if (kind == BoxKind::Confirm) {
+      QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+      QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+      box.setDefaultButton(yes);
+      box.setEscapeButton(no);
+      box.exec();
+      return box.clickedButton() == no ? BoxAnswer::No : BoxAnswer::Yes;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* cancel = nullptr;
+    if (kind != BoxKind::Plain) cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.exec();
+    return cancel && box.clickedButton() == cancel ? BoxAnswer::Cancel : BoxAnswer::Ok;
+  }
+
+  int runModal(QDialog* window) override { return window->exec(); }
+
+  void shellOpen(const QString& target) override {
+    // Nothing is reported either way: the user's desktop answers for itself.
+    const QUrl url = ShellTargetUrl(target);
+    if (url.isValid()) QDesktopServices::openUrl(url);
+  }
+
+  QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+  }
+};
+
+Desktop* installed = nullptr;
+
+}  // namespace
+
+Desktop& RealDesktop() {
+  static QtDesktop desktop;
+  return desktop;
+}
+
+Desktop& CurrentDesktop() { return installed ? *installed : RealDesktop(); }
+
+void SetDesktop(Desktop* desktop) { installed = desktop; }

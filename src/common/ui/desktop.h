@@ -1,0 +1,31 @@
+#pragma once
+// Every contact with the user's desktop goes through this one seam: main() installs the real
+// one, tests install a fake that records what the program asked for.
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+enum class BoxKind { Warning, Info, Error, Confirm, Plain };
+enum class BoxAnswer { Ok, Cancel, Yes, No };
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  // A modal message box of one of the five kinds.
+  virtual BoxAnswer message(BoxKind kind, const QString& text) = 0;
+  // Runs an on-demand window modally; returns its result code.
+  virtual int runModal(QDialog* window) = 0;
+  // Hands a file, a web address or a "mailto:" link to the user's programs.
+  virtual void shellOpen(const QString& target) = 0;
+  // Asks for a file to open; empty when the user cancels.
+  virtual QString chooseOpenFile(QWidget* parent, const QString& caption,
+                                 const QString& folder, const QString& filter) = 0;
+};
+
+Desktop& CurrentDesktop();
+// Installs `desktop` (not owned); nullptr puts back the real one.
+void SetDesktop(Desktop* desktop);
+// The real desktop, on Qt's own dialogs and QDesktopServices.
+Desktop& RealDesktop();

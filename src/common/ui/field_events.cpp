@@ -1,0 +1,61 @@
+#include "common/ui/field_events.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+class FieldFilter final : public QObject {
+ public:
+  FieldFilter(QWidget* field, FieldHandlers handlers) : QObject(field), h_(std::move(handlers)) {
+    field->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        if (h_.enter) h_.enter();
+        break;
+      case QEvent::FocusOut:
+        if (h_.exit) h_.exit();
+        break;
+      case QEvent::KeyPress:
+        if (h_.keyDown && h_.keyDown(static_cast<QKeyEvent*>(event))) return true;
+        break;
+      case QEvent::KeyRelease:
+        if (h_.keyUp) h_.keyUp(static_cast<QKeyEvent*>(event));
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  FieldHandlers h_;
+};
+
+}  // namespace
+
+void OnFieldEvents(QWidget* field, FieldHandlers handlers) {
+  new FieldFilter(field, std::move(handlers));
+}
+
+QWidget* AddFocusHighlight(QWidget* field, const QString& objectName) {
+  auto* frame = new QFrame(field->parentWidget());
+  frame->setObjectName(objectName);
+  frame->setGeometry(field->geometry().adjusted(-4, -4, 4, 4));
+  frame->setStyleSheet(QStringLiteral(
+      "QFrame { background: #FFFF80; border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+      " stop:0 #FFD700, stop:1 #FFFFFF); border-radius: 3px; }"));
+  frame->hide();
+  frame->stackUnder(field);
+  OnFieldEvents(field, {.enter = [frame] { frame->show(); }, .exit = [frame] { frame->hide(); }});
+  return frame;
+}
+
+bool IsEnterKey(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}

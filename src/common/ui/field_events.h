@@ -1,0 +1,26 @@
+#pragma once
+// Per-field events as the windows' handlers want them: enter and exit (focus), key down and
+// key up. A key-down handler may swallow the key by returning true.
+#include <QObject>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+struct FieldHandlers {
+  std::function<void()> enter;
+  std::function<void()> exit;
+  std::function<bool(QKeyEvent*)> keyDown;  // true: the key is discarded
+  std::function<void(QKeyEvent*)> keyUp;
+};
+
+// Installs the handlers on `field`; they live as long as the field.
+void OnFieldEvents(QWidget* field, FieldHandlers handlers);
+
+// The highlight rectangle of a field: `eff` + the field's word, 4 pixels larger than the
+// field on every side, yellow, visible exactly while the field has the focus. Creates the
+// frame beside the field and wires the field's enter and exit to it; returns the frame.
+QWidget* AddFocusHighlight(QWidget* field, const QString& objectName);
+
+// True for the Enter key (either the main or the keypad one).
+bool IsEnterKey(const QKeyEvent* event);

@@ -1,0 +1,231 @@
+#include "common/ui/module_frame.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPushButton>
+
+#include "common/clock.h"
+#include "common/program_folder.h"
+#include "common/text.h"
+#include "common/ui/field_events.h"
+#include "common/ui/message_box.h"
+
+namespace {
+const QColor kSteelBlue{0x46, 0x82, 0xB4};
+}  // namespace
+
+QString PicturePath(const QString& name) {
+  return QStringLiteral(":/pictures/") + name + QStringLiteral(".png");
+}
+
+QLabel* MakeHiddenLabel(QWidget* parent, const QString& objectName, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  label->hide();
+  return label;
+}
+
+QLabel* MakeText(QWidget* parent, const QString& objectName, const QString& text,
+                 const QString& family, int pointSize, bool bold, int x, int y) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  QFont font(family, pointSize);
+  font.setBold(bold);
+  label->setFont(font);
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+ModuleFrame::ModuleFrame(const QString& objectName, const QString& caption, QSize panelSize)
+    : ModuleWindow(objectName, caption),
+      panel_(CenteredPanel(this, QStringLiteral("panContainer"), panelSize.width(),
+                           panelSize.height())) {
+  QLinearGradient gradient(0, 0, 0, 1);
+  gradient.setCoordinateMode(QGradient::ObjectMode);
+  gradient.setColorAt(0, kSteelBlue);
+  gradient.setColorAt(1, Qt::white);
+  QPalette background = palette();
+  background.setBrush(QPalette::Window, gradient);
+  setPalette(background);
+  setAutoFillBackground(true);
+
+  setWindowState(Qt::WindowMaximized);
+}
+
+ImageButton* ModuleFrame::AddPicture(const QString& objectName, const QString& picture, int x,
+                                     int y, int width, int height) {
+  auto* button = new ImageButton(panel_, objectName, PicturePath(picture), width, height);
+  button->move(x, y);
+  return button;
+}
+
+EditorFrame::EditorFrame(const QString& objectName, const QString& caption,
+                         const QString& helpCommand, QSize panelSize)
+    : ModuleFrame(objectName, caption, panelSize) {
+  const int right = panelSize.width();
+  help_ = AddPicture(helpCommand, QStringLiteral("menu_guida"), right - 112, 12, 48, 48);
+  ImageButton* exit =
+      AddPicture(QStringLiteral("cmdEsci"), QStringLiteral("menu_esci"), right - 60, 12, 48, 48);
+  connect(exit, &ImageButton::clicked, this, &EditorFrame::cmdEsciClick);
+}
+
+void EditorFrame::cmdEsciClick() { close(); }
+
+void EditorFrame::FormClose() { ShowModuleWindow(QStringLiteral("frmAvvio")); }
+
+void EditorFrame::AddYearFileLabel() {
+  MakeHiddenLabel(panContainer(), QStringLiteral("lblFile"), QStringLiteral("lblFile"));
+}
+
+SubMenuFrame::SubMenuFrame(const QString& objectName, const QString& caption, QList<Route> routes)
+    : ModuleFrame(objectName, caption),
+      lblMemory_(MakeHiddenLabel(panContainer(), QStringLiteral("lblMemory"), kMainMenuTag)),
+      routes_(std::move(routes)) {
+  routes_.prepend({kMainMenuTag, QStringLiteral("frmAvvio")});
+  ImageButton* guida =
+      AddPicture(QStringLiteral("imgGuida"), QStringLiteral("menu_guida"), 40, 612, 48, 48);
+  ImageButton* esci =
+      AddPicture(QStringLiteral("imgEsci"), QStringLiteral("menu_esci"), 907, 612, 48, 48);
+  connect(guida, &ImageButton::clicked, this, &SubMenuFrame::imgGuidaClick);
+  connect(esci, &ImageButton::clicked, this, &SubMenuFrame::imgEsciClick);
+}
+
+QString SubMenuFrame::routeTag() const { return Trim(lblMemory_->text()); }
+
+void SubMenuFrame::setRouteTag(const QString& tag) { lblMemory_->setText(tag); }
+
+void SubMenuFrame::imgEsciClick() {
+  setRouteTag(kMainMenuTag);
+  close();
+}
+
+void SubMenuFrame::FormShow() { setRouteTag(kMainMenuTag); }
+
+void SubMenuFrame::FormClose() {
+  // The close itself hides the sub-menu; the tag picks the one window to show instead.
+  const QString tag = routeTag();
+  for (const Route& route : routes_) {
+    if (route.tag == tag) {
+      ShowModuleWindow(route.window);
+      return;
+    }
+  }
+}
+
+SubMenuFrame::Link SubMenuFrame::AddLink(const QString& text, int pointSize, int x, int y) {
+  Link link;
+  link.icon = AddPicture(QStringLiteral("imgEmail"), QStringLiteral("link_email"), x, y, 28, 28);
+  link.text = new LinkLabel(panContainer(), QStringLiteral("lnkWeb"), text,
+                            QStringLiteral("Tahoma"), pointSize);
+  link.text->move(x + 34, y + 4);
+  link.text->adjustSize();
+  return link;
+}
+
+SubMenuFrame::YearField SubMenuFrame::AddYearField(const QString& fieldName,
+                                                   const QString& buttonName, int x, int y) {
+  YearField year;
+  year.field = new QLineEdit(panContainer());
+  year.field->setObjectName(fieldName);
+  QFont bold(QStringLiteral("Verdana"), 14);
+  bold.setBold(true);
+  year.field->setFont(bold);
+  year.field->setGeometry(x, y, 94, 28);
+
+  year.open = new QPushButton(QStringLiteral("Apri"), panContainer());
+  year.open->setObjectName(buttonName);
+  year.open->setFont(QFont(QStringLiteral("Verdana"), 12));
+  year.open->setCursor(Qt::PointingHandCursor);
+  year.open->setGeometry(x + 104, y, 122, 28);
+
+  FieldHandlers keys;
+  keys.keyDown = [field = year.field, open = year.open](QKeyEvent* key) {
+    return YearKeyDown(field, open, key);
+  };
+  OnFieldEvents(year.field, std::move(keys));
+  setTabOrder(year.field, year.open);
+  return year;
+}
+
+bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key) {
+  if (IsEnterKey(key)) {
+    next->setFocus();
+    return true;
+  }
+  switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return false;
+    default:
+      break;
+  }
+  const QString typed = key->text();
+  const bool digit = typed.size() == 1 && IsDigit(typed[0]);
+  // The limit holds for typing only, so a year put in by the program is never cut.
+  const bool room = field->text().size() - field->selectedText().size() < 4;
+  return !(digit && room);
+}
+
+QString CurrentYearText() {
+  return QString::number(Now().date().year()).rightJustified(4, QLatin1Char('0'));
+}
+
+bool AcceptYear(QLineEdit* field) {
+  // Only four digits make a year: a pasted text must not name a file outside that pattern.
+  const QString year = field->text();
+  if (year.size() == 4 && IsAllDigits(year)) return true;
+  WarningBox(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+  field->setFocus();
+  return false;
+}
+
+DocumentYearMenu::DocumentYearMenu(const DocumentYearMenuSetup& setup)
+    : SubMenuFrame(setup.objectName, setup.caption, {{setup.routeTag, setup.editor}}),
+      setup_(setup) {
+  QWidget* panel = panContainer();
+  MakePicture(panel, QStringLiteral("imgTitolo"), PicturePath(setup.titlePicture), 250, 44, 600,
+              50);
+  MakePicture(panel, QStringLiteral("imgIcona"), PicturePath(setup.iconPicture), 60, 20, 88, 80);
+  MakeText(panel, QStringLiteral("lblInfo"), setup.info, QStringLiteral("Verdana"), 12, false, 26,
+           130);
+  MakeText(panel, QStringLiteral("intAnnoPreventivi"), setup.heading, QStringLiteral("Verdana"), 14,
+           true, 370, 250);
+  MakeText(panel, QStringLiteral("titAnnoPreventivi"), QStringLiteral("Anno:"),
+           QStringLiteral("Verdana"), 14, false, 370, 304);
+
+  const YearField year = AddYearField(QStringLiteral("txtAnnoPreventivi"),
+                                      QStringLiteral("btnApriPreventivi"), 440, 300);
+  txtAnnoPreventivi_ = year.field;
+  connect(year.open, &QPushButton::clicked, this, &DocumentYearMenu::btnApriPreventiviClick);
+
+  const Link link = AddLink(QStringLiteral("Imposta logo Ditta"), setup.linkPointSize, 40, 540);
+  lnkWeb_ = link.text;
+  BindLink(link.text, link.icon, this, &DocumentYearMenu::lnkWebClick);
+}
+
+void DocumentYearMenu::FormShow() {
+  txtAnnoPreventivi_->setText(CurrentYearText());
+  SubMenuFrame::FormShow();
+  txtAnnoPreventivi_->setFocus();
+}
+
+void DocumentYearMenu::btnApriPreventiviClick() {
+  if (!AcceptYear(txtAnnoPreventivi_)) return;
+  const QString year = Trim(txtAnnoPreventivi_->text());
+  // The editor opens on this path and keeps the caption until the next "Apri".
+  if (auto* file = ModuleComponent<QLabel>(setup_.editor, QStringLiteral("lblFile")))
+    file->setText(ProgramFolder() + year + setup_.extension);
+  if (QWidget* editor = FindModuleWindow(setup_.editor))
+    editor->setWindowTitle(setup_.editorCaption + year);
+  setRouteTag(setup_.routeTag);
+  close();
+}
+
+void DocumentYearMenu::lnkWebClick() {
+  // The firm's logo dialog is not in the program yet: the link only shows its colours.
+  lnkWeb_->setLinkColor(LinkLabel::kNormal);
+}

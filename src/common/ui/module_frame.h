@@ -1,0 +1,158 @@
+#pragma once
+// What the module windows have in common: a maximised window with its content on one centred
+// panel; the archive editors' help and exit commands and their way back to the main menu; the
+// sub-menus' route tag; the four-digit year fields and the year menus of quotes and transport
+// documents.
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include "common/ui/widgets.h"
+#include "common/ui/windows.h"
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+inline constexpr QSize kPanelSize{995, 692};
+
+// Resource path of a picture drawn for the windows.
+QString PicturePath(const QString& name);
+// A label the user never sees: a value other windows read or write by name.
+QLabel* MakeHiddenLabel(QWidget* parent, const QString& objectName, const QString& text);
+// A static text at a position on the panel.
+QLabel* MakeText(QWidget* parent, const QString& objectName, const QString& text,
+                 const QString& family, int pointSize, bool bold, int x, int y);
+
+// Maximised window whose components all sit on `panContainer`, centred in it.
+class ModuleFrame : public ModuleWindow {
+  Q_OBJECT
+ public:
+  ModuleFrame(const QString& objectName, const QString& caption, QSize panelSize = kPanelSize);
+  QWidget* panContainer() const { return panel_; }
+
+ protected:
+  // A command picture on the panel, hand cursor, click on release.
+  ImageButton* AddPicture(const QString& objectName, const QString& picture, int x, int y,
+                          int width, int height);
+
+ private:
+  QWidget* panel_;
+};
+
+// An archive editor. Its exit command closes it; every close brings the main menu back, also
+// when the editor was reached through a sub-menu. The help command is bound by each window to
+// its own handler and topic.
+class EditorFrame : public ModuleFrame {
+  Q_OBJECT
+ public:
+  EditorFrame(const QString& objectName, const QString& caption,
+              const QString& helpCommand = QStringLiteral("cmdGuida"),
+              QSize panelSize = kPanelSize);
+  ImageButton* helpCommand() const { return help_; }
+
+ public slots:
+  void cmdEsciClick();
+
+ protected:
+  void FormClose() override;
+  // The hidden path of the open year's archive, written by the window's year menu.
+  void AddYearFileLabel();
+  // Binds the help command to the window's own help handler.
+  template <class W>
+  void BindHelp(void (W::*handler)()) {
+    connect(help_, &ImageButton::clicked, static_cast<W*>(this), handler);
+  }
+
+ private:
+  ImageButton* help_;
+};
+
+// A sub-menu between the main menu and its modules. Its route tag, the text of the hidden
+// `lblMemory`, names the window its close shows: "avvio" (set at every show) for the main menu,
+// a module's word for that module. Tags are compared trimmed and exactly.
+struct Route {
+  QString tag;
+  QString window;
+};
+
+class SubMenuFrame : public ModuleFrame {
+  Q_OBJECT
+ public:
+  static inline const QString kMainMenuTag = QStringLiteral("avvio");
+
+  SubMenuFrame(const QString& objectName, const QString& caption, QList<Route> routes);
+  QString routeTag() const;
+  void setRouteTag(const QString& tag);
+
+ public slots:
+  virtual void imgGuidaClick() = 0;
+  void imgEsciClick();
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+  // The sub-menu's link text with its small icon; both carry the same handlers.
+  struct Link {
+    LinkLabel* text;
+    ImageButton* icon;
+  };
+  Link AddLink(const QString& text, int pointSize, int x, int y);
+  // A bold year field and its "Apri" button on one row; typing follows YearKeyDown.
+  struct YearField {
+    QLineEdit* field;
+    QPushButton* open;
+  };
+  YearField AddYearField(const QString& fieldName, const QString& buttonName, int x, int y);
+
+ private:
+  QLabel* lblMemory_;
+  QList<Route> routes_;
+};
+
+// Key rule of the four-digit year fields: Enter moves the focus to `next` without pressing it;
+// Backspace, Delete, Left and Right pass; a digit passes while the year stays within four
+// characters; any other key is discarded. True when the key is discarded.
+bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key);
+
+// The current year in four digits.
+QString CurrentYearText();
+// True when the year field holds exactly four digits, as typed; otherwise warns, puts the
+// focus back into the field and returns false.
+bool AcceptYear(QLineEdit* field);
+
+// The year menu of a yearly document archive (quotes, transport documents): "Apri" points the
+// editor at the chosen year's file, names the year in its caption and shows it in place of the
+// menu.
+struct DocumentYearMenuSetup {
+  QString objectName;
+  QString caption;
+  QString heading;        // title of the year's frame
+  QString info;           // the line telling what the area is for
+  QString routeTag;       // the editor's word
+  QString editor;         // the editor's window
+  QString extension;      // of the year's archive file
+  QString editorCaption;  // followed by the year
+  int linkPointSize;
+  QString titlePicture;
+  QString iconPicture;
+};
+
+class DocumentYearMenu : public SubMenuFrame {
+  Q_OBJECT
+ public:
+  explicit DocumentYearMenu(const DocumentYearMenuSetup& setup);
+
+ public slots:
+  void btnApriPreventiviClick();
+  void lnkWebClick();
+
+ protected:
+  void FormShow() override;
+
+ private:
+  DocumentYearMenuSetup setup_;
+  QLineEdit* txtAnnoPreventivi_;
+  LinkLabel* lnkWeb_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// Small widgets that the windows are made of: clickable pictures and link texts.
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+// A picture that acts as a command (tiles, help, exit). Hand cursor; click on release.
+class ImageButton : public QLabel {
+  Q_OBJECT
+ public:
+  // `picture` is a resource path (":/pictures/...png"); the widget takes the given size.
+  ImageButton(QWidget* parent, const QString& objectName, const QString& picture, int width,
+              int height);
+ signals:
+  void clicked();
+  void pressed();
+  void released();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool down_ = false;
+};
+
+// A decorative picture without a handler.
+QLabel* MakePicture(QWidget* parent, const QString& objectName, const QString& picture, int x,
+                    int y, int width, int height);
+
+// A link-style text: underlined dark blue, orange while the mouse button is held on it.
+class LinkLabel : public QLabel {
+  Q_OBJECT
+ public:
+  static inline const QColor kNormal{0x00, 0x00, 0x8B};   // dark blue
+  static inline const QColor kPressed{0xFF, 0xA5, 0x00};  // orange
+
+  LinkLabel(QWidget* parent, const QString& objectName, const QString& text,
+            const QString& family, int pointSize);
+  void setLinkColor(const QColor& color);
+  QColor linkColor() const { return color_; }
+
+ signals:
+  void clicked();
+  void pressed();
+  void released();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QColor color_;
+  bool down_ = false;
+};
+
+// Binds a link and its picture to the same three handlers: down -> orange, up -> dark blue,
+// click -> `onClick` (after the colour goes back to dark blue).
+template <class Receiver, class Slot>
+void BindLink(LinkLabel* link, ImageButton* picture, Receiver* receiver, Slot onClick) {
+  auto down = [link] { link->setLinkColor(LinkLabel::kPressed); };
+  auto up = [link] { link->setLinkColor(LinkLabel::kNormal); };
+  QObject::connect(link, &LinkLabel::pressed, receiver, down);
+  QObject::connect(link, &LinkLabel::released, receiver, up);
+  QObject::connect(link, &LinkLabel::clicked, receiver, onClick);
+  if (picture) {
+    QObject::connect(picture, &ImageButton::pressed, receiver, down);
+    QObject::connect(picture, &ImageButton::released, receiver, up);
+    QObject::connect(picture, &ImageButton::clicked, receiver, onClick);
+  }
+}

@@ -1,0 +1,133 @@
+#include "common/ui/windows.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QShowEvent>
+
+#include "common/ui/desktop.h"
+
+namespace {
+QHash<QString, QPointer<QWidget>>& registry() {
+  static QHash<QString, QPointer<QWidget>> windows;
+  return windows;
+}
+}  // namespace
+
+QWidget* FindModuleWindow(const QString& name) { return registry().value(name).data(); }
+
+bool ShowModuleWindow(const QString& name) {
+  QWidget* w = FindModuleWindow(name);
+  if (!w) return false;
+  w->show();
+  return true;
+}
+
+ModuleWindow::ModuleWindow(const QString& objectName, const QString& caption)
+    : QWidget(nullptr, Qt::Window) {
+  setObjectName(objectName);
+  setWindowTitle(caption);
+  registry().insert(objectName, this);
+}
+
+ModuleWindow::~ModuleWindow() {
+  auto it = registry().find(objectName());
+  if (it != registry().end() && (it->isNull() || it->data() == this)) registry().erase(it);
+}
+
+void ModuleWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void ModuleWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  FormClose();
+}
+
+OnDemandWindow::OnDemandWindow(QWidget* owner, const QString& objectName, const QString& caption)
+    : QDialog(owner), lblMemory_(new QLabel(this)) {
+  setObjectName(objectName);
+  setWindowTitle(caption);
+  setModal(true);
+  lblMemory_->setObjectName(QStringLiteral("lblMemory"));
+  lblMemory_->hide();
+}
+
+void OnDemandWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void OnDemandWindow::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    QDialog::closeEvent(event);
+    return;
+  }
+  closing_ = true;
+  FormClose();
+  QDialog::closeEvent(event);  // rejects, which must not run the close handler again
+  closing_ = false;
+}
+
+void OnDemandWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      event->ignore();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void OnDemandWindow::done(int result) {
+  // Every way of closing (close(), the title bar, accept/reject) runs the close handler once.
+  if (!closing_ && isVisible()) {
+    closing_ = true;
+    FormClose();
+    closing_ = false;
+  }
+  QDialog::done(result);
+}
+
+int RunModal(QDialog* window) { return CurrentDesktop().runModal(window); }
+
+void RemoveTitleBarButtons(QWidget* window) {
+  window->setWindowFlags((window->windowFlags() & ~(Qt::WindowCloseButtonHint |
+                                                    Qt::WindowMinMaxButtonsHint |
+                                                    Qt::WindowSystemMenuHint)) |
+                         Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void FixClientSize(QWidget* window, int width, int height) { window->setFixedSize(width, height); }
+
+QWidget* CenteredPanel(QWidget* window, const QString& objectName, int width, int height) {
+  auto* grid = new QGridLayout(window);
+  grid->setContentsMargins(0, 0, 0, 0);
+  auto* panel = new QWidget(window);
+  panel->setObjectName(objectName);
+  panel->setFixedSize(width, height);
+  grid->addWidget(panel, 1, 1);
+  grid->setRowStretch(0, 1);
+  grid->setRowStretch(2, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(2, 1);
+  return panel;
+}
+
+namespace {
+bool terminationRequested = false;
+}
+
+void TerminateApplication() {
+  terminationRequested = true;
+  QCoreApplication::quit();
+}
+bool TerminationRequested() { return terminationRequested; }
+void ResetTerminationRequest() { terminationRequested = false; }

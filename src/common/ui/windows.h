@@ -1,0 +1,92 @@
+#pragma once
+// The two kinds of window. A module window lives from start-up to exit and is shown and
+// hidden; an on-demand window is created by its caller, run modally and freed.
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+
+// Registers every module window under its objectName so that any window can reach another
+// one's components by name, as pickers and dialogs do.
+QWidget* FindModuleWindow(const QString& name);
+template <class T>
+T* ModuleWindowAs(const QString& name) {
+  return qobject_cast<T*>(FindModuleWindow(name));
+}
+// Shows the named module window (modeless); false when there is none.
+bool ShowModuleWindow(const QString& name);
+// A named component of a module window ("frmContrattiNSC", "txtTariffa").
+template <class T>
+T* ModuleComponent(const QString& window, const QString& component) {
+  QWidget* w = FindModuleWindow(window);
+  return w ? w->findChild<T*>(component) : nullptr;
+}
+
+class ModuleWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ModuleWindow(const QString& objectName, const QString& caption);
+  ~ModuleWindow() override;
+
+ protected:
+  // Called each time the window is shown by the program and each time it is closed.
+  virtual void FormShow() {}
+  virtual void FormClose() {}
+
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+};
+
+class OnDemandWindow : public QDialog {
+  Q_OBJECT
+ public:
+  OnDemandWindow(QWidget* owner, const QString& objectName, const QString& caption);
+
+  // The caller's tag, kept in the hidden label lblMemory.
+  QLabel* lblMemory() const { return lblMemory_; }
+
+ protected:
+  virtual void FormShow() {}
+  virtual void FormClose() {}
+
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Enter and Escape belong to the window's own field rules, not to QDialog.
+  void keyPressEvent(QKeyEvent* event) override;
+  void done(int result) override;
+
+ private:
+  QLabel* lblMemory_;
+  bool closing_ = false;
+};
+
+// Runs an on-demand window modally through the desktop seam.
+int RunModal(QDialog* window);
+
+// Creates an on-demand window owned by `owner`, lets `fill` prepare it, runs it modally and
+// frees it.
+template <class W, class Fill>
+int ShowOnDemand(QWidget* owner, Fill&& fill) {
+  std::unique_ptr<W> window(new W(owner));
+  fill(*window);
+  return RunModal(window.get());
+}
+template <class W>
+int ShowOnDemand(QWidget* owner) {
+  return ShowOnDemand<W>(owner, [](W&) {});
+}
+
+// A fixed-size panel centred in a (maximised) window, as the menus and editors have.
+QWidget* CenteredPanel(QWidget* window, const QString& objectName, int width, int height);
+
+// Ends the program at the event loop's next turn. Tests ask whether it was requested.
+void TerminateApplication();
+bool TerminationRequested();
+void ResetTerminationRequest();
+
+// Windows without title-bar buttons (login, help, credits).
+void RemoveTitleBarButtons(QWidget* window);
+// Fixed client size, centred on `over` or on the screen.
+void FixClientSize(QWidget* window, int width, int height);

@@ -1,0 +1,12 @@
+#pragma once
+// The appeals against traffic fines, one appeal at a time.
+#include "common/ui/module_frame.h"
+
+class TfrmMulte : public EditorFrame {
+  Q_OBJECT
+ public:
+  TfrmMulte();
+
+ public slots:
+  void cmdGuidaClick();
+};

@@ -1,0 +1,21 @@
+#include "quotes/frm_menu_preventivi.h"
+
+#include "shell/help.h"
+
+TfrmMenuPreventivi::TfrmMenuPreventivi()
+    : DocumentYearMenu({
+          .objectName = QStringLiteral("frmMenuPreventivi"),
+          .caption = QStringLiteral(" Movira 4.0 - Emissione preventivi"),
+          .heading = QStringLiteral("Emissione preventivi:"),
+          .info = QStringLiteral("In questo ambiente è possibile archiviare i preventivi "
+                                 "emessi ai propri clienti."),
+          .routeTag = QStringLiteral("preventivi"),
+          .editor = QStringLiteral("frmPreventivi"),
+          .extension = QStringLiteral(".pre"),
+          .editorCaption = QStringLiteral(" Movira 4.0 - Emissione preventivi anno "),
+          .linkPointSize = 14,
+          .titlePicture = QStringLiteral("sub_titolo_preventivi"),
+          .iconPicture = QStringLiteral("sub_preventivi"),
+      }) {}
+
+void TfrmMenuPreventivi::imgGuidaClick() { ShowHelp(this, HelpTopics::PreventiviDdt); }

@@ -1,0 +1,73 @@
+#include "rates_warehouse/frm_menu_tariffario.h"
+
+#include <QPushButton>
+
+#include "shell/help.h"
+
+namespace {
+const QString kRates = QStringLiteral("tariffario");
+const QString kWarehouse = QStringLiteral("magazzino");
+
+// A tile's button beneath its picture.
+QPushButton* MakeTileButton(QWidget* panel, const QString& name, const QString& text, int x,
+                            int y) {
+  auto* button = new QPushButton(text, panel);
+  button->setObjectName(name);
+  QFont font(QStringLiteral("Verdana"), 11);
+  font.setBold(true);
+  button->setFont(font);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setGeometry(x, y, 300, 40);
+  return button;
+}
+}  // namespace
+
+TfrmMenuTariffario::TfrmMenuTariffario()
+    : SubMenuFrame(QStringLiteral("frmMenuTariffario"),
+                   QStringLiteral(" Movira 4.0 - Tariffario e Magazzino"),
+                   {{kRates, QStringLiteral("frmTariffario")},
+                    {kWarehouse, QStringLiteral("frmMagazzino")}}) {
+  QWidget* panel = panContainer();
+  MakePicture(panel, QStringLiteral("imgTitolo"),
+              PicturePath(QStringLiteral("sub_titolo_tariffario")), 250, 44, 600, 50);
+  MakeText(panel, QStringLiteral("lblIstruzioni"),
+           QStringLiteral("In questo ambiente è possibile gestire il tariffario dei noleggi e il "
+                          "magazzino dei prodotti e servizi."),
+           QStringLiteral("Verdana"), 12, false, 26, 130);
+
+  ImageButton* rates = AddPicture(QStringLiteral("icoTariffario01"),
+                                  QStringLiteral("sub_tariffario"), 202, 250, 176, 160);
+  QPushButton* ratesButton = MakeTileButton(panel, QStringLiteral("btnTariffario"),
+                                            QStringLiteral("TARIFFARIO NOLEGGI"), 140, 430);
+  ImageButton* warehouse = AddPicture(QStringLiteral("icoMagazzino"),
+                                      QStringLiteral("sub_magazzino"), 617, 250, 176, 160);
+  QPushButton* warehouseButton =
+      MakeTileButton(panel, QStringLiteral("btnMagazzino"),
+                     QStringLiteral("MAGAZZINO PRODOTTI E SERVIZI"), 555, 430);
+  connect(rates, &ImageButton::clicked, this, &TfrmMenuTariffario::btnTariffarioClick);
+  connect(ratesButton, &QPushButton::clicked, this, &TfrmMenuTariffario::btnTariffarioClick);
+  connect(warehouse, &ImageButton::clicked, this, &TfrmMenuTariffario::btnMagazzinoClick);
+  connect(warehouseButton, &QPushButton::clicked, this, &TfrmMenuTariffario::btnMagazzinoClick);
+
+  // The VAT-rate link stands above the warehouse tile, whose articles use the rates.
+  const Link link = AddLink(QStringLiteral("Impostazione aliquote IVA"), 14, 555, 190);
+  lnkWeb_ = link.text;
+  BindLink(link.text, link.icon, this, &TfrmMenuTariffario::lnkWebClick);
+}
+
+void TfrmMenuTariffario::btnTariffarioClick() {
+  setRouteTag(kRates);
+  close();
+}
+
+void TfrmMenuTariffario::btnMagazzinoClick() {
+  setRouteTag(kWarehouse);
+  close();
+}
+
+void TfrmMenuTariffario::imgGuidaClick() { ShowHelp(this, HelpTopics::TariffarioMagazzino); }
+
+void TfrmMenuTariffario::lnkWebClick() {
+  // The VAT-rate dialog is not in the program yet: the link only shows its colours.
+  lnkWeb_->setLinkColor(LinkLabel::kNormal);
+}

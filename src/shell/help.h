@@ -1,0 +1,34 @@
+#pragma once
+// Help topics: a title and a text kept as a resource (":/help/<file>.txt", one paragraph a
+// line). The shown text joins the paragraphs with CR LF CR LF.
+#include <QString>
+
+class QWidget;
+
+struct HelpTopic {
+  const char* title;
+  const char* file;  // name under forms/help/, without ".txt"
+};
+
+namespace HelpTopics {
+inline constexpr HelpTopic Avvio{"Uno sguardo ad Movira 4.0", "avvio"};
+inline constexpr HelpTopic Clienti{"Applicazione Anagrafica Clienti", "clienti"};
+inline constexpr HelpTopic Flotta{"Applicazione Parco Automezzi", "flotta"};
+inline constexpr HelpTopic Contratti{"Applicazione Contratti di autonoleggio senza conducente",
+                                     "contratti"};
+inline constexpr HelpTopic Prenotazioni{"Applicazione Prenotazioni Veicoli", "prenotazioni"};
+inline constexpr HelpTopic Planner{"Duv Aradodu Zozarevirodu", "planner"};
+inline constexpr HelpTopic TariffarioMagazzino{"Tariffario e Magazzino", "tariffario_magazzino"};
+inline constexpr HelpTopic Tariffario{"Applicazione Tariffario Noleggi", "tariffario"};
+inline constexpr HelpTopic Magazzino{"Applicazione Magazzino Prodotti e Servizi", "magazzino"};
+inline constexpr HelpTopic Multe{"Applicazione Gestione ricorsi contro multe", "multe"};
+inline constexpr HelpTopic Scadenzario{"Applicazione Scadenzario Manutenzioni", "scadenzario"};
+inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};
+}  // namespace HelpTopics
+
+// The topic's paragraphs as stored.
+QStringList HelpParagraphs(const HelpTopic& topic);
+// The shown text: paragraphs joined by CR LF CR LF, no break after the last.
+QString HelpText(const HelpTopic& topic);
+// Creates a help window owned by `owner`, fills title and text, runs it modally, frees it.
+void ShowHelp(QWidget* owner, const HelpTopic& topic);

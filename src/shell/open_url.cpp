@@ -1,0 +1,5 @@
+#include "shell/open_url.h"
+
+#include "common/ui/desktop.h"
+
+void TMisc::Open(const QString& sCommand) { CurrentDesktop().shellOpen(sCommand); }

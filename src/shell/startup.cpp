@@ -1,0 +1,91 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+#include "contracts/frm_contratti_nsc.h"
+#include "customers/frm_clienti.h"
+#include "fines/frm_multe.h"
+#include "fleet/frm_flotta.h"
+#include "maintenance/frm_scadenzario.h"
+#include "planner/frm_menu_camere.h"
+#include "planner/frm_planning.h"
+#include "quotes/frm_menu_preventivi.h"
+#include "quotes/frm_preventivi.h"
+#include "rates_warehouse/frm_magazzino.h"
+#include "rates_warehouse/frm_menu_tariffario.h"
+#include "rates_warehouse/frm_tariffario.h"
+#include "reservations/frm_prenotazioni.h"
+#include "shell/frm_avvio.h"
+#include "shell/frm_cambia_password.h"
+#include "shell/frm_password.h"
+#include "transport_docs/frm_ddt.h"
+#include "transport_docs/frm_menu_ddt.h"
+
+namespace {
+std::vector<std::unique_ptr<QWidget>>& windowSet() {
+  static std::vector<std::unique_ptr<QWidget>> windows;
+  return windows;
+}
+
+template <class W>
+void create() {
+  windowSet().emplace_back(std::make_unique<W>());
+}
+}  // namespace
+
+void ApplyFormatSettings() {
+  // Our own helpers write dates and numbers; Qt's widgets follow the Italian locale, whose
+  // short date is dd/MM/yyyy with the decimal comma.
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+void PrepareApplication(QApplication& app) {
+  app.setQuitOnLastWindowClosed(false);
+  app.setApplicationName(QStringLiteral("Movira"));
+
+  // The windows are designed in these families; map them to the installed metric twins.
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+  QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+
+  static QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtTexts);
+
+  ApplyFormatSettings();
+}
+
+void CreateWindowSet() {
+  // The login window comes first; the other module windows follow in the designed order.
+  create<TfrmPassword>();
+  create<TfrmAvvio>();
+  create<TfrmCambiaPassword>();
+  create<TfrmClienti>();
+  create<TfrmContrattiNSC>();
+  create<TfrmDDT>();
+  create<TfrmFlotta>();
+  create<TfrmMagazzino>();
+  create<TfrmMenuDDT>();
+  create<TfrmMenuPreventivi>();
+  create<TfrmMenuTariffario>();
+  create<TfrmMulte>();
+  create<TfrmPrenotazioni>();
+  create<TfrmPreventivi>();
+  create<TfrmScadenzario>();
+  create<TfrmTariffario>();
+  create<TfrmMenuCamere>();
+  create<TfrmPlanning>();
+}
+
+void DestroyWindowSet() {
+  auto& windows = windowSet();
+  while (!windows.empty()) windows.pop_back();
+}

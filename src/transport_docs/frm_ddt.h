@@ -1,0 +1,12 @@
+#pragma once
+// The transport documents of one calendar year; their sub-menu chooses the year's file and caption.
+#include "common/ui/module_frame.h"
+
+class TfrmDDT : public EditorFrame {
+  Q_OBJECT
+ public:
+  TfrmDDT();
+
+ public slots:
+  void cmdGuidaClick();
+};

@@ -1,0 +1,141 @@
+#include "common/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "support/print.h"
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  QString path() const { return dir.filePath("Movira.ini"); }
+  void writeBytes(const QByteArray& bytes) {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QByteArray bytesOnDisk() const {
+    QFile f(path());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyReadsEmpty) {
+  IniFile ini(path());
+  EXPECT_EQ(ini.read("Accesso", "Valore"), "");
+  writeBytes("[Accesso]\r\nAltro=1\r\n");
+  EXPECT_EQ(ini.read("Accesso", "Valore"), "");
+  EXPECT_EQ(ini.read("Altro", "Altro"), "");
+}
+
+TEST_F(IniFileTest, ReadsCaseInsensitiveNamesAndLiteralValues) {
+  writeBytes(
+      "; a comment\n"
+      "Fuori=0\n"
+      "[Accesso]\n"
+      "  Valore  =  62489A  \n"
+      "Percorso=C:\\Dati\\;x,y;z\n"
+      "Vuoto=\n"
+      "Uguale=a=b\n"
+      "[ Altro ]\n"
+      "valore=2\n"
+      "Citato=\"x\"\n"
+      "Euro=\x80\xE8\n");
+  IniFile ini(path());
+  const struct { const char* section; const char* key; QString value; } cases[] = {
+      {"Accesso", "Valore", "62489A"},
+      {"ACCESSO", "valore", "62489A"},
+      {"accesso", "PERCORSO", "C:\\Dati\\;x,y;z"},
+      {"Accesso", "Vuoto", ""},
+      {"Accesso", "Uguale", "a=b"},
+      {"altro", "Valore", "2"},
+      {"Altro", "Citato", "\"x\""},
+      {"Altro", "Euro", QStringLiteral(u"\u20AC\u00E8")},
+      {"Altro", "Percorso", ""},   // keys belong to their own section
+      {"", "Fuori", ""},
+      {"Accesso", "; a comment", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ini.read(c.section, c.key), c.value) << c.section << "/" << c.key;
+}
+
+TEST_F(IniFileTest, WriteChangesOnlyItsLine) {
+  writeBytes(
+      "; settings\n"
+      "[Accesso]\n"
+      "VALORE = vecchio\n"
+      "\n"
+      "[Altro]\n"
+      "Chiave=1\n");
+  IniFile ini(path());
+  ASSERT_TRUE(ini.write("accesso", "Valore", QStringLiteral(u"nuovo, €;\\")));
+  EXPECT_EQ(bytesOnDisk(),
+            "; settings\r\n"
+            "[Accesso]\r\n"
+            "VALORE=nuovo, \x80;\\\r\n"
+            "\r\n"
+            "[Altro]\r\n"
+            "Chiave=1\r\n");
+  EXPECT_EQ(ini.read("Accesso", "valore"), QStringLiteral(u"nuovo, €;\\"));
+}
+
+TEST_F(IniFileTest, WriteAddsKeyAtTheEndOfItsSectionOrANewSection) {
+  writeBytes(
+      "[Uno]\r\n"
+      "A=1\r\n"
+      "\r\n"
+      "[Due]\r\n"
+      "B=2\r\n");
+  IniFile ini(path());
+  ASSERT_TRUE(ini.write("UNO", "C", "3"));
+  ASSERT_TRUE(ini.write("Tre", "D", QStringLiteral(u"S\u00EC")));
+  EXPECT_EQ(bytesOnDisk(),
+            "[Uno]\r\n"
+            "A=1\r\n"
+            "C=3\r\n"
+            "\r\n"
+            "[Due]\r\n"
+            "B=2\r\n"
+            "[Tre]\r\n"
+            "D=S\xEC\r\n");
+}
+
+TEST_F(IniFileTest, WriteCreatesAMissingFile) {
+  IniFile ini(path());
+  ASSERT_TRUE(ini.write("Accesso", "Valore", "62"));
+  EXPECT_EQ(bytesOnDisk(), "[Accesso]\r\nValore=62\r\n");
+}
+
+TEST_F(IniFileTest, FailedWriteLeavesTheOldFile) {
+  // Fails for root too: the folder of the path is a file, or does not exist.
+  writeBytes("[Accesso]\r\nValore=62\r\n");
+  IniFile underFile(path() + "/inner.ini");
+  EXPECT_FALSE(underFile.write("Accesso", "Valore", "00"));
+  IniFile inMissingFolder(dir.filePath("missing/Movira.ini"));
+  EXPECT_FALSE(inMissingFolder.write("Accesso", "Valore", "00"));
+  EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
+  EXPECT_EQ(bytesOnDisk(), "[Accesso]\r\nValore=62\r\n");
+
+  // A path that is a folder cannot be read, so it is not replaced either.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("cartella"));
+  IniFile onFolder(dir.filePath("cartella"));
+  EXPECT_FALSE(onFolder.write("Accesso", "Valore", "00"));
+  EXPECT_TRUE(QFileInfo(dir.filePath("cartella")).isDir());
+}
+
+TEST_F(IniFileTest, ReadOnlyFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
+  writeBytes("[Accesso]\r\nValore=62\r\n");
+  QFile::setPermissions(path(), QFile::ReadOwner);
+  EXPECT_FALSE(IniFile(path()).write("Accesso", "Valore", "00"));
+  EXPECT_EQ(bytesOnDisk(), "[Accesso]\r\nValore=62\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "common/record_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/print.h"
+
+namespace {
+
+constexpr int kSize = 8;
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name = "Archivio.pro") const { return dir.filePath(name); }
+  static QByteArray Record(char c) { return QByteArray(kSize, c); }
+  void writeBytes(const QByteArray& bytes) {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QByteArray bytesOnDisk() const {
+    QFile f(path());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(RecordFileTest, MissingFileIsCreatedEmpty) {
+  RecordFile file(path(), kSize);
+  ASSERT_TRUE(file.open());
+  EXPECT_TRUE(QFile::exists(path()));
+  EXPECT_EQ(file.count(), 0);
+  QByteArray record;
+  EXPECT_FALSE(file.read(record));
+  EXPECT_EQ(QFile(path()).size(), 0);
+}
+
+TEST_F(RecordFileTest, ExistingFileIsNeverTruncated) {
+  const QByteArray content = Record('a') + Record('b') + "tail";
+  writeBytes(content);
+  {
+    RecordFile file(path(), kSize);
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.count(), 2);  // the partial tail is not a record
+  }
+  EXPECT_EQ(bytesOnDisk(), content);
+}
+
+TEST_F(RecordFileTest, OpenFailsWithoutTouchingAnything) {
+  RecordFile inMissingFolder(dir.filePath("missing/Archivio.pro"), kSize);
+  EXPECT_FALSE(inMissingFolder.open());
+  EXPECT_FALSE(inMissingFolder.isOpen());
+  EXPECT_EQ(inMissingFolder.count(), -1);
+  EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
+
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  RecordFile onFolder(path("folder"), kSize);
+  EXPECT_FALSE(onFolder.open());
+}
+
+TEST_F(RecordFileTest, ReadOnlyFileFailsToOpenAndStaysIntact) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
+  const QByteArray content = Record('a') + "xyz";
+  writeBytes(content);
+  QFile::setPermissions(path(), QFile::ReadOwner);
+  RecordFile file(path(), kSize);
+  EXPECT_FALSE(file.open());
+  EXPECT_EQ(bytesOnDisk(), content);
+}
+
+TEST_F(RecordFileTest, SeekReadWriteAndPosition) {
+  writeBytes(Record('a') + Record('b') + Record('c'));
+  RecordFile file(path(), kSize);
+  ASSERT_TRUE(file.open());
+  QByteArray record;
+  EXPECT_EQ(file.position(), 0);
+  ASSERT_TRUE(file.read(record));
+  EXPECT_EQ(record, Record('a'));
+  EXPECT_EQ(file.position(), 1);
+
+  EXPECT_FALSE(file.seek(-1));
+  EXPECT_FALSE(file.seek(4));
+  EXPECT_EQ(file.position(), 1);
+  ASSERT_TRUE(file.seek(2));
+  ASSERT_TRUE(file.read(record));
+  EXPECT_EQ(record, Record('c'));
+  EXPECT_FALSE(file.read(record));  // at the end
+  EXPECT_EQ(file.position(), 3);
+
+  ASSERT_TRUE(file.seek(1));
+  ASSERT_TRUE(file.write(Record('B')));
+  EXPECT_EQ(file.position(), 2);
+  ASSERT_TRUE(file.seek(3));  // the end: a write appends
+  ASSERT_TRUE(file.write(Record('d')));
+  EXPECT_EQ(file.count(), 4);
+  EXPECT_FALSE(file.write(QByteArray(kSize - 1, 'e')));  // only whole records
+  file.close();
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_EQ(bytesOnDisk(), Record('a') + Record('B') + Record('c') + Record('d'));
+}
+
+TEST_F(RecordFileTest, AppendOverwritesAPartialTail) {
+  writeBytes(Record('a') + "par");
+  RecordFile file(path(), kSize);
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(file.append(Record('b')));
+  EXPECT_EQ(file.position(), 2);
+  EXPECT_EQ(file.count(), 2);
+  file.close();
+  EXPECT_EQ(bytesOnDisk(), Record('a') + Record('b'));
+}
+
+TEST_F(RecordFileTest, WriteAtTheEndOverwritesAPartialTail) {
+  writeBytes(Record('a') + "par");
+  RecordFile file(path(), kSize);
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(file.seek(file.count()));
+  ASSERT_TRUE(file.write(Record('b')));
+  file.close();
+  EXPECT_EQ(bytesOnDisk(), Record('a') + Record('b'));
+}
+
+// Several processes (workstations) appending at once keep every record, whole.
+TEST_F(RecordFileTest, ConcurrentAppendsKeepEveryRecord) {
+  constexpr int kWriters = 4;
+  constexpr int kRecords = 500;
+  auto recordOf = [](int writer, int n) {
+    return QByteArray::number(writer).rightJustified(2, '0') +
+           QByteArray::number(n).rightJustified(kSize - 2, '0');
+  };
+  pid_t children[kWriters];
+  for (int w = 0; w < kWriters; ++w) {
+    children[w] = fork();
+    ASSERT_GE(children[w], 0);
+    if (children[w] == 0) {
+      RecordFile file(path(), kSize);
+      bool ok = file.open();
+      for (int n = 0; ok && n < kRecords; ++n) ok = file.append(recordOf(w, n));
+      _exit(ok ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  RecordFile file(path(), kSize);
+  ASSERT_TRUE(file.open());
+  ASSERT_EQ(file.count(), kWriters * kRecords);
+  EXPECT_EQ(QFile(path()).size(), kWriters * kRecords * kSize);
+  int next[kWriters] = {};
+  QByteArray record;
+  while (file.read(record)) {
+    const int w = record.left(2).toInt();
+    ASSERT_TRUE(w >= 0 && w < kWriters) << record.constData();
+    // Each writer's records arrive in its own order.
+    ASSERT_EQ(record, recordOf(w, next[w])) << record.constData();
+    ++next[w];
+  }
+  for (int w = 0; w < kWriters; ++w) EXPECT_EQ(next[w], kRecords) << w;
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "support/fake_desktop.h"
+
+#include <QApplication>
+
+#include "common/program_folder.h"
+
+FakeDesktop::FakeDesktop() { SetDesktop(this); }
+FakeDesktop::~FakeDesktop() { SetDesktop(nullptr); }
+
+BoxAnswer FakeDesktop::message(BoxKind kind, const QString& text) {
+  messages.append({kind, text});
+  if (kind != BoxKind::Confirm) return BoxAnswer::Ok;
+  if (answers.empty()) return BoxAnswer::Yes;
+  const BoxAnswer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+int FakeDesktop::runModal(QDialog* window) {
+  modalWindows.append(window->objectName());
+  window->setResult(0);
+  window->show();
+  QApplication::processEvents();
+  if (onModal) onModal(*window);
+  if (window->isVisible()) window->close();
+  QApplication::processEvents();
+  return window->result();
+}
+
+void FakeDesktop::shellOpen(const QString& target) { opened.append(target); }
+
+QString FakeDesktop::chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) {
+  if (chosenFiles.empty()) return {};
+  QString path = chosenFiles.front();
+  chosenFiles.pop_front();
+  return path;
+}
+
+TempProgramFolder::TempProgramFolder() : previous_(ProgramFolder()) {
+  SetProgramFolder(dir_.path());
+}
+TempProgramFolder::~TempProgramFolder() { SetProgramFolder(previous_); }
+QString TempProgramFolder::path() const { return ProgramFolder(); }

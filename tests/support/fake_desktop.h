@@ -1,0 +1,55 @@
+#pragma once
+// The desktop as tests see it: message boxes are recorded and answered from a script, modal
+// windows are handed to a callback instead of blocking, shell hand-offs are recorded.
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+
+#include "common/ui/desktop.h"
+
+struct RecordedMessage {
+  BoxKind kind;
+  QString text;
+};
+
+class FakeDesktop final : public Desktop {
+ public:
+  FakeDesktop();
+  ~FakeDesktop() override;
+
+  BoxAnswer message(BoxKind kind, const QString& text) override;
+  int runModal(QDialog* window) override;
+  void shellOpen(const QString& target) override;
+  QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+
+  // Recorded calls.
+  QList<RecordedMessage> messages;
+  QStringList opened;
+  QStringList modalWindows;  // objectNames of the windows run modally, in order
+
+  // Answers for confirmation boxes, first to last; Yes when the script is empty.
+  std::deque<BoxAnswer> answers;
+  // Called with each modal window while it is shown; the window is closed afterwards
+  // unless the callback closed it. Without a callback the window is just closed.
+  std::function<void(QDialog&)> onModal;
+  // Paths returned by chooseOpenFile, first to last; empty when the script is empty.
+  std::deque<QString> chosenFiles;
+};
+
+// A temporary program folder for one test, installed for its lifetime.
+class TempProgramFolder {
+ public:
+  TempProgramFolder();
+  ~TempProgramFolder();
+  QString path() const;            // with a trailing "/"
+  QString file(const QString& name) const { return path() + name; }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
