@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "support/files.h"
 #include "support/print.h"
 
 namespace {
@@ -15,15 +16,8 @@ namespace {
 class IniFileTest : public ::testing::Test {
  protected:
   QString path() const { return dir.filePath("Movira.ini"); }
-  void writeBytes(const QByteArray& bytes) {
-    QFile f(path());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  QByteArray bytesOnDisk() const {
-    QFile f(path());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
+  void writeBytes(const QByteArray& bytes) { ASSERT_TRUE(WriteFileBytes(path(), bytes)); }
+  QByteArray bytesOnDisk() const { return ReadFileBytes(path()); }
   QTemporaryDir dir;
 };
 

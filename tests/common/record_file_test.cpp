@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/files.h"
 #include "support/print.h"
 
 namespace {
@@ -17,15 +18,8 @@ class RecordFileTest : public ::testing::Test {
  protected:
   QString path(const QString& name = "Archivio.pro") const { return dir.filePath(name); }
   static QByteArray Record(char c) { return QByteArray(kSize, c); }
-  void writeBytes(const QByteArray& bytes) {
-    QFile f(path());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  QByteArray bytesOnDisk() const {
-    QFile f(path());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
+  void writeBytes(const QByteArray& bytes) { ASSERT_TRUE(WriteFileBytes(path(), bytes)); }
+  QByteArray bytesOnDisk() const { return ReadFileBytes(path()); }
   QTemporaryDir dir;
 };
 

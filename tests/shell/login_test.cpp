@@ -6,6 +6,7 @@
 #include "common/crypt.h"
 #include "shell/frm_cambia_password.h"
 #include "shell/frm_password.h"
+#include "support/files.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -28,14 +29,9 @@ class LoginTest : public WindowSetTest {
     login->show();
   }
   void storePassword(const QByteArray& fileBytes) {
-    QFile f(folder.file("unins000.dll"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(fileBytes);
+    ASSERT_TRUE(WriteFileBytes(folder.file("unins000.dll"), fileBytes));
   }
-  QByteArray passwordFile() {
-    QFile f(folder.file("unins000.dll"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray passwordFile() { return ReadFileBytes(folder.file("unins000.dll")); }
   // Types `text` with real key events (accented letters are set: the key helpers take ASCII).
   void type(QLineEdit* field, const QString& text) {
     QApplication::setActiveWindow(field->window());

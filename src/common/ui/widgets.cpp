@@ -3,27 +3,30 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-ImageButton::ImageButton(QWidget* parent, const QString& objectName, const QString& picture,
-                         int width, int height)
-    : QLabel(parent) {
+ClickableLabel::ClickableLabel(QWidget* parent, const QString& objectName) : QLabel(parent) {
   setObjectName(objectName);
-  setFixedSize(width, height);
-  setPixmap(QPixmap(picture));
-  setScaledContents(true);
   setCursor(Qt::PointingHandCursor);
 }
 
-void ImageButton::mousePressEvent(QMouseEvent* event) {
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   down_ = true;
   emit pressed();
 }
 
-void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !down_) return;
   down_ = false;
   emit released();
   if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+ImageButton::ImageButton(QWidget* parent, const QString& objectName, const QString& picture,
+                         int width, int height)
+    : ClickableLabel(parent, objectName) {
+  setFixedSize(width, height);
+  setPixmap(QPixmap(picture));
+  setScaledContents(true);
 }
 
 QLabel* MakePicture(QWidget* parent, const QString& objectName, const QString& picture, int x,
@@ -38,13 +41,12 @@ QLabel* MakePicture(QWidget* parent, const QString& objectName, const QString& p
 
 LinkLabel::LinkLabel(QWidget* parent, const QString& objectName, const QString& text,
                      const QString& family, int pointSize)
-    : QLabel(text, parent) {
-  setObjectName(objectName);
+    : ClickableLabel(parent, objectName) {
+  setText(text);
   QFont f(family);
   f.setPixelSize(pointSize);
   f.setUnderline(true);
   setFont(f);
-  setCursor(Qt::PointingHandCursor);
   setLinkColor(kNormal);
 }
 
@@ -53,17 +55,4 @@ void LinkLabel::setLinkColor(const QColor& color) {
   QPalette p = palette();
   p.setColor(QPalette::WindowText, color);
   setPalette(p);
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  down_ = true;
-  emit pressed();
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !down_) return;
-  down_ = false;
-  emit released();
-  if (rect().contains(event->position().toPoint())) emit clicked();
 }

@@ -4,13 +4,12 @@
 #include <QLabel>
 #include <QString>
 
-// A picture that acts as a command (tiles, help, exit). Hand cursor; click on release.
-class ImageButton : public QLabel {
+// A label that acts as a command: hand cursor, pressed on the left button's press, clicked
+// when it is released over the label.
+class ClickableLabel : public QLabel {
   Q_OBJECT
  public:
-  // `picture` is a resource path (":/pictures/...png"); the widget takes the given size.
-  ImageButton(QWidget* parent, const QString& objectName, const QString& picture, int width,
-              int height);
+  ClickableLabel(QWidget* parent, const QString& objectName);
  signals:
   void clicked();
   void pressed();
@@ -24,12 +23,21 @@ class ImageButton : public QLabel {
   bool down_ = false;
 };
 
+// A picture that acts as a command (tiles, help, exit).
+class ImageButton : public ClickableLabel {
+  Q_OBJECT
+ public:
+  // `picture` is a resource path (":/pictures/...png"); the widget takes the given size.
+  ImageButton(QWidget* parent, const QString& objectName, const QString& picture, int width,
+              int height);
+};
+
 // A decorative picture without a handler.
 QLabel* MakePicture(QWidget* parent, const QString& objectName, const QString& picture, int x,
                     int y, int width, int height);
 
 // A link-style text: underlined dark blue, orange while the mouse button is held on it.
-class LinkLabel : public QLabel {
+class LinkLabel : public ClickableLabel {
   Q_OBJECT
  public:
   static inline const QColor kNormal{0x00, 0x00, 0x8B};   // dark blue
@@ -40,18 +48,8 @@ class LinkLabel : public QLabel {
   void setLinkColor(const QColor& color);
   QColor linkColor() const { return color_; }
 
- signals:
-  void clicked();
-  void pressed();
-  void released();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
  private:
   QColor color_;
-  bool down_ = false;
 };
 
 // Binds a link and its picture to the same three handlers: down -> orange, up -> dark blue,
@@ -60,12 +58,10 @@ template <class Receiver, class Slot>
 void BindLink(LinkLabel* link, ImageButton* picture, Receiver* receiver, Slot onClick) {
   auto down = [link] { link->setLinkColor(LinkLabel::kPressed); };
   auto up = [link] { link->setLinkColor(LinkLabel::kNormal); };
-  QObject::connect(link, &LinkLabel::pressed, receiver, down);
-  QObject::connect(link, &LinkLabel::released, receiver, up);
-  QObject::connect(link, &LinkLabel::clicked, receiver, onClick);
-  if (picture) {
-    QObject::connect(picture, &ImageButton::pressed, receiver, down);
-    QObject::connect(picture, &ImageButton::released, receiver, up);
-    QObject::connect(picture, &ImageButton::clicked, receiver, onClick);
+  for (ClickableLabel* part : {static_cast<ClickableLabel*>(link), static_cast<ClickableLabel*>(picture)}) {
+    if (!part) continue;
+    QObject::connect(part, &ClickableLabel::pressed, receiver, down);
+    QObject::connect(part, &ClickableLabel::released, receiver, up);
+    QObject::connect(part, &ClickableLabel::clicked, receiver, onClick);
   }
 }
