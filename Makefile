@@ -25,16 +25,18 @@ test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --no-tests=error \
 	  --parallel $(JOBS)
 
-# The program file is replaced; shipped files are added only where missing; archives,
+# The program file and the manual are replaced; other shipped files are added only where missing; archives,
 # settings and pictures already in the folder are never touched. The first password is
 # written only when there is no password file yet.
 install:
-	@test -x $(BUILD)/movira -a -x $(BUILD)/movira-setup || \
+	@test -x $(BUILD)/movira -a -x $(BUILD)/movira-setup -a -f $(BUILD)/Guida.pdf || \
 	  { echo "Nothing built yet: run 'make run' or 'make test' first." >&2; exit 1; }
 	mkdir -p $(PROGRAM_DIR)
 	rm -f $(PROGRAM_DIR)/movira.new
 	cp $(BUILD)/movira $(PROGRAM_DIR)/movira.new
 	mv -f $(PROGRAM_DIR)/movira.new $(PROGRAM_DIR)/movira
+	cp $(BUILD)/Guida.pdf $(PROGRAM_DIR)/Guida.pdf.new
+	mv -f $(PROGRAM_DIR)/Guida.pdf.new $(PROGRAM_DIR)/Guida.pdf
 	@for f in dist/*; do \
 	  name=$${f##*/}; \
 	  if [ -f "$$f" ] && [ ! -e "$(PROGRAM_DIR)/$$name" ]; then \

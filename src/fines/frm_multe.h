@@ -2,6 +2,8 @@
 // The appeals against traffic fines, one appeal at a time.
 #include "common/ui/module_frame.h"
 
+class QLineEdit;
+
 class TfrmMulte : public EditorFrame {
   Q_OBJECT
  public:
@@ -9,4 +11,9 @@ class TfrmMulte : public EditorFrame {
 
  public slots:
   void cmdGuidaClick();
+  void cmdFileClick();
+  void btnCodFiscClick();
+
+ private:
+  QLineEdit* txtCodFisc_;
 };

@@ -2,6 +2,8 @@
 // The maintenance deadlines of one calendar year, one deadline at a time.
 #include "common/ui/module_frame.h"
 
+class QLineEdit;
+
 class TfrmScadenzario : public EditorFrame {
   Q_OBJECT
  public:
@@ -9,4 +11,8 @@ class TfrmScadenzario : public EditorFrame {
 
  public slots:
   void imgGuidaClick();
+  void btnCodFiscClick();
+
+ private:
+  QLineEdit* txtCodFisc_;
 };

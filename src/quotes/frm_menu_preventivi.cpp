@@ -1,6 +1,7 @@
 #include "quotes/frm_menu_preventivi.h"
 
 #include "shell/help.h"
+#include "shell/shared_dialogs.h"
 
 TfrmMenuPreventivi::TfrmMenuPreventivi()
     : DocumentYearMenu({
@@ -16,6 +17,7 @@ TfrmMenuPreventivi::TfrmMenuPreventivi()
           .linkPointSize = 14,
           .titlePicture = QStringLiteral("sub_titolo_preventivi"),
           .iconPicture = QStringLiteral("sub_preventivi"),
+          .openLogo = &OpenLogo,
       }) {}
 
 void TfrmMenuPreventivi::imgGuidaClick() { ShowHelp(this, HelpTopics::PreventiviDdt); }

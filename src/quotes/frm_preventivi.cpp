@@ -3,8 +3,12 @@
 #include "shell/help.h"
 
 TfrmPreventivi::TfrmPreventivi()
-    : EditorFrame("frmPreventivi", " Movira 4.0 - Archivio Preventivi") {
-  AddYearFileLabel();
+    : DocumentEditorFrame({
+          .objectName = QStringLiteral("frmPreventivi"),
+          .caption = QStringLiteral(" Movira 4.0 - Archivio Preventivi"),
+          .numberingTag = QStringLiteral("preventivi"),
+          .numberingCaption = QStringLiteral(" Impostazione inizio numerazione preventivi"),
+      }) {
   BindHelp(&TfrmPreventivi::cmdGuidaClick);
 }
 

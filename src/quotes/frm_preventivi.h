@@ -1,8 +1,8 @@
 #pragma once
 // The quotes of one calendar year; the quote sub-menu chooses the year's file and caption.
-#include "common/ui/module_frame.h"
+#include "shell/document_editor_frame.h"
 
-class TfrmPreventivi : public EditorFrame {
+class TfrmPreventivi : public DocumentEditorFrame {
   Q_OBJECT
  public:
   TfrmPreventivi();

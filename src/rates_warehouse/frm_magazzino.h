@@ -9,4 +9,5 @@ class TfrmMagazzino : public EditorFrame {
 
  public slots:
   void cmdGuidaClick();
+  void cmdFileClick();
 };

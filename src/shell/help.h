@@ -13,6 +13,7 @@ struct HelpTopic {
 namespace HelpTopics {
 inline constexpr HelpTopic Avvio{"Uno sguardo ad Movira 4.0", "avvio"};
 inline constexpr HelpTopic Clienti{"Applicazione Anagrafica Clienti", "clienti"};
+inline constexpr HelpTopic ExpClienti{"Esportazione archivio clienti in Microsoft Excel", "exp_clienti"};
 inline constexpr HelpTopic Flotta{"Applicazione Parco Automezzi", "flotta"};
 inline constexpr HelpTopic Contratti{"Applicazione Contratti di autonoleggio senza conducente",
                                      "contratti"};

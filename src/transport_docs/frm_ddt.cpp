@@ -1,9 +1,28 @@
 #include "transport_docs/frm_ddt.h"
 
-#include "shell/help.h"
+#include <QLineEdit>
 
-TfrmDDT::TfrmDDT() : EditorFrame("frmDDT", " Movira 4.0 - Archivio Documenti di Trasporto") {
-  AddYearFileLabel();
+#include "common/ui/field_rules.h"
+#include "shell/dialog_fields.h"
+#include "shell/help.h"
+#include "shell/shared_dialogs.h"
+
+TfrmDDT::TfrmDDT()
+    : DocumentEditorFrame({
+          .objectName = QStringLiteral("frmDDT"),
+          .caption = QStringLiteral(" Movira 4.0 - Archivio Documenti di Trasporto"),
+          .numberingTag = QStringLiteral("ddt"),
+          .numberingCaption =
+              QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"),
+      }) {
+  // The document's date comes from the date picker.
+  QLineEdit* txtData = MakeDialogField(panContainer(), QStringLiteral("txtData"),
+                                       QStringLiteral("Verdana"), 10, true, 700, 130, 160, 26);
+  txtData->setAlignment(Qt::AlignCenter);
+  static const FieldRule kFields[] = {{.field = "txtData", .key = KeyRule::CalendarDate}};
+  ApplyFieldRules(this, {.rules = kFields, .pickDate = [](QWidget* field) {
+                           OpenDatePicker(field->window(), QStringLiteral("dataddt"));
+                         }});
   BindHelp(&TfrmDDT::cmdGuidaClick);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The transport documents of one calendar year; their sub-menu chooses the year's file and caption.
-#include "common/ui/module_frame.h"
+#include "shell/document_editor_frame.h"
 
-class TfrmDDT : public EditorFrame {
+class TfrmDDT : public DocumentEditorFrame {
   Q_OBJECT
  public:
   TfrmDDT();

@@ -1,6 +1,7 @@
 #include "transport_docs/frm_menu_ddt.h"
 
 #include "shell/help.h"
+#include "shell/shared_dialogs.h"
 
 TfrmMenuDDT::TfrmMenuDDT()
     : DocumentYearMenu({
@@ -16,6 +17,7 @@ TfrmMenuDDT::TfrmMenuDDT()
           .linkPointSize = 13,
           .titlePicture = QStringLiteral("sub_titolo_ddt"),
           .iconPicture = QStringLiteral("sub_ddt"),
+          .openLogo = &OpenLogo,
       }) {}
 
 void TfrmMenuDDT::imgGuidaClick() { ShowHelp(this, HelpTopics::PreventiviDdt); }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "support/files.h"
+#include "support/unprivileged.h"
 #include "support/print.h"
 
 namespace {
@@ -125,10 +126,13 @@ TEST_F(IniFileTest, FailedWriteLeavesTheOldFile) {
 }
 
 TEST_F(IniFileTest, ReadOnlyFileIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
   writeBytes("[Accesso]\r\nValore=62\r\n");
-  QFile::setPermissions(path(), QFile::ReadOwner);
-  EXPECT_FALSE(IniFile(path()).write("Accesso", "Valore", "00"));
+  OpenFolderToEveryone(dir.path());
+  QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  EXPECT_TRUE(RunUnprivileged([this] {
+    return IniFile(path()).read("Accesso", "Valore") == "62" &&
+           !IniFile(path()).write("Accesso", "Valore", "00");
+  }));
   EXPECT_EQ(bytesOnDisk(), "[Accesso]\r\nValore=62\r\n");
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "support/files.h"
+#include "support/unprivileged.h"
 #include "support/print.h"
 
 namespace {
@@ -57,12 +58,11 @@ TEST_F(RecordFileTest, OpenFailsWithoutTouchingAnything) {
 }
 
 TEST_F(RecordFileTest, ReadOnlyFileFailsToOpenAndStaysIntact) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
   const QByteArray content = Record('a') + "xyz";
   writeBytes(content);
-  QFile::setPermissions(path(), QFile::ReadOwner);
-  RecordFile file(path(), kSize);
-  EXPECT_FALSE(file.open());
+  OpenFolderToEveryone(dir.path());
+  QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  EXPECT_TRUE(RunUnprivileged([this] { return !RecordFile(path(), kSize).open(); }));
   EXPECT_EQ(bytesOnDisk(), content);
 }
 

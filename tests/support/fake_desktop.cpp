@@ -36,6 +36,27 @@ QString FakeDesktop::chooseOpenFile(QWidget*, const QString&, const QString&, co
   return path;
 }
 
+namespace {
+// Records the report, or fails with the reason the test set.
+bool RecordReport(QList<PreparedReport>& into, const QString& failure,
+                  const PreparedReport& report, QString* reason) {
+  if (failure.isEmpty()) {
+    into.append(report);
+    return true;
+  }
+  if (reason) *reason = failure;
+  return false;
+}
+}  // namespace
+
+bool FakeDesktop::printReport(const PreparedReport& report, QString* reason) {
+  return RecordReport(printed, printFailure, report, reason);
+}
+
+bool FakeDesktop::previewReport(const PreparedReport& report, QString* reason) {
+  return RecordReport(previewed, previewFailure, report, reason);
+}
+
 TempProgramFolder::TempProgramFolder() : previous_(ProgramFolder()) {
   SetProgramFolder(dir_.path());
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 
+#include "common/report.h"
 #include "common/ui/desktop.h"
 
 struct RecordedMessage {
@@ -26,6 +27,8 @@ class FakeDesktop final : public Desktop {
   void shellOpen(const QString& target) override;
   QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
+  bool printReport(const PreparedReport& report, QString* reason) override;
+  bool previewReport(const PreparedReport& report, QString* reason) override;
 
   // Recorded calls.
   QList<RecordedMessage> messages;
@@ -39,6 +42,12 @@ class FakeDesktop final : public Desktop {
   std::function<void(QDialog&)> onModal;
   // Paths returned by chooseOpenFile, first to last; empty when the script is empty.
   std::deque<QString> chosenFiles;
+  // Reports handed to the printer and to the preview, in order.
+  QList<PreparedReport> printed;
+  QList<PreparedReport> previewed;
+  // When set, printing (or the preview) fails with this reason instead of recording.
+  QString printFailure;
+  QString previewFailure;
 };
 
 // A temporary program folder for one test, installed for its lifetime.

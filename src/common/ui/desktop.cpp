@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "common/shell_target.h"
+#include "common/ui/report_print.h"
 
 namespace {
 
@@ -50,6 +51,14 @@ class QtDesktop final : public Desktop {
   QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override {
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+  }
+
+  bool printReport(const PreparedReport& report, QString* reason) override {
+    return PrintWithDialog(report, QApplication::activeWindow(), reason);
+  }
+
+  bool previewReport(const PreparedReport& report, QString* reason) override {
+    return ShowPreview(report, QApplication::activeWindow(), reason);
   }
 };
 

@@ -6,6 +6,7 @@
 
 class QDialog;
 class QWidget;
+struct PreparedReport;
 
 enum class BoxKind { Warning, Info, Error, Confirm, Plain };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
@@ -22,6 +23,11 @@ class Desktop {
   // Asks for a file to open; empty when the user cancels.
   virtual QString chooseOpenFile(QWidget* parent, const QString& caption,
                                  const QString& folder, const QString& filter) = 0;
+  // Offers the print dialog for the default printer and prints the report; a cancelled dialog
+  // is no failure. False with the reason when printing failed.
+  virtual bool printReport(const PreparedReport& report, QString* reason) = 0;
+  // Shows the report in the modal preview window; false with the reason when it cannot.
+  virtual bool previewReport(const PreparedReport& report, QString* reason) = 0;
 };
 
 Desktop& CurrentDesktop();

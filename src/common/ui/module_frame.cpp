@@ -73,6 +73,19 @@ EditorFrame::EditorFrame(const QString& objectName, const QString& caption,
 
 void EditorFrame::cmdEsciClick() { close(); }
 
+void EditorFrame::RedrawFrameCommands(const QString& helpPicture, const QString& exitPicture,
+                                      QSize size) {
+  // Pictures are given when a button is first shown: new buttons, not new pictures.
+  auto* exit = panContainer()->findChild<ImageButton*>(QStringLiteral("cmdEsci"),
+                                                       Qt::FindDirectChildrenOnly);
+  const QString helpName = help_->objectName();
+  delete help_;
+  delete exit;
+  help_ = AddPicture(helpName, helpPicture, 0, 0, size.width(), size.height());
+  exit = AddPicture(QStringLiteral("cmdEsci"), exitPicture, 0, 0, size.width(), size.height());
+  connect(exit, &ImageButton::clicked, this, &EditorFrame::cmdEsciClick);
+}
+
 void EditorFrame::FormClose() { ShowModuleWindow(QStringLiteral("frmAvvio")); }
 
 void EditorFrame::AddYearFileLabel() {
@@ -226,6 +239,6 @@ void DocumentYearMenu::btnApriPreventiviClick() {
 }
 
 void DocumentYearMenu::lnkWebClick() {
-  // The firm's logo dialog is not in the program yet: the link only shows its colours.
   lnkWeb_->setLinkColor(LinkLabel::kNormal);
+  if (setup_.openLogo) setup_.openLogo(this);
 }

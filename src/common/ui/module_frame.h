@@ -59,6 +59,9 @@ class EditorFrame : public ModuleFrame {
   void FormClose() override;
   // The hidden path of the open year's archive, written by the window's year menu.
   void AddYearFileLabel();
+  // Gives the help and exit commands the window's own pictures and size, for a window that
+  // places them among its other commands. Call it before BindHelp.
+  void RedrawFrameCommands(const QString& helpPicture, const QString& exitPicture, QSize size);
   // Binds the help command to the window's own help handler.
   template <class W>
   void BindHelp(void (W::*handler)()) {
@@ -137,6 +140,7 @@ struct DocumentYearMenuSetup {
   int linkPointSize;
   QString titlePicture;
   QString iconPicture;
+  void (*openLogo)(QWidget* owner);  // the firm's logo dialog, behind "Imposta logo Ditta"
 };
 
 class DocumentYearMenu : public SubMenuFrame {

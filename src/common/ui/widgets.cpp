@@ -1,7 +1,36 @@
 #include "common/ui/widgets.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+
+namespace {
+
+class PictureOnShow final : public QObject {
+ public:
+  PictureOnShow(QLabel* label, const QString& path) : QObject(label), label_(label), path_(path) {
+    label->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      label_->removeEventFilter(this);
+      label_->setPixmap(QPixmap(path_));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QLabel* label_;
+  QString path_;
+};
+
+}  // namespace
+
+void SetPictureOnShow(QLabel* label, const QString& path) {
+  label->setScaledContents(true);
+  new PictureOnShow(label, path);
+}
 
 ClickableLabel::ClickableLabel(QWidget* parent, const QString& objectName) : QLabel(parent) {
   setObjectName(objectName);
@@ -25,8 +54,7 @@ ImageButton::ImageButton(QWidget* parent, const QString& objectName, const QStri
                          int width, int height)
     : ClickableLabel(parent, objectName) {
   setFixedSize(width, height);
-  setPixmap(QPixmap(picture));
-  setScaledContents(true);
+  SetPictureOnShow(this, picture);
 }
 
 QLabel* MakePicture(QWidget* parent, const QString& objectName, const QString& picture, int x,
@@ -34,8 +62,7 @@ QLabel* MakePicture(QWidget* parent, const QString& objectName, const QString& p
   auto* label = new QLabel(parent);
   label->setObjectName(objectName);
   label->setGeometry(x, y, width, height);
-  label->setPixmap(QPixmap(picture));
-  label->setScaledContents(true);
+  SetPictureOnShow(label, picture);
   return label;
 }
 

@@ -32,6 +32,10 @@ class ImageButton : public ClickableLabel {
               int height);
 };
 
+// Gives `label` the picture at `path` when it is first shown: hidden windows decode nothing,
+// which keeps start-up short.
+void SetPictureOnShow(QLabel* label, const QString& path);
+
 // A decorative picture without a handler.
 QLabel* MakePicture(QWidget* parent, const QString& objectName, const QString& picture, int x,
                     int y, int width, int height);

@@ -1,0 +1,116 @@
+#include "common/report_fonts.h"
+
+#include <hpdf.h>
+
+#include <QHash>
+#include <memory>
+
+#include "common/cp1252.h"
+#include "common/report.h"
+
+namespace {
+
+constexpr double kPointMm = 25.4 / 72.0;
+
+void IgnoreError(HPDF_STATUS, HPDF_STATUS, void*) {}
+
+// A document kept only to ask the standard fonts for their metrics.
+HPDF_Font MetricsFont(const ReportFont& font) {
+  struct DocDeleter {
+    void operator()(HPDF_Doc doc) const { HPDF_Free(doc); }
+  };
+  static std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, DocDeleter> doc(
+      HPDF_New(IgnoreError, nullptr));
+  static QHash<QByteArray, HPDF_Font> fonts;
+  const QByteArray name = StandardFontName(font);
+  auto it = fonts.find(name);
+  if (it == fonts.end())
+    it = fonts.insert(name, doc ? HPDF_GetFont(doc.get(), name.constData(), "WinAnsiEncoding")
+                                : nullptr);
+  return *it;
+}
+
+}  // namespace
+
+QByteArray StandardFontName(const ReportFont& font) {
+  const QString family = font.family.trimmed().toLower();
+  QByteArray base;
+  if (family.startsWith(QLatin1String("courier")))
+    base = "Courier";
+  else if (family.startsWith(QLatin1String("times")))
+    base = "Times";
+  else
+    base = "Helvetica";
+  if (base == "Times") {
+    if (font.bold && font.italic) return "Times-BoldItalic";
+    if (font.bold) return "Times-Bold";
+    if (font.italic) return "Times-Italic";
+    return "Times-Roman";
+  }
+  if (font.bold && font.italic) return base + "-BoldOblique";
+  if (font.bold) return base + "-Bold";
+  if (font.italic) return base + "-Oblique";
+  return base;
+}
+
+double TextWidthMm(const ReportFont& font, const QString& text) {
+  HPDF_Font f = MetricsFont(font);
+  const QByteArray bytes = ToCp1252(text);
+  if (!f || bytes.isEmpty()) return 0;
+  const HPDF_TextWidth w = HPDF_Font_TextWidth(
+      f, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+  return w.width / 1000.0 * font.size * kPointMm;
+}
+
+double FontAscentMm(const ReportFont& font) {
+  HPDF_Font f = MetricsFont(font);
+  return (f ? HPDF_Font_GetAscent(f) : 750) / 1000.0 * font.size * kPointMm;
+}
+
+double FontDescentMm(const ReportFont& font) {
+  HPDF_Font f = MetricsFont(font);
+  return -(f ? HPDF_Font_GetDescent(f) : -250) / 1000.0 * font.size * kPointMm;
+}
+
+double DefaultLineHeightMm(const ReportFont& font) { return font.size * 1.15 * kPointMm; }
+
+QStringList WrapLine(const QString& line, const ReportFont& font, double width) {
+  auto fits = [&](const QString& text) { return TextWidthMm(font, text) <= width; };
+  // Words keep the blanks in front of them.
+  QStringList words;
+  QString word;
+  for (QChar c : line) {
+    if (c == QLatin1Char(' ') && !word.trimmed().isEmpty()) {
+      words.append(word);
+      word.clear();
+    }
+    word.append(c);
+  }
+  words.append(word);
+
+  QStringList out;
+  QString current;
+  for (QString w : words) {
+    if (fits(current + w)) {
+      current += w;
+      continue;
+    }
+    if (!current.isEmpty()) {
+      out.append(current);
+      current.clear();
+      // The blanks at the break are not carried to the new line.
+      int lead = 0;
+      while (lead < w.size() && w.at(lead) == QLatin1Char(' ')) ++lead;
+      w = w.mid(lead);
+    }
+    while (!w.isEmpty() && !fits(w)) {
+      int n = 1;
+      while (n < w.size() && fits(w.left(n + 1))) ++n;
+      out.append(w.left(n));
+      w = w.mid(n);
+    }
+    current = w;
+  }
+  if (!current.isEmpty() || out.isEmpty()) out.append(current);
+  return out;
+}

@@ -1,0 +1,60 @@
+#include "common/spreadsheet.h"
+
+#include "common/cp1252.h"
+#include "common/text.h"
+
+QString EscapeCellText(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    switch (c.unicode()) {
+      case u'&': out += QLatin1String("&amp;"); break;
+      case u'<': out += QLatin1String("&lt;"); break;
+      case u'>': out += QLatin1String("&gt;"); break;
+      case u'"': out += QLatin1String("&quot;"); break;
+      // A break stored in a field must not break the document's single line.
+      case u'\r': out += QLatin1String("&#13;"); break;
+      case u'\n': out += QLatin1String("&#10;"); break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHeader> header,
+                             const QList<QStringList>& rows) {
+  QString doc;
+  doc += QLatin1String(
+      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+      "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+      "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+      "<head>"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<!--[if gte mso 9]><xml>"
+      "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>");
+  doc += QLatin1String("<x:Name>") + sheetName + QLatin1String("</x:Name>");
+  doc += QLatin1String(
+      "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+      "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+      "<x:ProtectContents>False</x:ProtectContents>"
+      "<x:ProtectObjects>False</x:ProtectObjects>"
+      "<x:ProtectScenarios>False</x:ProtectScenarios>"
+      "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+      "</xml><![endif]-->"
+      "</head><body><table x:str>");
+  doc += QLatin1String("<tr>");
+  for (const SheetHeader& cell : header)
+    doc += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
+               .arg(cell.width)
+               .arg(EscapeCellText(QString::fromUtf8(cell.text)));
+  doc += QLatin1String("</tr>");
+  for (const QStringList& row : rows) {
+    doc += QLatin1String("<tr>");
+    for (const QString& cell : row)
+      doc += QLatin1String("<td style=\"text-align: left;\">") + EscapeCellText(Trim(cell)) +
+             QLatin1String("</td>");
+    doc += QLatin1String("</tr>");
+  }
+  doc += QLatin1String("</table></body></html>");
+  return ToCp1252(doc);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The spreadsheet files of the export windows: one HTML document with the spreadsheet
+// program's worksheet options, in Windows-1252, written as one line without any line break.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <span>
+
+struct SheetHeader {
+  const char* text;
+  int width;
+};
+
+// "&", "<", ">" and '"' as HTML entities, so that the spreadsheet shows the text as typed;
+// CR and LF as character references, so that the document keeps to one line.
+QString EscapeCellText(const QString& text);
+
+// The whole document: the worksheet `sheetName`, the header row, then one row per entry of
+// `rows` with each cell trimmed. Every cell is escaped.
+QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHeader> header,
+                             const QList<QStringList>& rows);

@@ -1,0 +1,198 @@
+#include "common/ui/export_window.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+#include "common/program_folder.h"
+#include "common/record.h"
+#include "common/record_file.h"
+#include "common/spreadsheet.h"
+#include "common/text.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/message_box.h"
+#include "common/ui/widgets.h"
+#include "common/whole_file.h"
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 560;
+constexpr int kRowHeight = 21;
+
+constexpr CommandHint kHints[] = {
+    {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questo ambiente di lavoro."},
+};
+
+// The grid's cells: column 0 the row number, then one column per exported value.
+class ExportModel final : public QAbstractTableModel {
+ public:
+  ExportModel(const ExportWindowSetup& setup, QObject* parent)
+      : QAbstractTableModel(parent), setup_(setup) {
+    setRowCount(ExportWindow::kDesignRows);
+  }
+
+  void setRowCount(int rows) {
+    beginResetModel();
+    rows_ = QList<QStringList>(rows, QStringList(columnCount()));
+    endResetModel();
+  }
+  void setRow(int row, const QStringList& cells) {
+    rows_[row] = cells;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+  }
+  const QList<QStringList>& rows() const { return rows_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : int(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : int(setup_.columns.size()) + 1;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return rows_.at(index.row()).at(index.column());
+  }
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    rows_[index.row()][index.column()] = value.toString();
+    emit dataChanged(index, index);
+    return true;
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() > 0 && setup_.columns.at(std::size_t(index.column() - 1)).editable)
+      f |= Qt::ItemIsEditable;
+    return f;
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return section == 0 ? QStringLiteral("N.")
+                        : QString::fromUtf8(setup_.columns.at(std::size_t(section - 1)).header);
+  }
+
+ private:
+  const ExportWindowSetup& setup_;
+  QList<QStringList> rows_;
+};
+
+}  // namespace
+
+// The grid hands a cell still being edited to its model before the export reads it, so the
+// file gets what the user sees.
+class ExportGrid final : public QTableView {
+ public:
+  using QTableView::QTableView;
+  void commitOpenEditors() {
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (editor->isVisible() && state() == EditingState) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+      }
+  }
+};
+
+ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
+    : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
+      setup_(setup) {
+  RemoveTitleBarButtons(this);
+  FixClientSize(this, kWidth, kHeight);
+
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("panContainer"));
+  panel->setGeometry(0, 0, kWidth, kHeight);
+  PaintPanelGradient(panel);
+
+  grdRecords_ = new ExportGrid(panel);
+  grdRecords_->setObjectName(QStringLiteral("grdRecords"));
+  grdRecords_->setGeometry(12, 12, kWidth - 24, 470);
+  grdRecords_->setModel(new ExportModel(setup_, grdRecords_));
+  grdRecords_->setAlternatingRowColors(true);
+  grdRecords_->verticalHeader()->hide();
+  grdRecords_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  grdRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grdRecords_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+  grdRecords_->setColumnWidth(0, 60);
+  for (std::size_t c = 0; c < setup_.columns.size(); ++c)
+    grdRecords_->setColumnWidth(int(c) + 1, setup_.columns[c].gridWidth);
+
+  panInfo_ = BuildStatusStrip(panel, QRect(12, 494, 506, 48),
+                              QStringLiteral("Esportazione archivio in Microsoft Excel."));
+  auto* cmdEsporta = new ImageButton(panel, QStringLiteral("cmdEsporta"),
+                                     QStringLiteral(":/pictures/exp_excel.png"), 146, 38);
+  cmdEsporta->move(530, 499);
+  auto* cmdGuida = new ImageButton(panel, QStringLiteral("cmdGuida"),
+                                   QStringLiteral(":/pictures/cmd_guida.png"), 146, 38);
+  cmdGuida->move(684, 499);
+  auto* cmdEsci = new ImageButton(panel, QStringLiteral("cmdEsci"),
+                                  QStringLiteral(":/pictures/cmd_esci.png"), 146, 38);
+  cmdEsci->move(838, 499);
+  connect(cmdEsporta, &ImageButton::clicked, this, &ExportWindow::cmdEsportaClick);
+  connect(cmdGuida, &ImageButton::clicked, this, &ExportWindow::cmdGuidaClick);
+  connect(cmdEsci, &ImageButton::clicked, this, &ExportWindow::cmdEsciClick);
+
+  BindCommandHints(this, panInfo_, kHints);
+  QWidget* background[] = {this,
+                           panel,
+                           grdRecords_,
+                           grdRecords_->viewport(),
+                           grdRecords_->horizontalHeader(),
+                           grdRecords_->horizontalHeader()->viewport(),
+                           panel->findChild<QWidget*>(QStringLiteral("shpInfo"))};
+  BindHintReset(panInfo_, background);
+}
+
+QTableView* ExportWindow::grid() const { return grdRecords_; }
+
+void ExportWindow::FormShow() { fillGrid(); }
+
+void ExportWindow::fillGrid() {
+  auto* model = static_cast<ExportModel*>(grdRecords_->model());
+  RecordFile file(ProgramFile(QString::fromUtf8(setup_.archive)), setup_.layout->size());
+  if (!file.open()) return;
+  const qint64 count = file.count();
+  if (count <= 0) return;
+  // A failure leaves the grid as far as it got.
+  model->setRowCount(int(count));
+  RecordBuffer record(*setup_.layout);
+  for (int row = 0; row < count; ++row) {
+    if (!file.seek(row) || !file.read(record.bytes())) return;
+    QStringList cells{QString::number(row + 1)};
+    for (const ExportColumn& column : setup_.columns)
+      cells.append(BuildValue(column.value, [&record](const QString& field) {
+        return record.text(field.toStdString());
+      }));
+    model->setRow(row, cells);
+  }
+}
+
+QList<QStringList> ExportWindow::exportedRows() const {
+  QList<QStringList> rows;
+  for (const QStringList& cells : static_cast<ExportModel*>(grdRecords_->model())->rows())
+    rows.append(cells.mid(1));
+  return rows;
+}
+
+void ExportWindow::cmdEsportaClick() {
+  if (!ConfirmBox(kExportQuestion)) return;
+  grdRecords_->commitOpenEditors();
+  std::vector<SheetHeader> header;
+  for (const ExportColumn& column : setup_.columns)
+    header.push_back({column.header, column.fileWidth});
+  const QString path = ProgramFile(QString::fromUtf8(setup_.fileName));
+  const QByteArray document =
+      ExcelHtmlDocument(QString::fromUtf8(setup_.sheetName), header, exportedRows());
+  QString reason;
+  if (!ReplaceFileContents(path, document, &reason)) {
+    PlainMessageBox(kExportAccessError);
+    return;
+  }
+  if (ConfirmBox(kExportDone) && setup_.open) setup_.open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
+void ExportWindow::cmdEsciClick() { close(); }

@@ -1,0 +1,295 @@
+#include "common/ui/field_rules.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "common/text.h"
+#include "common/ui/field_events.h"
+
+namespace {
+
+constexpr char16_t kForbidden[] = {
+    u'&',    u'/',    u'<',    u'>',    u'\x80', u'\xA3', u'\xB0',
+    // À Á Â Ä Ç È É Ê Ë Ì Í Î Ï Ñ Ò Ó Ô Ö Ù Ú Û Ü
+    u'\xC0', u'\xC1', u'\xC2', u'\xC4', u'\xC7', u'\xC8', u'\xC9', u'\xCA', u'\xCB', u'\xCC',
+    u'\xCD', u'\xCE', u'\xCF', u'\xD1', u'\xD2', u'\xD3', u'\xD4', u'\xD6', u'\xD9', u'\xDA',
+    u'\xDB', u'\xDC',
+    // à á â ä ç è é ê ë ì í î ï ñ ò ó ô ö ù ú û ü
+    u'\xE0', u'\xE1', u'\xE2', u'\xE4', u'\xE7', u'\xE8', u'\xE9', u'\xEA', u'\xEB', u'\xEC',
+    u'\xED', u'\xEE', u'\xEF', u'\xF1', u'\xF2', u'\xF3', u'\xF4', u'\xF6', u'\xF9', u'\xFA',
+    u'\xFB', u'\xFC'};
+static_assert(std::size(kForbidden) == 51);
+
+QLineEdit* EditOf(QWidget* field) {
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit;
+  if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
+  return nullptr;
+}
+
+QWidget* NamedChild(QWidget* window, const char* name) {
+  auto* child = window->findChild<QWidget*>(QString::fromUtf8(name));
+  // A name missing from the window is a mistake in its tables: stop at once.
+  if (!child) qFatal("No component %s in %s", name, qPrintable(window->objectName()));
+  return child;
+}
+
+bool IsOneOf(int key, std::initializer_list<int> keys) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool IsEditingKey(int key) {
+  return IsOneOf(key, {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right});
+}
+
+// Tab and Backtab move between fields before any key rule applies, as in every window.
+bool IsFocusKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
+
+bool TypedOnly(const QString& typed, bool (*accept)(QChar)) {
+  return !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), accept);
+}
+
+// The rules of one field, living as a child of the field.
+class FieldRules final : public QObject {
+ public:
+  FieldRules(QWidget* field, const FieldRule& rule, QWidget* next,
+             std::function<void(QWidget*)> pickDate)
+      : QObject(field),
+        field_(field),
+        edit_(EditOf(field)),
+        rule_(rule),
+        next_(next),
+        pickDate_(std::move(pickDate)) {
+    if (!edit_) qFatal("%s is not an entry field", rule.field);
+    field->installEventFilter(this);
+    // Qt emits textEdited before textChanged, so while a typed change is handled shown_
+    // still holds the text before it.
+    shown_ = edit_->text();
+    QObject::connect(edit_, &QLineEdit::textChanged, this, [this] { shown_ = edit_->text(); });
+    QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { typed(); });
+  }
+
+  void applyExit() {
+    QString text = edit_->text();
+    switch (rule_.exit) {
+      case ExitRule::None: return;
+      case ExitRule::UpperTrim: text = UpperAZ(Trim(text)); break;
+      case ExitRule::Trim: text = Trim(text); break;
+    }
+    if (text != edit_->text()) edit_->setText(text);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) resetList();
+        return false;
+      case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) applyExit();
+        return false;
+      case QEvent::KeyPress:
+        return keyDown(static_cast<QKeyEvent*>(event));
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // The list selection goes back to none each time the combo takes the focus; its text stays
+  // (Qt would empty an editable combo's text together with the selection).
+  void resetList() {
+    auto* combo = qobject_cast<QComboBox*>(field_);
+    if (!combo || combo->currentIndex() < 0) return;
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+  }
+
+  // True when the key is discarded.
+  bool keyDown(QKeyEvent* key) {
+    if (IsEnterKey(key)) {
+      next_->setFocus(Qt::TabFocusReason);
+      // Qt's own Return handling would pick a list item in a combo: the key ends here.
+      return true;
+    }
+    const int code = key->key();
+    if (IsFocusKey(code)) return false;
+    const QString typed = key->text();
+    switch (rule_.key) {
+      case KeyRule::EnterOnly:
+        return false;
+      case KeyRule::ForbiddenChars:
+      case KeyRule::ForbiddenCharsButAmp: {
+        const bool amp = rule_.key == KeyRule::ForbiddenCharsButAmp;
+        return std::any_of(typed.begin(), typed.end(),
+                           [amp](QChar c) { return IsForbiddenTextChar(c, amp); });
+      }
+      case KeyRule::Digits:
+        return !IsEditingKey(code) && !TypedOnly(typed, IsDigit);
+      case KeyRule::Amount:
+        return !IsEditingKey(code) &&
+               !TypedOnly(typed, [](QChar c) { return IsDigit(c) || c == QLatin1Char(','); });
+      case KeyRule::ListOnly:
+        if (code == Qt::Key_Backspace || code == Qt::Key_Delete) edit_->clear();
+        return code != Qt::Key_Left && code != Qt::Key_Right;
+      case KeyRule::CalendarDate:
+        if (code == Qt::Key_Backspace || code == Qt::Key_Delete) {
+          edit_->clear();
+        } else if (!IsOneOf(code, {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta,
+                                   Qt::Key_AltGr}) &&
+                   pickDate_) {
+          pickDate_(field_);
+        }
+        // The field holds exactly the picked date: the key itself is not typed after it.
+        return true;
+    }
+    return false;
+  }
+
+  // A change the user typed (or pasted): first the typing limit, then the typing rule.
+  void typed() {
+    const QString before = shown_;
+    QString text = edit_->text();
+    int caret = edit_->cursorPosition();
+    if (rule_.maxLength > 0 && text.size() > rule_.maxLength && text.size() > before.size()) {
+      // Keep of the inserted characters only what fits; a longer text put there by the
+      // program stays as it is, but cannot grow by typing.
+      qsizetype head = 0;
+      while (head < before.size() && head < text.size() && before[head] == text[head]) ++head;
+      qsizetype tail = 0;
+      while (tail < before.size() - head && tail < text.size() - head &&
+             before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+      const qsizetype inserted = text.size() - head - tail;
+      const qsizetype kept = text.size() - inserted;
+      const qsizetype room = std::max<qsizetype>(0, rule_.maxLength - kept);
+      text = text.left(head) + text.mid(head, std::min(inserted, room)) + text.right(tail);
+      caret = int(head + std::min(inserted, room));
+    }
+    switch (rule_.typing) {
+      case TypingRule::None: break;
+      case TypingRule::Upper: text = UpperAZ(text); break;
+      case TypingRule::UpperTrim:
+      case TypingRule::Trim: {
+        qsizetype lead = 0;
+        while (lead < text.size() && text[lead].unicode() <= 32) ++lead;
+        caret -= int(std::min<qsizetype>(lead, caret));
+        text = Trim(text);
+        if (rule_.typing == TypingRule::UpperTrim) text = UpperAZ(text);
+        break;
+      }
+    }
+    if (text == edit_->text()) return;
+    edit_->setText(text);
+    edit_->setCursorPosition(std::min(caret, int(text.size())));
+  }
+
+  QWidget* field_;
+  QLineEdit* edit_;
+  FieldRule rule_;
+  QWidget* next_;
+  std::function<void(QWidget*)> pickDate_;
+  QString shown_;  // the text before the user's latest change
+};
+
+FieldRules* RulesOf(QWidget* widget) {
+  for (QObject* child : widget->children())
+    if (auto* rules = dynamic_cast<FieldRules*>(child)) return rules;
+  return nullptr;
+}
+
+QString FieldWord(const QString& name) {
+  return name.startsWith(QLatin1String("txt")) ? name.mid(3) : name;
+}
+
+// Sets the status strip's text when the mouse moves over its target; a command also sets it
+// as soon as the mouse enters it.
+class HintSetter final : public QObject {
+ public:
+  HintSetter(QWidget* target, QLabel* panInfo, QString text, bool command)
+      : QObject(target), panInfo_(panInfo), text_(std::move(text)), command_(command) {
+    target->setMouseTracking(true);
+    target->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (command_ && event->type() == QEvent::Enter) panInfo_->setText(text_);
+    if (event->type() != QEvent::MouseMove) return false;
+    panInfo_->setText(text_);
+    // A command keeps its plain moves: passed on to the background they would empty the
+    // hint at once.
+    return command_ && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+  }
+
+ private:
+  QLabel* panInfo_;
+  QString text_;
+  bool command_;
+};
+
+}  // namespace
+
+bool IsForbiddenTextChar(QChar c, bool allowAmpersand) {
+  if (allowAmpersand && c == QLatin1Char('&')) return false;
+  return std::find(std::begin(kForbidden), std::end(kForbidden), c.unicode()) !=
+         std::end(kForbidden);
+}
+
+void ApplyFieldRules(QWidget* window, const FieldRulesSetup& setup) {
+  std::vector<QWidget*> fields;
+  for (const FieldRule& rule : setup.rules) fields.push_back(NamedChild(window, rule.field));
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const FieldRule& rule = setup.rules[i];
+    QWidget* next = rule.next ? NamedChild(window, rule.next) : fields[(i + 1) % fields.size()];
+    // The frame's filter goes on last so that it runs first: leaving a field hides its frame
+    // before any other exit step.
+    new FieldRules(fields[i], rule, next, setup.pickDate);
+    const QString name = QString::fromUtf8(rule.field);
+    AddFocusHighlight(fields[i], QStringLiteral("eff") + FieldWord(name));
+  }
+}
+
+void ApplyFocusedExitRule(QWidget* window) {
+  for (QWidget* w = window->focusWidget(); w && w != window; w = w->parentWidget()) {
+    if (FieldRules* rules = RulesOf(w)) {
+      rules->applyExit();
+      return;
+    }
+  }
+}
+
+const QStringList& ProvinceList() {
+  static const QStringList codes = QStringLiteral(
+      "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS "
+      "CT CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO "
+      "MS MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA "
+      "SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
+                                        .split(QLatin1Char(' '));
+  return codes;
+}
+
+void MakeProvinceCombo(QComboBox* combo) {
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  // Completion would add letters the user did not type.
+  combo->setCompleter(nullptr);
+  combo->addItems(ProvinceList());
+  combo->setCurrentIndex(-1);
+}
+
+void BindCommandHints(QWidget* window, QLabel* panInfo, std::span<const CommandHint> hints) {
+  for (const CommandHint& hint : hints)
+    new HintSetter(NamedChild(window, hint.component), panInfo, QString::fromUtf8(hint.hint),
+                   true);
+}
+
+void BindHintReset(QLabel* panInfo, std::span<QWidget* const> background) {
+  for (QWidget* part : background) new HintSetter(part, panInfo, QString(), false);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The rules of the entry fields, written once and attached to each field by a table: the
+// highlight frame, the Enter ring, the key filters, the typing and exit rules, the typing
+// limit, the province combos' list and the one-line hints of the status strip.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <span>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// What a key press may do in a field. Every rule first moves the focus on Enter (the
+// EnterChain); Tab and Backtab always move between fields.
+enum class KeyRule {
+  EnterOnly,             // every other key reaches the field
+  ForbiddenChars,        // ForbiddenTextChars: the characters of the set are discarded
+  ForbiddenCharsButAmp,  // the same, but "&" is accepted
+  Digits,                // DigitKeyFilter: 0-9, Backspace, Delete, Left, Right
+  Amount,                // AmountKeyFilter: 0-9, ",", Backspace, Delete, Left, Right
+  ListOnly,              // ListOnlyKeys: Backspace/Delete empty the field; Left, Right; no other
+  CalendarDate,          // CalendarDateKey: Backspace/Delete empty the field; any other key
+                         // opens the date picker
+};
+
+// What a change typed by the user turns the text into.
+enum class TypingRule {
+  None,
+  UpperTrim,  // UpperCaseOnTyping: upper case (a-z only) of the trimmed text
+  Upper,      // UpperCaseOnTyping without trimming
+  Trim,       // TrimOnTyping
+};
+
+// What leaving the field does to its text (after the highlight frame is hidden).
+enum class ExitRule {
+  None,
+  UpperTrim,  // the province fields
+  Trim,
+};
+
+struct FieldRule {
+  const char* field;  // objectName of a QLineEdit or an editable QComboBox
+  int maxLength = 0;  // typing limit; 0 for none. Text set by the program is never cut.
+  KeyRule key = KeyRule::EnterOnly;
+  TypingRule typing = TypingRule::None;
+  ExitRule exit = ExitRule::None;
+  // Where Enter goes; nullptr: the next field of the table, the last one wrapping to the first.
+  const char* next = nullptr;
+};
+
+struct FieldRulesSetup {
+  // Rows in the order of the Enter ring.
+  std::span<const FieldRule> rules;
+  // Opens the date picker for a CalendarDate field (the picker writes the date into it).
+  std::function<void(QWidget* field)> pickDate;
+};
+
+// Attaches the rules to the fields of `window`, each found by its name, with a highlight frame
+// `eff` + the field's word beside each of them. Call it once the fields have their places.
+// Combo fields lose their list selection whenever they take the focus, keeping their text.
+void ApplyFieldRules(QWidget* window, const FieldRulesSetup& setup);
+
+// Runs the exit rule of the field of `window` that has the focus, without moving the focus:
+// commands that read fields call it first, so a text is never read as half-typed.
+void ApplyFocusedExitRule(QWidget* window);
+
+// ForbiddenTextChars: & / < > U+0080 £ ° and the accented capitals and small letters of the
+// Western code page. With `allowAmpersand` the "&" is accepted.
+bool IsForbiddenTextChar(QChar c, bool allowAmpersand = false);
+
+// The 112 province codes, in list order.
+const QStringList& ProvinceList();
+// Fills an editable combo with the province codes, no item selected and no completion.
+void MakeProvinceCombo(QComboBox* combo);
+
+// One-line hints in the status strip: the command's hint while the mouse is over it, the
+// empty text once the mouse moves over one of the background parts.
+struct CommandHint {
+  const char* component;
+  const char* hint;
+};
+void BindCommandHints(QWidget* window, QLabel* panInfo, std::span<const CommandHint> hints);
+void BindHintReset(QLabel* panInfo, std::span<QWidget* const> background);

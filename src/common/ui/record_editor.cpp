@@ -1,0 +1,245 @@
+#include "common/ui/record_editor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <algorithm>
+#include <optional>
+
+#include "common/program_folder.h"
+#include "common/record_file.h"
+#include "common/text.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/message_box.h"
+
+namespace {
+
+QWidget* Component(QWidget* window, const char* name) {
+  auto* w = window->findChild<QWidget*>(QString::fromUtf8(name));
+  // A name missing from the window is a mistake in its tables: stop at once.
+  if (!w) qFatal("No component %s in %s", name, qPrintable(window->objectName()));
+  return w;
+}
+
+QString TextOf(QWidget* w) {
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+  return {};
+}
+
+bool IsBlank(const QString& text) { return Trim(text).isEmpty(); }
+
+// The number shown in lblPosizione; nullopt when the text is not a whole number.
+std::optional<qint64> PositionNumber(const QLabel* position) {
+  bool ok = false;
+  const qint64 number = Trim(position->text()).toLongLong(&ok);
+  return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
+// A command that ends early closes the archive; on an empty one it says so.
+bool EndSilently(RecordFile& file) {
+  file.close();
+  return true;
+}
+bool EndOnEmptyArchive(RecordFile& file) {
+  file.close();
+  InfoBox(EmptyArchiveNotice);
+  return true;
+}
+
+}  // namespace
+
+struct RecordEditor::Bound {
+  int field;
+  QWidget* component;
+};
+
+RecordEditor::RecordEditor(QWidget* window, RecordEditorConfig config)
+    : window_(window),
+      config_(std::move(config)),
+      buffer_(*config_.layout),
+      position_(qobject_cast<QLabel*>(Component(window, "lblPosizione"))) {
+  for (const FieldBinding& binding : config_.fields) {
+    const int field = config_.layout->indexOf(binding.field);
+    if (field < 0)
+      qFatal("No field %.*s in the record layout", int(binding.field.size()), binding.field.data());
+    bound_.push_back({field, Component(window, binding.component)});
+  }
+}
+
+RecordEditor::~RecordEditor() = default;
+
+QString RecordEditor::archivePath() const {
+  if (!config_.archive.isEmpty()) return ProgramFile(config_.archive);
+  return Trim(qobject_cast<QLabel*>(Component(window_, "lblFile"))->text());
+}
+
+void RecordEditor::withArchive(BoxKind errorBox, const std::function<bool(RecordFile&)>& steps) {
+  RecordFile file(archivePath(), config_.layout->size());
+  if (!steps(file)) CurrentDesktop().message(errorBox, ArchiveAccessError);
+}
+
+void RecordEditor::setPosition(qint64 number) { position_->setText(QString::number(number)); }
+
+void RecordEditor::focusCardField(const char* name) {
+  if (name) Component(window_, name)->setFocus(Qt::OtherFocusReason);
+}
+
+bool RecordEditor::showRecord(RecordFile& file, qint64 index) {
+  if (!file.seek(index) || !file.read(buffer_.bytes())) return false;
+  loadCard();
+  setPosition(file.position());
+  file.close();
+  return true;
+}
+
+void RecordEditor::loadCard() {
+  for (const Bound& b : bound_) {
+    const QString value = buffer_.text(b.field);
+    if (auto* edit = qobject_cast<QLineEdit*>(b.component)) {
+      edit->setText(value);
+      edit->home(false);  // a long value shows its beginning
+    } else if (auto* combo = qobject_cast<QComboBox*>(b.component)) {
+      combo->setEditText(value);  // the list selection is not touched
+    } else if (auto* box = qobject_cast<QCheckBox*>(b.component)) {
+      if (const std::optional<bool> ticked = ReadYesNo(value)) box->setChecked(*ticked);
+    } else if (auto* label = qobject_cast<QLabel*>(b.component)) {
+      label->setText(value);
+    }
+  }
+}
+
+void RecordEditor::storeCard() {
+  for (const Bound& b : bound_) {
+    if (auto* box = qobject_cast<QCheckBox*>(b.component))
+      buffer_.setText(b.field, YesNoText(box->isChecked()));
+    else
+      buffer_.setText(b.field, TextOf(b.component));
+  }
+}
+
+void RecordEditor::clearCard(bool resetLists) {
+  for (const Bound& b : bound_) {
+    const QByteArray name = b.component->objectName().toUtf8();
+    if (std::any_of(config_.keepOnClear.begin(), config_.keepOnClear.end(),
+                    [&](const char* kept) { return name == kept; }))
+      continue;
+    if (auto* edit = qobject_cast<QLineEdit*>(b.component)) {
+      edit->clear();
+    } else if (auto* combo = qobject_cast<QComboBox*>(b.component)) {
+      if (resetLists) combo->setCurrentIndex(-1);
+      combo->setEditText(QString());
+    } else if (auto* box = qobject_cast<QCheckBox*>(b.component)) {
+      box->setChecked(false);
+    } else if (auto* label = qobject_cast<QLabel*>(b.component)) {
+      label->clear();
+    }
+  }
+  position_->clear();
+}
+
+void RecordEditor::first() { showEnd(config_.accessErrorBox.first, false); }
+void RecordEditor::last() { showEnd(config_.accessErrorBox.last, true); }
+
+void RecordEditor::showEnd(BoxKind errorBox, bool last) {
+  withArchive(errorBox, [this, last](RecordFile& file) {
+    if (!file.open()) return false;
+    const qint64 count = file.count();
+    if (count <= 0) return count == 0 && EndOnEmptyArchive(file);
+    return showRecord(file, last ? count - 1 : 0);
+  });
+}
+
+void RecordEditor::previous() {
+  withArchive(config_.accessErrorBox.previous, [this](RecordFile& file) {
+    if (!file.open()) return false;
+    // Record 1 stays on screen, silently, whatever the archive holds.
+    if (Trim(position_->text()) == QLatin1String("1")) return EndSilently(file);
+    const qint64 count = file.count();
+    if (count <= 0) return count == 0 && EndOnEmptyArchive(file);
+    // A card that is not stored goes to record 1.
+    if (IsBlank(position_->text())) return showRecord(file, 0);
+    const std::optional<qint64> number = PositionNumber(position_);
+    return number && showRecord(file, *number - 2);
+  });
+}
+
+void RecordEditor::next() {
+  withArchive(config_.accessErrorBox.next, [this](RecordFile& file) {
+    if (!file.open()) return false;
+    // A card that is not stored counts as position 0; on an empty archive it stays unstored.
+    if (IsBlank(position_->text())) position_->setText(QStringLiteral("0"));
+    const qint64 count = file.count();
+    if (count == 0) position_->clear();
+    if (count <= 0) return count == 0 && EndOnEmptyArchive(file);
+    const std::optional<qint64> number = PositionNumber(position_);
+    if (!number) return false;
+    // The last record stays on screen, silently.
+    if (*number >= count) return EndSilently(file);
+    return showRecord(file, *number);
+  });
+}
+
+void RecordEditor::newCard() {
+  clearCard(true);
+  if (config_.afterNewCard) config_.afterNewCard();
+  focusCardField(config_.focusField);
+}
+
+void RecordEditor::save() {
+  // The focused field's exit rule first, so that what is stored is never half-typed.
+  ApplyFocusedExitRule(window_);
+  for (const RequiredField& required : config_.required) {
+    QWidget* field = Component(window_, required.component);
+    if (IsBlank(TextOf(field))) {
+      CurrentDesktop().message(required.box, QString::fromUtf8(required.message));
+      field->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  if (config_.validate && !config_.validate()) return;
+
+  withArchive(config_.accessErrorBox.save, [this](RecordFile& file) {
+    if (!file.open()) return false;
+    if (!IsBlank(position_->text())) {
+      // Overwrite the stored record the card came from; a number that names no record of
+      // the file (another workstation may have replaced it) is refused, never appended.
+      const std::optional<qint64> number = PositionNumber(position_);
+      if (!number || *number < 1 || *number > file.count()) return false;
+      if (!file.seek(*number - 1)) return false;
+      storeCard();
+      if (!file.write(buffer_.bytes())) return false;
+      setPosition(file.position());
+      file.close();
+      InfoBox(OverwriteNotice);
+      return true;
+    }
+    storeCard();
+    if (!file.append(buffer_.bytes())) return false;
+    setPosition(file.position());
+    file.close();
+    InfoBox(config_.appendNotice);
+    return true;
+  });
+}
+
+void RecordEditor::duplicate() {
+  if (IsBlank(position_->text())) {
+    WarningBox(DuplicateRefused);
+    return;
+  }
+  for (const char* name : config_.attachments)
+    qobject_cast<QLabel*>(Component(window_, name))->clear();
+  position_->clear();
+  // Nothing is read or written: the open only proves that the archive can be reached.
+  withArchive(config_.accessErrorBox.duplicate, [this](RecordFile& file) {
+    if (!file.open()) return false;
+    focusCardField(config_.focusField);
+    file.close();
+    InfoBox(DuplicateReady);
+    return true;
+  });
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The command set of every archive editor: first, previous, next and last record, new card,
+// save and duplicate, on an archive of fixed-size records. The card on screen is the editor's
+// whole state; `lblPosizione` holds the one-based number of the stored record it came from,
+// or nothing for a card that is not stored. Each editor supplies a table; the steps are here.
+#include <QString>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "common/record.h"
+#include "common/ui/desktop.h"
+
+class QLabel;
+class QWidget;
+class RecordFile;
+
+// Messages of the command set, the same in every editor.
+inline const QString EmptyArchiveNotice = QStringLiteral("L'archivio non contiene nessuna scheda.");
+inline const QString ArchiveAccessError = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+    "programma.");
+inline const QString OverwriteNotice = QStringLiteral(
+    "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString DuplicateRefused = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
+    "inserita in archivio.");
+inline const QString DuplicateReady = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
+
+// A record field and the component that shows it: a QLineEdit or an editable QComboBox (its
+// text), a QCheckBox (a YesNoFlag) or a hidden QLabel (its text).
+struct FieldBinding {
+  std::string_view field;
+  const char* component;
+};
+
+// A field that a save needs, in check order: when its trimmed text is empty the message is
+// shown and the focus goes to the field.
+struct RequiredField {
+  const char* component;
+  const char* message;
+  BoxKind box = BoxKind::Warning;
+};
+
+// The box that shows ArchiveAccessError, command by command.
+struct AccessErrorBoxes {
+  BoxKind first = BoxKind::Error;
+  BoxKind previous = BoxKind::Error;
+  BoxKind next = BoxKind::Error;
+  BoxKind last = BoxKind::Error;
+  BoxKind save = BoxKind::Error;
+  BoxKind duplicate = BoxKind::Error;
+};
+
+struct RecordEditorConfig {
+  // A file in the program's folder; left empty, the path is the trimmed text of the window's
+  // hidden label `lblFile` (the yearly archives).
+  QString archive;
+  const RecordLayout* layout = nullptr;
+  // Every stored field, in the order a record is loaded.
+  std::span<const FieldBinding> fields;
+  std::span<const RequiredField> required;
+  // Further checks of a save, after the required fields and before the archive is opened;
+  // false stops the save (the check has told the user why).
+  std::function<bool()> validate;
+  QString appendNotice;
+  AccessErrorBoxes accessErrorBox;
+  // The hidden attachment labels, emptied by a duplicate; empty for an editor that does not
+  // duplicate.
+  std::span<const char* const> attachments;
+  // Where the focus goes after a new card or a duplicate.
+  const char* focusField = nullptr;
+  // Components that emptying the card leaves as they are.
+  std::span<const char* const> keepOnClear;
+  // What a new card presets after the card is emptied.
+  std::function<void()> afterNewCard;
+};
+
+class RecordEditor {
+ public:
+  // The components are looked up in `window` by name; the record buffer lives as long as the
+  // editor, that is, the whole run.
+  RecordEditor(QWidget* window, RecordEditorConfig config);
+  ~RecordEditor();
+
+  void first();
+  void previous();
+  void next();
+  void last();
+  void newCard();
+  void save();
+  void duplicate();
+
+  // Empties every field, check box and hidden label of the card and the position. A new card
+  // also sets the lists' selection to none; showing the window leaves it.
+  void clearCard(bool resetLists);
+  // Buffer to card (each value trimmed; a flag other than "Sì"/"No" leaves its box alone).
+  void loadCard();
+  // Card to buffer (each value trimmed and cut to its field).
+  void storeCard();
+
+  RecordBuffer& buffer() { return buffer_; }
+  QLabel* position() const { return position_; }
+  QString archivePath() const;
+
+ private:
+  struct Bound;
+  void showEnd(BoxKind errorBox, bool last);
+  bool showRecord(RecordFile& file, qint64 index);
+  void setPosition(qint64 number);
+  void focusCardField(const char* name);
+  // Runs the file steps of one command; a failed step ends it with ArchiveAccessError.
+  void withArchive(BoxKind errorBox, const std::function<bool(RecordFile&)>& steps);
+
+  QWidget* window_;
+  RecordEditorConfig config_;
+  RecordBuffer buffer_;
+  QLabel* position_;
+  std::vector<Bound> bound_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The endings of a filled report, through the desktop seam: print, preview and PDF file. Each
+// shows its own failure in an ErrorBox with the reason and returns false; the window that asked
+// stays as it was.
+#include <QString>
+#include <QStringList>
+
+#include "common/pdf_writer.h"
+
+class QListView;
+class Report;
+
+QString PrintFailureMessage(const QString& reason);
+QString PreviewFailureMessage(const QString& reason);
+QString PdfFailureMessage(const QString& reason);
+
+// Prepares the report afresh and hands it to the print dialog.
+bool PrintReport(const Report& report);
+// Prepares the report afresh and shows it in the preview window.
+bool PreviewReport(const Report& report);
+
+struct PdfExport {
+  QString fileName;      // in the program's folder; an existing file is replaced
+  PdfInfo info;
+  QString doneQuestion;  // asked once the file is written; unless the answer is No, the path
+                         // in double quotes goes to `open`
+  void (*open)(const QString& target) = nullptr;
+};
+inline const QString kCardPdfDoneQuestion = QStringLiteral(
+    "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+    "Si vuole aprire il file?");
+
+// Prepares the report afresh and writes it to the program's folder without any dialog.
+bool ExportReportPdf(const Report& report, const PdfExport& target);
+
+// The printout of a result list, "Riepilogo dati": the title and every line of the list in
+// order, straight to the print dialog without a preview.
+bool PrintList(const QStringList& lines, const QString& title);
+// The list's lines are the texts of its model's rows (a QListWidget's items).
+bool PrintList(const QListView* list, const QString& title);

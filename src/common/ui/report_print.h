@@ -1,0 +1,42 @@
+#pragma once
+// The desktop's side of printing: the print dialog and the printer, and the preview window.
+#include <QDialog>
+
+#include "common/report.h"
+
+class QLabel;
+class QPrinter;
+class QScrollArea;
+
+// Offers the print dialog for the default printer, then prints the pages chosen there. A
+// cancelled dialog is no failure; false with the reason when the printer fails.
+bool PrintWithDialog(const PreparedReport& report, QWidget* parent, QString* reason);
+// Prints every page on `printer` as it is set up, each page at its own size and orientation.
+bool PrintOn(QPrinter& printer, const PreparedReport& report, QString* reason,
+             int fromPage = 0, int toPage = 0);
+
+// The preview: the pages one below the other, with print, zoom, full screen and close only.
+class ReportPreview : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ReportPreview(const PreparedReport& report, QWidget* parent = nullptr);
+  double zoom() const { return zoom_; }
+  void setZoom(double zoom);
+
+ public slots:
+  void btnStampaClick();
+  void btnRiduciClick();
+  void btnIngrandisciClick();
+  void btnSchermoInteroClick();
+  void btnChiudiClick();
+
+ private:
+  PreparedReport report_;
+  double zoom_ = 1.0;
+  QScrollArea* scroll_;
+  QWidget* pages_;
+  QLabel* lblZoom_;
+};
+
+// Shows the preview modally; false with the reason when there is nothing to show.
+bool ShowPreview(const PreparedReport& report, QWidget* parent, QString* reason);

@@ -1,0 +1,33 @@
+#include "shell/dialog_fields.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QLineEdit* MakeDialogField(QWidget* parent, const QString& objectName, const QString& family,
+                           int pointSize, bool bold, int x, int y, int width, int height) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(objectName);
+  QFont font(family, pointSize);
+  font.setBold(bold);
+  field->setFont(font);
+  field->setGeometry(x, y, width, height);
+  return field;
+}
+
+QPushButton* MakeDialogButton(QWidget* parent, const QString& objectName, const QString& text,
+                              int x, int y, int width, int height) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(objectName);
+  button->setGeometry(x, y, width, height);
+  return button;
+}
+
+QLabel* MakeDialogText(QWidget* parent, const QString& objectName, const QString& text, int x,
+                       int y, int width, int height) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  label->setWordWrap(true);
+  label->setGeometry(x, y, width, height);
+  return label;
+}

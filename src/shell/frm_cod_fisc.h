@@ -1,0 +1,14 @@
+#pragma once
+// Checks an Italian personal tax code ("codice fiscale").
+#include "shell/code_check_window.h"
+
+class TfrmCodFisc : public CodeCheckWindow {
+  Q_OBJECT
+ public:
+  explicit TfrmCodFisc(QWidget* owner);
+  QLineEdit* txtCodFisc;
+
+ protected:
+  bool Checkable(const QString& text) const override;
+  QString ValidVerdict(const QString& text) const override;
+};

@@ -1,0 +1,85 @@
+#include "shell/frm_numerazione.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/checks.h"
+#include "common/ini_file.h"
+#include "common/program_folder.h"
+#include "common/text.h"
+#include "common/ui/field_events.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/message_box.h"
+#include "common/ui/module_frame.h"
+#include "common/ui/widgets.h"
+#include "shell/dialog_fields.h"
+#include "shell/startup.h"
+
+namespace {
+IniFile MainSettings() { return IniFile(ProgramFile(kMainSettingsFile)); }
+}  // namespace
+
+TfrmNumerazione::TfrmNumerazione(QWidget* owner)
+    : OnDemandWindow(owner, QStringLiteral("frmNumerazione"),
+                     QStringLiteral(" Impostazione inizio numerazione")) {
+  ApplyFormatSettings();
+  RemoveTitleBarButtons(this);
+  FixClientSize(this, 360, 190);
+
+  MakePicture(this, QStringLiteral("imgNumerazione"), PicturePath(QStringLiteral("numerazione")),
+              16, 24, 64, 64);
+  auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
+  group->setObjectName(QStringLiteral("grpInizio"));
+  group->setFont(QFont(QStringLiteral("Verdana"), 10));
+  group->setGeometry(96, 16, 248, 90);
+  txtInizio = MakeDialogField(group, QStringLiteral("txtInizio"), QStringLiteral("Verdana"), 12,
+                              true, 24, 36, 200, 32);
+  txtInizio->setAlignment(Qt::AlignCenter);
+  txtInizio->setText(QStringLiteral("1"));
+
+  btnApplica = MakeDialogButton(this, QStringLiteral("btnApplica"),
+                                QStringLiteral("Applica e chiudi"), 96, 134, 136, 34);
+  btnAnnulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), 244,
+                                134, 100, 34);
+
+  const FieldRule rules[] = {
+      {.field = "txtInizio", .maxLength = 5, .key = KeyRule::Digits, .next = "btnApplica"}};
+  ApplyFieldRules(this, {.rules = rules});
+  effInizio = findChild<QWidget*>(QStringLiteral("effInizio"));
+  OnFieldEvents(txtInizio, {.exit = [this] { txtInizioExit(); }});
+  connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
+  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
+}
+
+void TfrmNumerazione::FormShow() {
+  const QString section = NumberingSection(lblMemory()->text());
+  if (!section.isEmpty()) txtInizio->setText(MainSettings().read(section, kNumberingKey));
+  if (Trim(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
+  txtInizio->setFocus();
+}
+
+void TfrmNumerazione::txtInizioExit() {
+  effInizio->hide();
+  txtInizio->setText(NumberingStartText(txtInizio->text()));
+}
+
+void TfrmNumerazione::btnApplicaClick() {
+  const QString section = NumberingSection(lblMemory()->text());
+  if (!section.isEmpty()) {
+    // The field's own exit rule first, also when the button was pressed without leaving it.
+    txtInizio->setText(NumberingStartText(txtInizio->text()));
+    if (!MainSettings().write(section, kNumberingKey, Trim(txtInizio->text()))) {
+      ErrorBox(
+          QStringLiteral("Attenzione: non è stato possibile salvare l'inizio della "
+                         "numerazione nel file delle impostazioni.\r\n\r\nAccertarsi di "
+                         "possedere i privilegi di scrittura nella cartella di installazione "
+                         "del programma."));
+      return;
+    }
+  }
+  close();
+}
+
+void TfrmNumerazione::btnAnnullaClick() { close(); }

@@ -1,0 +1,212 @@
+// The module windows that open the shared dialogs: which dialog, with which tag and prefill;
+// and the date picker writing into the transport-document editor.
+#include <QCalendarWidget>
+#include <QLabel>
+
+#include "common/clock.h"
+#include "common/text.h"
+#include "common/ui/widgets.h"
+#include "dialog_test.h"
+#include "shell/frm_allega_cartella.h"
+#include "shell/frm_calendario.h"
+#include "shell/frm_numerazione.h"
+#include "shell/shared_dialogs.h"
+#include "support/window_set_fixture.h"
+
+namespace {
+
+class CallersTest : public WindowSetTest {
+ protected:
+  // Clicks a window's command picture and returns the dialogs it ran.
+  QStringList click(const QString& windowName, const QString& command) {
+    desktop.modalWindows.clear();
+    auto* picture = component<ClickableLabel>(windowName, command);
+    if (picture) QTest::mouseClick(picture, Qt::LeftButton);
+    return desktop.modalWindows;
+  }
+  // The text a dialog's field held when shown; records it on every modal run.
+  void recordField(const QString& field) {
+    desktop.onModal = [this, field](QDialog& w) {
+      auto* edit = w.findChild<QLineEdit*>(field);
+      shown = edit ? edit->text() : QStringLiteral("<no %1>").arg(field);
+    };
+  }
+  QString shown;
+};
+
+TEST_F(CallersTest, AttachmentCommandsOpenTheDialogWithTheirTagAndSlots) {
+  const std::pair<const char*, const char*> editors[] = {
+      {"frmTariffario", "tariffario"}, {"frmMagazzino", "magazzino"}, {"frmMulte", "multe"}};
+  for (const auto& [editor, tag] : editors) {
+    component<QLabel>(editor, "lblFile02")->setText(" preventivo.pdf ");
+    component<QLabel>(editor, "lblDesc03")->setText("Nota");
+    QString memory, file2, desc3;
+    WhileShown<TfrmAllegaCartella>(desktop, [&](TfrmAllegaCartella& w) {
+      memory = w.lblMemory()->text();
+      file2 = w.attachmentSlots()[1].file->text();
+      desc3 = w.attachmentSlots()[2].desc->text();
+      w.attachmentSlots()[0].desc->setText("Nuova");
+      Press(&w, "btnApplica");
+    });
+    EXPECT_EQ(click(editor, "cmdFile"), QStringList{"frmAllegaCartella"}) << editor;
+    EXPECT_EQ(memory, tag);
+    EXPECT_EQ(file2, "preventivo.pdf");
+    EXPECT_EQ(desc3, "Nota");
+    // Handed back into the same editor, trimmed.
+    EXPECT_EQ(component<QLabel>(editor, "lblDesc01")->text(), "Nuova") << editor;
+    EXPECT_EQ(component<QLabel>(editor, "lblFile02")->text(), "preventivo.pdf") << editor;
+    // The slot handler by its name does the same.
+    desktop.modalWindows.clear();
+    desktop.onModal = nullptr;
+    EXPECT_TRUE(QMetaObject::invokeMethod(window(editor), "cmdFileClick"));
+    EXPECT_EQ(desktop.modalWindows, QStringList{"frmAllegaCartella"}) << editor;
+  }
+}
+
+struct CodeButton {
+  const char* window;
+  const char* field;
+  const char* button;
+  bool vatOnly;  // a VAT-number button: always the VAT check
+};
+
+const CodeButton kCodeButtons[] = {
+    {"frmMulte", "txtCodFisc", "btnCodFisc", false},
+    {"frmScadenzario", "txtCodFisc", "btnCodFisc", false},
+    {"frmPreventivi", "txtCodFiscDitta", "btnCodFiscDitta", false},
+    {"frmPreventivi", "txtCodFiscCliente", "btnCodFiscCliente", false},
+    {"frmPreventivi", "txtIvaDitta", "btnIvaDitta", true},
+    {"frmPreventivi", "txtIvaCliente", "btnIvaCliente", true},
+    {"frmDDT", "txtCodFiscDitta", "btnCodFiscDitta", false},
+    {"frmDDT", "txtCodFiscCliente", "btnCodFiscCliente", false},
+    {"frmDDT", "txtIvaDitta", "btnIvaDitta", true},
+    {"frmDDT", "txtIvaCliente", "btnIvaCliente", true},
+};
+
+TEST_F(CallersTest, CodeButtonsOpenTheirCheckWithTheTrimmedField) {
+  for (const CodeButton& b : kCodeButtons) {
+    QLineEdit* field = component<QLineEdit>(b.window, b.field);
+    if (!field) continue;
+    const std::pair<const char*, const char*> texts[] = {
+        {" 00743110157 ", "frmPartitaIva"}, {" rss ", "frmCodFisc"}, {"", "frmCodFisc"}};
+    for (const auto& [text, check] : texts) {
+      field->setText(text);
+      const QString expected = b.vatOnly ? "frmPartitaIva" : check;
+      recordField(expected == "frmCodFisc" ? "txtCodFisc" : "txtPartitaIva");
+      EXPECT_EQ(click(b.window, b.button), QStringList{expected}) << b.window << " " << b.button;
+      EXPECT_EQ(shown, Trim(text)) << b.window << " " << b.button;
+      EXPECT_EQ(field->text(), text) << "nothing is written back";
+    }
+    desktop.modalWindows.clear();
+    EXPECT_TRUE(QMetaObject::invokeMethod(window(b.window), QByteArray(b.button) + "Click"));
+    EXPECT_EQ(desktop.modalWindows.size(), 1) << b.button;
+  }
+  EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(CallersTest, RateEditorOpensTheIbanCheck) {
+  component<QLineEdit>("frmTariffario", "txtIban")->setText(" it60x0542811101000000123456 ");
+  recordField("txtIban");
+  EXPECT_EQ(click("frmTariffario", "btnIban"), QStringList{"frmIban"});
+  EXPECT_EQ(shown, "it60x0542811101000000123456");
+}
+
+TEST_F(CallersTest, NumberingCommandsPassTheirTagAndCaption) {
+  const std::tuple<const char*, const char*, const char*> editors[] = {
+      {"frmPreventivi", "preventivi", " Impostazione inizio numerazione preventivi"},
+      {"frmDDT", "ddt", " Impostazione inizio numerazione Documenti di Trasporto"},
+  };
+  for (const auto& [editor, tag, caption] : editors) {
+    QString memory, title;
+    WhileShown<TfrmNumerazione>(desktop, [&](TfrmNumerazione& w) {
+      memory = w.lblMemory()->text();
+      title = w.windowTitle();
+    });
+    EXPECT_EQ(click(editor, "cmdNumerazione"), QStringList{"frmNumerazione"}) << editor;
+    EXPECT_EQ(memory, tag);
+    EXPECT_EQ(title, caption);
+  }
+}
+
+TEST_F(CallersTest, LogoFromTheEditorsAndTheSubMenuLinks) {
+  for (const char* editor : {"frmPreventivi", "frmDDT"})
+    EXPECT_EQ(click(editor, "btnLogo"), QStringList{"frmLogo"}) << editor;
+  for (const char* menu : {"frmMenuPreventivi", "frmMenuDDT"}) {
+    window(menu)->show();
+    EXPECT_EQ(click(menu, "lnkWeb"), QStringList{"frmLogo"}) << menu;
+    EXPECT_EQ(click(menu, "imgEmail"), QStringList{"frmLogo"}) << menu;
+    EXPECT_EQ(component<LinkLabel>(menu, "lnkWeb")->linkColor(), LinkLabel::kNormal);
+    EXPECT_EQ(visibleWindows(), QStringList{menu});
+    window(menu)->hide();
+  }
+}
+
+// Today is 15/03/2026 for as long as the test lives.
+struct FixedToday {
+  FixedToday() {
+    SetClock([] { return QDateTime(QDate(2026, 3, 15), QTime(9, 30)); });
+  }
+  ~FixedToday() { SetClock({}); }
+};
+
+class DatePickerTest : public CallersTest {
+ protected:
+  void SetUp() override {
+    CallersTest::SetUp();
+    date = component<QLineEdit>("frmDDT", "txtData");
+  }
+  FixedToday today;
+  QLineEdit* date = nullptr;
+};
+
+TEST_F(DatePickerTest, AnyKeyInTheDocumentDateOpensThePickerOnToday) {
+  ASSERT_NE(date, nullptr);
+  date->setText("01/01/2020");
+  QString memory;
+  QDate first;
+  WhileShown<TfrmCalendario>(desktop, [&](TfrmCalendario& w) {
+    memory = w.lblMemory()->text();
+    first = w.calAppuntamenti->selectedDate();
+    w.calAppuntamenti->setSelectedDate(QDate(2026, 12, 25));
+    Press(&w, "btnImportaData");
+    EXPECT_FALSE(w.isVisible());
+  });
+  QTest::keyClick(date, Qt::Key_7);
+  EXPECT_EQ(desktop.modalWindows, QStringList{"frmCalendario"});
+  EXPECT_EQ(memory, "dataddt");
+  EXPECT_EQ(first, QDate(2026, 3, 15));
+  // The date as picked; the key itself is not typed after it.
+  EXPECT_EQ(date->text(), "25/12/2026");
+
+  desktop.modalWindows.clear();
+  QTest::keyClick(date, Qt::Key_Backspace);
+  EXPECT_EQ(date->text(), "");
+  QTest::keyClick(date, Qt::Key_Shift);
+  EXPECT_TRUE(desktop.modalWindows.isEmpty());
+}
+
+TEST_F(DatePickerTest, WritesTodayByTheExactTagOnly) {
+  const std::pair<const char*, bool> tags[] = {
+      {"dataddt", true}, {"dataddt ", false}, {" dataddt", false}, {"DATADDT", false}};
+  for (const auto& [tag, writes] : tags) {
+    date->setText("old");
+    bool openAfterImport = false;
+    WhileShown<TfrmCalendario>(desktop, [&](TfrmCalendario& w) {
+      Press(&w, "btnImportaData");
+      openAfterImport = w.isVisible();
+      Press(&w, "btnAnnulla");
+    });
+    OpenDatePicker(window("frmDDT"), tag);
+    EXPECT_EQ(date->text(), writes ? "15/03/2026" : "old") << '"' << tag << '"';
+    EXPECT_EQ(openAfterImport, !writes) << '"' << tag << '"';
+  }
+}
+
+TEST_F(DatePickerTest, CancelWritesNothing) {
+  date->setText("old");
+  WhileShown<TfrmCalendario>(desktop, [&](TfrmCalendario& w) { Press(&w, "btnAnnulla"); });
+  OpenDatePicker(window("frmDDT"), "dataddt");
+  EXPECT_EQ(date->text(), "old");
+}
+
+}  // namespace

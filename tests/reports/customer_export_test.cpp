@@ -1,0 +1,279 @@
+// The customer export "Clienti.xls": the grid filled from the archive, the file byte for byte,
+// the questions, and the failures.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+
+#include "common/cp1252.h"
+#include "common/record_file.h"
+#include "common/spreadsheet.h"
+#include "customers/customer_record.h"
+#include "customers/frm_exp_clienti.h"
+#include "shell/help.h"
+#include "support/fake_desktop.h"
+#include "support/files.h"
+#include "support/print.h"
+
+namespace {
+
+// The document as the spreadsheet program expects it, piece by piece.
+QByteArray ExpectedDocument(const QList<QStringList>& rows) {
+  const char* const header[][2] = {
+      {"Cliente", "250"},          {"Denominazione Ditta", "250"},   {"Sesso", "150"},
+      {"Telefono preferenziale", "250"}, {"Indirizzo di residenza", "300"},
+      {"Comune di residenza", "250"}, {"CAP", "180"},                {"Tel. casa", "250"},
+      {"Tel. ufficio", "250"},     {"Tel. cellulare", "250"},        {"Indirizzo PEC", "250"},
+      {"E-mail", "250"},           {"Codice fiscale", "250"},        {"Partita IVA", "250"},
+      {"Carta di credito n.", "300"}, {"IBAN", "300"},               {"Tipo patente", "200"},
+      {"Numero patente", "200"},   {"Ente rilascio", "250"},         {"Data rilascio", "200"},
+      {"Data scadenza", "200"},    {"Conducente supplementare", "300"},
+      {"Questioni in sospeso", "300"}, {"Note", "300"},              {"Codice Destinatario", "200"},
+  };
+  QString doc = QStringLiteral(
+      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+      "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">");
+  for (const char* piece :
+       {"<head>", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
+        "<!--[if gte mso 9]><xml>", "<x:ExcelWorkbook>", "<x:ExcelWorksheets>", "<x:ExcelWorksheet>",
+        "<x:Name>Riepilogo Clienti</x:Name>", "<x:WorksheetOptions>", "<x:Selected/>", "<x:Panes>",
+        "<x:Pane>", "<x:Number>1</x:Number>", "<x:ActiveRow>3</x:ActiveRow>", "</x:Pane>",
+        "</x:Panes>", "<x:ProtectContents>False</x:ProtectContents>",
+        "<x:ProtectObjects>False</x:ProtectObjects>",
+        "<x:ProtectScenarios>False</x:ProtectScenarios>", "</x:WorksheetOptions>",
+        "</x:ExcelWorksheet>", "</x:ExcelWorksheets>", "</x:ExcelWorkbook>", "</xml><![endif]-->",
+        "</head>", "<body>", "<table x:str>", "<tr>"})
+    doc += QString::fromUtf8(piece);
+  for (const auto& [text, width] : header)
+    doc += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
+               .arg(QString::fromUtf8(width), QString::fromUtf8(text));
+  doc += QStringLiteral("</tr>");
+  for (const QStringList& row : rows) {
+    EXPECT_EQ(row.size(), 25);
+    doc += QStringLiteral("<tr>");
+    for (const QString& cell : row) doc += QStringLiteral("<td style=\"text-align: left;\">") + cell + QStringLiteral("</td>");
+    doc += QStringLiteral("</tr>");
+  }
+  doc += QStringLiteral("</table></body></html>");
+  return ToCp1252(doc);
+}
+
+// 25 cells, empty but those given (1-based file columns).
+QStringList Cells(std::initializer_list<std::pair<int, const char*>> given) {
+  QStringList cells(25);
+  for (const auto& [column, text] : given) cells[column - 1] = QString::fromUtf8(text);
+  return cells;
+}
+
+using Fields = std::initializer_list<std::pair<const char*, const char*>>;
+
+class CustomerExportTest : public ::testing::Test {
+ protected:
+  void addCustomer(Fields fields) {
+    RecordBuffer record(kCustomerLayout);
+    for (const auto& [field, value] : fields) record.setText(field, QString::fromUtf8(value));
+    RecordFile file(folder.file(QString::fromUtf8(kCustomerArchive)), kCustomerLayout.size());
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.append(record.bytes()));
+  }
+
+  // Opens the window as its caller does; `use` runs while it is shown.
+  void run(const std::function<void(TfrmExpClienti&)>& use) {
+    QWidget owner;
+    desktop.onModal = [&](QDialog& window) {
+      if (auto* exp = qobject_cast<TfrmExpClienti*>(&window)) use(*exp);
+    };
+    ShowOnDemand<TfrmExpClienti>(&owner);
+  }
+
+  static QStringList gridRow(TfrmExpClienti& w, int row) {
+    QStringList cells;
+    const QAbstractItemModel* model = w.grid()->model();
+    for (int c = 0; c < model->columnCount(); ++c) cells.append(model->index(row, c).data().toString());
+    return cells;
+  }
+
+  QByteArray file() { return ReadFileBytes(folder.file(QStringLiteral("Clienti.xls"))); }
+
+  FakeDesktop desktop;
+  TempProgramFolder folder;
+};
+
+TEST_F(CustomerExportTest, AnEmptyArchiveExportsTenEmptyRows) {
+  run([&](TfrmExpClienti& w) {
+    EXPECT_EQ(w.objectName(), QStringLiteral("frmExpClienti"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" Esporta archivio clienti in Microsoft Excel"));
+    const QAbstractItemModel* model = w.grid()->model();
+    EXPECT_EQ(model->rowCount(), 10);
+    EXPECT_EQ(model->columnCount(), 26);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
+    EXPECT_EQ(model->headerData(25, Qt::Horizontal).toString(), QStringLiteral("Codice Destinatario"));
+    EXPECT_EQ(w.grid()->columnWidth(1), 250);
+    EXPECT_EQ(w.grid()->columnWidth(24), 350);
+    w.cmdEsportaClick();
+  });
+  // The missing archive is created empty.
+  EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("Clienti.pro"))));
+  EXPECT_EQ(file(), ExpectedDocument(QList<QStringList>(10, Cells({}))));
+  EXPECT_FALSE(file().contains('\n'));
+  EXPECT_FALSE(file().contains('\r'));
+}
+
+TEST_F(CustomerExportTest, OneRowPerRecordInFileOrder) {
+  addCustomer({{"Cognome", "Rossi"}, {"Nome", "Mario"}, {"Ditta", "Rossi Srl"}, {"Sesso", "M"},
+               {"Recapito", "333"}, {"IndirizzoRes", "Via Po 1"}, {"ComuneRes", "Torino"},
+               {"ProvRes", "TO"}, {"CapRes", "10100"}, {"TelCasa", "011"}, {"TelUff", "012"},
+               {"TelCel", "347"}, {"Pec", "R@PEC.IT"}, {"Email", "r@x.it"}, {"CodFisc", "RSSMRA"},
+               {"PartitaIva", "0123"}, {"Carta", "4111"}, {"ScadeCarta", "12/27"}, {"Iban", "IT60"},
+               {"TipoPat", "B"}, {"NumPat", "TO1"}, {"EnteRil", "MCTC"}, {"DataRil", "01/01/2020"},
+               {"DataSca", "01/01/2030"}, {"Conducente", "Anna"}, {"Questioni", "nessuna"},
+               {"Note", "ok"}, {"CodiceDest", "ABC1234"}, {"DataNasc", "01/01/1970"},
+               {"ComuneNasc", "Asti"}, {"ProvNasc", "AT"}, {"Ricontatta", "Sì"}});
+  const QStringList first = Cells({{1, "Rossi Mario"}, {2, "Rossi Srl"}, {3, "M"}, {4, "333"},
+                                   {5, "Via Po 1"}, {6, "Torino TO"}, {7, "10100"}, {8, "011"},
+                                   {9, "012"}, {10, "347"}, {11, "R@PEC.IT"}, {12, "r@x.it"},
+                                   {13, "RSSMRA"}, {14, "0123"}, {15, "4111"}, {16, "IT60"},
+                                   {17, "B"}, {18, "TO1"}, {19, "MCTC"}, {20, "01/01/2020"},
+                                   {21, "01/01/2030"}, {22, "Anna"}, {23, "nessuna"}, {24, "ok"},
+                                   {25, "ABC1234"}});
+  run([&](TfrmExpClienti& w) {
+    const QString look = QString::fromLocal8Bit(qgetenv("MOVIRA_LOOK_DIR"));
+    if (!look.isEmpty()) w.grab().save(look + QStringLiteral("/esporta_clienti.png"));
+    EXPECT_EQ(w.grid()->model()->rowCount(), 1);
+    EXPECT_EQ(gridRow(w, 0), QStringList{"1"} + first);
+    w.cmdEsportaClick();
+  });
+  EXPECT_EQ(file(), ExpectedDocument({first}));
+
+  // A second customer without first name or province: the grid keeps the blank, the file not.
+  addCustomer({{"Cognome", "Bianchi"}, {"ComuneRes", "Roma"}});
+  run([&](TfrmExpClienti& w) {
+    EXPECT_EQ(w.grid()->model()->rowCount(), 2);
+    EXPECT_EQ(gridRow(w, 1)[0], QStringLiteral("2"));
+    EXPECT_EQ(gridRow(w, 1)[1], QStringLiteral("Bianchi "));
+    EXPECT_EQ(gridRow(w, 1)[6], QStringLiteral("Roma "));
+    w.cmdEsportaClick();
+  });
+  EXPECT_EQ(file(), ExpectedDocument({first, Cells({{1, "Bianchi"}, {6, "Roma"}})}));
+}
+
+TEST_F(CustomerExportTest, CellTextsAreEscapedAndWrittenInTheWesternCodePage) {
+  addCustomer({{"Cognome", "Müller & Co"}, {"Ditta", "\"Città\" <b>"},
+               {"Note", "A & B </td><td>x"}, {"Questioni", "Cauzione € 5 > 3"},
+               {"Conducente", "Łukasz"}});
+  run([](TfrmExpClienti& w) { w.cmdEsportaClick(); });
+  const QByteArray bytes = file();
+  EXPECT_EQ(bytes, ExpectedDocument({Cells({{1, "Müller &amp; Co"},
+                                            {2, "&quot;Città&quot; &lt;b&gt;"},
+                                            {22, "?ukasz"},
+                                            {23, "Cauzione € 5 &gt; 3"},
+                                            {24, "A &amp; B &lt;/td&gt;&lt;td&gt;x"}})}));
+  EXPECT_TRUE(bytes.contains("M\xfcller &amp; Co"));
+  EXPECT_TRUE(bytes.contains("Cauzione \x80 5"));
+  EXPECT_EQ(bytes.count("</td>"), 50);
+}
+
+TEST_F(CustomerExportTest, CellsEditedInTheGridReachTheFileButNotTheArchive) {
+  addCustomer({{"Cognome", "Rossi"}, {"Note", "vecchia"}});
+  const QByteArray archive = ReadFileBytes(folder.file(QStringLiteral("Clienti.pro")));
+  run([&](TfrmExpClienti& w) {
+    QAbstractItemModel* model = w.grid()->model();
+    EXPECT_TRUE(model->flags(model->index(0, 24)) & Qt::ItemIsEditable);   // Note
+    EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);   // Cliente
+    EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);   // N.
+    EXPECT_FALSE(model->setData(model->index(0, 1), QStringLiteral("altro")));
+    // The note is being typed when the export is clicked.
+    w.grid()->setCurrentIndex(model->index(0, 24));
+    w.grid()->edit(model->index(0, 24));
+    QApplication::processEvents();
+    auto* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("nota nuova "));
+    w.cmdEsportaClick();
+  });
+  EXPECT_TRUE(file().contains("<td style=\"text-align: left;\">nota nuova</td>")) << file().toStdString();
+  EXPECT_EQ(ReadFileBytes(folder.file(QStringLiteral("Clienti.pro"))), archive);
+}
+
+TEST_F(CustomerExportTest, QuestionsDecideWhatIsWrittenAndOpened) {
+  const QString path = folder.file(QStringLiteral("Clienti.xls"));
+  const QString question = QStringLiteral(
+      "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+      "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+  const QString done = QStringLiteral(
+      "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+
+  desktop.answers = {BoxAnswer::No};
+  run([](TfrmExpClienti& w) { w.cmdEsportaClick(); });
+  EXPECT_FALSE(QFileInfo::exists(path));
+  ASSERT_EQ(desktop.messages.size(), 1);
+  EXPECT_EQ(desktop.messages[0].text, question);
+
+  desktop.messages.clear();
+  desktop.answers = {BoxAnswer::Yes, BoxAnswer::No};
+  ASSERT_TRUE(WriteFileBytes(path, "older export"));
+  run([](TfrmExpClienti& w) { w.cmdEsportaClick(); });
+  EXPECT_TRUE(file().startsWith("<html"));
+  ASSERT_EQ(desktop.messages.size(), 2);
+  EXPECT_EQ(desktop.messages[1].kind, BoxKind::Confirm);
+  EXPECT_EQ(desktop.messages[1].text, done);
+  EXPECT_TRUE(desktop.opened.isEmpty());
+
+  desktop.answers = {BoxAnswer::Yes, BoxAnswer::Yes};
+  run([](TfrmExpClienti& w) { w.cmdEsportaClick(); });
+  EXPECT_EQ(desktop.opened, QStringList{QLatin1Char('"') + path + QLatin1Char('"')});
+}
+
+TEST_F(CustomerExportTest, AFileThatCannotBeWrittenGivesTheExportErrorAndTheWindowStays) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Clienti.xls")));
+  bool stillOpen = false;
+  run([&](TfrmExpClienti& w) {
+    w.cmdEsportaClick();
+    stillOpen = w.isVisible();
+  });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(desktop.messages.size(), 2);
+  EXPECT_EQ(desktop.messages[1].kind, BoxKind::Plain);
+  EXPECT_EQ(desktop.messages[1].text,
+            QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                           "Accertarsi che il file di Excel non sia già aperto."));
+  EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(CustomerExportTest, HintsHelpAndClose) {
+  run([&](TfrmExpClienti& w) {
+    auto* panInfo = w.findChild<QLabel*>(QStringLiteral("panInfo"));
+    ASSERT_NE(panInfo, nullptr);
+    EXPECT_EQ(panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    const struct {
+      const char* component;
+      const char* hint;
+    } hints[] = {
+        {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questo ambiente di lavoro."},
+        {"grdRecords", ""},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"panContainer", ""},
+    };
+    for (const auto& h : hints) {
+      QWidget* c = w.findChild<QWidget*>(QString::fromUtf8(h.component));
+      ASSERT_NE(c, nullptr) << h.component;
+      QTest::mouseMove(c, c->rect().center());
+      EXPECT_EQ(panInfo->text(), QString::fromUtf8(h.hint)) << h.component;
+    }
+
+    // Help opens the topic of the window, then the window is closed by its exit command.
+    w.cmdGuidaClick();
+    w.cmdEsciClick();
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_TRUE(desktop.modalWindows.contains(QStringLiteral("frmGuida")));
+  EXPECT_EQ(HelpParagraphs(HelpTopics::ExpClienti).size(), 3);
+  EXPECT_EQ(HelpText(HelpTopics::ExpClienti).size(), 690);
+}
+
+}  // namespace
