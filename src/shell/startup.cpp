@@ -25,6 +25,7 @@
 #include "shell/frm_cambia_password.h"
 #include "shell/frm_password.h"
 #include "transport_docs/frm_ddt.h"
+#include "common/ui/windows.h"
 #include "transport_docs/frm_menu_ddt.h"
 
 namespace {
@@ -33,9 +34,10 @@ std::vector<std::unique_ptr<QWidget>>& windowSet() {
   return windows;
 }
 
+// The window is made when another window first reaches it (see FindModuleWindow).
 template <class W>
-void create() {
-  windowSet().emplace_back(std::make_unique<W>());
+void create(const char* name) {
+  DeclareModuleWindow(QLatin1String(name), [] { windowSet().emplace_back(std::make_unique<W>()); });
 }
 }  // namespace
 
@@ -65,27 +67,28 @@ void PrepareApplication(QApplication& app) {
 
 void CreateWindowSet() {
   // The login window comes first; the other module windows follow in the designed order.
-  create<TfrmPassword>();
-  create<TfrmAvvio>();
-  create<TfrmCambiaPassword>();
-  create<TfrmClienti>();
-  create<TfrmContrattiNSC>();
-  create<TfrmDDT>();
-  create<TfrmFlotta>();
-  create<TfrmMagazzino>();
-  create<TfrmMenuDDT>();
-  create<TfrmMenuPreventivi>();
-  create<TfrmMenuTariffario>();
-  create<TfrmMulte>();
-  create<TfrmPrenotazioni>();
-  create<TfrmPreventivi>();
-  create<TfrmScadenzario>();
-  create<TfrmTariffario>();
-  create<TfrmMenuCamere>();
-  create<TfrmPlanning>();
+  create<TfrmPassword>("frmPassword");
+  create<TfrmAvvio>("frmAvvio");
+  create<TfrmCambiaPassword>("frmCambiaPassword");
+  create<TfrmClienti>("frmClienti");
+  create<TfrmContrattiNSC>("frmContrattiNSC");
+  create<TfrmDDT>("frmDDT");
+  create<TfrmFlotta>("frmFlotta");
+  create<TfrmMagazzino>("frmMagazzino");
+  create<TfrmMenuDDT>("frmMenuDDT");
+  create<TfrmMenuPreventivi>("frmMenuPreventivi");
+  create<TfrmMenuTariffario>("frmMenuTariffario");
+  create<TfrmMulte>("frmMulte");
+  create<TfrmPrenotazioni>("frmPrenotazioni");
+  create<TfrmPreventivi>("frmPreventivi");
+  create<TfrmScadenzario>("frmScadenzario");
+  create<TfrmTariffario>("frmTariffario");
+  create<TfrmMenuCamere>("frmMenuCamere");
+  create<TfrmPlanning>("frmPlanning");
 }
 
 void DestroyWindowSet() {
+  ForgetModuleWindows();
   auto& windows = windowSet();
   while (!windows.empty()) windows.pop_back();
 }

@@ -10,7 +10,9 @@ void PrepareApplication(QApplication& app);
 // Program-wide format: dates "dd/mm/yyyy", decimal comma.
 void ApplyFormatSettings();
 
-// Creates the 18 module windows in the designed order (the login window first), all hidden.
+// Declares the 18 module windows (the login window first). Each is made, hidden, when it is
+// first reached by name, so it exists for every window that uses it while start-up builds
+// only the login window.
 void CreateWindowSet();
-// Destroys them in reverse order (tests create a fresh set for each case).
+// Destroys the windows made, in reverse order (tests make a fresh set for each case).
 void DestroyWindowSet();

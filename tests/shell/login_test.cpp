@@ -60,6 +60,16 @@ class LoginTest : public WindowSetTest {
 
 TEST_F(LoginTest, OnlyTheLoginWindowIsVisibleAtStart) {
   EXPECT_EQ(visibleWindows(), QStringList{"frmPassword"});
+  // Every other module window exists for whoever reaches it, and is hidden.
+  for (const char* name :
+       {"frmAvvio", "frmCambiaPassword", "frmClienti", "frmContrattiNSC", "frmDDT", "frmFlotta",
+        "frmMagazzino", "frmMenuDDT", "frmMenuPreventivi", "frmMenuTariffario", "frmMulte",
+        "frmPrenotazioni", "frmPreventivi", "frmScadenzario", "frmTariffario", "frmMenuCamere",
+        "frmPlanning"}) {
+    QWidget* w = FindModuleWindow(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_FALSE(w->isVisible()) << name;
+  }
   EXPECT_EQ(login->windowTitle(), " Movira 4.0 - Noleggio");
   EXPECT_FALSE(login->cmdOK->isEnabled());
 }

@@ -16,9 +16,26 @@ QHash<QString, QPointer<QWidget>>& registry() {
   static QHash<QString, QPointer<QWidget>> windows;
   return windows;
 }
+
+QHash<QString, std::function<void()>>& declarations() {
+  static QHash<QString, std::function<void()>> makers;
+  return makers;
+}
 }  // namespace
 
-QWidget* FindModuleWindow(const QString& name) { return registry().value(name).data(); }
+QWidget* FindModuleWindow(const QString& name) {
+  QWidget* w = registry().value(name).data();
+  if (w) return w;
+  // Made once: the maker's constructor registers the window under its name.
+  if (const std::function<void()> make = declarations().take(name)) make();
+  return registry().value(name).data();
+}
+
+void DeclareModuleWindow(const QString& name, std::function<void()> make) {
+  declarations().insert(name, std::move(make));
+}
+
+void ForgetModuleWindows() { declarations().clear(); }
 
 bool ShowModuleWindow(const QString& name) {
   QWidget* w = FindModuleWindow(name);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -11,6 +12,11 @@ class QLabel;
 // Registers every module window under its objectName so that any window can reach another
 // one's components by name, as pickers and dialogs do.
 QWidget* FindModuleWindow(const QString& name);
+// Declares how the named module window is made. It is made at the first lookup, so it exists
+// whenever another window reaches it, and start-up builds only the login window.
+void DeclareModuleWindow(const QString& name, std::function<void()> make);
+// Forgets every declaration (the window set is being taken down).
+void ForgetModuleWindows();
 template <class T>
 T* ModuleWindowAs(const QString& name) {
   return qobject_cast<T*>(FindModuleWindow(name));
