@@ -55,7 +55,7 @@ run: build
 	fi
 
 bench: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_criteria_search
 
 clean:
 	rm -rf $(BUILD)

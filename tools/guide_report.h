@@ -9,6 +9,7 @@
 inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::Avvio,        HelpTopics::Clienti,
     HelpTopics::ExpClienti,   HelpTopics::Flotta,
+    HelpTopics::ExpFlotta,
     HelpTopics::Contratti,    HelpTopics::Prenotazioni,
     HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
     HelpTopics::Tariffario,   HelpTopics::Magazzino,

@@ -5,9 +5,32 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <QPlainTextEdit>
+#include <QLabel>
+#include <functional>
+#include <map>
+#include <memory>
+
 #include "common/program_folder.h"
 #include "common/ui/windows.h"
+#include "shell/frm_guida.h"
+#include "shell/frm_splash.h"
+#include "shell/help.h"
 #include "shell/startup.h"
+
+namespace {
+// On-demand windows worth looking at on their own.
+std::unique_ptr<QWidget> MakeOnDemand(const QString& name) {
+  if (name == QLatin1String("frmSplash")) return std::make_unique<TfrmSplash>(nullptr);
+  if (name == QLatin1String("frmGuida")) {
+    auto help = std::make_unique<TfrmGuida>(nullptr);
+    help->lblTitolo->setText(QString::fromUtf8(HelpTopics::Avvio.title));
+    help->txtGuida->setPlainText(HelpText(HelpTopics::Avvio));
+    return help;
+  }
+  return nullptr;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,7 +48,8 @@ int main(int argc, char** argv) {
   int rc = 0;
   for (int i = 2; i < argc; ++i) {
     const QString name = QString::fromLocal8Bit(argv[i]);
-    QWidget* w = FindModuleWindow(name);
+    std::unique_ptr<QWidget> onDemand = MakeOnDemand(name);
+    QWidget* w = onDemand ? onDemand.get() : FindModuleWindow(name);
     if (!w) {
       qWarning("finestra sconosciuta: %s", argv[i]);
       rc = 1;

@@ -72,6 +72,14 @@ bool RecordFile::read(QByteArray& record) {
   return true;
 }
 
+bool RecordFile::readRecords(char* into, qint64 count) {
+  const qint64 records = this->count();
+  if (records < 0 || count < 0 || index_ + count > records) return false;
+  if (!Transfer(::pread, fd_, into, count * recordSize_, index_ * recordSize_)) return false;
+  index_ += count;
+  return true;
+}
+
 bool RecordFile::write(const QByteArray& record) {
   const qint64 records = count();
   if (records < 0 || index_ > records || record.size() != recordSize_) return false;

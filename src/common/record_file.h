@@ -25,6 +25,9 @@ class RecordFile {
   bool seek(qint64 index);
   // Reads the record at the current index into `record` (resized to the record size).
   bool read(QByteArray& record);
+  // Reads `count` whole records from the current index into `into` in one go (readers of the
+  // whole archive go block by block); false when fewer are there.
+  bool readRecords(char* into, qint64 count);
   // Writes `record` at the current index (overwrite, or append at the end).
   bool write(const QByteArray& record);
   // Appends under an exclusive lock held from counting to the end of the write, so two

@@ -13,6 +13,8 @@
 #include "customers/customer_card.h"
 #include "customers/customer_record.h"
 #include "customers/frm_exp_clienti.h"
+#include "customers/frm_ricontatta.h"
+#include "customers/frm_trova_clienti.h"
 #include "shell/help.h"
 #include "shell/open_url.h"
 #include "shell/shared_dialogs.h"
@@ -230,36 +232,25 @@ RecordEditorConfig CustomerEditor() {
   };
 }
 
-// Panel geometry: the card at the left, the commands at the right, the two strips below.
-constexpr QRect kCardArea{10, 10, 812, 612};
-constexpr QRect kCommandColumn{830, 10, 155, 612};
-constexpr QRect kStatusStrip{10, 632, 632, 50};
-constexpr QRect kNavigationStrip{652, 632, 333, 50};
+const EditorPanelSetup kPanel{
+    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons},
+    .commands = kCommands,
+    .decoration = "menu_clienti",
+    .idleText = "Pronto per archiviare una nuova scheda...",
+    .hiddenLabels = kAttachments,
+    .rules = {kFieldRules, {}},
+    .hints = kHints,
+    .hintReset = kHintReset,
+};
 
 }  // namespace
 
 TfrmClienti::TfrmClienti() : EditorFrame("frmClienti", " Movira 4.0 - Anagrafica Clienti") {
   ApplyFormatSettings();
-  QWidget* panel = panContainer();
-  PaintPanelGradient(panel);
-  BuildCard(panel, {kCardArea, kSections, kEntries, kFieldButtons});
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
-  BuildCommandColumn(panel, kCommandColumn, kCommands, QStringLiteral("menu_clienti"));
-  BuildNavigationStrip(panel, kNavigationStrip);
-  QLabel* panInfo = BuildStatusStrip(panel, kStatusStrip,
-                                     QStringLiteral("Pronto per archiviare una nuova scheda..."));
-  for (const char* name : kAttachments)
-    MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
-
-  ApplyFieldRules(this, {kFieldRules, {}});
-
+  BuildEditorPanel(this, panContainer(), kPanel);
   BindClicks(this, kClicks);
   BindHelp(&TfrmClienti::cmdGuidaClick);
-  BindCommandHints(this, panInfo, kHints);
-  std::vector<QWidget*> background{this};
-  for (const char* name : kHintReset) background.push_back(findChild<QWidget*>(name));
-  BindHintReset(panInfo, background);
-
   editor_ = std::make_unique<RecordEditor>(this, CustomerEditor());
 }
 
@@ -295,9 +286,10 @@ void TfrmClienti::cmdStampaClick() { PrintCustomerCard(); }
 void TfrmClienti::cmdPDFClick() { ExportCustomerCardPdf(); }
 void TfrmClienti::cmdEsportaClick() { ShowOnDemand<TfrmExpClienti>(this); }
 
-// Not in the program yet: the customer finder (tag "clienti") and the call-back list.
-void TfrmClienti::cmdTrovaClick() {}
-void TfrmClienti::cmdRicontattaClick() {}
+void TfrmClienti::cmdTrovaClick() {
+  ShowWithCallerTag<TfrmTrovaClienti>(this, QStringLiteral("clienti"));
+}
+void TfrmClienti::cmdRicontattaClick() { ShowOnDemand<TfrmRicontatta>(this); }
 void TfrmClienti::btnCodFiscClick() { OpenTaxCodeCheck(this, fieldText("txtCodFisc")); }
 void TfrmClienti::btnCartaClick() { OpenCardCheck(this, fieldText("txtCarta")); }
 void TfrmClienti::btnPartitaIvaClick() { OpenVatCheck(this, fieldText("txtPartitaIva")); }

@@ -1,9 +1,308 @@
 #include "fleet/frm_flotta.h"
 
-#include "shell/help.h"
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <iterator>
 
-TfrmFlotta::TfrmFlotta() : EditorFrame("frmFlotta", " Movira 4.0 - Parco Automezzi") {
-  BindHelp(&TfrmFlotta::cmdGuidaClick);
+#include "common/ui/editor_layout.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/record_editor.h"
+#include "customers/frm_trova_clienti.h"
+#include "fleet/frm_exp_flotta.h"
+#include "fleet/vehicle_card.h"
+#include "fleet/vehicle_record.h"
+#include "shell/help.h"
+#include "shell/shared_dialogs.h"
+#include "shell/startup.h"
+
+namespace {
+
+using K = KeyRule;
+using T = TypingRule;
+using X = ExitRule;
+
+// The entry fields in the order of the Enter ring, with their typing limit (the capacity of
+// the record field) and their rules.
+const FieldRule kFieldRules[] = {
+    {"txtVeicolo", 50},
+    {"txtMarca", 50, K::ForbiddenChars},
+    {"txtModello", 50, K::ForbiddenChars},
+    {"txtColore", 50},
+    {"txtAlimentazione", 50},
+    {"txtTarga", 30, K::ForbiddenChars, T::UpperTrim},
+    {"txtImpianti", 250},
+    {"txtTelaio", 50, K::ForbiddenChars},
+    {"txtImmatricolazione", 30},
+    {"txtCilindrata", 30},
+    {"txtCavalli", 30},
+    {"txtDataAcq", 30},
+    {"txtPrezzoAcq", 30},
+    {"txtTelepass", 50},
+    {"txtPosti", 30},
+    {"txtPeso", 30},
+    {"txtViacard", 50},
+    {"txtLitro", 30, K::Digits, T::None, X::DigitsOrZero},
+    {"txtUso", 50},
+    {"txtPneumatici", 120},
+    {"txtAssi", 30},
+    {"txtAmbientale", 30},
+    {"txtOfficina", 250},
+    {"txtCompagnia", 50},
+    {"txtIncidenti", 250},
+    {"txtStato", 30},
+    {"txtConducente", 50},
+    {"txtCodFisc", 16, K::EnterOnly, T::UpperTrimOnKeyRelease},
+    {"txtRecapito", 50},
+    {"txtNote", 250},
+};
+
+// The four sections: the vehicle; its owner or person in charge; the notes, and beside them
+// the availability.
+const CardSection kSections[] = {
+    {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_veicolo", 9},
+    {"shpSezione02", "bkgSezione02_A", "icoSezione02_A", "sez_anagrafica", 1},
+    {"shpSezione03", "bkgSezione03", "icoSezione03", "sez_note", 1, false, 0, 560},
+    {"shpSezione04", nullptr, nullptr, nullptr, 1, true, 570},
+};
+// The owner's codes and phone have their own icon.
+const CardIcon kIcons[] = {{"bkgSezione02_B", "icoSezione02_B", "sez_codici", 1, 282}};
+
+const char* const kVehicleTypes[] = {
+    "Autobus",   "Autocarro",      "Autovettura", "Camper",    "Ciclomotore",
+    "Furgoncino", "Furgone",       "Imbarcazione", "Mezzo agricolo", "Motocarro",
+    "Motociclo", "Motoscafo",      "Natante",     "Rimorchio", "Roulotte",
+    "Scooter",   "Trattore",       "Veicolo edile", "Yacht"};
+const char* const kFuels[] = {"Benzina", "Diesel", "Elettricità", "GPL", "Ibrida", "Metano"};
+const char* const kConditions[] = {"Ottimo",   "Buono",    "Discreto",
+                                   "Utilizzabile", "Precario", "Da rottamare"};
+
+constexpr EntryKind kCombo = EntryKind::Combo;
+
+// In the order of the Enter ring, which the Tab order follows, the check box last.
+const CardEntry kEntries[] = {
+    // component, caption, section, row, x, width
+    {"txtVeicolo", "Tipo veicolo:", 0, 0, 0, 240, kCombo, false, kVehicleTypes},
+    {"txtMarca", "Marca:", 0, 0, 250, 240},
+    {"txtModello", "Modello:", 0, 0, 500, 244},
+    {"txtColore", "Colore:", 0, 1, 0, 240},
+    {"txtAlimentazione", "Alimentazione:", 0, 1, 250, 240, kCombo, false, kFuels},
+    {"txtTarga", "Targa:", 0, 1, 500, 244},
+    {"txtImpianti", "Impianti e accessori:", 0, 2, 0, 744},
+    {"txtTelaio", "Telaio:", 0, 3, 0, 230},
+    {"txtImmatricolazione", "Data immatricolazione:", 0, 3, 240, 160},
+    {"txtCilindrata", "Cilindrata:", 0, 3, 410, 160},
+    {"txtCavalli", "Cavalli fiscali / kW:", 0, 3, 580, 164},
+    {"txtDataAcq", "Data acquisto:", 0, 4, 0, 160},
+    {"txtPrezzoAcq", "Prezzo acquisto:", 0, 4, 170, 160},
+    {"txtTelepass", "Apparato Telepass:", 0, 4, 340, 200},
+    {"txtPosti", "Numero posti:", 0, 4, 550, 194},
+    {"txtPeso", "Peso massimo (in t):", 0, 5, 0, 160},
+    {"txtViacard", "Tessera Viacard:", 0, 5, 170, 200},
+    {"txtLitro", "Km al litro:", 0, 5, 380, 120},
+    {"txtUso", "Destinazione ed uso:", 0, 5, 510, 234},
+    {"txtPneumatici", "Pneumatici:", 0, 6, 0, 440},
+    {"txtAssi", "Numero assi:", 0, 6, 450, 120},
+    {"txtAmbientale", "Compatibilità ambientale:", 0, 6, 580, 164},
+    {"txtOfficina", "Estremi Libretto di circolazione e Certificato di proprietà:", 0, 7, 0, 744},
+    {"txtCompagnia", "Compagnia assicurazione:", 0, 8, 0, 240},
+    {"txtIncidenti", "Incidenti subiti:", 0, 8, 250, 304},
+    {"txtStato", "Stato veicolo:", 0, 8, 564, 180, kCombo, false, kConditions},
+    {"txtConducente", "Proprietario o responsabile:", 1, 0, 0, 230},
+    {"txtCodFisc", "Codice fiscale:", 1, 0, 334, 210},
+    {"txtRecapito", "Telefono preferenziale:", 1, 0, 594, 150},
+    {"txtNote", "Note:", 2, 0, 0, 490},
+    {"chkDisponibile", "Veicolo disponibile", 3, 0, 0, 200, EntryKind::CheckBox},
+};
+
+const CardButton kFieldButtons[] = {
+    {"impAutomezzo", "cmd_importa", "txtConducente"},
+    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
+};
+
+const CommandPlace kCommands[] = {
+    {"cmdNuovo", "cmd_nuovo"},           {"cmdDuplica", "cmd_duplica"},
+    {"cmdAllega", "cmd_file"},           {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},           {"cmdAnteprima", "cmd_anteprima"},
+    {"cmdStampa", "cmd_stampa"},         {"cmdPDF", "cmd_pdf"},
+    {"cmdDisponibili", "cmd_disponibili"}, {"cmdEsporta", "cmd_esporta"},
+    {"cmdGuida", "cmd_guida"},           {"cmdEsci", "cmd_esci"},
+};
+
+// cmdGuida and cmdEsci are bound by the editor frame.
+const ClickHandler<TfrmFlotta> kClicks[] = {
+    {"cmdPrimo", &TfrmFlotta::cmdPrimoClick},
+    {"cmdIndietro", &TfrmFlotta::cmdIndietroClick},
+    {"cmdAvanti", &TfrmFlotta::cmdAvantiClick},
+    {"cmdUltimo", &TfrmFlotta::cmdUltimoClick},
+    {"cmdNuovo", &TfrmFlotta::cmdNuovoClick},
+    {"cmdDuplica", &TfrmFlotta::cmdDuplicaClick},
+    {"cmdAllega", &TfrmFlotta::cmdAllegaClick},
+    {"cmdSalva", &TfrmFlotta::cmdSalvaClick},
+    {"cmdTrova", &TfrmFlotta::cmdTrovaClick},
+    {"cmdAnteprima", &TfrmFlotta::cmdAnteprimaClick},
+    {"cmdStampa", &TfrmFlotta::cmdStampaClick},
+    {"cmdPDF", &TfrmFlotta::cmdPDFClick},
+    {"cmdDisponibili", &TfrmFlotta::cmdDisponibiliClick},
+    {"cmdEsporta", &TfrmFlotta::cmdEsportaClick},
+    {"impAutomezzo", &TfrmFlotta::impAutomezzoClick},
+    {"btnCodFisc", &TfrmFlotta::btnCodFiscClick},
+};
+
+const CommandHint kHints[] = {
+    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdDuplica",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdAllega", "Allega file alla scheda corrente."},
+    {"cmdSalva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova una scheda in archivio."},
+    {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+    {"cmdStampa", "Stampa la scheda corrente."},
+    {"cmdPDF", "Esporta la scheda in formato PDF."},
+    {"cmdDisponibili", "Visualizza il riepilogo dei veicoli attualmente disponibili."},
+    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    {"impAutomezzo",
+     "Importa i dati del proprietario o responsabile del veicolo dall'archivio anagrafico dei "
+     "clienti."},
+    {"btnCodFisc", "Controlla il codice fiscale."},
+    {"chkDisponibile",
+     "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
+};
+
+// Moving the mouse over these empties the status strip (with the window itself and the
+// availability frame).
+const char* const kHintReset[] = {
+    "panContainer",   "shpSezione01",   "shpSezione02",   "shpSezione03",   "shpSezione04",
+    "bkgSezione01",   "bkgSezione02_A", "bkgSezione02_B", "bkgSezione03",   "icoSezione01",
+    "icoSezione02_A", "icoSezione02_B", "icoSezione03",   "panControlli",   "shpFrecce",
+    "lblPosizione",   "imgDecoro",
+};
+
+const char* const kAttachments[] = {"lblFile01", "lblFile02", "lblFile03",
+                                    "lblDesc01", "lblDesc02", "lblDesc03"};
+
+// The record's fields and their components, in record order.
+const FieldBinding kBindings[] = {
+    {"Veicolo", "txtVeicolo"},       {"Marca", "txtMarca"},
+    {"Modello", "txtModello"},       {"Colore", "txtColore"},
+    {"Alimentazione", "txtAlimentazione"}, {"Targa", "txtTarga"},
+    {"Impianti", "txtImpianti"},     {"Telaio", "txtTelaio"},
+    {"Immatricolazione", "txtImmatricolazione"}, {"Cilindrata", "txtCilindrata"},
+    {"Cavalli", "txtCavalli"},       {"DataAcq", "txtDataAcq"},
+    {"PrezzoAcq", "txtPrezzoAcq"},   {"Telepass", "txtTelepass"},
+    {"Posti", "txtPosti"},           {"Peso", "txtPeso"},
+    {"Viacard", "txtViacard"},       {"Litro", "txtLitro"},
+    {"Uso", "txtUso"},               {"Pneumatici", "txtPneumatici"},
+    {"Assi", "txtAssi"},             {"Ambientale", "txtAmbientale"},
+    {"Officina", "txtOfficina"},     {"Compagnia", "txtCompagnia"},
+    {"Incidenti", "txtIncidenti"},   {"Stato", "txtStato"},
+    {"Conducente", "txtConducente"}, {"CodFisc", "txtCodFisc"},
+    {"Recapito", "txtRecapito"},     {"Disponibile", "chkDisponibile"},
+    {"Note", "txtNote"},             {"File01", "lblFile01"},
+    {"File02", "lblFile02"},         {"File03", "lblFile03"},
+    {"Desc01", "lblDesc01"},         {"Desc02", "lblDesc02"},
+    {"Desc03", "lblDesc03"},
+};
+static_assert(std::size(kBindings) == std::size(kVehicleFields));
+
+const RequiredField kRequired[] = {
+    {"txtVeicolo", "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
+    {"txtMarca", "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
+    {"txtModello",
+     "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
+    {"txtTarga", "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
+};
+
+RecordEditorConfig FleetEditor() {
+  return {
+      .archive = QString::fromUtf8(kVehicleArchive),
+      .layout = &TAutomezzoRecord,
+      .fields = kBindings,
+      .required = kRequired,
+      .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
+      .accessErrorBox = {},  // an ErrorBox for every command
+      .attachments = kAttachments,
+      .focusField = "txtVeicolo",
+  };
 }
 
+const EditorPanelSetup kPanel{
+    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons, kIcons},
+    .commands = kCommands,
+    .decoration = "menu_automezzi",
+    .idleText = "Pronto per archiviare una nuova scheda...",
+    .hiddenLabels = kAttachments,
+    .rules = {kFieldRules, {}},
+    .hints = kHints,
+    .hintReset = kHintReset,
+};
+
+// The availability check box stands alone in a white frame of its section.
+QFrame* FrameAvailability(QCheckBox* box) {
+  QWidget* section = box->parentWidget();
+  auto* frame = new QFrame(section);
+  frame->setObjectName(QStringLiteral("shpDisponibile"));
+  frame->setGeometry(section->rect().adjusted(8, 8, -8, -8));
+  frame->setStyleSheet(QStringLiteral(
+      "QFrame#shpDisponibile { background: white; border: 1px solid #AEB7C2; border-radius: 6px; }"));
+  frame->lower();
+  box->adjustSize();
+  box->move(frame->x() + (frame->width() - box->width()) / 2,
+            frame->y() + (frame->height() - box->height()) / 2);
+  return frame;
+}
+
+}  // namespace
+
+TfrmFlotta::TfrmFlotta() : EditorFrame("frmFlotta", " Movira 4.0 - Parco Automezzi") {
+  ApplyFormatSettings();
+  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
+  QLabel* panInfo = BuildEditorPanel(this, panContainer(), kPanel);
+  const std::array<QWidget*, 1> availability{
+      FrameAvailability(findChild<QCheckBox*>(QStringLiteral("chkDisponibile")))};
+  BindHintReset(panInfo, availability);
+  BindClicks(this, kClicks);
+  BindHelp(&TfrmFlotta::cmdGuidaClick);
+  editor_ = std::make_unique<RecordEditor>(this, FleetEditor());
+}
+
+TfrmFlotta::~TfrmFlotta() = default;
+
+// Showing the window starts a new card, the lists' selection included.
+void TfrmFlotta::FormShow() { editor_->newCard(); }
+
+void TfrmFlotta::cmdPrimoClick() { editor_->first(); }
+void TfrmFlotta::cmdIndietroClick() { editor_->previous(); }
+void TfrmFlotta::cmdAvantiClick() { editor_->next(); }
+void TfrmFlotta::cmdUltimoClick() { editor_->last(); }
+void TfrmFlotta::cmdNuovoClick() { editor_->newCard(); }
+void TfrmFlotta::cmdSalvaClick() { editor_->save(); }
+void TfrmFlotta::cmdDuplicaClick() { editor_->duplicate(); }
+
+void TfrmFlotta::cmdAllegaClick() { OpenAttachments(this, QStringLiteral("flotta")); }
+void TfrmFlotta::cmdAnteprimaClick() { PreviewVehicleCard(); }
+void TfrmFlotta::cmdStampaClick() { PrintVehicleCard(); }
+void TfrmFlotta::cmdPDFClick() { ExportVehicleCardPdf(); }
+void TfrmFlotta::cmdEsportaClick() { ShowOnDemand<TfrmExpFlotta>(this); }
 void TfrmFlotta::cmdGuidaClick() { ShowHelp(this, HelpTopics::Flotta); }
+
+void TfrmFlotta::btnCodFiscClick() {
+  OpenTaxCodeCheck(this, findChild<QLineEdit*>(QStringLiteral("txtCodFisc"))->text());
+}
+
+// Not in the program yet: the vehicle finder (tag "flotta") and the list of available vehicles.
+void TfrmFlotta::cmdTrovaClick() {}
+void TfrmFlotta::cmdDisponibiliClick() {}
+
+// The owner's data come from the customer picker.
+void TfrmFlotta::impAutomezzoClick() {
+  ShowWithCallerTag<TfrmTrovaClienti>(this, QStringLiteral("flotta"));
+}

@@ -15,6 +15,8 @@ inline constexpr HelpTopic Avvio{"Uno sguardo ad Movira 4.0", "avvio"};
 inline constexpr HelpTopic Clienti{"Applicazione Anagrafica Clienti", "clienti"};
 inline constexpr HelpTopic ExpClienti{"Esportazione archivio clienti in Microsoft Excel", "exp_clienti"};
 inline constexpr HelpTopic Flotta{"Applicazione Parco Automezzi", "flotta"};
+inline constexpr HelpTopic ExpFlotta{"Esportazione archivio Parco Automezzi in Microsoft Excel",
+                                     "exp_flotta"};
 inline constexpr HelpTopic Contratti{"Applicazione Contratti di autonoleggio senza conducente",
                                      "contratti"};
 inline constexpr HelpTopic Prenotazioni{"Applicazione Prenotazioni Veicoli", "prenotazioni"};

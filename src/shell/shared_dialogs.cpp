@@ -84,7 +84,7 @@ void OpenNumbering(QWidget* owner, const QString& tag, const QString& caption) {
 void OpenLogo(QWidget* owner) { ShowOnDemand<TfrmLogo>(owner); }
 
 void OpenDatePicker(QWidget* owner, const QString& tag) {
-  ShowOnDemand<TfrmCalendario>(owner, [&](TfrmCalendario& w) { w.lblMemory()->setText(tag); });
+  ShowWithCallerTag<TfrmCalendario>(owner, tag);
 }
 
 CheckedField AddCheckedField(QWidget* panel, const QString& fieldName, const QString& checkName,

@@ -160,3 +160,22 @@ TEST_F(RecordFileTest, ConcurrentAppendsKeepEveryRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordFileTest, BlockReadTakesWholeRecordsOnly) {
+  writeBytes(Record('a') + Record('b') + Record('c') + "partial");
+  RecordFile file(path(), kSize);
+  ASSERT_TRUE(file.open());
+  QByteArray block(2 * kSize, '\0');
+  ASSERT_TRUE(file.readRecords(block.data(), 2));
+  EXPECT_EQ(block, Record('a') + Record('b'));
+  EXPECT_EQ(file.position(), 2);
+  // Only one whole record is left: the partial tail is not a record.
+  EXPECT_FALSE(file.readRecords(block.data(), 2));
+  EXPECT_EQ(file.position(), 2);
+  ASSERT_TRUE(file.readRecords(block.data(), 1));
+  EXPECT_EQ(block.left(kSize), Record('c'));
+}
+
+}  // namespace

@@ -4,16 +4,11 @@
 #include <vector>
 
 #include "customer_window.h"
+#include "support/record_slots.h"
 
 namespace {
 
-// Where each component's value lives in a record: offset of the length byte and capacity.
-struct Slot {
-  const char* component;
-  int offset;
-  int capacity;
-};
-
+// Where each component's value lives in a record.
 const Slot kSlots[] = {
     {"txtCognome", 0, 50},       {"txtNome", 51, 50},          {"txtDitta", 102, 50},
     {"txtSesso", 153, 1},        {"txtRecapito", 155, 50},     {"txtIndirizzoRes", 206, 50},
@@ -30,17 +25,7 @@ const Slot kSlots[] = {
     {"lblDesc02", 2649, 250},    {"lblDesc03", 2900, 250},
 };
 
-const Slot& SlotOf(const QString& component) {
-  for (const Slot& s : kSlots)
-    if (component == s.component) return s;
-  ADD_FAILURE() << "no slot " << component.toStdString();
-  return kSlots[0];
-}
-
-// The value bytes of a field (after the length byte), as long as its length byte says.
-QByteArray StoredValue(const QByteArray& record, const Slot& s) {
-  return record.mid(s.offset + 1, quint8(record[s.offset]));
-}
+const Slot& SlotOf(const QString& component) { return ::SlotOf(kSlots, component); }
 
 QByteArray Latin(const char* text) { return QByteArray(text); }
 
@@ -104,14 +89,7 @@ TEST_F(CustomerRecordTest, SavedCardPutsEveryFieldAtItsOffset) {
 
   const QByteArray bytes = archive();
   ASSERT_EQ(bytes.size(), kRecordSize);
-  for (const Value& v : card) {
-    const Slot& s = SlotOf(v.component);
-    SCOPED_TRACE(v.component);
-    EXPECT_EQ(StoredValue(bytes, s), v.stored);
-    // Nothing of a value stands after its length: the rest of the field is zero.
-    EXPECT_EQ(bytes.mid(s.offset + 1 + v.stored.size(), s.capacity - v.stored.size()),
-              QByteArray(s.capacity - v.stored.size(), '\0'));
-  }
+  for (const Value& v : card) ExpectStored(bytes, SlotOf(v.component), v.stored);
   EXPECT_EQ(bytes.mid(1642, 3), QByteArray("\x02\x53\xEC", 3));  // "Sì"
   // A text set by code is never cut in the field; only the store cuts it to the capacity.
   EXPECT_EQ(text("txtNome").size(), 60);
@@ -136,15 +114,8 @@ TEST_F(CustomerRecordTest, EmptyFieldsAreStoredAsZeroLength) {
   EXPECT_EQ(bytes.left(6), QByteArray("\x05Rossi"));
 }
 
-// A record built byte by byte, as another program might have written it.
 QByteArray RawRecord(std::initializer_list<std::pair<const char*, QByteArray>> fields) {
-  QByteArray record(kRecordSize, '\0');
-  for (const auto& [component, value] : fields) {
-    const Slot& s = SlotOf(component);
-    record[s.offset] = char(value.size());
-    record.replace(s.offset + 1, value.size(), value);
-  }
-  return record;
+  return ::RawRecord(kRecordSize, kSlots, fields);
 }
 
 TEST_F(CustomerRecordTest, LoadedCardShowsTrimmedValuesAndKeepsTheBoxOnAnUnknownFlag) {

@@ -22,27 +22,7 @@ const char* const kRing[] = {
 class FieldRulesTest : public CustomerWindowTest {
  protected:
   QWidget* field(const QString& name) { return component<QWidget>("frmClienti", name); }
-
-  // Empties the field and gives it the focus.
-  QWidget* focusEmpty(const QString& name) {
-    set(name, QString());
-    QWidget* f = field(name);
-    f->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(focusedName(), name);
-    return f;
-  }
-  // Types each character as a key press, accented letters included.
-  void type(const QString& chars) {
-    for (QChar c : chars) {
-      const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
-      QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(key), QString(c), Qt::NoModifier);
-    }
-  }
-  void press(Qt::Key key) { QTest::keyClick(focused(), key); }
   int caret(const QString& name) { return edit(name)->cursorPosition(); }
-  void hover(QWidget* target) { QTest::mouseMove(target, QPoint(2, 2)); }
-  QLabel* panInfo() { return label("panInfo"); }
 };
 
 struct Typing {

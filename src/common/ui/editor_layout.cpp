@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPushButton>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "common/ui/field_rules.h"
@@ -41,13 +43,28 @@ QFrame* AddShape(QWidget* parent, const QString& name, const QRect& geometry,
   return frame;
 }
 
+constexpr int kFieldAreaWithoutIcon = 12;
+
 int SectionHeight(int rows) { return kPadding + rows * kRowHeight + kPadding / 2; }
 
-QWidget* MakeEntry(QWidget* section, const CardEntry& entry) {
+int FieldArea(const CardSection& section) {
+  return section.iconFrame ? kFieldArea : kFieldAreaWithoutIcon;
+}
+
+void AddIcon(QWidget* section, const char* frameName, const char* iconName, const char* picture,
+             int x) {
+  QFrame* iconFrame =
+      AddShape(section, QString::fromUtf8(frameName), QRect(x, kPadding + 4, kIconFrame, kIconFrame),
+               QStringLiteral("background: white; border: 1px solid #AEB7C2; border-radius: 6px;"));
+  MakePicture(iconFrame, QString::fromUtf8(iconName), PicturePath(QString::fromUtf8(picture)),
+              (kIconFrame - 32) / 2, (kIconFrame - 32) / 2, 32, 32);
+}
+
+QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry) {
   const QString name = QString::fromUtf8(entry.component);
   const QString caption = QString::fromUtf8(entry.caption);
   const int top = kPadding + entry.row * kRowHeight;
-  const int x = kFieldArea + entry.x;
+  const int x = fieldArea + entry.x;
   if (entry.kind == EntryKind::CheckBox) {
     auto* box = new QCheckBox(caption, section);
     box->setObjectName(name);
@@ -64,7 +81,13 @@ QWidget* MakeEntry(QWidget* section, const CardEntry& entry) {
   QWidget* field;
   if (entry.kind == EntryKind::Combo) {
     auto* combo = new QComboBox(section);
-    MakeProvinceCombo(combo);
+    if (entry.items.empty()) {
+      MakeProvinceCombo(combo);
+    } else {
+      QStringList items;
+      for (const char* item : entry.items) items.append(QString::fromUtf8(item));
+      MakeListCombo(combo, items);
+    }
     field = combo;
   } else {
     auto* edit = new QLineEdit(section);
@@ -92,30 +115,43 @@ void PaintPanelGradient(QWidget* panel) {
 }
 
 void BuildCard(QWidget* panel, const CardLayout& layout) {
+  // The sections stand in rows of the card, one row or two beside each other.
   int natural = 0;
-  for (const CardSection& s : layout.sections) natural += SectionHeight(s.rows);
-  const int count = int(layout.sections.size());
+  int rowsOfSections = 0;
+  for (const CardSection& s : layout.sections) {
+    if (s.besidePrevious) continue;
+    natural += SectionHeight(s.rows);
+    ++rowsOfSections;
+  }
   // What the sections leave of the area goes into the gaps between them.
-  const int gap = count > 1 ? (layout.area.height() - natural) / (count - 1) : 0;
+  const int gap = rowsOfSections > 1 ? (layout.area.height() - natural) / (rowsOfSections - 1) : 0;
 
   std::vector<QWidget*> sections;
   int y = layout.area.top();
+  int previousTop = y;
   for (const CardSection& s : layout.sections) {
-    const QRect box(layout.area.left(), y, layout.area.width(), SectionHeight(s.rows));
+    const int top = s.besidePrevious ? previousTop : y;
+    const int left = layout.area.left() + s.left;
+    const int width = s.width > 0 ? s.width : layout.area.right() + 1 - left;
+    const QRect box(left, top, width, SectionHeight(s.rows));
     QFrame* section = AddShape(panel, QString::fromUtf8(s.shape), box,
                                QStringLiteral("background: #E4E7EB; border: 1px solid #AEB7C2;"
                                               " border-radius: 8px;"));
-    QFrame* iconFrame =
-        AddShape(section, QString::fromUtf8(s.iconFrame),
-                 QRect(kPadding, kPadding + 4, kIconFrame, kIconFrame),
-                 QStringLiteral("background: white; border: 1px solid #AEB7C2; border-radius: 6px;"));
-    MakePicture(iconFrame, QString::fromUtf8(s.icon), PicturePath(QString::fromUtf8(s.picture)),
-                (kIconFrame - 32) / 2, (kIconFrame - 32) / 2, 32, 32);
+    if (s.iconFrame) AddIcon(section, s.iconFrame, s.icon, s.picture, kPadding);
     sections.push_back(section);
-    y += box.height() + gap;
+    previousTop = top;
+    y = std::max(y, top + box.height() + gap);
   }
 
-  for (const CardEntry& entry : layout.entries) MakeEntry(sections[std::size_t(entry.section)], entry);
+  for (const CardIcon& icon : layout.icons) {
+    const CardSection& s = layout.sections[std::size_t(icon.section)];
+    AddIcon(sections[std::size_t(icon.section)], icon.iconFrame, icon.icon, icon.picture,
+            FieldArea(s) + icon.x);
+  }
+
+  for (const CardEntry& entry : layout.entries)
+    MakeEntry(sections[std::size_t(entry.section)],
+              FieldArea(layout.sections[std::size_t(entry.section)]), entry);
 
   for (const CardButton& b : layout.buttons) {
     QWidget* field = panel->findChild<QWidget*>(QString::fromUtf8(b.beside));
@@ -196,4 +232,29 @@ QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle
   info->setGeometry(14, 0, strip.width() - 28, strip.height());
   info->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
   return info;
+}
+
+QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup& setup) {
+  constexpr QRect kCommandColumn{830, 10, 155, 612};
+  constexpr QRect kStatusStrip{10, 632, 632, 50};
+  constexpr QRect kNavigationStrip{652, 632, 333, 50};
+  PaintPanelGradient(panel);
+  BuildCard(panel, setup.card);
+  BuildCommandColumn(panel, kCommandColumn, setup.commands,
+                     QString::fromUtf8(setup.decoration));
+  BuildNavigationStrip(panel, kNavigationStrip);
+  QLabel* panInfo = BuildStatusStrip(panel, kStatusStrip, QString::fromUtf8(setup.idleText));
+  for (const char* name : setup.hiddenLabels)
+    MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
+
+  ApplyFieldRules(window, setup.rules);
+  BindCommandHints(window, panInfo, setup.hints);
+  std::vector<QWidget*> background{window};
+  for (const char* name : setup.hintReset) {
+    QWidget* part = window->findChild<QWidget*>(QString::fromUtf8(name));
+    if (!part) qFatal("No component %s in %s", name, qPrintable(window->objectName()));
+    background.push_back(part);
+  }
+  BindHintReset(panInfo, background);
+  return panInfo;
 }

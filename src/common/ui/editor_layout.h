@@ -8,6 +8,7 @@
 #include <QString>
 #include <span>
 
+#include "common/ui/field_rules.h"
 #include "common/ui/widgets.h"
 
 class QLabel;
@@ -17,10 +18,25 @@ enum class EntryKind { Edit, Combo, CheckBox };
 
 struct CardSection {
   const char* shape;      // the grey frame, `shpSezione..`
-  const char* iconFrame;  // `bkgSezione..`
+  const char* iconFrame;  // `bkgSezione..`; nullptr for a section without icon
   const char* icon;       // `icoSezione..`
   const char* picture;    // the icon's picture
   int rows;
+  // A section may stand beside the one before it, on the same top; `left` and `width` place
+  // it within the area (a width of 0 reaches the area's right edge).
+  bool besidePrevious = false;
+  int left = 0;
+  int width = 0;
+};
+
+// A further icon inside a section, at `x` from the left of the section's field area, for a
+// section whose fields fall into two groups.
+struct CardIcon {
+  const char* iconFrame;
+  const char* icon;
+  const char* picture;
+  int section;
+  int x;
 };
 
 struct CardEntry {
@@ -32,6 +48,8 @@ struct CardEntry {
   int width;
   EntryKind kind = EntryKind::Edit;
   bool centred = false;
+  // A combo's list; without one a combo lists the province codes.
+  std::span<const char* const> items = {};
 };
 
 // A small button right beside a field.
@@ -46,6 +64,7 @@ struct CardLayout {
   std::span<const CardSection> sections;
   std::span<const CardEntry> entries;
   std::span<const CardButton> buttons;
+  std::span<const CardIcon> icons = {};
 };
 
 // Creates the sections and their fields on `panel`. Fields are bold Verdana 12, captions
@@ -72,6 +91,27 @@ void BuildNavigationStrip(QWidget* panel, const QRect& strip);
 
 // The blue strip `shpInfo` with the status text `panInfo` (Tahoma 12) showing `idle`.
 QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle);
+
+// The editors' panel (995 x 692): the card at the left, the commands at the right, the
+// status strip and the navigation strip below.
+inline constexpr QRect kEditorCardArea{10, 10, 812, 612};
+
+// A whole editor panel in one table.
+struct EditorPanelSetup {
+  CardLayout card;
+  std::span<const CommandPlace> commands;
+  const char* decoration;  // the picture below the commands
+  const char* idleText;    // the status strip's text until the first hint
+  // Hidden labels on the panel; each starts with its name without "lbl" as its text.
+  std::span<const char* const> hiddenLabels;
+  FieldRulesSetup rules;
+  std::span<const CommandHint> hints;
+  // What empties the status strip, besides the window itself.
+  std::span<const char* const> hintReset;
+};
+// Builds the panel of `window`, then attaches the field rules and the hints; returns
+// `panInfo`. The window's own help and exit commands must already have their command size.
+QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup& setup);
 
 // A command or button of a window and the slot its click runs.
 template <class W>

@@ -83,6 +83,9 @@ class FieldRules final : public QObject {
       case ExitRule::None: return;
       case ExitRule::UpperTrim: text = UpperAZ(Trim(text)); break;
       case ExitRule::Trim: text = Trim(text); break;
+      case ExitRule::DigitsOrZero:
+        if (!IsAllDigits(text)) text = QStringLiteral("0");
+        break;
     }
     if (text != edit_->text()) edit_->setText(text);
   }
@@ -97,6 +100,9 @@ class FieldRules final : public QObject {
         return false;
       case QEvent::KeyPress:
         return keyDown(static_cast<QKeyEvent*>(event));
+      case QEvent::KeyRelease:
+        if (rule_.typing == TypingRule::UpperTrimOnKeyRelease) keyUp();
+        return false;
       default:
         return false;
     }
@@ -175,18 +181,30 @@ class FieldRules final : public QObject {
       caret = int(head + std::min(inserted, room));
     }
     switch (rule_.typing) {
-      case TypingRule::None: break;
+      case TypingRule::None:
+      case TypingRule::UpperTrimOnKeyRelease: break;
       case TypingRule::Upper: text = UpperAZ(text); break;
-      case TypingRule::UpperTrim:
-      case TypingRule::Trim: {
-        qsizetype lead = 0;
-        while (lead < text.size() && text[lead].unicode() <= 32) ++lead;
-        caret -= int(std::min<qsizetype>(lead, caret));
-        text = Trim(text);
-        if (rule_.typing == TypingRule::UpperTrim) text = UpperAZ(text);
-        break;
-      }
+      case TypingRule::UpperTrim: text = UpperAZ(TrimKeepingCaret(text, caret)); break;
+      case TypingRule::Trim: text = TrimKeepingCaret(text, caret); break;
     }
+    show(text, caret);
+  }
+
+  void keyUp() {
+    int caret = edit_->cursorPosition();
+    const QString text = UpperAZ(TrimKeepingCaret(edit_->text(), caret));
+    show(text, caret);
+  }
+
+  // The caret keeps its place among the characters that stay.
+  static QString TrimKeepingCaret(const QString& text, int& caret) {
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead].unicode() <= 32) ++lead;
+    caret -= int(std::min<qsizetype>(lead, caret));
+    return Trim(text);
+  }
+
+  void show(const QString& text, int caret) {
     if (text == edit_->text()) return;
     edit_->setText(text);
     edit_->setCursorPosition(std::min(caret, int(text.size())));
@@ -275,14 +293,16 @@ const QStringList& ProvinceList() {
   return codes;
 }
 
-void MakeProvinceCombo(QComboBox* combo) {
+void MakeListCombo(QComboBox* combo, const QStringList& items) {
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   // Completion would add letters the user did not type.
   combo->setCompleter(nullptr);
-  combo->addItems(ProvinceList());
+  combo->addItems(items);
   combo->setCurrentIndex(-1);
 }
+
+void MakeProvinceCombo(QComboBox* combo) { MakeListCombo(combo, ProvinceList()); }
 
 void BindCommandHints(QWidget* window, QLabel* panInfo, std::span<const CommandHint> hints) {
   for (const CommandHint& hint : hints)

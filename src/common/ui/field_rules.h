@@ -31,13 +31,17 @@ enum class TypingRule {
   UpperTrim,  // UpperCaseOnTyping: upper case (a-z only) of the trimmed text
   Upper,      // UpperCaseOnTyping without trimming
   Trim,       // TrimOnTyping
+  // UpperTrim applied after every key release instead of every typed change: a text that
+  // reached the field otherwise is rewritten at the next key as well.
+  UpperTrimOnKeyRelease,
 };
 
 // What leaving the field does to its text (after the highlight frame is hidden).
 enum class ExitRule {
   None,
-  UpperTrim,  // the province fields
+  UpperTrim,     // the province fields
   Trim,
+  DigitsOrZero,  // a text holding anything but 0-9 becomes "0"; the empty text stays
 };
 
 struct FieldRule {
@@ -72,7 +76,10 @@ bool IsForbiddenTextChar(QChar c, bool allowAmpersand = false);
 
 // The 112 province codes, in list order.
 const QStringList& ProvinceList();
-// Fills an editable combo with the province codes, no item selected and no completion.
+// Fills an editable combo with its list, no item selected and no completion: typed text is
+// taken as it is, whether or not the list holds it.
+void MakeListCombo(QComboBox* combo, const QStringList& items);
+// The same with the province codes.
 void MakeProvinceCombo(QComboBox* combo);
 
 // One-line hints in the status strip: the command's hint while the mouse is over it, the

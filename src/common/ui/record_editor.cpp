@@ -121,6 +121,12 @@ void RecordEditor::storeCard() {
   }
 }
 
+void RecordEditor::showStored(const QByteArray& record, qint64 index) {
+  buffer_.bytes() = record;
+  loadCard();
+  setPosition(index + 1);
+}
+
 void RecordEditor::clearCard(bool resetLists) {
   for (const Bound& b : bound_) {
     const QByteArray name = b.component->objectName().toUtf8();

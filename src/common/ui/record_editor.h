@@ -102,6 +102,9 @@ class RecordEditor {
   void loadCard();
   // Card to buffer (each value trimmed and cut to its field).
   void storeCard();
+  // Shows a stored record that another window found (`index` zero-based): the card and its
+  // position, so that the next save overwrites that record.
+  void showStored(const QByteArray& record, qint64 index);
 
   RecordBuffer& buffer() { return buffer_; }
   QLabel* position() const { return position_; }

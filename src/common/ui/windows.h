@@ -83,6 +83,11 @@ template <class W>
 int ShowOnDemand(QWidget* owner) {
   return ShowOnDemand<W>(owner, [](W&) {});
 }
+// The same, with the caller's tag in the window's lblMemory (pickers and dialogs).
+template <class W>
+int ShowWithCallerTag(QWidget* owner, const QString& tag) {
+  return ShowOnDemand<W>(owner, [&tag](W& window) { window.lblMemory()->setText(tag); });
+}
 
 // A fixed-size panel centred in a (maximised) window, as the menus and editors have.
 QWidget* CenteredPanel(QWidget* window, const QString& objectName, int width, int height);

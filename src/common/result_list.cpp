@@ -1,0 +1,102 @@
+#include "common/result_list.h"
+
+#include <QFile>
+#include <algorithm>
+#include <memory>
+
+#include "common/cp1252.h"
+#include "common/record.h"
+#include "common/record_file.h"
+#include "common/text.h"
+
+namespace {
+
+// About 1 MiB of whole records per read: a search costs little more than reading the file.
+constexpr qint64 kBlockBytes = qint64(1) << 20;
+
+char16_t FoldAZ(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
+
+// Hands every whole record of the archive to `visit` with its index, first to last. The
+// archive is opened as every window opens it (a missing one is created empty); the records are
+// then read in large blocks. False when the file could not be opened or read.
+template <class Visit>
+bool ScanRecords(const QString& path, int recordSize, Visit&& visit) {
+  RecordFile archive(path, recordSize);
+  if (!archive.open()) return false;
+  const qint64 count = archive.count();
+  if (count <= 0) return count == 0;
+  const qint64 perBlock = std::max<qint64>(1, kBlockBytes / recordSize);
+  const std::unique_ptr<char[]> block(new char[std::size_t(perBlock * recordSize)]);
+  for (qint64 first = 0; first < count; first += perBlock) {
+    const qint64 n = std::min(perBlock, count - first);
+    if (!archive.readRecords(block.get(), n)) return false;
+    for (qint64 i = 0; i < n; ++i) visit(block.get() + i * recordSize, first + i);
+  }
+  return true;
+}
+
+// Negative, zero or positive as `a` sorts before, with or after `b`.
+int CompareLines(const QString& a, const QString& b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  const char16_t* pa = reinterpret_cast<const char16_t*>(a.utf16());
+  const char16_t* pb = reinterpret_cast<const char16_t*>(b.utf16());
+  for (qsizetype i = 0; i < n; ++i) {
+    if (pa[i] == pb[i]) continue;
+    const char16_t ca = FoldAZ(pa[i]);
+    const char16_t cb = FoldAZ(pb[i]);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+}  // namespace
+
+bool ListLineLess(const QString& a, const QString& b) { return CompareLines(a, b) < 0; }
+
+void SortListEntries(std::vector<ListEntry>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const ListEntry& a, const ListEntry& b) {
+    return CompareLines(a.line, b.line) < 0;
+  });
+}
+
+ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test) {
+  ListResult result;
+  result.ok = ScanRecords(path, line.recordSize(), [&](const char* record, qint64 index) {
+    if (test(record)) result.entries.push_back({line(record), index});
+  });
+  SortListEntries(result.entries);
+  return result;
+}
+
+RecordTest FieldIs(const RecordLayout& layout, std::string_view field, const QString& value) {
+  const int index = layout.indexOf(field);
+  if (index < 0) qFatal("No field %.*s in the record layout", int(field.size()), field.data());
+  const int offset = layout.offset(index);
+  const int capacity = layout.field(index).capacity;
+  // A value the code page cannot hold is in no record.
+  if (!IsCp1252(value)) return [](const char*) { return false; };
+  const QByteArray wanted = ToCp1252(Trim(value));
+  return [offset, capacity, wanted](const char* record) {
+    return TrimmedFieldBytes(record + offset, capacity) == wanted;
+  };
+}
+
+std::optional<PickedRecord> PickByListLine(const QString& path, const ListLine& line,
+                                           const ListEntry& chosen) {
+  const QString wanted = Trim(chosen.line);
+  {
+    RecordFile archive(path, line.recordSize());
+    if (!archive.open()) return std::nullopt;
+    QByteArray record;
+    if (chosen.record >= 0 && archive.seek(chosen.record) && archive.read(record) &&
+        Trim(line(record.constData())) == wanted)
+      return PickedRecord{chosen.record, record};
+  }
+  // The record no longer reads as listed: the last record whose line equals the chosen one.
+  std::optional<PickedRecord> found;
+  const bool read = ScanRecords(path, line.recordSize(), [&](const char* record, qint64 index) {
+    if (Trim(line(record)) == wanted)
+      found = PickedRecord{index, QByteArray(record, line.recordSize())};
+  });
+  return read ? found : std::nullopt;
+}

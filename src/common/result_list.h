@@ -1,0 +1,53 @@
+#pragma once
+// The result lists of the finders and list windows, without their widgets: the records of an
+// archive that a test lets through, one fixed-width line each, sorted; and the record behind a
+// chosen line, found again when the user picks it.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "common/list_line.h"
+
+class RecordLayout;
+
+// A list line and the index of the record it was built from.
+struct ListEntry {
+  QString line;
+  qint64 record = -1;
+};
+
+// The order of every sorted list: the letters a-z count as A-Z, every other character by its
+// code, and a line that begins another comes first.
+bool ListLineLess(const QString& a, const QString& b);
+// Sorts in that order; equal lines keep the order of their records in the file.
+void SortListEntries(std::vector<ListEntry>& entries);
+
+// Whether a record (its bytes, the layout's size) belongs in the list.
+using RecordTest = std::function<bool(const char* record)>;
+
+struct ListResult {
+  std::vector<ListEntry> entries;  // sorted
+  bool ok = true;  // false: the archive could not be opened or read; the entries are those
+                   // listed until then
+};
+
+// Opens the archive (a missing one is created empty), reads it from the first record to the
+// last in large blocks and lists every record that `test` lets through.
+ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test);
+
+// Lets through the records whose field, trimmed, is exactly `value`.
+RecordTest FieldIs(const RecordLayout& layout, std::string_view field, const QString& value);
+
+struct PickedRecord {
+  qint64 index;
+  QByteArray bytes;
+};
+// The record behind a chosen line: the record the line was built from, when its line rebuilt
+// now still equals the chosen one (both trimmed); otherwise (the archive changed meanwhile) the
+// last record of the archive whose line equals it. Nothing when there is none or the archive
+// cannot be read.
+std::optional<PickedRecord> PickByListLine(const QString& path, const ListLine& line,
+                                           const ListEntry& chosen);

@@ -1,0 +1,333 @@
+#include "common/ui/result_list_window.h"
+
+#include <QBrush>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "common/criteria_search.h"
+#include "common/find_in_list.h"
+#include "common/program_folder.h"
+#include "common/record.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/field_events.h"
+#include "common/ui/message_box.h"
+#include "common/ui/module_frame.h"
+#include "common/ui/record_editor.h"
+#include "common/ui/report_output.h"
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 600;
+constexpr QRect kList{30, 130, 940, 380};
+constexpr QRect kTextToFind{30, 88, 560, 26};
+constexpr QRect kFindButton{610, 86, 110, 30};
+constexpr QPoint kCount{30, 522};
+constexpr QRect kLeftButton{730, 548, 110, 32};
+constexpr QRect kRightButton{860, 548, 110, 32};
+// The criteria: two columns of five, each edit below its title.
+constexpr int kCriteriaTop = 96;
+constexpr int kCriteriaStep = 80;
+constexpr int kCriteriaLeft[] = {30, 510};
+constexpr int kCriteriaWidth = 460;
+constexpr int kEditHeight = 28;
+constexpr QPoint kWaitNotice{30, 556};
+
+const char* const kResultInstructions[] = {
+    "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere "
+    "il pulsante Trova.",
+    "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo "
+    "clic su Trova.",
+    "Per richiamare i dati di una scheda, selezionarla con un doppio clic.",
+};
+const char* const kCriteriaInstructions[] = {
+    "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare "
+    "e premere il pulsante Cerca.",
+    "Lasciare in bianco tutti gli altri campi.",
+    "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.",
+};
+
+QWidget* MakePanel(QWidget* window, const QString& objectName) {
+  auto* panel = new QWidget(window);
+  panel->setObjectName(objectName);
+  panel->setGeometry(0, 0, kWidth, kHeight);
+  PaintPanelGradient(panel);
+  return panel;
+}
+
+void AddInstructions(QWidget* panel, const char* const (&lines)[3]) {
+  for (int i = 0; i < 3; ++i)
+    MakeText(panel, QStringLiteral("lblIstruzioni%1").arg(i + 1), QString::fromUtf8(lines[i]),
+             QStringLiteral("Verdana"), 9, false, 30, 16 + 20 * i);
+}
+
+QPushButton* MakeButton(QWidget* panel, const QString& objectName, const QString& text,
+                        const QRect& place) {
+  auto* button = new QPushButton(text, panel);
+  button->setObjectName(objectName);
+  button->setGeometry(place);
+  return button;
+}
+
+QLineEdit* MakeEdit(QWidget* panel, const QString& objectName, const QRect& place) {
+  auto* edit = new QLineEdit(panel);
+  edit->setObjectName(objectName);
+  edit->setGeometry(place);
+  edit->setFont(QFont(QStringLiteral("Verdana"), 10));
+  return edit;
+}
+
+// Enter moves the focus to `next` and goes no further.
+void EnterMovesTo(QWidget* field, QWidget* next) {
+  OnFieldEvents(field, {.keyDown = [next](QKeyEvent* key) {
+                  if (!IsEnterKey(key)) return false;
+                  next->setFocus(Qt::TabFocusReason);
+                  return true;
+                }});
+}
+
+}  // namespace
+
+ResultListModel::ResultListModel(QObject* parent)
+    : QAbstractListModel(parent), font_(QStringLiteral("Courier New"), 12) {
+  font_.setStyleHint(QFont::TypeWriter);
+  itemSize_ = QSize(kItemWidth, QFontMetrics(font_).height() + 2);
+}
+
+void ResultListModel::setEntries(std::vector<ListEntry> entries) {
+  beginResetModel();
+  entries_ = std::move(entries);
+  endResetModel();
+}
+
+int ResultListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(entries_.size());
+}
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return entry(index.row()).line;
+    case Qt::FontRole:
+      return font_;
+    case Qt::ForegroundRole:
+      return QBrush(Qt::black);
+    case Qt::SizeHintRole:
+      return itemSize_;
+    default:
+      return {};
+  }
+}
+
+int SelectedLine(const QListView* list) {
+  const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void SelectLine(QListView* list, int row) {
+  const QModelIndex index = list->model()->index(row, 0);
+  if (!index.isValid()) {
+    list->selectionModel()->clear();
+    return;
+  }
+  list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  list->scrollTo(index);
+}
+
+QString& RememberedFindText(const QObject* window) {
+  static QHash<QByteArray, QString> remembered;
+  return remembered[QByteArray(window->metaObject()->className())];
+}
+
+void FindInList(QListView* list, const QString& text, QString& remembered) {
+  const QAbstractItemModel* model = list->model();
+  const int count = model->rowCount();
+  if (count == 0) {
+    PlainMessageBox(kFindNotApplicable);
+    return;
+  }
+  SelectLine(list, FindInLines(count, SelectedLine(list), text, remembered, [model](int row) {
+               return model->index(row, 0).data().toString();
+             }));
+}
+
+ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
+    : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
+      setup_(setup),
+      line_(*setup.layout, setup.line) {
+  RemoveTitleBarButtons(this);
+  FixClientSize(this, kWidth, kHeight);
+
+  panContainer_ = MakePanel(this, QStringLiteral("panContainer"));
+  AddInstructions(panContainer_, kResultInstructions);
+  txtTrova_ = MakeEdit(panContainer_, QStringLiteral("txtTrova"), kTextToFind);
+  QPushButton* btnTrova =
+      MakeButton(panContainer_, QStringLiteral("btnTrova"), QStringLiteral("Trova"), kFindButton);
+  EnterMovesTo(txtTrova_, btnTrova);
+
+  lstRecords_ = new QListView(panContainer_);
+  lstRecords_->setObjectName(QStringLiteral("lstRecords"));
+  lstRecords_->setGeometry(kList);
+  model_ = new ResultListModel(lstRecords_);
+  lstRecords_->setModel(model_);
+  // Every line has the same size: a long list is laid out without measuring each line.
+  lstRecords_->setUniformItemSizes(true);
+  lstRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lstRecords_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lstRecords_->viewport()->installEventFilter(this);
+
+  QPushButton* btnStampa =
+      MakeButton(panContainer_, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), kLeftButton);
+  QPushButton* btnChiudi = MakeButton(panContainer_, QStringLiteral("btnChiudi"),
+                                      QStringLiteral("Chiudi"), kRightButton);
+  connect(btnTrova, &QPushButton::clicked, this, &ResultListWindow::btnTrovaClick);
+  connect(btnStampa, &QPushButton::clicked, this, &ResultListWindow::btnStampaClick);
+  connect(btnChiudi, &QPushButton::clicked, this, &ResultListWindow::btnChiudiClick);
+}
+
+QString ResultListWindow::archivePath() const {
+  return ProgramFile(QString::fromUtf8(setup_.archive));
+}
+
+bool ResultListWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A double click on a line chooses it; elsewhere on the list, the selected line.
+  if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const QModelIndex line =
+        lstRecords_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (line.isValid()) SelectLine(lstRecords_, line.row());
+    lstRecordsDblClick();
+    return true;
+  }
+  return OnDemandWindow::eventFilter(watched, event);
+}
+
+void ResultListWindow::FormShow() {
+  RememberedFindText(this).clear();
+  SelectLine(lstRecords_, 0);
+  txtTrova_->clear();
+}
+
+void ResultListWindow::FormClose() { model_->clear(); }
+
+void ResultListWindow::showEntries(std::vector<ListEntry> entries) {
+  model_->setEntries(std::move(entries));
+}
+
+bool ResultListWindow::listArchive(const RecordTest& test) {
+  ListResult result = ListRecords(archivePath(), line_, test);
+  showEntries(std::move(result.entries));
+  return result.ok;
+}
+
+void ResultListWindow::btnTrovaClick() {
+  FindInList(lstRecords_, txtTrova_->text(), RememberedFindText(this));
+}
+
+void ResultListWindow::btnStampaClick() {
+  PrintList(lstRecords_, QString::fromUtf8(setup_.printTitle));
+}
+
+void ResultListWindow::btnChiudiClick() { close(); }
+
+void ResultListWindow::lstRecordsDblClick() {
+  // Without a chosen line, or when the record cannot be found again, nothing is written.
+  const int row = SelectedLine(lstRecords_);
+  if (row >= 0) {
+    if (const std::optional<PickedRecord> picked =
+            PickByListLine(archivePath(), line_, model_->entry(row)))
+      CopyIntoCaller(setup_.copies, lblMemory()->text(), *setup_.layout, picked->bytes,
+                     picked->index);
+  }
+  close();
+}
+
+FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
+    : ResultListWindow(owner, setup) {
+  // More criteria than the panel holds is a mistake in the window's table: stop at once.
+  if (setup.criteria.size() > std::size_t(kMaxCriteria))
+    qFatal("%s: more than %d criteria", setup.objectName, kMaxCriteria);
+  panContainer()->hide();
+  lblTrovate_ = MakeText(panContainer(), QStringLiteral("lblTrovate"),
+                         QStringLiteral("Il presente elenco contiene 0 schede."),
+                         QStringLiteral("Verdana"), 10, true, kCount.x(), kCount.y());
+
+  panAvvio_ = MakePanel(this, QStringLiteral("panAvvio"));
+  AddInstructions(panAvvio_, kCriteriaInstructions);
+  for (std::size_t i = 0; i < setup.criteria.size(); ++i) {
+    const FinderCriterion& c = setup.criteria[i];
+    const QString name = QString::fromUtf8(c.edit);
+    const int x = kCriteriaLeft[i / 5];
+    const int y = kCriteriaTop + kCriteriaStep * int(i % 5);
+    MakeText(panAvvio_, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(c.title),
+             QStringLiteral("Verdana"), 9, true, x, y);
+    QLineEdit* edit = MakeEdit(panAvvio_, name, QRect(x, y + 20, kCriteriaWidth, kEditHeight));
+    AddFocusHighlight(edit, QStringLiteral("effCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    if (!criteria_.empty()) setTabOrder(criteria_.back(), edit);
+    criteria_.push_back(edit);
+  }
+  // The Enter ring: each criterion leads to the next, the last back to the first.
+  for (std::size_t i = 0; i < criteria_.size(); ++i)
+    EnterMovesTo(criteria_[i], criteria_[(i + 1) % criteria_.size()]);
+
+  lblConta_ = MakeHiddenLabel(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
+  lblAttendere_ = MakeText(panAvvio_, QStringLiteral("lblAttendere"),
+                           QStringLiteral("Ricerca schede in corso. Attendere..."),
+                           QStringLiteral("Verdana"), 10, true, kWaitNotice.x(), kWaitNotice.y());
+  lblAttendere_->hide();
+  QPushButton* btnAnnulla =
+      MakeButton(panAvvio_, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), kLeftButton);
+  QPushButton* btnCerca =
+      MakeButton(panAvvio_, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), kRightButton);
+  connect(btnCerca, &QPushButton::pressed, this, &FinderWindow::btnCercaMouseDown);
+  connect(btnCerca, &QPushButton::clicked, this, &FinderWindow::btnCercaClick);
+  connect(btnAnnulla, &QPushButton::clicked, this, &FinderWindow::btnAnnullaClick);
+}
+
+void FinderWindow::FormShow() {
+  ResultListWindow::FormShow();
+  if (!criteria_.empty()) criteria_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void FinderWindow::FormClose() {
+  ResultListWindow::FormClose();
+  lblAttendere_->hide();
+}
+
+void FinderWindow::btnCercaMouseDown() {
+  lblAttendere_->show();
+  lblAttendere_->repaint();  // seen before the search holds the window
+}
+
+void FinderWindow::btnCercaClick() {
+  std::vector<Criterion> criteria;
+  for (std::size_t i = 0; i < criteria_.size(); ++i)
+    criteria.push_back({criteria_[i]->text(), setup().criteria[i].field});
+  lblConta_->setText(QString::number(CountCriteria(criteria)));
+  ListResult result = CriteriaSearch(archivePath(), *setup().layout, criteria, line());
+  const qsizetype found = qsizetype(result.entries.size());
+  showEntries(std::move(result.entries));
+  if (!result.ok) {
+    // The criteria stay for another try; the wait notice would say the search goes on.
+    lblAttendere_->hide();
+    PlainMessageBox(ArchiveAccessError);
+    return;
+  }
+  lblTrovate_->setText(SearchCountText(found));
+  lblTrovate_->adjustSize();
+  panContainer()->show();
+  panAvvio_->hide();
+  txtTrova()->clear();
+  txtTrova()->setFocus(Qt::OtherFocusReason);
+}
+
+void FinderWindow::btnAnnullaClick() { close(); }

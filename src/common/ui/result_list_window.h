@@ -1,0 +1,140 @@
+#pragma once
+// The finder and list windows. Each shows its results as fixed-width lines in the list
+// `lstRecords`, with the cyclic text search (`txtTrova`, "Trova"), the list print ("Stampa")
+// and "Chiudi"; a double click on a line finds its record again and copies it into the window
+// that opened the list, as its copy tables say. A finder first asks for up to ten criteria on
+// its panel `panAvvio`. Each window supplies its archive, its line, its criteria, its print
+// title and its copy tables as a table.
+#include <QAbstractListModel>
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <string_view>
+#include <vector>
+
+#include "common/list_line.h"
+#include "common/result_list.h"
+#include "common/ui/copy_table.h"
+#include "common/ui/windows.h"
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class RecordLayout;
+
+// The lines of a result list, each with the index of its record; shown in Courier New 12,
+// black, whatever the style, each item 1600 pixels wide so that long lines scroll sideways.
+class ResultListModel final : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  static constexpr int kItemWidth = 1600;
+
+  explicit ResultListModel(QObject* parent);
+  void setEntries(std::vector<ListEntry> entries);
+  void clear() { setEntries({}); }
+  const ListEntry& entry(int row) const { return entries_[std::size_t(row)]; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  std::vector<ListEntry> entries_;
+  QFont font_;
+  QSize itemSize_;
+};
+
+// The selected line of a list; -1 for none.
+int SelectedLine(const QListView* list);
+void SelectLine(QListView* list, int row);
+
+// FindInList on a list window's list: the empty list says so; otherwise the selection moves to
+// the next line that holds the text (see FindInLines).
+inline const QString kFindNotApplicable =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+void FindInList(QListView* list, const QString& text, QString& remembered);
+// The text FindInList remembers, one per window class for the whole run.
+QString& RememberedFindText(const QObject* window);
+
+struct FinderCriterion {
+  const char* edit;
+  const char* title;  // the text of its title label
+  std::string_view field;
+};
+
+struct ResultListSetup {
+  const char* objectName;
+  const char* caption;
+  const char* archive;  // in the program's folder
+  const RecordLayout* layout;
+  std::vector<LineColumn> line;
+  const char* printTitle;
+  std::vector<CopyTable> copies;
+  // Up to ten, in the order of the Enter ring; a list window without a criteria panel has none.
+  std::vector<FinderCriterion> criteria;
+};
+
+class ResultListWindow : public OnDemandWindow {
+  Q_OBJECT
+ public:
+  QListView* list() const { return lstRecords_; }
+  QLineEdit* txtTrova() const { return txtTrova_; }
+
+ public slots:
+  void btnTrovaClick();
+  void btnStampaClick();
+  void btnChiudiClick();
+  void lstRecordsDblClick();
+
+ protected:
+  // `setup` is the window's own table and outlives the window.
+  ResultListWindow(QWidget* owner, const ResultListSetup& setup);
+
+  void FormShow() override;
+  void FormClose() override;
+  // Shows the result lines, the first one not selected.
+  void showEntries(std::vector<ListEntry> entries);
+  // The records of the archive that `test` lets through; false when the archive could not be
+  // opened or read (the list then shows what was listed until then).
+  bool listArchive(const RecordTest& test);
+
+  const ResultListSetup& setup() const { return setup_; }
+  const ListLine& line() const { return line_; }
+  QWidget* panContainer() const { return panContainer_; }
+  QString archivePath() const;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  const ResultListSetup& setup_;
+  ListLine line_;
+  QWidget* panContainer_;
+  QLineEdit* txtTrova_;
+  QListView* lstRecords_;
+  ResultListModel* model_;
+};
+
+// A finder: the criteria panel first, then, after "Cerca", the result list.
+class FinderWindow : public ResultListWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kMaxCriteria = 10;
+
+ public slots:
+  void btnCercaMouseDown();
+  void btnCercaClick();
+  void btnAnnullaClick();
+
+ protected:
+  FinderWindow(QWidget* owner, const ResultListSetup& setup);
+
+  void FormShow() override;
+  void FormClose() override;
+
+ private:
+  QWidget* panAvvio_;
+  std::vector<QLineEdit*> criteria_;
+  QLabel* lblConta_;
+  QLabel* lblAttendere_;
+  QLabel* lblTrovate_;
+};

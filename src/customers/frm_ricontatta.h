@@ -1,0 +1,13 @@
+#pragma once
+// The call-back list: every customer flagged "Da ricontattare", with the pending issues; a
+// double-clicked customer is loaded into the customer editor.
+#include "common/ui/result_list_window.h"
+
+class TfrmRicontatta : public ResultListWindow {
+  Q_OBJECT
+ public:
+  explicit TfrmRicontatta(QWidget* owner);
+
+ protected:
+  void FormShow() override;
+};

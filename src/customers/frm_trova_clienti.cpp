@@ -1,0 +1,92 @@
+#include "customers/frm_trova_clienti.h"
+
+#include "common/ui/record_editor.h"
+#include "customers/customer_list_line.h"
+#include "customers/customer_record.h"
+#include "customers/frm_clienti.h"
+#include "shell/startup.h"
+
+namespace {
+
+// The person's name, as every window but the customer editor receives it.
+const std::vector<ValuePiece> kName = {Named("Cognome"), Fixed(" "), Named("Nome")};
+
+// The customer block of the quotes and of the transport documents.
+const std::vector<CopyValue> kDocumentCustomer = {
+    {"txtCliente", kName},
+    {"txtViaCliente", {Named("IndirizzoRes")}},
+    {"txtCapCliente", {Named("CapRes")}},
+    {"txtCittaCliente", {Named("ComuneRes")}},
+    {"txtProvCliente", {Named("ProvRes")}},
+    {"txtCodFiscCliente", {Named("CodFisc")}},
+    {"txtIvaCliente", {Named("PartitaIva")}},
+};
+
+const ResultListSetup kSetup{
+    .objectName = "frmTrovaClienti",
+    .caption = " Trova clienti in archivio",
+    .archive = kCustomerArchive,
+    .layout = &kCustomerLayout,
+    .line = CustomerLineColumns("Note"),
+    .printTitle = "Riepilogo clienti",
+    .copies =
+        {
+            {.tag = "clienti", .window = "frmClienti", .loadRecord = &LoadIntoCustomerEditor},
+            {.tag = "flotta",
+             .window = "frmFlotta",
+             .values = {{"txtConducente", kName},
+                        {"txtCodFisc", {Named("CodFisc")}},
+                        {"txtRecapito", {Named("Recapito")}}}},
+            {.tag = "prenotazioni",
+             .window = "frmPrenotazioni",
+             .values = {{"txtCliente", kName},
+                        {"txtCodFisc", {Named("CodFisc")}},
+                        {"txtRecapito", {Named("Recapito")}},
+                        {"txtTelCel", {Named("TelCel")}},
+                        {"txtEmail", {Named("Email")}}}},
+            {.tag = "contrattinsc",
+             .window = "frmContrattiNSC",
+             .values = {{"txtCliente", kName},
+                        {"txtSesso", {Named("Sesso")}},
+                        {"txtIndirizzoRes", {Named("IndirizzoRes")}},
+                        {"txtComuneRes", {Named("ComuneRes")}},
+                        {"txtProvRes", {Named("ProvRes")}},
+                        {"txtCapRes", {Named("CapRes")}},
+                        {"txtCodFisc", {Named("CodFisc")}},
+                        {"txtRecapito", {Named("Recapito")}},
+                        {"txtDataNasc", {Named("DataNasc")}},
+                        {"txtComuneNasc", {Named("ComuneNasc")}},
+                        {"txtProvNasc", {Named("ProvNasc")}},
+                        {"txtTipoPat", {Named("TipoPat")}},
+                        {"txtNumPat", {Named("NumPat")}},
+                        {"txtEnteRil", {Named("EnteRil")}},
+                        {"txtDataRil", {Named("DataRil")}},
+                        {"txtDataSca", {Named("DataSca")}},
+                        {"txtConducente", {Named("Conducente")}}}},
+            {.tag = "preventivi", .window = "frmPreventivi", .values = kDocumentCustomer},
+            {.tag = "ddt", .window = "frmDDT", .values = kDocumentCustomer},
+        },
+    .criteria =
+        {
+            {"txtCognome", "Cognome cliente:", "Cognome"},
+            {"txtDitta", "Denominazione Ditta:", "Ditta"},
+            {"txtPartitaIva", "Partita IVA:", "PartitaIva"},
+            {"txtCodFisc", "Codice fiscale:", "CodFisc"},
+            {"txtComuneRes", "Comune di residenza:", "ComuneRes"},
+            {"txtNumPat", "Numero patente:", "NumPat"},
+            {"txtConducente", "Conducente supplementare:", "Conducente"},
+            {"txtCodiceDest", "Codice Destinatario:", "CodiceDest"},
+            {"txtQuestioni", "Questioni in sospeso:", "Questioni"},
+            {"txtNote", "Note:", "Note"},
+        },
+};
+
+}  // namespace
+
+void LoadIntoCustomerEditor(QWidget* window, const QByteArray& record, qint64 index) {
+  if (auto* editor = qobject_cast<TfrmClienti*>(window)) editor->editor().showStored(record, index);
+}
+
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : FinderWindow(owner, kSetup) {
+  ApplyFormatSettings();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The customer finder and picker: searches "Clienti.pro" with up to ten criteria and copies a
+// double-clicked customer into the window that opened it, as the caller's tag says.
+#include "common/ui/result_list_window.h"
+
+class TfrmTrovaClienti : public FinderWindow {
+  Q_OBJECT
+ public:
+  explicit TfrmTrovaClienti(QWidget* owner);
+};
+
+// A chosen customer's whole record shown in the customer editor, with its position.
+void LoadIntoCustomerEditor(QWidget* window, const QByteArray& record, qint64 index);

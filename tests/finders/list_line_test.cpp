@@ -1,0 +1,110 @@
+// The customers' fixed-width list lines and the order of every sorted list.
+#include <gtest/gtest.h>
+
+#include "common/result_list.h"
+#include "customer_archive.h"
+#include "customers/customer_list_line.h"
+#include "support/print.h"
+
+namespace {
+
+QString LineOf(const QByteArray& record, const char* last = "Note") {
+  const ListLine line(kCustomerLayout, CustomerLineColumns(last));
+  return line(record.constData());
+}
+
+TEST(CustomerListLine, ColumnsOfTheDesignedExample) {
+  const QByteArray record = CustomerRecord({{"Cognome", "Rossi"},
+                                            {"Nome", "Mario"},
+                                            {"Recapito", "333 1234567"},
+                                            {"CodFisc", "RSSMRA80A01H501U"},
+                                            {"TipoPat", "B"},
+                                            {"Note", "Cliente abituale"},
+                                            {"Questioni", "Fattura da saldare"}});
+  const QString expected = QStringLiteral(
+      "Rossi Mario                     Tel. 333 1234567       C.F. RSSMRA80A01H501U  Patente: B"
+      "           Cliente abituale");
+  EXPECT_EQ(expected.size(), 115);
+  EXPECT_EQ(LineOf(record), expected);
+  // The call-back list ends with the pending issues instead of the notes.
+  EXPECT_EQ(LineOf(record, "Questioni"), expected.left(99) + QStringLiteral("Fattura da saldare"));
+}
+
+// A line from the texts its columns show, filled to their widths.
+QString Columns(const char* name, const char* phone, const char* code, const char* type,
+                const QString& last) {
+  return QString::fromUtf8(name).leftJustified(30) + QStringLiteral("  Tel. ") +
+         QString::fromUtf8(phone).leftJustified(16) + QStringLiteral("  C.F. ") +
+         QString::fromUtf8(code).leftJustified(16) + QStringLiteral("  Patente: ") +
+         QString::fromUtf8(type).leftJustified(10) + QStringLiteral("  ") + last;
+}
+
+TEST(CustomerListLine, FieldsAreTrimmedFilledAndCut) {
+  struct Case {
+    const char* what;
+    QByteArray record;
+    QString expected;
+  };
+  QByteArray untrimmed = CustomerRecord({{"Nome", "Anna"}});
+  StoreRaw(untrimmed, "Cognome", "  Bianchi \t");
+  StoreRaw(untrimmed, "Note", "  nota  ");
+  const QString notes(240, QLatin1Char('n'));
+  const Case cases[] = {
+      {"empty surname: the line starts with the blank between surname and name",
+       CustomerRecord({{"Nome", "Mario"}}), Columns(" Mario", "", "", "", "")},
+      {"every field empty: only the fixed texts and blanks, 99 characters", CustomerRecord({}),
+       Columns(" ", "", "", "", "")},
+      {"stored blanks do not count", untrimmed, Columns("Bianchi Anna", "", "", "", "nota")},
+      {"too long: surname and name, phone and licence type cut; the notes whole",
+       CustomerRecord({{"Cognome", "Bartolomeo Montecristo"},
+                       {"Nome", "Ferdinando"},
+                       {"Recapito", "+39 0123 4567890 int. 5"},
+                       {"TipoPat", "B, C, D, E, KB"},
+                       {"Note", notes.toUtf8().constData()}}),
+       Columns("Bartolomeo Montecristo Ferdina", "+39 0123 4567890", "", "B, C, D, E", notes)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LineOf(c.record), c.expected) << c.what;
+  EXPECT_EQ(LineOf(CustomerRecord({})).size(), 99);
+}
+
+TEST(CustomerListLine, AccentedLettersAndTheCodePageSurvive) {
+  const QByteArray record =
+      CustomerRecord({{"Cognome", "Mosè"}, {"Nome", "Niccolò"}, {"Note", "€ 50 • già pagati"}});
+  EXPECT_TRUE(LineOf(record).startsWith(QStringLiteral("Mosè Niccolò  ")));
+  EXPECT_TRUE(LineOf(record).endsWith(QStringLiteral("  € 50 • già pagati")));
+}
+
+TEST(SortedLists, LettersAzFoldToCapitalsAndEveryOtherCharacterByItsCode) {
+  struct Case {
+    const char* first;
+    const char* second;  // comes after `first`
+  };
+  const Case ordered[] = {
+      {"abc", "ABD"},            // case does not count for a-z
+      {"Rossi", "Rossi Mario"},  // a line that begins another comes first
+      {" Mario", "Abate"},       // an empty surname (a blank) before every letter
+      {"1 Rossi", "A Rossi"},    // digits before letters
+      {"z", "_"},                // z counts as Z (0x5A), before "_" (0x5F)
+      {"e", "È"},                // accented letters by their code, after every plain letter
+      {"É", "è"},                // and never folded
+      {"Zorro", "Ènnio"},
+  };
+  for (const Case& c : ordered) {
+    const QString a = QString::fromUtf8(c.first), b = QString::fromUtf8(c.second);
+    EXPECT_TRUE(ListLineLess(a, b)) << c.first << " < " << c.second;
+    EXPECT_FALSE(ListLineLess(b, a)) << c.second << " < " << c.first;
+  }
+  EXPECT_FALSE(ListLineLess(QStringLiteral("Abc"), QStringLiteral("aBC")));
+  EXPECT_FALSE(ListLineLess(QStringLiteral("aBC"), QStringLiteral("Abc")));
+}
+
+TEST(SortedLists, EqualLinesKeepTheOrderOfTheirRecords) {
+  std::vector<ListEntry> entries = {{"rossi", 0},   {"Bianchi", 1}, {"ROSSI", 2},
+                                    {"bianchi", 3}, {"Rossi", 4},   {"Abate", 5}};
+  SortListEntries(entries);
+  std::vector<qint64> order;
+  for (const ListEntry& e : entries) order.push_back(e.record);
+  EXPECT_EQ(order, (std::vector<qint64>{5, 1, 3, 0, 2, 4}));
+}
+
+}  // namespace

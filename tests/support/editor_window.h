@@ -1,0 +1,106 @@
+#pragma once
+// An archive editor as the main menu opens it, in a fresh program folder, with helpers to
+// reach its components by name and to read the archive's bytes.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "support/files.h"
+#include "support/window_set_fixture.h"
+
+inline const char* const kAttachmentLabels[] = {"lblFile01", "lblFile02", "lblFile03",
+                                               "lblDesc01", "lblDesc02", "lblDesc03"};
+
+class EditorWindowTest : public WindowSetTest {
+ protected:
+  EditorWindowTest(const char* windowName, const char* archiveName, int recordSize)
+      : windowName_(QString::fromUtf8(windowName)),
+        archiveName_(QString::fromUtf8(archiveName)),
+        recordSize_(recordSize) {}
+
+  void SetUp() override {
+    WindowSetTest::SetUp();
+    window("frmAvvio")->show();
+    editorWindow = window(windowName_);
+    // The offscreen screen is smaller than the editor's panel: give the window room so that
+    // every part of it can be reached by the mouse.
+    editorWindow->setWindowState(Qt::WindowNoState);
+    editorWindow->resize(1280, 800);
+    editorWindow->show();
+    window("frmAvvio")->hide();
+    QApplication::setActiveWindow(editorWindow);
+    QApplication::processEvents();
+  }
+
+  template <class T = QWidget>
+  T* part(const QString& name) { return component<T>(windowName_, name); }
+  QLineEdit* edit(const QString& name) { return part<QLineEdit>(name); }
+  QComboBox* combo(const QString& name) { return part<QComboBox>(name); }
+  QLabel* label(const QString& name) { return part<QLabel>(name); }
+  QCheckBox* checkBox(const QString& name) { return part<QCheckBox>(name); }
+  QWidget* focused() const { return QApplication::focusWidget(); }
+  QString focusedName() const { return focused() ? focused()->objectName() : QString(); }
+
+  // Text of an entry field (edit or combo) or of a label.
+  QString text(const QString& name) {
+    QWidget* c = part(name);
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+    if (auto* cb = qobject_cast<QComboBox*>(c)) return cb->currentText();
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+    return QStringLiteral("<no text>");
+  }
+  // Sets a text by code, as a picker or a loaded record does.
+  void set(const QString& name, const QString& value) {
+    QWidget* c = part(name);
+    if (auto* e = qobject_cast<QLineEdit*>(c)) e->setText(value);
+    else if (auto* cb = qobject_cast<QComboBox*>(c)) cb->setEditText(value);
+    else if (auto* l = qobject_cast<QLabel*>(c)) l->setText(value);
+  }
+  QString position() { return label("lblPosizione")->text(); }
+
+  // Empties the field and gives it the focus.
+  QWidget* focusEmpty(const QString& name) {
+    set(name, QString());
+    QWidget* f = part(name);
+    f->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(focusedName(), name);
+    return f;
+  }
+  // Types each character as a key press and release, accented letters included.
+  void type(const QString& chars) {
+    for (QChar c : chars) {
+      const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+      QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(key), QString(c), Qt::NoModifier);
+    }
+  }
+  void press(Qt::Key key) { QTest::keyClick(focused(), key); }
+  void hover(QWidget* target) { QTest::mouseMove(target, QPoint(2, 2)); }
+  QLabel* panInfo() { return label("panInfo"); }
+
+  // A real mouse click on a command image or button.
+  void click(const QString& command) {
+    QWidget* c = part(command);
+    if (c) QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+  }
+
+  QString archivePath() const { return folder.file(archiveName_); }
+  QByteArray archive() const { return ReadFileBytes(archivePath()); }
+  QByteArray record(int index) const { return archive().mid(index * recordSize_, recordSize_); }
+
+  QStringList messageTexts() const {
+    QStringList texts;
+    for (const RecordedMessage& m : desktop.messages) texts << m.text;
+    return texts;
+  }
+
+  QWidget* editorWindow = nullptr;
+
+ private:
+  QString windowName_;
+  QString archiveName_;
+  int recordSize_;
+};
