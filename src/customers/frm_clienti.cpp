@@ -130,14 +130,7 @@ const CommandPlace kCommands[] = {
 
 // cmdGuida and cmdEsci are bound by the editor frame.
 const ClickHandler<TfrmClienti> kClicks[] = {
-    {"cmdPrimo", &TfrmClienti::cmdPrimoClick},
-    {"cmdIndietro", &TfrmClienti::cmdIndietroClick},
-    {"cmdAvanti", &TfrmClienti::cmdAvantiClick},
-    {"cmdUltimo", &TfrmClienti::cmdUltimoClick},
-    {"cmdNuovo", &TfrmClienti::cmdNuovoClick},
-    {"cmdDuplica", &TfrmClienti::cmdDuplicaClick},
     {"cmdFile", &TfrmClienti::cmdFileClick},
-    {"cmdSalva", &TfrmClienti::cmdSalvaClick},
     {"cmdTrova", &TfrmClienti::cmdTrovaClick},
     {"cmdAnteprima", &TfrmClienti::cmdAnteprimaClick},
     {"cmdStampa", &TfrmClienti::cmdStampaClick},
@@ -245,29 +238,20 @@ const EditorPanelSetup kPanel{
 
 }  // namespace
 
-TfrmClienti::TfrmClienti() : EditorFrame("frmClienti", " Movira 4.0 - Anagrafica Clienti") {
+TfrmClienti::TfrmClienti() : ArchiveEditorFrame("frmClienti", " Movira 4.0 - Anagrafica Clienti") {
   ApplyFormatSettings();
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   BuildEditorPanel(this, panContainer(), kPanel);
   BindClicks(this, kClicks);
   BindHelp(&TfrmClienti::cmdGuidaClick);
-  editor_ = std::make_unique<RecordEditor>(this, CustomerEditor());
+  AttachEditor(CustomerEditor());
 }
 
-TfrmClienti::~TfrmClienti() = default;
-
 void TfrmClienti::FormShow() {
-  editor_->clearCard(false);
+  editor().clearCard(false);
   findChild<QWidget*>("txtCognome")->setFocus();
 }
 
-void TfrmClienti::cmdPrimoClick() { editor_->first(); }
-void TfrmClienti::cmdIndietroClick() { editor_->previous(); }
-void TfrmClienti::cmdAvantiClick() { editor_->next(); }
-void TfrmClienti::cmdUltimoClick() { editor_->last(); }
-void TfrmClienti::cmdNuovoClick() { editor_->newCard(); }
-void TfrmClienti::cmdSalvaClick() { editor_->save(); }
-void TfrmClienti::cmdDuplicaClick() { editor_->duplicate(); }
 
 void TfrmClienti::cmdGuidaClick() { ShowHelp(this, HelpTopics::Clienti); }
 

@@ -133,14 +133,7 @@ const CommandPlace kCommands[] = {
 
 // cmdGuida and cmdEsci are bound by the editor frame.
 const ClickHandler<TfrmFlotta> kClicks[] = {
-    {"cmdPrimo", &TfrmFlotta::cmdPrimoClick},
-    {"cmdIndietro", &TfrmFlotta::cmdIndietroClick},
-    {"cmdAvanti", &TfrmFlotta::cmdAvantiClick},
-    {"cmdUltimo", &TfrmFlotta::cmdUltimoClick},
-    {"cmdNuovo", &TfrmFlotta::cmdNuovoClick},
-    {"cmdDuplica", &TfrmFlotta::cmdDuplicaClick},
     {"cmdAllega", &TfrmFlotta::cmdAllegaClick},
-    {"cmdSalva", &TfrmFlotta::cmdSalvaClick},
     {"cmdTrova", &TfrmFlotta::cmdTrovaClick},
     {"cmdAnteprima", &TfrmFlotta::cmdAnteprimaClick},
     {"cmdStampa", &TfrmFlotta::cmdStampaClick},
@@ -262,7 +255,7 @@ QFrame* FrameAvailability(QCheckBox* box) {
 
 }  // namespace
 
-TfrmFlotta::TfrmFlotta() : EditorFrame("frmFlotta", " Movira 4.0 - Parco Automezzi") {
+TfrmFlotta::TfrmFlotta() : ArchiveEditorFrame("frmFlotta", " Movira 4.0 - Parco Automezzi") {
   ApplyFormatSettings();
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   QLabel* panInfo = BuildEditorPanel(this, panContainer(), kPanel);
@@ -271,21 +264,12 @@ TfrmFlotta::TfrmFlotta() : EditorFrame("frmFlotta", " Movira 4.0 - Parco Automez
   BindHintReset(panInfo, availability);
   BindClicks(this, kClicks);
   BindHelp(&TfrmFlotta::cmdGuidaClick);
-  editor_ = std::make_unique<RecordEditor>(this, FleetEditor());
+  AttachEditor(FleetEditor());
 }
 
-TfrmFlotta::~TfrmFlotta() = default;
-
 // Showing the window starts a new card, the lists' selection included.
-void TfrmFlotta::FormShow() { editor_->newCard(); }
+void TfrmFlotta::FormShow() { editor().newCard(); }
 
-void TfrmFlotta::cmdPrimoClick() { editor_->first(); }
-void TfrmFlotta::cmdIndietroClick() { editor_->previous(); }
-void TfrmFlotta::cmdAvantiClick() { editor_->next(); }
-void TfrmFlotta::cmdUltimoClick() { editor_->last(); }
-void TfrmFlotta::cmdNuovoClick() { editor_->newCard(); }
-void TfrmFlotta::cmdSalvaClick() { editor_->save(); }
-void TfrmFlotta::cmdDuplicaClick() { editor_->duplicate(); }
 
 void TfrmFlotta::cmdAllegaClick() { OpenAttachments(this, QStringLiteral("flotta")); }
 void TfrmFlotta::cmdAnteprimaClick() { PreviewVehicleCard(); }

@@ -1,29 +1,13 @@
 #pragma once
 // The fleet registry's editor: one vehicle card at a time, stored in "Flotta_Automezzi.pro".
-#include <memory>
+#include "common/ui/archive_editor_frame.h"
 
-#include "common/ui/module_frame.h"
-
-class RecordEditor;
-
-class TfrmFlotta : public EditorFrame {
+class TfrmFlotta : public ArchiveEditorFrame {
   Q_OBJECT
  public:
   TfrmFlotta();
-  ~TfrmFlotta() override;
-
-  // The card's commands and record buffer; the vehicle finder and the list of available
-  // vehicles load a chosen vehicle through it.
-  RecordEditor& editor() { return *editor_; }
 
  public slots:
-  void cmdPrimoClick();
-  void cmdIndietroClick();
-  void cmdAvantiClick();
-  void cmdUltimoClick();
-  void cmdNuovoClick();
-  void cmdSalvaClick();
-  void cmdDuplicaClick();
   void cmdAllegaClick();
   void cmdTrovaClick();
   void cmdAnteprimaClick();
@@ -38,6 +22,4 @@ class TfrmFlotta : public EditorFrame {
  protected:
   void FormShow() override;
 
- private:
-  std::unique_ptr<RecordEditor> editor_;
 };

@@ -1,0 +1,31 @@
+#include "common/ui/archive_editor_frame.h"
+
+#include "common/ui/editor_layout.h"
+
+ArchiveEditorFrame::~ArchiveEditorFrame() = default;
+
+void ArchiveEditorFrame::AttachEditor(RecordEditorConfig config) {
+  editor_ = std::make_unique<RecordEditor>(this, std::move(config));
+  static const ClickHandler<ArchiveEditorFrame> kCommands[] = {
+      {"cmdPrimo", &ArchiveEditorFrame::cmdPrimoClick},
+      {"cmdIndietro", &ArchiveEditorFrame::cmdIndietroClick},
+      {"cmdAvanti", &ArchiveEditorFrame::cmdAvantiClick},
+      {"cmdUltimo", &ArchiveEditorFrame::cmdUltimoClick},
+      {"cmdNuovo", &ArchiveEditorFrame::cmdNuovoClick},
+      {"cmdSalva", &ArchiveEditorFrame::cmdSalvaClick},
+  };
+  BindClicks(this, kCommands);
+  if (findChild<QWidget*>(QStringLiteral("cmdDuplica"))) {
+    static const ClickHandler<ArchiveEditorFrame> kDuplicate[] = {
+        {"cmdDuplica", &ArchiveEditorFrame::cmdDuplicaClick}};
+    BindClicks(this, kDuplicate);
+  }
+}
+
+void ArchiveEditorFrame::cmdPrimoClick() { editor_->first(); }
+void ArchiveEditorFrame::cmdIndietroClick() { editor_->previous(); }
+void ArchiveEditorFrame::cmdAvantiClick() { editor_->next(); }
+void ArchiveEditorFrame::cmdUltimoClick() { editor_->last(); }
+void ArchiveEditorFrame::cmdNuovoClick() { editor_->newCard(); }
+void ArchiveEditorFrame::cmdSalvaClick() { editor_->save(); }
+void ArchiveEditorFrame::cmdDuplicaClick() { editor_->duplicate(); }

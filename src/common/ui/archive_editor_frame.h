@@ -1,0 +1,34 @@
+#pragma once
+// An archive editor's window: the editor frame (help, exit, way back to the main menu) with
+// the record command set bound to its designed commands.
+#include <memory>
+
+#include "common/ui/module_frame.h"
+#include "common/ui/record_editor.h"
+
+class ArchiveEditorFrame : public EditorFrame {
+  Q_OBJECT
+ public:
+  using EditorFrame::EditorFrame;
+  ~ArchiveEditorFrame() override;
+
+  // The card's commands and record buffer; finders and lists load a chosen record through it.
+  RecordEditor& editor() { return *editor_; }
+
+ public slots:
+  void cmdPrimoClick();
+  void cmdIndietroClick();
+  void cmdAvantiClick();
+  void cmdUltimoClick();
+  void cmdNuovoClick();
+  void cmdSalvaClick();
+  void cmdDuplicaClick();
+
+ protected:
+  // Makes the command set once the card's components exist, and binds the arrows, "Nuovo",
+  // "Salva" and (where the window has it) "Duplica" to it.
+  void AttachEditor(RecordEditorConfig config);
+
+ private:
+  std::unique_ptr<RecordEditor> editor_;
+};
