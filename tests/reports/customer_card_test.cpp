@@ -9,6 +9,7 @@
 #include "common/ui/report_output.h"
 #include "customers/customer_card.h"
 #include "report_test_support.h"
+#include "support/card_rows.h"
 #include "support/fake_desktop.h"
 #include "support/files.h"
 #include "support/print.h"
@@ -17,11 +18,6 @@ namespace {
 
 class CustomerCardTest : public ::testing::Test {
  protected:
-  // The value printed in row n (1 to 24), its lines joined.
-  static QString Row(const PreparedReport& report, int n, const char* prefix = "txtCampo") {
-    return report.lines(QString::fromUtf8(prefix) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')))
-        .join(QLatin1Char('\n'));
-  }
   const PreparedReport& printed() {
     EXPECT_EQ(desktop.printed.size(), 1);
     return desktop.printed.last();
@@ -91,8 +87,8 @@ TEST_F(CustomerCardTest, EveryRowShowsItsLabelAndTheTrimmedComponents) {
   EXPECT_EQ(report.pages[0].size, QSizeF(210, 297));
   EXPECT_EQ(report.lines(QStringLiteral("txtTitolo")), QStringList{"SCHEDA ANAGRAFICA CLIENTE"});
   for (int n = 1; n <= 24; ++n) {
-    EXPECT_EQ(Row(report, n, "titCampo"), QString::fromUtf8(expected[n - 1][0])) << "row " << n;
-    EXPECT_EQ(Row(report, n), QString::fromUtf8(expected[n - 1][1])) << "row " << n;
+    EXPECT_EQ(CardRow(report, n, "titCampo"), QString::fromUtf8(expected[n - 1][0])) << "row " << n;
+    EXPECT_EQ(CardRow(report, n), QString::fromUtf8(expected[n - 1][1])) << "row " << n;
   }
   EXPECT_EQ(report.lines(QStringLiteral("txtCalce")), QStringList{kTimestamp});
   EXPECT_TRUE(desktop.previewed.isEmpty());
@@ -106,7 +102,7 @@ TEST_F(CustomerCardTest, JoinedRowsKeepTheirSeparatorsWhenAPartIsEmpty) {
   const QString blankRows[24] = {" ", "", " ", "", "", "", " ", "", "", "", "", "",
                                  "", "", "", "N.   -  Scadenza: ", "", "", "", "",
                                  "  -  Scadenza: ", "", "", ""};
-  for (int n = 1; n <= 24; ++n) EXPECT_EQ(Row(blank, n), blankRows[n - 1]) << "row " << n;
+  for (int n = 1; n <= 24; ++n) EXPECT_EQ(CardRow(blank, n), blankRows[n - 1]) << "row " << n;
 
   const struct {
     const char* component;
@@ -122,7 +118,7 @@ TEST_F(CustomerCardTest, JoinedRowsKeepTheirSeparatorsWhenAPartIsEmpty) {
   for (const auto& c : cases) {
     editor.set(c.component, QString::fromUtf8(c.text));
     ASSERT_TRUE(PrintCustomerCard());
-    EXPECT_EQ(Row(desktop.printed.last(), c.row), QString::fromUtf8(c.printed)) << c.component;
+    EXPECT_EQ(CardRow(desktop.printed.last(), c.row), QString::fromUtf8(c.printed)) << c.component;
   }
 }
 
@@ -131,7 +127,7 @@ TEST_F(CustomerCardTest, PreviewShowsTheSameCard) {
   ASSERT_TRUE(PreviewCustomerCard());
   ASSERT_EQ(desktop.previewed.size(), 1);
   EXPECT_TRUE(desktop.printed.isEmpty());
-  EXPECT_EQ(Row(desktop.previewed[0], 1), QStringLiteral("Verdi "));
+  EXPECT_EQ(CardRow(desktop.previewed[0], 1), QStringLiteral("Verdi "));
   EXPECT_EQ(desktop.previewed[0].lines(QStringLiteral("txtCalce")), QStringList{kTimestamp});
 }
 

@@ -14,51 +14,28 @@
 #include "customers/customer_record.h"
 #include "customers/frm_exp_clienti.h"
 #include "shell/help.h"
+#include "support/export_sheet.h"
 #include "support/fake_desktop.h"
 #include "support/files.h"
 #include "support/print.h"
 
 namespace {
 
-// The document as the spreadsheet program expects it, piece by piece.
+const SheetHeaderCell kHeader[] = {
+    {"Cliente", "250"},          {"Denominazione Ditta", "250"},   {"Sesso", "150"},
+    {"Telefono preferenziale", "250"}, {"Indirizzo di residenza", "300"},
+    {"Comune di residenza", "250"}, {"CAP", "180"},                {"Tel. casa", "250"},
+    {"Tel. ufficio", "250"},     {"Tel. cellulare", "250"},        {"Indirizzo PEC", "250"},
+    {"E-mail", "250"},           {"Codice fiscale", "250"},        {"Partita IVA", "250"},
+    {"Carta di credito n.", "300"}, {"IBAN", "300"},               {"Tipo patente", "200"},
+    {"Numero patente", "200"},   {"Ente rilascio", "250"},         {"Data rilascio", "200"},
+    {"Data scadenza", "200"},    {"Conducente supplementare", "300"},
+    {"Questioni in sospeso", "300"}, {"Note", "300"},              {"Codice Destinatario", "200"},
+};
+
+// The document as the spreadsheet program expects it.
 QByteArray ExpectedDocument(const QList<QStringList>& rows) {
-  const char* const header[][2] = {
-      {"Cliente", "250"},          {"Denominazione Ditta", "250"},   {"Sesso", "150"},
-      {"Telefono preferenziale", "250"}, {"Indirizzo di residenza", "300"},
-      {"Comune di residenza", "250"}, {"CAP", "180"},                {"Tel. casa", "250"},
-      {"Tel. ufficio", "250"},     {"Tel. cellulare", "250"},        {"Indirizzo PEC", "250"},
-      {"E-mail", "250"},           {"Codice fiscale", "250"},        {"Partita IVA", "250"},
-      {"Carta di credito n.", "300"}, {"IBAN", "300"},               {"Tipo patente", "200"},
-      {"Numero patente", "200"},   {"Ente rilascio", "250"},         {"Data rilascio", "200"},
-      {"Data scadenza", "200"},    {"Conducente supplementare", "300"},
-      {"Questioni in sospeso", "300"}, {"Note", "300"},              {"Codice Destinatario", "200"},
-  };
-  QString doc = QStringLiteral(
-      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-      "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">");
-  for (const char* piece :
-       {"<head>", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
-        "<!--[if gte mso 9]><xml>", "<x:ExcelWorkbook>", "<x:ExcelWorksheets>", "<x:ExcelWorksheet>",
-        "<x:Name>Riepilogo Clienti</x:Name>", "<x:WorksheetOptions>", "<x:Selected/>", "<x:Panes>",
-        "<x:Pane>", "<x:Number>1</x:Number>", "<x:ActiveRow>3</x:ActiveRow>", "</x:Pane>",
-        "</x:Panes>", "<x:ProtectContents>False</x:ProtectContents>",
-        "<x:ProtectObjects>False</x:ProtectObjects>",
-        "<x:ProtectScenarios>False</x:ProtectScenarios>", "</x:WorksheetOptions>",
-        "</x:ExcelWorksheet>", "</x:ExcelWorksheets>", "</x:ExcelWorkbook>", "</xml><![endif]-->",
-        "</head>", "<body>", "<table x:str>", "<tr>"})
-    doc += QString::fromUtf8(piece);
-  for (const auto& [text, width] : header)
-    doc += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
-               .arg(QString::fromUtf8(width), QString::fromUtf8(text));
-  doc += QStringLiteral("</tr>");
-  for (const QStringList& row : rows) {
-    EXPECT_EQ(row.size(), 25);
-    doc += QStringLiteral("<tr>");
-    for (const QString& cell : row) doc += QStringLiteral("<td style=\"text-align: left;\">") + cell + QStringLiteral("</td>");
-    doc += QStringLiteral("</tr>");
-  }
-  doc += QStringLiteral("</table></body></html>");
-  return ToCp1252(doc);
+  return ExpectedSheet("Riepilogo Clienti", kHeader, rows);
 }
 
 // 25 cells, empty but those given (1-based file columns).
@@ -68,33 +45,14 @@ QStringList Cells(std::initializer_list<std::pair<int, const char*>> given) {
   return cells;
 }
 
-using Fields = std::initializer_list<std::pair<const char*, const char*>>;
-
 class CustomerExportTest : public ::testing::Test {
  protected:
-  void addCustomer(Fields fields) {
-    RecordBuffer record(kCustomerLayout);
-    for (const auto& [field, value] : fields) record.setText(field, QString::fromUtf8(value));
-    RecordFile file(folder.file(QString::fromUtf8(kCustomerArchive)), kCustomerLayout.size());
-    ASSERT_TRUE(file.open());
-    ASSERT_TRUE(file.append(record.bytes()));
+  void addCustomer(RecordFields fields) {
+    AppendRecord(folder.file(QString::fromUtf8(kCustomerArchive)), kCustomerLayout, fields);
   }
-
   // Opens the window as its caller does; `use` runs while it is shown.
-  void run(const std::function<void(TfrmExpClienti&)>& use) {
-    QWidget owner;
-    desktop.onModal = [&](QDialog& window) {
-      if (auto* exp = qobject_cast<TfrmExpClienti*>(&window)) use(*exp);
-    };
-    ShowOnDemand<TfrmExpClienti>(&owner);
-  }
-
-  static QStringList gridRow(TfrmExpClienti& w, int row) {
-    QStringList cells;
-    const QAbstractItemModel* model = w.grid()->model();
-    for (int c = 0; c < model->columnCount(); ++c) cells.append(model->index(row, c).data().toString());
-    return cells;
-  }
+  void run(const std::function<void(TfrmExpClienti&)>& use) { RunExportWindow(desktop, use); }
+  static QStringList gridRow(TfrmExpClienti& w, int row) { return GridRow(w, row); }
 
   QByteArray file() { return ReadFileBytes(folder.file(QStringLiteral("Clienti.xls"))); }
 
