@@ -1,11 +1,8 @@
 #include "customers/frm_ricontatta.h"
 
-#include <QLineEdit>
-
-#include "common/record.h"
+#include "common/ui/archive_editor_frame.h"
 #include "customers/customer_list_line.h"
 #include "customers/customer_record.h"
-#include "customers/frm_trova_clienti.h"
 #include "shell/startup.h"
 
 namespace {
@@ -18,18 +15,12 @@ const ResultListSetup kSetup{
     .line = CustomerLineColumns("Questioni"),
     .printTitle = "Riepilogo clienti da ricontattare",
     // No caller tag: the chosen customer always goes to the editor.
-    .copies = {{.tag = nullptr, .window = "frmClienti", .loadRecord = &LoadIntoCustomerEditor}},
+    .copies = {{.tag = nullptr, .window = "frmClienti", .loadRecord = &LoadIntoArchiveEditor}},
+    .flag = "Ricontatta",
 };
 
 }  // namespace
 
-TfrmRicontatta::TfrmRicontatta(QWidget* owner) : ResultListWindow(owner, kSetup) {
+TfrmRicontatta::TfrmRicontatta(QWidget* owner) : FlaggedListWindow(owner, kSetup) {
   ApplyFormatSettings();
-}
-
-void TfrmRicontatta::FormShow() {
-  ResultListWindow::FormShow();
-  // A failure is passed over: the list shows what was read until then.
-  listArchive(FieldIs(kCustomerLayout, "Ricontatta", YesNoText(true)));
-  txtTrova()->setFocus(Qt::OtherFocusReason);
 }

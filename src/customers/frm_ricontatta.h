@@ -3,11 +3,8 @@
 // double-clicked customer is loaded into the customer editor.
 #include "common/ui/result_list_window.h"
 
-class TfrmRicontatta : public ResultListWindow {
+class TfrmRicontatta : public FlaggedListWindow {
   Q_OBJECT
  public:
   explicit TfrmRicontatta(QWidget* owner);
-
- protected:
-  void FormShow() override;
 };

@@ -1,9 +1,8 @@
 #include "customers/frm_trova_clienti.h"
 
-#include "common/ui/record_editor.h"
+#include "common/ui/archive_editor_frame.h"
 #include "customers/customer_list_line.h"
 #include "customers/customer_record.h"
-#include "customers/frm_clienti.h"
 #include "shell/startup.h"
 
 namespace {
@@ -31,7 +30,7 @@ const ResultListSetup kSetup{
     .printTitle = "Riepilogo clienti",
     .copies =
         {
-            {.tag = "clienti", .window = "frmClienti", .loadRecord = &LoadIntoCustomerEditor},
+            {.tag = "clienti", .window = "frmClienti", .loadRecord = &LoadIntoArchiveEditor},
             {.tag = "flotta",
              .window = "frmFlotta",
              .values = {{"txtConducente", kName},
@@ -82,10 +81,6 @@ const ResultListSetup kSetup{
 };
 
 }  // namespace
-
-void LoadIntoCustomerEditor(QWidget* window, const QByteArray& record, qint64 index) {
-  if (auto* editor = qobject_cast<TfrmClienti*>(window)) editor->editor().showStored(record, index);
-}
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : FinderWindow(owner, kSetup) {
   ApplyFormatSettings();

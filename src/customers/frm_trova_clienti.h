@@ -8,6 +8,3 @@ class TfrmTrovaClienti : public FinderWindow {
  public:
   explicit TfrmTrovaClienti(QWidget* owner);
 };
-
-// A chosen customer's whole record shown in the customer editor, with its position.
-void LoadIntoCustomerEditor(QWidget* window, const QByteArray& record, qint64 index);

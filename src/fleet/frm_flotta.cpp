@@ -11,7 +11,9 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/record_editor.h"
 #include "customers/frm_trova_clienti.h"
+#include "fleet/frm_disponibili.h"
 #include "fleet/frm_exp_flotta.h"
+#include "fleet/frm_trova_flotta.h"
 #include "fleet/vehicle_card.h"
 #include "fleet/vehicle_record.h"
 #include "shell/help.h"
@@ -282,9 +284,10 @@ void TfrmFlotta::btnCodFiscClick() {
   OpenTaxCodeCheck(this, findChild<QLineEdit*>(QStringLiteral("txtCodFisc"))->text());
 }
 
-// Not in the program yet: the vehicle finder (tag "flotta") and the list of available vehicles.
-void TfrmFlotta::cmdTrovaClick() {}
-void TfrmFlotta::cmdDisponibiliClick() {}
+void TfrmFlotta::cmdTrovaClick() {
+  ShowWithCallerTag<TfrmTrovaFlotta>(this, QStringLiteral("flotta"));
+}
+void TfrmFlotta::cmdDisponibiliClick() { ShowOnDemand<TfrmDisponibili>(this); }
 
 // The owner's data come from the customer picker.
 void TfrmFlotta::impAutomezzoClick() {

@@ -1,14 +1,6 @@
 #pragma once
 // The customer finder and the call-back list as the customer editor and the other callers open
 // them, driven through their components while the fake desktop runs them.
-#include <QAbstractItemModel>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListView>
-#include <QMap>
-#include <QPushButton>
-#include <QTest>
 #include <functional>
 
 #include "customer_archive.h"
@@ -16,39 +8,7 @@
 #include "customers/frm_ricontatta.h"
 #include "customers/frm_trova_clienti.h"
 #include "fleet/frm_flotta.h"
-
-template <class C = QWidget>
-C* Part(QWidget& window, const char* name) {
-  C* c = window.findChild<C*>(QString::fromUtf8(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-inline QStringList Lines(ResultListWindow& w) {
-  QStringList lines;
-  const QAbstractItemModel* model = w.list()->model();
-  for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
-  return lines;
-}
-
-// Fills the criteria and clicks "Cerca" with the mouse.
-inline void Search(FinderWindow& f,
-                   std::initializer_list<std::pair<const char*, QString>> criteria = {}) {
-  for (const auto& [edit, text] : criteria) Part<QLineEdit>(f, edit)->setText(text);
-  QTest::mouseClick(Part<QPushButton>(f, "btnCerca"), Qt::LeftButton);
-}
-
-inline void Press(QWidget& w, const char* button) {
-  QTest::mouseClick(Part<QPushButton>(w, button), Qt::LeftButton);
-}
-
-// A double click on the line in `row` of the list.
-inline void DoubleClick(ResultListWindow& w, int row) {
-  QListView* list = w.list();
-  const QRect rect = list->visualRect(list->model()->index(row, 0));
-  ASSERT_TRUE(rect.isValid()) << "row " << row;
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, rect.center().y()));
-}
+#include "support/result_list_driver.h"
 
 class FinderTest : public CustomerWindowTest {
  protected:
@@ -61,13 +21,7 @@ class FinderTest : public CustomerWindowTest {
   // The next window run modally is handed to `act` as W.
   template <class W>
   void whileShown(const std::function<void(W&)>& act) {
-    desktop.onModal = [act](QDialog& shown) {
-      auto* window = dynamic_cast<W*>(&shown);
-      ASSERT_NE(window, nullptr) << shown.objectName().toStdString();
-      QApplication::setActiveWindow(window);
-      QApplication::processEvents();
-      act(*window);
-    };
+    WhileShown<W>(desktop, act);
   }
   // Searches everything and double-clicks the line of `surname`.
   void pickSurname(const QString& tag, const QString& surname) {

@@ -11,12 +11,6 @@
 
 namespace {
 
-struct CriterionPlace {
-  const char* edit;
-  const char* title;
-  const char* titleLabel;
-  const char* highlight;
-};
 const CriterionPlace kCriteria[] = {
     {"txtCognome", "Cognome cliente:", "titCognome", "effCampo01"},
     {"txtDitta", "Denominazione Ditta:", "titDitta", "effCampo02"},
@@ -40,13 +34,7 @@ TEST_F(FinderTest, OpensOnTheCriteriaPanelWithItsDesignedComponents) {
     EXPECT_EQ(f.lblMemory()->text(), "clienti");
     EXPECT_TRUE(Part(f, "panAvvio")->isVisible());
     EXPECT_FALSE(Part(f, "panContainer")->isVisible());
-    for (const CriterionPlace& c : kCriteria) {
-      EXPECT_EQ(Part<QLabel>(f, c.titleLabel)->text(), QString::fromUtf8(c.title));
-      EXPECT_TRUE(Part<QLineEdit>(f, c.edit)->text().isEmpty());
-      // Only the focused criterion, the first, is highlighted.
-      EXPECT_EQ(Part(f, c.highlight)->isVisible(), c.highlight == kCriteria[0].highlight)
-          << c.highlight;
-    }
+    ExpectCriteriaAtStart(f, kCriteria);
     EXPECT_EQ(Part<QLabel>(f, "lblConta")->text(), "0");
     EXPECT_FALSE(Part<QLabel>(f, "lblConta")->isVisible());
     EXPECT_EQ(Part<QLabel>(f, "lblAttendere")->text(), "Ricerca schede in corso. Attendere...");
@@ -71,17 +59,7 @@ TEST_F(FinderTest, OpensOnTheCriteriaPanelWithItsDesignedComponents) {
 
 TEST_F(FinderTest, EnterMovesRoundTheCriteriaAndFromTheFindTextToTrova) {
   runFinder("clienti", [&](TfrmTrovaClienti& f) {
-    QWidget* at = Part(f, "txtCognome");
-    at->setFocus();
-    for (int i = 1; i <= 10; ++i) {
-      QTest::keyClick(at, Qt::Key_Return);
-      const CriterionPlace& next = kCriteria[i % 10];
-      EXPECT_EQ(QApplication::focusWidget(), Part(f, next.edit))
-          << "after " << kCriteria[i - 1].edit;
-      EXPECT_TRUE(Part(f, next.highlight)->isVisible());
-      EXPECT_FALSE(Part(f, kCriteria[i - 1].highlight)->isVisible());
-      at = QApplication::focusWidget();
-    }
+    ExpectEnterRing(f, kCriteria);
     // Enter is no shortcut for "Cerca".
     EXPECT_TRUE(Part(f, "panAvvio")->isVisible());
 
@@ -220,11 +198,7 @@ TEST_F(FinderTest, StampaPrintsTheListUnderItsTitle) {
 
 // Every field of the customer, different from the others, as the editor would save it.
 QByteArray WholeCustomer(const char* flag) {
-  RecordBuffer record(kCustomerLayout);
-  for (const FieldDef& field : kCustomerFields) {
-    const QString name = QString::fromUtf8(field.name.data(), qsizetype(field.name.size()));
-    record.setText(field.name, name.left(field.capacity));
-  }
+  RecordBuffer record = NamesRecord(kCustomerLayout);
   record.setText("Cognome", QStringLiteral("Rossi"));
   record.setText("Nome", QStringLiteral("Mario"));
   record.setText("Ricontatta", QString::fromUtf8(flag));
@@ -233,10 +207,7 @@ QByteArray WholeCustomer(const char* flag) {
 
 // The editor's component of each field.
 QString ComponentOf(std::string_view field) {
-  const QString name = QString::fromUtf8(field.data(), qsizetype(field.size()));
-  if (name == "Ricontatta") return QStringLiteral("chkRicontatta");
-  if (name.startsWith("File") || name.startsWith("Desc")) return QStringLiteral("lbl") + name;
-  return QStringLiteral("txt") + name;
+  return EditorComponentOf(field, "Ricontatta", "chkRicontatta");
 }
 
 TEST_F(FinderTest, ClientiLoadsTheWholeCardAndItsPositionAndASaveOverwritesIt) {
@@ -267,10 +238,7 @@ TEST_F(FinderTest, ClientiLoadsTheWholeCardAndItsPositionAndASaveOverwritesIt) {
   set("txtNote", "Cambiata");
   click("cmdSalva");
   EXPECT_EQ(position(), "2");
-  const QByteArray after = archive();
-  ASSERT_EQ(after.size(), before.size());
-  EXPECT_EQ(after.left(kRecordSize), before.left(kRecordSize));
-  EXPECT_EQ(after.mid(2 * kRecordSize), before.mid(2 * kRecordSize));
+  ExpectOnlyRecordReplaced(before, archive(), kRecordSize, 1);
   RecordBuffer saved(kCustomerLayout);
   saved.bytes() = record(1);
   EXPECT_EQ(saved.text("Note"), "Cambiata");

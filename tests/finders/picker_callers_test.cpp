@@ -10,50 +10,8 @@
 
 namespace {
 
-const QString kUntouched = QStringLiteral("prima");
-
-// A module window with the given edits and combo edits, each holding kUntouched; the combos
-// have their second item selected.
-class StandInWindow : public ModuleWindow {
- public:
-  StandInWindow(const QString& name, const QStringList& edits, const QStringList& combos)
-      : ModuleWindow(name, name) {
-    for (const QString& e : edits) {
-      auto* edit = new QLineEdit(kUntouched, this);
-      edit->setObjectName(e);
-    }
-    for (const QString& c : combos) {
-      auto* combo = new QComboBox(this);
-      combo->setObjectName(c);
-      combo->setEditable(true);
-      combo->addItems({"AG", "AL", "AN"});
-      combo->setCurrentIndex(1);
-      combo->setEditText(kUntouched);
-    }
-  }
-  // Every component's text.
-  std::map<QString, QString> texts() const {
-    std::map<QString, QString> all;
-    for (const QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
-      all[e->objectName()] = e->text();
-    for (const QComboBox* c : findChildren<QComboBox*>()) all[c->objectName()] = c->currentText();
-    return all;
-  }
-  bool combosKeepTheirItem() const {
-    for (const QComboBox* c : findChildren<QComboBox*>())
-      if (c->currentIndex() != 1) return false;
-    return true;
-  }
-};
-
-struct Target {
-  const char* window;
-  QStringList edits;
-  QStringList combos;
-};
-
 // The five receiving windows, with their components and some of their other fields.
-const Target kTargets[] = {
+const StandInTarget kTargets[] = {
     {"frmFlotta", {"txtConducente", "txtCodFisc", "txtRecapito", "txtTarga", "txtNote"}, {}},
     {"frmPrenotazioni",
      {"txtCliente", "txtCodFisc", "txtRecapito", "txtTelCel", "txtEmail", "txtVeicolo", "txtNote"},
@@ -72,8 +30,6 @@ const Target kTargets[] = {
       "txtIvaCliente", "txtCodFiscDitta", "txtIvaDitta", "txtNote"},
      {"txtProvCliente"}},
 };
-
-using Writes = std::map<QString, QString>;
 
 const Writes kDocumentCustomer = {
     {"txtCliente", "Rossi Mario"},    {"txtViaCliente", "Via Roma 1"},
@@ -172,32 +128,15 @@ class PickerCallersTest : public FinderTest {
                                   CustomerRecord({{"Cognome", "Verdi"}})});
   }
   // Fresh stand-ins for the five windows, in place of the real ones.
-  void standIn() {
-    standIns.clear();
-    for (const Target& t : kTargets)
-      standIns[t.window] = std::make_unique<StandInWindow>(t.window, t.edits, t.combos);
-  }
-  std::map<QString, std::unique_ptr<StandInWindow>> standIns;
+  void standIn() { RenewStandIns(standIns, kTargets); }
+  StandIns standIns;
 };
 
 TEST_F(PickerCallersTest, EachTagWritesExactlyItsComponentsOfItsWindow) {
   for (const TagCase& c : kTags) {
     standIn();
     pickSurname(QString::fromUtf8(c.tag), "Rossi");
-    for (const auto& [window, standInWindow] : standIns) {
-      for (const auto& [component, text] : standInWindow->texts()) {
-        const bool written = c.window && window == c.window && c.writes.count(component);
-        EXPECT_EQ(text, written ? c.writes.at(component) : kUntouched)
-            << "tag \"" << c.tag << "\", " << window.toStdString() << "."
-            << component.toStdString();
-      }
-      EXPECT_TRUE(standInWindow->combosKeepTheirItem()) << window.toStdString();
-    }
-    if (c.window) {
-      // Every designed component exists in the stand-in: none was left out.
-      for (const auto& [component, text] : c.writes)
-        EXPECT_EQ(standIns[c.window]->texts().count(component), 1u) << component.toStdString();
-    }
+    ExpectOnlyWritten(standIns, c.window, c.writes, c.tag);
     // Only the tag "clienti" reaches the customer editor.
     EXPECT_EQ(text("txtCognome"), "") << c.tag;
     EXPECT_EQ(position(), "") << c.tag;

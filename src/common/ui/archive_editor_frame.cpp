@@ -29,3 +29,8 @@ void ArchiveEditorFrame::cmdUltimoClick() { editor_->last(); }
 void ArchiveEditorFrame::cmdNuovoClick() { editor_->newCard(); }
 void ArchiveEditorFrame::cmdSalvaClick() { editor_->save(); }
 void ArchiveEditorFrame::cmdDuplicaClick() { editor_->duplicate(); }
+
+void LoadIntoArchiveEditor(QWidget* window, const QByteArray& record, qint64 index) {
+  if (auto* editor = qobject_cast<ArchiveEditorFrame*>(window))
+    editor->editor().showStored(record, index);
+}

@@ -32,3 +32,8 @@ class ArchiveEditorFrame : public EditorFrame {
  private:
   std::unique_ptr<RecordEditor> editor_;
 };
+
+// A record that a finder or a list chose, shown in the archive editor `window` as its stored
+// card with its position (`index` zero-based), so that the editor's next save overwrites it.
+// The loader of the copy tables that hand the editor the whole record.
+void LoadIntoArchiveEditor(QWidget* window, const QByteArray& record, qint64 index);

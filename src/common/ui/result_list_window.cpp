@@ -331,3 +331,15 @@ void FinderWindow::btnCercaClick() {
 }
 
 void FinderWindow::btnAnnullaClick() { close(); }
+
+FlaggedListWindow::FlaggedListWindow(QWidget* owner, const ResultListSetup& setup)
+    : ResultListWindow(owner, setup) {
+  if (setup.flag.empty()) qFatal("%s: no flag to list by", setup.objectName);
+}
+
+void FlaggedListWindow::FormShow() {
+  ResultListWindow::FormShow();
+  // A failure is passed over: the list shows what was read until then.
+  listArchive(FieldIs(*setup().layout, setup().flag, YesNoText(true)));
+  txtTrova()->setFocus(Qt::OtherFocusReason);
+}

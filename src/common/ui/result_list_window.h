@@ -3,8 +3,8 @@
 // `lstRecords`, with the cyclic text search (`txtTrova`, "Trova"), the list print ("Stampa")
 // and "Chiudi"; a double click on a line finds its record again and copies it into the window
 // that opened the list, as its copy tables say. A finder first asks for up to ten criteria on
-// its panel `panAvvio`. Each window supplies its archive, its line, its criteria, its print
-// title and its copy tables as a table.
+// its panel `panAvvio`; a list of flagged records shows them at once. Each window supplies its
+// archive, its line, its criteria or flag, its print title and its copy tables as a table.
 #include <QAbstractListModel>
 #include <QFont>
 #include <QSize>
@@ -72,6 +72,8 @@ struct ResultListSetup {
   std::vector<CopyTable> copies;
   // Up to ten, in the order of the Enter ring; a list window without a criteria panel has none.
   std::vector<FinderCriterion> criteria;
+  // A list of flagged records: the YesNoFlag field whose "Sì" lists a record.
+  std::string_view flag;
 };
 
 class ResultListWindow : public OnDemandWindow {
@@ -137,4 +139,14 @@ class FinderWindow : public ResultListWindow {
   QLabel* lblConta_;
   QLabel* lblAttendere_;
   QLabel* lblTrovate_;
+};
+
+// A list of the records flagged "Sì" in the setup's `flag` field, read each time the window is
+// shown; the list opens on the find text with no line selected.
+class FlaggedListWindow : public ResultListWindow {
+  Q_OBJECT
+ protected:
+  FlaggedListWindow(QWidget* owner, const ResultListSetup& setup);
+
+  void FormShow() override;
 };
