@@ -30,6 +30,7 @@ TfrmCambiaPassword::TfrmCambiaPassword()
     : ModuleWindow(QStringLiteral("frmCambiaPassword"), QStringLiteral(" Cambia password")) {
   RemoveTitleBarButtons(this);
   FixClientSize(this, 411, 418);
+  CenterOnScreen(this);
 
   MakePicture(this, QStringLiteral("imgPassword"), QStringLiteral(":/pictures/cambia_password.png"),
               20, 14, 371, 120);

@@ -15,6 +15,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
                      QStringLiteral(" Guida all'utilizzo del software")) {
   RemoveTitleBarButtons(this);
   FixClientSize(this, 670, 572);
+  CenterOnScreen(this);
 
   MakePicture(this, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/guida_logo.png"), 16,
               12, 64, 64);

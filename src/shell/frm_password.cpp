@@ -22,6 +22,7 @@ TfrmPassword::TfrmPassword()
     : ModuleWindow(QStringLiteral("frmPassword"), QStringLiteral(" Movira 4.0 - Noleggio")) {
   RemoveTitleBarButtons(this);
   FixClientSize(this, 388, 405);
+  CenterOnScreen(this);
 
   MakePicture(this, QStringLiteral("imgPassword"), QStringLiteral(":/pictures/login_immagine.png"),
               20, 16, 348, 170);

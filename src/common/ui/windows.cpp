@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,6 +125,14 @@ void RemoveTitleBarButtons(QWidget* window) {
 }
 
 void FixClientSize(QWidget* window, int width, int height) { window->setFixedSize(width, height); }
+
+void CenterOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
 
 QWidget* CenteredPanel(QWidget* window, const QString& objectName, int width, int height) {
   auto* grid = new QGridLayout(window);

@@ -99,5 +99,7 @@ void ResetTerminationRequest();
 
 // Windows without title-bar buttons (login, help, credits).
 void RemoveTitleBarButtons(QWidget* window);
-// Fixed client size, centred on `over` or on the screen.
+// Fixed client size.
 void FixClientSize(QWidget* window, int width, int height);
+// Places the window in the middle of the screen's available area.
+void CenterOnScreen(QWidget* window);
