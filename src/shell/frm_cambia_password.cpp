@@ -116,16 +116,12 @@ void TfrmCambiaPassword::cmdOKClick() {
     return;
   }
   const QString newPassword = Trim(txtPasswordNew->text());
-  if (newPassword != Trim(txtConferma->text())) {
-    PlainMessageBox(kNotConfirmed);
-    txtPasswordNew->clear();
-    txtConferma->clear();
-    txtPasswordNew->setFocus();
-    return;
-  }
   // A character without a byte in the code page could never be typed back at the login.
-  if (!IsCp1252(newPassword)) {
-    PlainMessageBox(kNotAllowed);
+  const QString refusal = newPassword != Trim(txtConferma->text()) ? kNotConfirmed
+                          : !IsCp1252(newPassword)                 ? kNotAllowed
+                                                                   : QString();
+  if (!refusal.isEmpty()) {
+    PlainMessageBox(refusal);
     txtPasswordNew->clear();
     txtConferma->clear();
     txtPasswordNew->setFocus();
