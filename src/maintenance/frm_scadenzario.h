@@ -12,6 +12,7 @@ class TfrmScadenzario : public EditorFrame {
  public slots:
   void imgGuidaClick();
   void btnCodFiscClick();
+  void cmdImportaClick();
 
  private:
   QLineEdit* txtCodFisc_;

@@ -8,6 +8,7 @@ TfrmPreventivi::TfrmPreventivi()
           .caption = QStringLiteral(" Movira 4.0 - Archivio Preventivi"),
           .numberingTag = QStringLiteral("preventivi"),
           .numberingCaption = QStringLiteral(" Impostazione inizio numerazione preventivi"),
+          .customerTag = QStringLiteral("preventivi"),
       }) {
   BindHelp(&TfrmPreventivi::cmdGuidaClick);
 }

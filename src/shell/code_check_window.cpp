@@ -18,6 +18,7 @@ CodeCheckWindow::CodeCheckWindow(QWidget* owner, const CodeCheckSetup& setup)
   RemoveTitleBarButtons(this);
   // Wide enough for the longest code, 30 card characters in Courier New 20.
   FixClientSize(this, 620, 200);
+  CenterOnScreen(this);
 
   MakePicture(this, QStringLiteral("imgControllo"), PicturePath(QStringLiteral("controllo_codice")),
               16, 16, 64, 64);

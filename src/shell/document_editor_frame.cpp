@@ -1,7 +1,10 @@
 #include "shell/document_editor_frame.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
+#include "common/ui/field_rules.h"
+#include "customers/frm_trova_clienti.h"
 #include "shell/shared_dialogs.h"
 
 DocumentEditorFrame::DocumentEditorFrame(const DocumentEditorSetup& setup)
@@ -37,6 +40,21 @@ DocumentEditorFrame::DocumentEditorFrame(const DocumentEditorSetup& setup)
     *code.into = checked.field;
     connect(checked.check, &ImageButton::clicked, this, code.click);
   }
+
+  // The rest of the customer block, as the customer picker fills it.
+  int y = 202;
+  for (const char* name : {"txtCliente", "txtViaCliente", "txtCapCliente", "txtCittaCliente"}) {
+    auto* field = new QLineEdit(panel);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(350, y, 260, 26);
+    y += 36;
+  }
+  auto* province = new QComboBox(panel);
+  province->setObjectName(QStringLiteral("txtProvCliente"));
+  MakeProvinceCombo(province);
+  province->setGeometry(350, y, 80, 26);
+  connect(AddPicture(QStringLiteral("impCliente"), QStringLiteral("cmd_importa"), 616, 90, 24, 24),
+          &ImageButton::clicked, this, &DocumentEditorFrame::impClienteClick);
 }
 
 void DocumentEditorFrame::cmdNumerazioneClick() {
@@ -55,4 +73,8 @@ void DocumentEditorFrame::btnIvaClienteClick() { OpenVatCheck(this, txtIvaClient
 
 void DocumentEditorFrame::btnCodFiscClienteClick() {
   OpenTaxCodeCheck(this, txtCodFiscCliente_->text());
+}
+
+void DocumentEditorFrame::impClienteClick() {
+  ShowWithCallerTag<TfrmTrovaClienti>(this, setup_.customerTag);
 }

@@ -11,6 +11,7 @@ struct DocumentEditorSetup {
   QString caption;
   QString numberingTag;
   QString numberingCaption;
+  QString customerTag;  // written into the customer picker, which fills the customer block
 };
 
 class DocumentEditorFrame : public EditorFrame {
@@ -25,6 +26,7 @@ class DocumentEditorFrame : public EditorFrame {
   void btnCodFiscDittaClick();
   void btnIvaClienteClick();
   void btnCodFiscClienteClick();
+  void impClienteClick();
 
  private:
   DocumentEditorSetup setup_;

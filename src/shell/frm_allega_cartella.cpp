@@ -67,6 +67,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmAllegaCartella"), QStringLiteral(" Allega file")) {
   RemoveTitleBarButtons(this);
   FixClientSize(this, 640, 410);
+  CenterOnScreen(this);
 
   const QStringList ordinals = {QStringLiteral("1°"), QStringLiteral("2°"), QStringLiteral("3°")};
   for (int i = 0; i < 3; ++i) {
@@ -108,6 +109,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
 }
 
 void TfrmAllegaCartella::Browse(int slot) {
+  // "*" rather than "*.*", which here would hide every file whose name has no dot.
   const QString source =
       CurrentDesktop().chooseOpenFile(this, QStringLiteral("Selezionare il file da allegare:"),
                                       QString(), QStringLiteral("Tutti i file (*)"));

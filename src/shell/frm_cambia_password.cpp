@@ -62,9 +62,11 @@ TfrmCambiaPassword::TfrmCambiaPassword()
                               next->setFocus();
                               return true;
                             },
-                            .keyUp = [this](QKeyEvent*) { txtPasswordChange(); }});
-    connect(ring[i], &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordChange);
+                            .keyUp = [this](QKeyEvent*) { EnableOk(); }});
   }
+  connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
+  connect(txtPasswordNew, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordNewChange);
+  connect(txtConferma, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtConfermaChange);
   connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
   connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
 }
@@ -97,7 +99,11 @@ void TfrmCambiaPassword::FormShow() {
   txtPasswordOld->setFocus();
 }
 
-void TfrmCambiaPassword::txtPasswordChange() {
+void TfrmCambiaPassword::txtPasswordOldChange() { EnableOk(); }
+void TfrmCambiaPassword::txtPasswordNewChange() { EnableOk(); }
+void TfrmCambiaPassword::txtConfermaChange() { EnableOk(); }
+
+void TfrmCambiaPassword::EnableOk() {
   cmdOK->setEnabled(!Trim(txtPasswordOld->text()).isEmpty() &&
                     !Trim(txtPasswordNew->text()).isEmpty() &&
                     !Trim(txtConferma->text()).isEmpty());

@@ -22,7 +22,9 @@ class TfrmCambiaPassword : public ModuleWindow {
   QLabel* lblMemory;
 
  public slots:
-  void txtPasswordChange();
+  void txtPasswordOldChange();
+  void txtPasswordNewChange();
+  void txtConfermaChange();
   void cmdOKClick();
   void cmdEsciClick();
 
@@ -32,4 +34,6 @@ class TfrmCambiaPassword : public ModuleWindow {
 
  private:
   QLineEdit* addField(const QString& name, const QString& title, int y);
+  // OK is enabled exactly while all three fields hold a non-blank text.
+  void EnableOk();
 };

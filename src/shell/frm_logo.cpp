@@ -78,6 +78,7 @@ void TfrmLogo::ShowPicture(const QImage& picture) {
 void TfrmLogo::FormShow() { ShowPicture(QImage(ProgramFile(kLogoFile))); }
 
 void TfrmLogo::btnSfogliaClick() {
+  // Qt separates a filter's patterns with blanks only: "*.jpg; *.jpeg" would match nothing.
   const QString path = CurrentDesktop().chooseOpenFile(
       this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."), QString(),
       QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));

@@ -18,12 +18,11 @@
 namespace {
 QString SlotNumber(int slot) { return QStringLiteral("%1").arg(slot + 1, 2, 10, QLatin1Char('0')); }
 
+// The labels start empty: a card holds no attachment until one is chosen or loaded.
 void AddAttachmentLabels(QWidget* parent) {
   for (int i = 0; i < 3; ++i) {
-    MakeHiddenLabel(parent, QStringLiteral("lblFile") + SlotNumber(i),
-                    QStringLiteral("File") + SlotNumber(i));
-    MakeHiddenLabel(parent, QStringLiteral("lblDesc") + SlotNumber(i),
-                    QStringLiteral("Desc") + SlotNumber(i));
+    MakeHiddenLabel(parent, QStringLiteral("lblFile") + SlotNumber(i), QString());
+    MakeHiddenLabel(parent, QStringLiteral("lblDesc") + SlotNumber(i), QString());
   }
 }
 }  // namespace

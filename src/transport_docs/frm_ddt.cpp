@@ -14,6 +14,7 @@ TfrmDDT::TfrmDDT()
           .numberingTag = QStringLiteral("ddt"),
           .numberingCaption =
               QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"),
+          .customerTag = QStringLiteral("ddt"),
       }) {
   // The document's date comes from the date picker.
   QLineEdit* txtData = MakeDialogField(panContainer(), QStringLiteral("txtData"),

@@ -1,7 +1,9 @@
 // The module windows that open the shared dialogs: which dialog, with which tag and prefill;
 // and the date picker writing into the transport-document editor.
 #include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include "common/clock.h"
 #include "common/text.h"
@@ -139,6 +141,25 @@ TEST_F(CallersTest, LogoFromTheEditorsAndTheSubMenuLinks) {
     EXPECT_EQ(visibleWindows(), QStringList{menu});
     window(menu)->hide();
   }
+}
+
+TEST_F(CallersTest, CheckAndAttachmentWindowsOpenInTheMiddleOfTheScreen) {
+  const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+  // An owner away from the middle: a dialog centred on its owner would show it.
+  QWidget owner;
+  owner.setGeometry(0, 0, 200, 150);
+  QStringList offCentre;
+  // A few pixels either way: the frame is known only once the window is shown.
+  desktop.onModal = [&](QDialog& w) {
+    if ((w.frameGeometry().center() - middle).manhattanLength() > 8) offCentre << w.objectName();
+  };
+  OpenTaxCodeCheck(&owner, "");
+  OpenVatCheck(&owner, "");
+  OpenCardCheck(&owner, "");
+  OpenIbanCheck(&owner, "");
+  OpenAttachments(&owner, "multe");
+  EXPECT_EQ(desktop.modalWindows.size(), 5);
+  EXPECT_EQ(offCentre, QStringList{});
 }
 
 // Today is 15/03/2026 for as long as the test lives.

@@ -12,16 +12,16 @@
 namespace {
 
 const CriterionPlace kCriteria[] = {
-    {"txtCognome", "Cognome cliente:", "titCognome", "effCampo01"},
-    {"txtDitta", "Denominazione Ditta:", "titDitta", "effCampo02"},
-    {"txtPartitaIva", "Partita IVA:", "titPartitaIva", "effCampo03"},
-    {"txtCodFisc", "Codice fiscale:", "titCodFisc", "effCampo04"},
-    {"txtComuneRes", "Comune di residenza:", "titComuneRes", "effCampo05"},
-    {"txtNumPat", "Numero patente:", "titNumPat", "effCampo06"},
-    {"txtConducente", "Conducente supplementare:", "titConducente", "effCampo07"},
-    {"txtCodiceDest", "Codice Destinatario:", "titCodiceDest", "effCampo08"},
-    {"txtQuestioni", "Questioni in sospeso:", "titQuestioni", "effCampo09"},
-    {"txtNote", "Note:", "titNote", "effCampo10"},
+    {"txtCognome", "Cognome cliente:", "titCognome", "effCognome"},
+    {"txtDitta", "Denominazione Ditta:", "titDitta", "effDitta"},
+    {"txtPartitaIva", "Partita IVA:", "titPartitaIva", "effPartitaIva"},
+    {"txtCodFisc", "Codice fiscale:", "titCodFisc", "effCodFisc"},
+    {"txtComuneRes", "Comune di residenza:", "titComuneRes", "effComuneRes"},
+    {"txtNumPat", "Numero patente:", "titNumPat", "effNumPat"},
+    {"txtConducente", "Conducente supplementare:", "titConducente", "effConducente"},
+    {"txtCodiceDest", "Codice Destinatario:", "titCodiceDest", "effCodiceDest"},
+    {"txtQuestioni", "Questioni in sospeso:", "titQuestioni", "effQuestioni"},
+    {"txtNote", "Note:", "titNote", "effNote"},
 };
 
 TEST_F(FinderTest, OpensOnTheCriteriaPanelWithItsDesignedComponents) {
@@ -47,7 +47,7 @@ TEST_F(FinderTest, OpensOnTheCriteriaPanelWithItsDesignedComponents) {
                                                            {"btnChiudi", "Chiudi"}};
     for (const auto& [name, text] : buttons) EXPECT_EQ(Part<QPushButton>(f, name)->text(), text);
     EXPECT_EQ(QApplication::focusWidget(), Part(f, "txtCognome"));
-    EXPECT_TRUE(Part(f, "effCampo01")->isVisible());
+    EXPECT_TRUE(Part(f, "effCognome")->isVisible());
     // No length limit, filter or upper-casing on the criteria.
     QTest::keyClicks(Part(f, "txtCognome"), "d'Amico & c/o <x>");
     EXPECT_EQ(Part<QLineEdit>(f, "txtCognome")->text(), "d'Amico & c/o <x>");

@@ -11,16 +11,16 @@ namespace {
 
 // In the order of the Enter ring.
 const CriterionPlace kCriteria[] = {
-    {"txtVeicolo", "Tipo veicolo:", "titVeicolo", "effCampo01"},
-    {"txtAlimentazione", "Alimentazione:", "titAlimentazione", "effCampo02"},
-    {"txtMarca", "Marca:", "titMarca", "effCampo03"},
-    {"txtModello", "Modello:", "titModello", "effCampo04"},
-    {"txtTarga", "Targa:", "titTarga", "effCampo05"},
-    {"txtTelaio", "Telaio:", "titTelaio", "effCampo06"},
-    {"txtConducente", "Proprietario o responsabile:", "titConducente", "effCampo07"},
-    {"txtCodFisc", "Codice fiscale:", "titCodFisc", "effCampo08"},
-    {"txtIncidenti", "Incidenti subiti:", "titIncidenti", "effCampo09"},
-    {"txtNote", "Note:", "titNote", "effCampo10"},
+    {"txtVeicolo", "Tipo veicolo:", "titVeicolo", "effVeicolo"},
+    {"txtAlimentazione", "Alimentazione:", "titAlimentazione", "effAlimentazione"},
+    {"txtMarca", "Marca:", "titMarca", "effMarca"},
+    {"txtModello", "Modello:", "titModello", "effModello"},
+    {"txtTarga", "Targa:", "titTarga", "effTarga"},
+    {"txtTelaio", "Telaio:", "titTelaio", "effTelaio"},
+    {"txtConducente", "Proprietario o responsabile:", "titConducente", "effConducente"},
+    {"txtCodFisc", "Codice fiscale:", "titCodFisc", "effCodFisc"},
+    {"txtIncidenti", "Incidenti subiti:", "titIncidenti", "effIncidenti"},
+    {"txtNote", "Note:", "titNote", "effNote"},
 };
 
 class VehicleFinderTest : public VehicleListTest {

@@ -153,6 +153,12 @@ TEST_F(PasswordChangeTest, OkNeedsAllThreeFieldsAndEnterGoesRound) {
   EXPECT_FALSE(change->cmdOK->isEnabled());
   type(change->txtConferma, "c");
   EXPECT_TRUE(change->cmdOK->isEnabled());
+  // Each field's change handler, called by its name, judges all three fields.
+  for (const char* handler : {"txtPasswordOldChange", "txtPasswordNewChange", "txtConfermaChange"}) {
+    change->cmdOK->setEnabled(false);
+    EXPECT_TRUE(QMetaObject::invokeMethod(change, handler)) << handler;
+    EXPECT_TRUE(change->cmdOK->isEnabled()) << handler;
+  }
 
   QApplication::setActiveWindow(change);
   change->txtPasswordOld->setFocus();

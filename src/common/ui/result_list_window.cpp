@@ -271,7 +271,7 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     MakeText(panAvvio_, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(c.title),
              QStringLiteral("Verdana"), 9, true, x, y);
     QLineEdit* edit = MakeEdit(panAvvio_, name, QRect(x, y + 20, kCriteriaWidth, kEditHeight));
-    AddFocusHighlight(edit, QStringLiteral("effCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    AddFocusHighlight(edit, QStringLiteral("eff") + name.mid(3));
     if (!criteria_.empty()) setTabOrder(criteria_.back(), edit);
     criteria_.push_back(edit);
   }
