@@ -179,9 +179,6 @@ const char* const kHintReset[] = {
     "shpInfo",      "panInfo",
 };
 
-const char* const kAttachments[] = {"lblFile01", "lblFile02", "lblFile03",
-                                    "lblDesc01", "lblDesc02", "lblDesc03"};
-
 // The record's fields and their components, in the order a record is loaded.
 const FieldBinding kBindings[] = {
     {"Cognome", "txtCognome"},       {"Nome", "txtNome"},
@@ -220,7 +217,7 @@ RecordEditorConfig CustomerEditor() {
       .required = kRequired,
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
       .accessErrorBox = {},  // an ErrorBox for every command
-      .attachments = kAttachments,
+      .attachments = kEditorAttachmentLabels,
       .focusField = "txtCognome",
   };
 }
@@ -230,7 +227,7 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_clienti",
     .idleText = "Pronto per archiviare una nuova scheda...",
-    .hiddenLabels = kAttachments,
+    .hiddenLabels = kEditorAttachmentLabels,
     .rules = {kFieldRules, {}},
     .hints = kHints,
     .hintReset = kHintReset,

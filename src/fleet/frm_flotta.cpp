@@ -181,9 +181,6 @@ const char* const kHintReset[] = {
     "lblPosizione",   "imgDecoro",
 };
 
-const char* const kAttachments[] = {"lblFile01", "lblFile02", "lblFile03",
-                                    "lblDesc01", "lblDesc02", "lblDesc03"};
-
 // The record's fields and their components, in record order.
 const FieldBinding kBindings[] = {
     {"Veicolo", "txtVeicolo"},       {"Marca", "txtMarca"},
@@ -224,7 +221,7 @@ RecordEditorConfig FleetEditor() {
       .required = kRequired,
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
       .accessErrorBox = {},  // an ErrorBox for every command
-      .attachments = kAttachments,
+      .attachments = kEditorAttachmentLabels,
       .focusField = "txtVeicolo",
   };
 }
@@ -234,7 +231,7 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_automezzi",
     .idleText = "Pronto per archiviare una nuova scheda...",
-    .hiddenLabels = kAttachments,
+    .hiddenLabels = kEditorAttachmentLabels,
     .rules = {kFieldRules, {}},
     .hints = kHints,
     .hintReset = kHintReset,

@@ -31,6 +31,11 @@ inline const QString DuplicateReady = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
 
+// The hidden labels in which an editor keeps a card's three attached files and their
+// descriptions.
+inline constexpr const char* kEditorAttachmentLabels[] = {
+    "lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
+
 // A record field and the component that shows it: a QLineEdit or an editable QComboBox (its
 // text), a QCheckBox (a YesNoFlag) or a hidden QLabel (its text).
 struct FieldBinding {
