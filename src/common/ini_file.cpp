@@ -1,12 +1,12 @@
 #include "common/ini_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <optional>
 
 #include "common/cp1252.h"
 #include "common/text.h"
+#include "common/whole_file.h"
 
 namespace {
 // The file's lines without their ends (LF or CRLF). A missing file has no lines; nullopt when
@@ -17,7 +17,9 @@ std::optional<QStringList> LoadLines(const QString& path) {
     if (QFile::exists(path)) return std::nullopt;
     return QStringList();
   }
-  QStringList lines = FromCp1252(file.readAll()).split(u'\n');
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  QStringList lines = FromCp1252(bytes).split(u'\n');
   if (lines.back().isEmpty()) lines.removeLast();  // what follows the last line end
   for (QString& line : lines)
     if (line.endsWith(u'\r')) line.chop(1);
@@ -94,8 +96,7 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
 
   QByteArray bytes;
   for (const QString& line : *lines) bytes += ToCp1252(line) + "\r\n";
-  // The new file is written beside the old one and renamed over it only when complete;
-  // QSaveFile refuses to replace a read-only file.
-  QSaveFile file(path_);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  // The new file replaces the old one only once it is wholly on the disk; a read-only file is
+  // left alone.
+  return ReplaceFileContents(path_, bytes, nullptr);
 }

@@ -51,7 +51,10 @@ QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHead
   for (const QStringList& row : rows) {
     doc += QLatin1String("<tr>");
     for (const QString& cell : row)
-      doc += QLatin1String("<td style=\"text-align: left;\">") + EscapeCellText(Trim(cell)) +
+      // The text format code keeps codes such as "00184" text in LibreOffice as well, which
+      // ignores the table's text marker.
+      doc += QLatin1String("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">") +
+             EscapeCellText(Trim(cell)) +
              QLatin1String("</td>");
     doc += QLatin1String("</tr>");
   }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "common/program_folder.h"
 #include "common/text.h"
@@ -14,6 +13,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/whole_file.h"
 #include "shell/dialog_fields.h"
 #include "shell/open_url.h"
 #include "shell/shared_dialogs.h"
@@ -45,14 +45,18 @@ bool IsPlainFileName(const QString& name) {
 // Copies `source` over `target`; the old target stays whole when the copy fails.
 bool CopyReplacing(const QString& source, const QString& target) {
   QFile in(source);
-  QSaveFile out(target);
-  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
-  while (!in.atEnd()) {
-    const QByteArray chunk = in.read(1 << 20);
-    if (chunk.isEmpty() && in.error() != QFileDevice::NoError) return false;
-    if (out.write(chunk) != chunk.size()) return false;
-  }
-  return out.commit();
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  return ReplaceFileWith(
+      target,
+      [&in](WholeFileWriter& out) {
+        while (!in.atEnd()) {
+          const QByteArray chunk = in.read(1 << 20);
+          if (in.error() != QFileDevice::NoError || !out.write(chunk)) return false;
+          if (chunk.isEmpty()) break;
+        }
+        return in.error() == QFileDevice::NoError;
+      },
+      nullptr);
 }
 
 QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y) {

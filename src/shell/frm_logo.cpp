@@ -1,8 +1,8 @@
 #include "shell/frm_logo.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "common/picture.h"
 #include "common/program_folder.h"
@@ -10,6 +10,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/whole_file.h"
 #include "shell/dialog_fields.h"
 #include "shell/startup.h"
 
@@ -93,9 +94,10 @@ void TfrmLogo::imgEuroClick() { ShowPicture(DefaultLogo()); }
 void TfrmLogo::btnApplicaClick() {
   // Written aside and renamed over the old file, so a failed save leaves the old logo whole;
   // a bitmap keeps no transparency.
-  QSaveFile file(ProgramFile(kLogoFile));
-  const bool saved =
-      file.open(QIODevice::WriteOnly) && OnWhite(picture_).save(&file, "BMP") && file.commit();
+  QByteArray bitmap;
+  QBuffer buffer(&bitmap);
+  const bool saved = buffer.open(QIODevice::WriteOnly) && OnWhite(picture_).save(&buffer, "BMP") &&
+                     ReplaceFileContents(ProgramFile(kLogoFile), bitmap, nullptr);
   if (!saved) {
     ShowPicture(QImage());
     ErrorBox(

@@ -156,8 +156,8 @@ TEST_F(FleetExportTest, OwnerCodeAndPhoneCanBeChangedInTheGridButNotTheArchive) 
     QTest::keyClicks(editor, QStringLiteral("NUOVO"));
     w.cmdEsportaClick();
   });
-  EXPECT_TRUE(file().contains("<td style=\"text-align: left;\">NUOVO</td>"
-                              "<td style=\"text-align: left;\">347 000</td>"))
+  EXPECT_TRUE(file().contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">NUOVO</td>"
+                              "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">347 000</td>"))
       << file().toStdString();
   EXPECT_EQ(ReadFileBytes(folder.file("Flotta_Automezzi.pro")), archive);
 }

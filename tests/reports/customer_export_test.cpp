@@ -152,7 +152,7 @@ TEST_F(CustomerExportTest, CellsEditedInTheGridReachTheFileButNotTheArchive) {
     QTest::keyClicks(editor, QStringLiteral("nota nuova "));
     w.cmdEsportaClick();
   });
-  EXPECT_TRUE(file().contains("<td style=\"text-align: left;\">nota nuova</td>")) << file().toStdString();
+  EXPECT_TRUE(file().contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">nota nuova</td>")) << file().toStdString();
   EXPECT_EQ(ReadFileBytes(folder.file(QStringLiteral("Clienti.pro"))), archive);
 }
 
@@ -198,6 +198,28 @@ TEST_F(CustomerExportTest, AFileThatCannotBeWrittenGivesTheExportErrorAndTheWind
   EXPECT_EQ(desktop.messages[1].text,
             QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                            "Accertarsi che il file di Excel non sia già aperto."));
+  EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(CustomerExportTest, AnArchiveThatCannotBeReadIsReportedAndNothingIsExported) {
+  // A folder in the archive's place cannot be opened as a file by anyone.
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro")));
+  const QString path = folder.file(QStringLiteral("Clienti.xls"));
+  ASSERT_TRUE(WriteFileBytes(path, "un foglio esportato prima"));
+  const QString accessError = QStringLiteral(
+      "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+      "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+      "programma.");
+  run([&](TfrmExpClienti& w) {
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].kind, BoxKind::Plain);
+    EXPECT_EQ(desktop.messages[0].text, accessError);
+    w.cmdEsportaClick();
+  });
+  ASSERT_EQ(desktop.messages.size(), 2);
+  EXPECT_EQ(desktop.messages[1].kind, BoxKind::Plain);
+  EXPECT_EQ(desktop.messages[1].text, accessError);
+  EXPECT_EQ(ReadFileBytes(path), "un foglio esportato prima");
   EXPECT_TRUE(desktop.opened.isEmpty());
 }
 

@@ -77,7 +77,7 @@ inline QByteArray ExpectedSheet(const char* sheetName, std::span<const SheetHead
     EXPECT_EQ(row.size(), qsizetype(header.size()));
     doc += QStringLiteral("<tr>");
     for (const QString& cell : row)
-      doc += QStringLiteral("<td style=\"text-align: left;\">%1</td>").arg(cell);
+      doc += QStringLiteral("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">%1</td>").arg(cell);
     doc += QStringLiteral("</tr>");
   }
   return ToCp1252(doc + QStringLiteral("</table></body></html>"));

@@ -13,6 +13,7 @@
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
+#include "common/ui/record_editor.h"
 #include "common/ui/widgets.h"
 #include "common/whole_file.h"
 
@@ -153,15 +154,18 @@ void ExportWindow::FormShow() { fillGrid(); }
 
 void ExportWindow::fillGrid() {
   auto* model = static_cast<ExportModel*>(grdRecords_->model());
+  filled_ = false;
   RecordFile file(ProgramFile(QString::fromUtf8(setup_.archive)), setup_.layout->size());
-  if (!file.open()) return;
-  const qint64 count = file.count();
-  if (count <= 0) return;
-  // A failure leaves the grid as far as it got.
-  model->setRowCount(int(count));
+  const qint64 count = file.open() ? file.count() : -1;
+  if (count < 0) return PlainMessageBox(ArchiveAccessError);
+  if (count > 0) model->setRowCount(int(count));
   RecordBuffer record(*setup_.layout);
   for (int row = 0; row < count; ++row) {
-    if (!file.seek(row) || !file.read(record.bytes())) return;
+    // A grid read only in part would export as if the rest of the archive were empty.
+    if (!file.seek(row) || !file.read(record.bytes())) {
+      model->setRowCount(kDesignRows);
+      return PlainMessageBox(ArchiveAccessError);
+    }
     QStringList cells{QString::number(row + 1)};
     for (const ExportColumn& column : setup_.columns)
       cells.append(BuildValue(column.value, [&record](const QString& field) {
@@ -169,6 +173,7 @@ void ExportWindow::fillGrid() {
       }));
     model->setRow(row, cells);
   }
+  filled_ = true;
 }
 
 QList<QStringList> ExportWindow::exportedRows() const {
@@ -179,6 +184,8 @@ QList<QStringList> ExportWindow::exportedRows() const {
 }
 
 void ExportWindow::cmdEsportaClick() {
+  // An archive that could not be read leaves nothing to export: the old file stays.
+  if (!filled_) return PlainMessageBox(ArchiveAccessError);
   if (!ConfirmBox(kExportQuestion)) return;
   grdRecords_->commitOpenEditors();
   std::vector<SheetHeader> header;

@@ -72,4 +72,5 @@ class ExportWindow : public OnDemandWindow {
   const ExportWindowSetup& setup_;
   ExportGrid* grdRecords_;
   QLabel* panInfo_;
+  bool filled_ = false;  // the grid holds the whole archive
 };
