@@ -1,11 +1,14 @@
 #include "common/record_file.h"
 
 #include <fcntl.h>
+#include <sys/statfs.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <cerrno>
+
+#include "common/archive_lock.h"
 
 namespace {
 // pread/pwrite until every byte is through; false on an error or an early end of file.
@@ -22,14 +25,33 @@ bool Transfer(Io io, int fd, Buffer* data, qint64 size, qint64 offset) {
   return true;
 }
 
-bool LockWholeFile(int fd, short type) {
-  struct flock lock = {};
-  lock.l_type = type;
-  lock.l_whence = SEEK_SET;  // start 0, length 0: the whole file, however it grows
-  while (fcntl(fd, F_SETLKW, &lock) != 0)
-    if (errno != EINTR) return false;
-  return true;
+int gStaleCountForTests = 0;
+
+// File systems whose cache every process of this machine shares; on any other (a network
+// share, a user-space file system) a written record must be pushed to the server.
+bool OnLocalDisk(int fd) {
+  struct statfs info = {};
+  if (::fstatfs(fd, &info) != 0) return false;
+  switch (static_cast<unsigned long>(info.f_type)) {
+    case 0xEF53UL:      // ext2, ext3, ext4
+    case 0x58465342UL:  // xfs
+    case 0x9123683EUL:  // btrfs
+    case 0x01021994UL:  // tmpfs
+    case 0x794C7630UL:  // overlay
+    case 0xF2F52010UL:  // f2fs
+    case 0x2FC12FC1UL:  // zfs
+    case 0x3153464AUL:  // jfs
+    case 0x52654973UL:  // reiserfs
+    case 0x4D44UL:      // vfat
+    case 0x2011BAB0UL:  // exfat
+    case 0x5346544EUL:  // ntfs
+    case 0x7366746EUL:  // ntfs3
+      return true;
+    default:
+      return false;
+  }
 }
+
 }  // namespace
 
 RecordFile::RecordFile(QString path, int recordSize)
@@ -80,18 +102,52 @@ bool RecordFile::readRecords(char* into, qint64 count) {
   return true;
 }
 
-bool RecordFile::write(const QByteArray& record) {
-  const qint64 records = count();
-  if (records < 0 || index_ > records || record.size() != recordSize_) return false;
-  if (!Transfer(::pwrite, fd_, record.constData(), recordSize_, index_ * recordSize_)) return false;
-  ++index_;
-  return true;
-}
+void RecordFile::SetStaleCountForTests(int records) { gStaleCountForTests = records; }
 
-bool RecordFile::append(const QByteArray& record) {
-  if (fd_ < 0 || record.size() != recordSize_ || !LockWholeFile(fd_, F_WRLCK)) return false;
-  // Counting and writing under one lock: another station's append cannot slip in between.
-  const bool written = seek(count()) && write(record);
-  LockWholeFile(fd_, F_UNLCK);
-  return written;
+bool RecordFile::write(const QByteArray& record) { return writeLocked(record, index_); }
+
+bool RecordFile::append(const QByteArray& record) { return writeLocked(record, -1); }
+
+// `at` < 0 appends.
+bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
+  if (fd_ < 0 || record.size() != recordSize_) return false;
+  ArchiveLock lock(path_);
+  if (!lock.acquire()) return false;
+  // A descriptor opened under the lock: opening asks the file server for the file as it is
+  // now, where the one opened before may still see the size this desk cached.
+  const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  const auto done = [fd](bool result) {
+    ::close(fd);
+    return result;
+  };
+  struct stat info;
+  if (::fstat(fd, &info) != 0) return done(false);
+  qint64 end = std::max<qint64>(0, qint64(info.st_size) / recordSize_ - gStaleCountForTests);
+  // Records past the size we were told are there all the same: reading past a cached end goes
+  // to the server. A partial tail is not a record; an append overwrites it.
+  QByteArray slot(recordSize_, Qt::Uninitialized);
+  for (;;) {
+    const ssize_t got = ::pread(fd, slot.data(), std::size_t(recordSize_), off_t(end * recordSize_));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return done(false);
+    if (got < recordSize_) break;
+    ++end;
+  }
+  const qint64 index = at < 0 ? end : at;
+  if (index > end) return done(false);
+  const qint64 offset = index * recordSize_;
+  if (!Transfer(::pwrite, fd, record.constData(), recordSize_, offset)) return done(false);
+  if (!OnLocalDisk(fd)) {
+    // On the server before the lock goes, and read back from there, not from this desk's
+    // cache of what it just wrote.
+    if (::fsync(fd) != 0) return done(false);
+    ::posix_fadvise(fd, off_t(offset), off_t(recordSize_), POSIX_FADV_DONTNEED);
+  }
+  if (!Transfer(::pread, fd, slot.data(), recordSize_, offset) || slot != record)
+    return done(false);
+  // A desk that took the lock over meanwhile may have written over this record.
+  if (!lock.release()) return done(false);
+  index_ = index + 1;
+  return done(true);
 }

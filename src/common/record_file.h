@@ -30,14 +30,23 @@ class RecordFile {
   bool readRecords(char* into, qint64 count);
   // Writes `record` at the current index (overwrite, or append at the end).
   bool write(const QByteArray& record);
-  // Appends under an exclusive lock held from counting to the end of the write, so two
-  // workstations appending at once both keep their record. Sets the position after it.
+  // Appends at the true end of the file, also when another desk has just appended through its
+  // own view of a shared folder. Sets the position after it.
   bool append(const QByteArray& record);
+  // Both writes hold the archive's lock from finding the place to the end of the write, write
+  // the record in one piece, push it to the file server and read it back before they say it
+  // is done; a record that cannot be written so is not written, and the write fails.
 
   const QString& path() const { return path_; }
   int recordSize() const { return recordSize_; }
 
+  // Tests make the size that a write is told lag `records` behind the file's, as a desk's
+  // cached view of a shared file can.
+  static void SetStaleCountForTests(int records);
+
  private:
+  bool writeLocked(const QByteArray& record, qint64 at);
+
   QString path_;
   int recordSize_;
   int fd_ = -1;

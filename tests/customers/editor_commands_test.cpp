@@ -5,6 +5,7 @@
 #include <QFile>
 #include <functional>
 
+#include "common/archive_lock.h"
 #include "common/mailto.h"
 #include "customer_window.h"
 
@@ -301,6 +302,34 @@ TEST_F(EditorCommandsTest, APositionThatNamesNoRecordIsNeverWrittenAsANewOne) {
     expectOnly(BoxKind::Error, ArchiveAccessError);
     EXPECT_EQ(archive().size(), 3 * kRecordSize);
   }
+}
+
+TEST_F(EditorCommandsTest, ASaveThatCannotTakeTheArchiveLockShowsTheAccessErrorAndWritesNothing) {
+  using namespace std::chrono_literals;
+  threeCustomers();
+  const QByteArray before = archive();
+  // Another desk holds the lock and does not let go.
+  ArchiveLock::SetTimingForTests({.wait = 200ms, .staleAge = 30s});
+  ArchiveLock other(archivePath());
+  ASSERT_TRUE(other.acquire());
+  for (const char* positionBefore : {"", "2"}) {
+    SCOPED_TRACE(positionBefore);
+    desktop.messages.clear();
+    fillCard("Neri");
+    set("lblPosizione", positionBefore);
+    click("cmdSalva");
+    expectOnly(BoxKind::Error, ArchiveAccessError);
+    EXPECT_EQ(position(), positionBefore);
+    EXPECT_EQ(archive(), before);
+  }
+  other.release();
+  ArchiveLock::SetTimingForTests(ArchiveLock::DefaultTiming());
+  desktop.messages.clear();
+  click("cmdNuovo");
+  fillCard("Neri");
+  click("cmdSalva");
+  expectOnly(BoxKind::Info, kAppendNotice);
+  EXPECT_EQ(position(), "4");
 }
 
 TEST_F(EditorCommandsTest, MailLinkIsQuotedAndEncoded) {

@@ -1,0 +1,153 @@
+#include "common/archive_lock.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QList>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <optional>
+#include <thread>
+
+namespace {
+
+ArchiveLock::Timing gTiming;
+
+QByteArray HostName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0) return "?";
+  return QByteArray(name).replace(' ', '_');
+}
+
+QByteArray RandomHex() {
+  return QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+}
+
+std::optional<QByteArray> ReadSmallFile(const QByteArray& path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  char buffer[512];
+  ssize_t got;
+  do got = ::read(fd, buffer, sizeof buffer);
+  while (got < 0 && errno == EINTR);
+  ::close(fd);
+  if (got < 0) return std::nullopt;
+  return QByteArray(buffer, int(got));
+}
+
+bool WriteAllTo(int fd, const QByteArray& bytes) {
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+// The lock's owner when it was taken on this machine by a process that is gone.
+bool TakenHereByADeadProcess(const QByteArray& content) {
+  const QList<QByteArray> words = content.trimmed().split(' ');
+  if (words.size() != 4 || words[0] != "movira" || words[1] != HostName()) return false;
+  bool number = false;
+  const qint64 pid = words[2].toLongLong(&number);
+  return number && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Seconds since the lock file was written, by the file server's clock: a file created now
+// beside it carries the server's present time. Nullopt when it cannot be told.
+std::optional<qint64> AgeOnServer(const QByteArray& lockPath) {
+  struct stat lock = {};
+  if (::stat(lockPath.constData(), &lock) != 0) return std::nullopt;
+  const QByteArray probePath = lockPath + "." + RandomHex() + ".ora";
+  const int fd = ::open(probePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return std::nullopt;
+  struct stat probe = {};
+  const bool known = ::fstat(fd, &probe) == 0;
+  ::close(fd);
+  ::unlink(probePath.constData());
+  if (!known) return std::nullopt;
+  return qint64(probe.st_mtim.tv_sec) - qint64(lock.st_mtim.tv_sec);
+}
+
+}  // namespace
+
+void ArchiveLock::SetTimingForTests(const Timing& timing) { gTiming = timing; }
+ArchiveLock::Timing ArchiveLock::DefaultTiming() { return Timing{}; }
+
+ArchiveLock::ArchiveLock(const QString& archivePath)
+    : lockPath_(archivePath + QStringLiteral(".lck")) {}
+
+ArchiveLock::~ArchiveLock() {
+  if (held_) release();
+}
+
+bool ArchiveLock::tryCreate() {
+  const QByteArray path = QFile::encodeName(lockPath_);
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  token_ = "movira " + HostName() + " " + QByteArray::number(::getpid()) + " " + RandomHex() + "\n";
+  const bool written = WriteAllTo(fd, token_);
+  if (::close(fd) != 0 || !written) {
+    ::unlink(path.constData());
+    errno = EIO;
+    return false;
+  }
+  held_ = true;
+  return true;
+}
+
+bool ArchiveLock::takeOverIfStale(const QByteArray& seen) {
+  const QByteArray path = QFile::encodeName(lockPath_);
+  if (!TakenHereByADeadProcess(seen)) {
+    const std::optional<qint64> age = AgeOnServer(path);
+    if (!age || *age <= qint64(gTiming.staleAge.count())) return false;
+  }
+  // Moved aside first: of several desks that find the same dead lock, one gets it.
+  const QByteArray aside = path + "." + RandomHex() + ".scaduto";
+  if (::rename(path.constData(), aside.constData()) != 0) return false;
+  ::unlink(aside.constData());
+  return true;
+}
+
+bool ArchiveLock::acquire() {
+  if (held_) return true;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + gTiming.wait;
+  // The age of a lock is worth asking the server only once a wait is longer than any write.
+  Clock::time_point nextAgeCheck = Clock::now() + std::chrono::milliseconds(200);
+  int pause = 1;
+  for (;;) {
+    if (tryCreate()) return true;
+    // Only a lock that is there is worth waiting for; a folder that cannot be written is not.
+    if (errno != EEXIST) return false;
+    const std::optional<QByteArray> seen = ReadSmallFile(QFile::encodeName(lockPath_));
+    if (seen && (Clock::now() >= nextAgeCheck || TakenHereByADeadProcess(*seen))) {
+      nextAgeCheck = Clock::now() + std::chrono::milliseconds(500);
+      if (takeOverIfStale(*seen)) continue;
+    }
+    if (Clock::now() >= deadline) return false;
+    // A few milliseconds, spread so that waiting desks do not retry in step.
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(QRandomGenerator::global()->bounded(pause * 500, pause * 1500)));
+    pause = std::min(pause * 2, 16);
+  }
+}
+
+bool ArchiveLock::stillHeld() const {
+  if (!held_) return false;
+  const std::optional<QByteArray> content = ReadSmallFile(QFile::encodeName(lockPath_));
+  return content && *content == token_;
+}
+
+bool ArchiveLock::release() {
+  if (!held_) return false;
+  // A lock taken over by another desk is theirs now: it stays.
+  const bool ours = stillHeld();
+  held_ = false;
+  return ours && ::unlink(QFile::encodeName(lockPath_).constData()) == 0;
+}

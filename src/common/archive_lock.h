@@ -1,0 +1,44 @@
+#pragma once
+// The lock that desks sharing the program's folder take before they write a record: a file
+// beside the archive ("Clienti.pro.lck"), created only when it does not exist. Creating a file
+// that must not exist is decided by the file server itself, so the lock holds across desks on
+// any kind of share, where byte-range locks may stay on the desk that took them.
+//
+// A lock left by a desk that died is taken over: at once when it was taken on this machine by a
+// process that no longer exists, otherwise once the file server's clock says it is older than
+// any write could take.
+#include <QString>
+#include <chrono>
+
+class ArchiveLock {
+ public:
+  explicit ArchiveLock(const QString& archivePath);
+  // Releases the lock if it is still held.
+  ~ArchiveLock();
+  ArchiveLock(const ArchiveLock&) = delete;
+  ArchiveLock& operator=(const ArchiveLock&) = delete;
+
+  // Waits for the lock; false when it could not be had in time (or the folder is not writable).
+  bool acquire();
+  // Whether the lock file is still the one this object created (nobody took it over).
+  bool stillHeld() const;
+  // Removes the lock file; false when it was no longer ours.
+  bool release();
+
+  const QString& lockPath() const { return lockPath_; }
+
+  struct Timing {
+    std::chrono::milliseconds wait{8000};  // how long a save waits for another desk
+    std::chrono::seconds staleAge{30};     // a lock older than this was left by a dead desk
+  };
+  static void SetTimingForTests(const Timing& timing);
+  static Timing DefaultTiming();
+
+ private:
+  bool tryCreate();
+  bool takeOverIfStale(const QByteArray& seen);
+
+  QString lockPath_;
+  QByteArray token_;
+  bool held_ = false;
+};

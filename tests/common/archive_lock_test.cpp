@@ -1,0 +1,141 @@
+// Writes that two desks on one shared folder can make at once: the lock beside the archive, a
+// desk whose view of the file size lags, a lock that is never released, a lock left by a desk
+// that died.
+#include "common/archive_lock.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/record_file.h"
+#include "support/files.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kSize = 8;
+
+QByteArray Record(char c) { return QByteArray(kSize, c); }
+
+QByteArray ThisHost() {
+  char name[256] = {};
+  gethostname(name, sizeof name - 1);
+  return name;
+}
+
+class ArchiveLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ArchiveLock::SetTimingForTests({.wait = 300ms, .staleAge = 30s}); }
+  void TearDown() override {
+    ArchiveLock::SetTimingForTests(ArchiveLock::DefaultTiming());
+    RecordFile::SetStaleCountForTests(0);
+  }
+  QString archive() const { return dir.filePath("Clienti.pro"); }
+  QString lockFile() const { return archive() + ".lck"; }
+  bool append(char c) {
+    RecordFile file(archive(), kSize);
+    return file.open() && file.append(Record(c));
+  }
+  // Only the archive and its lock (when one is expected) are in the folder.
+  QStringList folder() const {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(ArchiveLockTest, AnAppendTakesAndReleasesTheLockBesideTheArchive) {
+  ASSERT_TRUE(append('a'));
+  ArchiveLock lock(archive());
+  ASSERT_TRUE(lock.acquire());
+  EXPECT_TRUE(QFile::exists(lockFile()));
+  EXPECT_TRUE(ReadFileBytes(lockFile()).startsWith("movira " + ThisHost() + " "));
+  EXPECT_TRUE(lock.stillHeld());
+  // A second writer of this very process waits like any other desk.
+  EXPECT_FALSE(append('b'));
+  EXPECT_TRUE(lock.release());
+  EXPECT_TRUE(append('b'));
+  EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('b'));
+  EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+}
+
+TEST_F(ArchiveLockTest, ASizeThatLagsBehindNeverPutsARecordOverAnother) {
+  for (int behind : {1, 3, 10}) {
+    SCOPED_TRACE(behind);
+    ASSERT_TRUE(WriteFileBytes(archive(), Record('a') + Record('b') + Record('c') + "par"));
+    RecordFile::SetStaleCountForTests(behind);
+    RecordFile file(archive(), kSize);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.append(Record('z')));
+    EXPECT_EQ(file.position(), 4);
+    EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('b') + Record('c') + Record('z'));
+    // An overwrite is refused past the true end, and lands where it is told within it.
+    ASSERT_TRUE(file.seek(1));
+    ASSERT_TRUE(file.write(Record('y')));
+    EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('y') + Record('c') + Record('z'));
+  }
+}
+
+TEST_F(ArchiveLockTest, ALockNeverReleasedMakesTheWriteGiveUpUntilItsHolderDies) {
+  ASSERT_TRUE(append('a'));
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    ArchiveLock lock(archive());
+    const char held = lock.acquire() ? 'y' : 'n';
+    (void)!write(ready[1], &held, 1);
+    for (;;) pause();  // holds it until killed
+  }
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, 'y');
+  const QByteArray heldLock = ReadFileBytes(lockFile());
+
+  EXPECT_FALSE(append('b'));
+  {
+    RecordFile file(archive(), kSize);
+    ASSERT_TRUE(file.open());
+    EXPECT_FALSE(file.write(Record('x')));  // an overwrite waits the same
+  }
+  EXPECT_EQ(ReadFileBytes(archive()), Record('a'));
+  EXPECT_EQ(ReadFileBytes(lockFile()), heldLock);
+
+  // The desk dies with the lock: its lock is taken over at once.
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(append('b'));
+  EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('b'));
+  EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+}
+
+TEST_F(ArchiveLockTest, AnotherDesksLockIsTakenOverOnlyOnceTheServerSaysItIsOld) {
+  struct Case {
+    qint64 ageSeconds;
+    bool takenOver;
+  };
+  for (const Case c : {Case{5, false}, Case{29, false}, Case{60, true}, Case{3600, true}}) {
+    SCOPED_TRACE(c.ageSeconds);
+    ASSERT_TRUE(WriteFileBytes(archive(), Record('a')));
+    ASSERT_TRUE(WriteFileBytes(lockFile(), "movira altro-pc 4242 abc\n"));
+    QFile lock(lockFile());
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds),
+                                 QFileDevice::FileModificationTime));
+    lock.close();
+    EXPECT_EQ(append('b'), c.takenOver);
+    EXPECT_EQ(ReadFileBytes(archive()), c.takenOver ? Record('a') + Record('b') : Record('a'));
+    EXPECT_EQ(QFile::exists(lockFile()), !c.takenOver);
+    QFile::remove(lockFile());
+  }
+  EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+}
+
+}  // namespace
