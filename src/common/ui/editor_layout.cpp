@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/ui/design_font.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
@@ -28,10 +29,11 @@ constexpr int kFieldArea = 58;     // left of it: the section's icon
 constexpr int kIconFrame = 42;
 constexpr int kButtonWidth = 34;
 
-QFont VerdanaFont(int pointSize, bool bold) {
-  QFont font(QStringLiteral("Verdana"), pointSize);
-  font.setBold(bold);
-  return font;
+// The card's font: Verdana 12 pixels, bold for the fields, the check boxes and the record
+// position, plain for the captions.
+constexpr int kCardFontPixels = 12;
+QFont VerdanaFont(bool bold) {
+  return DesignFont(QStringLiteral("Verdana"), kCardFontPixels, bold);
 }
 
 QFrame* AddShape(QWidget* parent, const QString& name, const QRect& geometry,
@@ -68,14 +70,14 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry) {
   if (entry.kind == EntryKind::CheckBox) {
     auto* box = new QCheckBox(caption, section);
     box->setObjectName(name);
-    box->setFont(VerdanaFont(10, true));
+    box->setFont(VerdanaFont(true));
     box->setCursor(Qt::PointingHandCursor);
     box->setGeometry(x, top + kCaptionHeight, entry.width, kFieldHeight);
     return box;
   }
   auto* label = new QLabel(caption, section);
   label->setObjectName(QStringLiteral("tit") + name.mid(3));
-  label->setFont(VerdanaFont(9, false));
+  label->setFont(VerdanaFont(false));
   label->setGeometry(x, top, std::max(entry.width, label->sizeHint().width()), kCaptionHeight);
 
   QWidget* field;
@@ -95,7 +97,7 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry) {
     field = edit;
   }
   field->setObjectName(name);
-  field->setFont(VerdanaFont(12, true));
+  field->setFont(VerdanaFont(true));
   if (auto* combo = qobject_cast<QComboBox*>(field)) combo->lineEdit()->setFont(field->font());
   field->setGeometry(x, top + kCaptionHeight, entry.width, kFieldHeight);
   return field;
@@ -214,7 +216,7 @@ void BuildNavigationStrip(QWidget* panel, const QRect& strip) {
   }
   auto* position = new QLabel(frame);
   position->setObjectName(QStringLiteral("lblPosizione"));
-  position->setFont(VerdanaFont(12, true));
+  position->setFont(VerdanaFont(true));
   position->setAlignment(Qt::AlignCenter);
   const int left = 8 + 2 * kArrow + 12;
   position->setGeometry(left, 0, strip.width() - 2 * left, strip.height());
@@ -227,7 +229,7 @@ QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle
                                           " border-radius: 8px;"));
   auto* info = new QLabel(idle, frame);
   info->setObjectName(QStringLiteral("panInfo"));
-  info->setFont(QFont(QStringLiteral("Tahoma"), 12));
+  info->setFont(DesignFont(QStringLiteral("Tahoma"), 12));
   info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   info->setGeometry(14, 0, strip.width() - 28, strip.height());
   info->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);

@@ -67,8 +67,9 @@ struct CardLayout {
   std::span<const CardIcon> icons = {};
 };
 
-// Creates the sections and their fields on `panel`. Fields are bold Verdana 12, captions
-// (`tit` + the field's word) Verdana 9; the fields' rules are attached afterwards.
+// Creates the sections and their fields on `panel`. Fields and check boxes are bold Verdana 12,
+// captions (`tit` + the field's word) plain Verdana 12, all in pixels. The fields' rules are
+// attached afterwards.
 void BuildCard(QWidget* panel, const CardLayout& layout);
 
 // The panel's own blue-to-white gradient.
