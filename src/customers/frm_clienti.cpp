@@ -170,7 +170,7 @@ const CommandHint kHints[] = {
     {"chkRicontatta", "Annota che il cliente è da ricontattare per questioni in sospeso."},
 };
 
-// Moving the mouse over these empties the status strip (with the window itself).
+// Moving the mouse over these empties the status strip (with the window and the captions).
 const char* const kHintReset[] = {
     "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
     "shpSezione05", "bkgSezione01", "bkgSezione02", "bkgSezione03", "bkgSezione04",

@@ -62,7 +62,9 @@ void AddIcon(QWidget* section, const char* frameName, const char* iconName, cons
               (kIconFrame - 32) / 2, (kIconFrame - 32) / 2, 32, 32);
 }
 
-QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry) {
+// Makes the entry and its caption; the caption joins `captions`.
+QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry,
+                   std::vector<QWidget*>& captions) {
   const QString name = QString::fromUtf8(entry.component);
   const QString caption = QString::fromUtf8(entry.caption);
   const int top = kPadding + entry.row * kRowHeight;
@@ -79,6 +81,7 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry) {
   label->setObjectName(QStringLiteral("tit") + name.mid(3));
   label->setFont(VerdanaFont(false));
   label->setGeometry(x, top, std::max(entry.width, label->sizeHint().width()), kCaptionHeight);
+  captions.push_back(label);
 
   QWidget* field;
   if (entry.kind == EntryKind::Combo) {
@@ -116,7 +119,7 @@ void PaintPanelGradient(QWidget* panel) {
   panel->setAutoFillBackground(true);
 }
 
-void BuildCard(QWidget* panel, const CardLayout& layout) {
+std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout) {
   // The sections stand in rows of the card, one row or two beside each other.
   int natural = 0;
   int rowsOfSections = 0;
@@ -151,9 +154,10 @@ void BuildCard(QWidget* panel, const CardLayout& layout) {
             FieldArea(s) + icon.x);
   }
 
+  std::vector<QWidget*> captions;
   for (const CardEntry& entry : layout.entries)
     MakeEntry(sections[std::size_t(entry.section)],
-              FieldArea(layout.sections[std::size_t(entry.section)]), entry);
+              FieldArea(layout.sections[std::size_t(entry.section)]), entry, captions);
 
   for (const CardButton& b : layout.buttons) {
     QWidget* field = panel->findChild<QWidget*>(QString::fromUtf8(b.beside));
@@ -163,8 +167,11 @@ void BuildCard(QWidget* panel, const CardLayout& layout) {
     button->setIcon(QIcon(PicturePath(QString::fromUtf8(b.picture))));
     button->setIconSize(QSize(20, 20));
     button->setCursor(Qt::PointingHandCursor);
+    // A mouse command: Tab goes on to the next field.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(field->geometry().right() + 5, field->y(), kButtonWidth, kFieldHeight);
   }
+  return captions;
 }
 
 void BuildCommandColumn(QWidget* panel, const QRect& column, std::span<const CommandPlace> commands,
@@ -241,7 +248,7 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
   constexpr QRect kStatusStrip{10, 632, 632, 50};
   constexpr QRect kNavigationStrip{652, 632, 333, 50};
   PaintPanelGradient(panel);
-  BuildCard(panel, setup.card);
+  const std::vector<QWidget*> captions = BuildCard(panel, setup.card);
   BuildCommandColumn(panel, kCommandColumn, setup.commands,
                      QString::fromUtf8(setup.decoration));
   BuildNavigationStrip(panel, kNavigationStrip);
@@ -250,8 +257,11 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
     MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
 
   ApplyFieldRules(window, setup.rules);
+  // A field's highlight frame reaches up into its caption: the caption stays readable on it.
+  for (QWidget* caption : captions) caption->raise();
   BindCommandHints(window, panInfo, setup.hints);
   std::vector<QWidget*> background{window};
+  background.insert(background.end(), captions.begin(), captions.end());
   for (const char* name : setup.hintReset) {
     QWidget* part = window->findChild<QWidget*>(QString::fromUtf8(name));
     if (!part) qFatal("No component %s in %s", name, qPrintable(window->objectName()));
