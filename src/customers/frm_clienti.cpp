@@ -77,9 +77,9 @@ constexpr EntryKind kEdit = EntryKind::Edit;
 
 const CardEntry kEntries[] = {
     // component, caption, section, row, x, width
-    {"txtCognome", "Cognome:", 0, 0, 0, 240},
-    {"txtNome", "Nome:", 0, 0, 250, 240},
-    {"txtDitta", "Denominazione Ditta:", 0, 0, 500, 244},
+    {"txtCognome", "Cognome:", 0, 0, 0, 230},
+    {"txtNome", "Nome:", 0, 0, 240, 210},
+    {"txtDitta", "Denominazione Ditta:", 0, 0, 460, 284},
     {"txtSesso", "Sesso:", 0, 1, 0, 70, kEdit, true},
     {"txtRecapito", "Telefono preferenziale:", 0, 1, 80, 215},
     {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 0, 1, 305, 359},
@@ -99,9 +99,9 @@ const CardEntry kEntries[] = {
     {"txtScadeCarta", "Scadenza:", 2, 0, 575, 169},
     {"txtPartitaIva", "Partita IVA:", 2, 1, 0, 190},
     {"txtIban", "IBAN:", 2, 1, 240, 400},
-    {"txtTipoPat", "Tipo patente:", 3, 0, 0, 120},
-    {"txtNumPat", "Numero:", 3, 0, 130, 170},
-    {"txtEnteRil", "Ente di rilascio:", 3, 0, 310, 180},
+    {"txtTipoPat", "Tipo patente:", 3, 0, 0, 100},
+    {"txtNumPat", "Numero:", 3, 0, 110, 140},
+    {"txtEnteRil", "Ente di rilascio:", 3, 0, 260, 230},
     {"txtDataRil", "Data di rilascio:", 3, 0, 500, 117},
     {"txtDataSca", "Data di scadenza:", 3, 0, 627, 117},
     {"txtConducente", "Conducente supplementare:", 3, 1, 0, 744},
@@ -170,7 +170,7 @@ const CommandHint kHints[] = {
     {"chkRicontatta", "Annota che il cliente è da ricontattare per questioni in sospeso."},
 };
 
-// Moving the mouse over these empties the status strip (with the window itself).
+// Moving the mouse over these empties the status strip (with the window and the captions).
 const char* const kHintReset[] = {
     "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
     "shpSezione05", "bkgSezione01", "bkgSezione02", "bkgSezione03", "bkgSezione04",

@@ -172,8 +172,8 @@ const CommandHint kHints[] = {
      "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
 };
 
-// Moving the mouse over these empties the status strip (with the window itself and the
-// availability frame).
+// Moving the mouse over these empties the status strip (with the window itself, the captions
+// and the availability frame).
 const char* const kHintReset[] = {
     "panContainer",   "shpSezione01",   "shpSezione02",   "shpSezione03",   "shpSezione04",
     "bkgSezione01",   "bkgSezione02_A", "bkgSezione02_B", "bkgSezione03",   "icoSezione01",

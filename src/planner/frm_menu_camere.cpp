@@ -6,6 +6,7 @@
 
 #include "common/program_folder.h"
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/message_box.h"
 #include "shell/help.h"
 
@@ -37,7 +38,7 @@ TfrmMenuCamere::TfrmMenuCamere()
 
   lstRecords_ = new QListWidget(panel);
   lstRecords_->setObjectName(QStringLiteral("lstRecords"));
-  lstRecords_->setFont(QFont(QStringLiteral("Courier New"), 12));
+  lstRecords_->setFont(DesignFont(QStringLiteral("Courier New"), 12));
   lstRecords_->setGeometry(32, 232, 929, 337);
 
   for (const char* name : {"lblVeicolo", "lblMarca", "lblModello", "lblTarga"}) {

@@ -14,7 +14,7 @@ TfrmMenuPreventivi::TfrmMenuPreventivi()
           .editor = QStringLiteral("frmPreventivi"),
           .extension = QStringLiteral(".pre"),
           .editorCaption = QStringLiteral(" Movira 4.0 - Emissione preventivi anno "),
-          .linkPointSize = 14,
+          .linkPixels = 14,
           .titlePicture = QStringLiteral("sub_titolo_preventivi"),
           .iconPicture = QStringLiteral("sub_preventivi"),
           .openLogo = &OpenLogo,

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "common/ui/design_font.h"
 #include "shell/help.h"
 
 namespace {
@@ -13,9 +14,7 @@ QPushButton* MakeTileButton(QWidget* panel, const QString& name, const QString& 
                             int y) {
   auto* button = new QPushButton(text, panel);
   button->setObjectName(name);
-  QFont font(QStringLiteral("Verdana"), 11);
-  font.setBold(true);
-  button->setFont(font);
+  button->setFont(DesignFont(QStringLiteral("Verdana"), 15, true));
   button->setCursor(Qt::PointingHandCursor);
   button->setGeometry(x, y, 300, 40);
   return button;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/ui/design_font.h"
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
@@ -24,7 +25,7 @@ CodeCheckWindow::CodeCheckWindow(QWidget* owner, const CodeCheckSetup& setup)
               16, 16, 64, 64);
   QLabel* instruction = MakeDialogText(this, QStringLiteral("lblIstruzioni"),
                                        QString::fromUtf8(setup.instruction), 96, 12, 508, 44);
-  instruction->setFont(QFont(QStringLiteral("Verdana"), 10));
+  instruction->setFont(DesignFont(QStringLiteral("Verdana"), 13));
   field_ = MakeDialogField(this, QString::fromUtf8(setup.field), QStringLiteral("Courier New"), 20,
                            true, 96, 64, 508, 44);
   btnControlla = MakeDialogButton(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),

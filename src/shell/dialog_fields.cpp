@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/ui/design_font.h"
+
 QLineEdit* MakeDialogField(QWidget* parent, const QString& objectName, const QString& family,
-                           int pointSize, bool bold, int x, int y, int width, int height) {
+                           int pixels, bool bold, int x, int y, int width, int height) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(objectName);
-  QFont font(family, pointSize);
-  font.setBold(bold);
-  field->setFont(font);
+  field->setFont(DesignFont(family, pixels, bold));
   field->setGeometry(x, y, width, height);
   return field;
 }

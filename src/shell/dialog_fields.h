@@ -7,9 +7,9 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// An edit field of the dialogs at a position, in a font of the design.
+// An edit field of the dialogs at a position, in a font of the design (size in pixels).
 QLineEdit* MakeDialogField(QWidget* parent, const QString& objectName, const QString& family,
-                           int pointSize, bool bold, int x, int y, int width, int height);
+                           int pixels, bool bold, int x, int y, int width, int height);
 // A push button of the dialogs; Enter presses it only when it has the focus.
 QPushButton* MakeDialogButton(QWidget* parent, const QString& objectName, const QString& text,
                               int x, int y, int width, int height);

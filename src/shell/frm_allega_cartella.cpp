@@ -9,6 +9,7 @@
 
 #include "common/program_folder.h"
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/desktop.h"
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
@@ -61,7 +62,7 @@ bool CopyReplacing(const QString& source, const QString& target) {
 
 QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y) {
   QLabel* label = MakeDialogText(parent, QString(), text, x, y, 400, 20);
-  label->setFont(QFont(QStringLiteral("Verdana"), 10));
+  label->setFont(DesignFont(QStringLiteral("Verdana"), 13));
   return label;
 }
 
@@ -81,7 +82,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
 
     MakeCaption(this, QStringLiteral("Nome %1 file allegato:").arg(ordinals[i]), 16, top);
     slot.file = MakeDialogField(this, QStringLiteral("txtFile") + number, QStringLiteral("Verdana"),
-                                10, true, 16, top + 20, 404, 30);
+                                12, true, 16, top + 20, 404, 30);
     slot.file->setReadOnly(true);
     slot.file->setStyleSheet(QStringLiteral("QLineEdit { color: grey; }"));
     slot.clear = new ImageButton(this, QStringLiteral("imgCancella") + number,

@@ -7,6 +7,7 @@
 
 #include "common/clock.h"
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "shell/dialog_fields.h"
 #include "shell/startup.h"
 
@@ -32,9 +33,7 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
 
   QLabel* title = MakeDialogText(this, QStringLiteral("lblImporta"),
                                  QStringLiteral("Importare una data:"), 16, 12, 298, 22);
-  QFont bold(QStringLiteral("Verdana"), 10);
-  bold.setBold(true);
-  title->setFont(bold);
+  title->setFont(DesignFont(QStringLiteral("Verdana"), 13, true));
   calAppuntamenti = new QCalendarWidget(this);
   calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
   calAppuntamenti->setGeometry(16, 40, 298, 214);

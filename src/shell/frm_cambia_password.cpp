@@ -7,6 +7,7 @@
 
 #include "common/cp1252.h"
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/field_events.h"
 #include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
@@ -74,18 +75,13 @@ TfrmCambiaPassword::TfrmCambiaPassword()
 QLineEdit* TfrmCambiaPassword::addField(const QString& name, const QString& title, int y) {
   auto* label = new QLabel(title, this);
   label->setObjectName(QStringLiteral("tit") + name);
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPixelSize(13);
-  label->setFont(tahoma);
+  label->setFont(DesignFont(QStringLiteral("Tahoma"), 13));
   label->setGeometry(60, y, 291, 22);
 
   auto* field = new QLineEdit(this);
   field->setObjectName(QStringLiteral("txt") + name);
   field->setEchoMode(QLineEdit::Password);
-  QFont verdana(QStringLiteral("Verdana"));
-  verdana.setPixelSize(14);
-  verdana.setBold(true);
-  field->setFont(verdana);
+  field->setFont(DesignFont(QStringLiteral("Verdana"), 14, true));
   field->setGeometry(60, y + 24, 291, 32);
   AddFocusHighlight(field, QStringLiteral("eff") + name);
   return field;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/program_folder.h"
+#include "common/ui/design_font.h"
 #include "common/ui/widgets.h"
 #include "shell/help.h"
 #include "shell/open_url.h"
@@ -22,10 +23,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
 
   lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
   lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-  QFont title(QStringLiteral("Arial"));
-  title.setPixelSize(16);
-  title.setBold(true);
-  lblTitolo->setFont(title);
+  lblTitolo->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
   lblTitolo->setStyleSheet(QStringLiteral("color: #DC143C;"));
   lblTitolo->setGeometry(92, 28, 562, 32);
 
@@ -33,10 +31,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
   txtGuida->setObjectName(QStringLiteral("txtGuida"));
   txtGuida->setReadOnly(true);
   txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  QFont body(QStringLiteral("Verdana"));
-  body.setPixelSize(12);
-  body.setBold(true);
-  txtGuida->setFont(body);
+  txtGuida->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
   txtGuida->setGeometry(16, 88, 638, 420);
 
   imgPDF = new ImageButton(this, QStringLiteral("imgPDF"), QStringLiteral(":/pictures/link_pdf.png"),

@@ -9,6 +9,7 @@
 #include "common/ini_file.h"
 #include "common/program_folder.h"
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
@@ -32,7 +33,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
               16, 24, 64, 64);
   auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
   group->setObjectName(QStringLiteral("grpInizio"));
-  group->setFont(QFont(QStringLiteral("Verdana"), 10));
+  group->setFont(DesignFont(QStringLiteral("Verdana"), 13));
   group->setGeometry(96, 16, 248, 90);
   txtInizio = MakeDialogField(group, QStringLiteral("txtInizio"), QStringLiteral("Verdana"), 12,
                               true, 24, 36, 200, 32);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/field_events.h"
 #include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
@@ -28,19 +29,14 @@ TfrmPassword::TfrmPassword()
               20, 16, 348, 170);
   auto* istruzioni = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
   istruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPixelSize(14);
-  istruzioni->setFont(tahoma);
+  istruzioni->setFont(DesignFont(QStringLiteral("Tahoma"), 14));
   istruzioni->setAlignment(Qt::AlignCenter);
   istruzioni->setGeometry(20, 198, 348, 24);
 
   txtPassword = new QLineEdit(this);
   txtPassword->setObjectName(QStringLiteral("txtPassword"));
   txtPassword->setEchoMode(QLineEdit::Password);
-  QFont field(QStringLiteral("Verdana"));
-  field.setPixelSize(14);
-  field.setBold(true);
-  txtPassword->setFont(field);
+  txtPassword->setFont(DesignFont(QStringLiteral("Verdana"), 14, true));
   txtPassword->setGeometry(54, 240, 280, 32);
   effPassword = AddFocusHighlight(txtPassword, QStringLiteral("effPassword"));
 

@@ -18,7 +18,7 @@ TfrmDDT::TfrmDDT()
       }) {
   // The document's date comes from the date picker.
   QLineEdit* txtData = MakeDialogField(panContainer(), QStringLiteral("txtData"),
-                                       QStringLiteral("Verdana"), 10, true, 700, 130, 160, 26);
+                                       QStringLiteral("Verdana"), 12, true, 700, 130, 160, 26);
   txtData->setAlignment(Qt::AlignCenter);
   static const FieldRule kFields[] = {{.field = "txtData", .key = KeyRule::CalendarDate}};
   ApplyFieldRules(this, {.rules = kFields, .pickDate = [](QWidget* field) {

@@ -14,7 +14,7 @@ TfrmMenuDDT::TfrmMenuDDT()
           .editor = QStringLiteral("frmDDT"),
           .extension = QStringLiteral(".ddt"),
           .editorCaption = QStringLiteral(" Movira 4.0 - Emissione DDT anno "),
-          .linkPointSize = 13,
+          .linkPixels = 13,
           .titlePicture = QStringLiteral("sub_titolo_ddt"),
           .iconPicture = QStringLiteral("sub_ddt"),
           .openLogo = &OpenLogo,

@@ -1,6 +1,9 @@
 // The customer editor's commands that open other windows: each opens the right one, owned
 // by the editor, with what the editor holds.
+#include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "customers/customer_window.h"
 
@@ -60,6 +63,46 @@ TEST_F(CustomerWindowTest, AttachmentsExportAndCardCommandsOpenTheirWindows) {
   EXPECT_EQ(desktop.previewed.size(), 1);
   click("cmdPDF");
   EXPECT_TRUE(QFile::exists(folder.file("Cliente.pdf")));
+}
+
+// The room a line edit has for its text, inside its frame and margins.
+int TextRoom(const QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  constexpr int kSideMargins = 2;  // a pixel each side, as QLineEdit paints
+  return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+         kSideMargins;
+}
+
+TEST_F(CustomerWindowTest, CodesOfFixedLengthShowWholeInTheirFields) {
+  // Each at its longest, in its widest characters.
+  const struct {
+    const char* field;
+    QString value;
+  } cases[] = {
+      {"txtSesso", "W"},
+      {"txtProvRes", "WW"},
+      {"txtCapRes", "00000"},
+      {"txtDataNasc", "00/00/0000"},
+      {"txtProvNasc", "WW"},
+      {"txtCodFisc", QString(16, 'W')},
+      {"txtCarta", QString(19, '0')},
+      {"txtPartitaIva", QString(11, '0')},
+      {"txtIban", QString(27, 'W')},
+      {"txtDataRil", "00/00/0000"},
+      {"txtDataSca", "00/00/0000"},
+      {"txtCodiceDest", QString(7, 'W')},
+  };
+  for (const auto& c : cases) {
+    QWidget* field = part(c.field);
+    auto* combo = qobject_cast<QComboBox*>(field);
+    QLineEdit* e = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+    ASSERT_NE(e, nullptr) << c.field;
+    EXPECT_EQ(e->font().pixelSize(), 12) << c.field;
+    EXPECT_LE(e->fontMetrics().horizontalAdvance(c.value), TextRoom(e)) << c.field;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The entry-field rules of the customer editor, driven by real key and mouse events.
 #include <QClipboard>
 #include <QFrame>
+#include <QRegularExpression>
+#include <algorithm>
 #include <vector>
 
 #include "common/ui/field_rules.h"
@@ -214,6 +216,37 @@ TEST_F(FieldRulesTest, HintsFollowTheMouseAndTheBackgroundEmptiesThem) {
     hover(target);
     EXPECT_EQ(panInfo()->text(), "") << part;
   }
+}
+
+TEST_F(FieldRulesTest, CaptionsEmptyTheHintLikeTheBackground) {
+  const QList<QLabel*> captions = w->findChildren<QLabel*>(QRegularExpression("^tit"));
+  ASSERT_EQ(captions.size(), 31);
+  for (QLabel* caption : captions) {
+    hover(field("btnCodFisc"));
+    ASSERT_EQ(panInfo()->text(), "Controlla il codice fiscale.");
+    hover(caption);
+    EXPECT_EQ(panInfo()->text(), "") << caption->objectName().toStdString();
+  }
+}
+
+TEST_F(FieldRulesTest, TabFollowsTheCardAndPassesTheButtonsBy) {
+  // The ring's order, with the check box between the pending issues and the notes; the
+  // check and e-mail buttons beside the fields are reached by the mouse only.
+  std::vector<std::string> expected;
+  for (const char* name : kRing) {
+    expected.push_back(name);
+    if (QString(name) == "txtQuestioni") expected.push_back("chkRicontatta");
+  }
+  std::rotate(expected.begin(), expected.begin() + 1, expected.end());
+  focusEmpty("txtCognome");
+  std::vector<std::string> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    press(Qt::Key_Tab);
+    visited.push_back(focusedName().toStdString());
+  }
+  EXPECT_EQ(visited, expected);
+  for (const char* button : {"btnEmail", "btnCodFisc", "btnCarta", "btnPartitaIva", "btnIban"})
+    EXPECT_EQ(field(button)->focusPolicy(), Qt::NoFocus) << button;
 }
 
 }  // namespace

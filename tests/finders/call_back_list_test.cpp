@@ -1,6 +1,8 @@
 // The call-back list: exactly the customers flagged "Sì", with their pending issues; a double
 // click loads the chosen one into the customer editor.
 #include <QDir>
+#include <QFontMetrics>
+#include <QListView>
 
 #include "finder_window.h"
 
@@ -118,6 +120,27 @@ TEST_F(CallBackListTest, AMissingArchiveIsCreatedAndAnUnreadableOneIsPassedOver)
     EXPECT_FALSE(r.isVisible());
   });
   EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(CallBackListTest, ThePendingIssuesShowBesideTheFixedColumns) {
+  // The fixed columns full, in wide letters: the pending issues, the reason for the list,
+  // still start well inside the list's view.
+  AppendRecords(archivePath(), {CustomerRecord({{"Cognome", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"},
+                                                {"Recapito", "WWWWWWWWWWWWWWWW"},
+                                                {"CodFisc", "WWWWWWWWWWWWWWWW"},
+                                                {"TipoPat", "WWWWWWWWWW"},
+                                                {"Ricontatta", "Sì"},
+                                                {"Questioni", "Fattura da saldare"}})});
+  runList([&](TfrmRicontatta& r) {
+    const QModelIndex line = r.list()->model()->index(0, 0);
+    ASSERT_TRUE(line.isValid());
+    const QFontMetrics metrics(line.data(Qt::FontRole).value<QFont>());
+    const QString text = line.data().toString();
+    const int issuesStart = metrics.horizontalAdvance(text.left(99));
+    EXPECT_LE(issuesStart + metrics.horizontalAdvance("Fattura da saldare"),
+              r.list()->viewport()->width())
+        << issuesStart << " of " << r.list()->viewport()->width();
+  });
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(FinderTest, SearchListsTheFoundCustomersSortedAndShowsTheResultPanel) {
     const QModelIndex first = f.list()->model()->index(0, 0);
     const QFont font = first.data(Qt::FontRole).value<QFont>();
     EXPECT_EQ(font.family(), "Courier New");
-    EXPECT_EQ(font.pointSize(), 12);
+    EXPECT_EQ(font.pixelSize(), 12);
     EXPECT_EQ(first.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
     EXPECT_EQ(first.data(Qt::SizeHintRole).toSize().width(), 1600);
     EXPECT_EQ(f.list()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

@@ -208,4 +208,25 @@ TEST_F(FleetFieldRulesTest, HintsFollowTheMouseAndTheBackgroundEmptiesThem) {
   }
 }
 
+TEST_F(FleetFieldRulesTest, TabPassesTheButtonsByAndCaptionsEmptyTheHint) {
+  // Tab goes from field to field past the import and check buttons beside them.
+  focusEmpty("txtStato");
+  std::vector<std::string> visited;
+  for (int i = 0; i < 5; ++i) {
+    press(Qt::Key_Tab);
+    visited.push_back(focusedName().toStdString());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"txtConducente", "txtCodFisc", "txtRecapito",
+                                               "txtNote", "chkDisponibile"}));
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "txtVeicolo");
+
+  for (const char* caption : {"titConducente", "titCodFisc", "titNote"}) {
+    hover(field("impAutomezzo"));
+    ASSERT_FALSE(panInfo()->text().isEmpty());
+    hover(field(caption));
+    EXPECT_EQ(panInfo()->text(), "") << caption;
+  }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/ui/design_font.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
@@ -28,10 +29,11 @@ constexpr int kFieldArea = 58;     // left of it: the section's icon
 constexpr int kIconFrame = 42;
 constexpr int kButtonWidth = 34;
 
-QFont VerdanaFont(int pointSize, bool bold) {
-  QFont font(QStringLiteral("Verdana"), pointSize);
-  font.setBold(bold);
-  return font;
+// The card's font: Verdana 12 pixels, bold for the fields, the check boxes and the record
+// position, plain for the captions.
+constexpr int kCardFontPixels = 12;
+QFont VerdanaFont(bool bold) {
+  return DesignFont(QStringLiteral("Verdana"), kCardFontPixels, bold);
 }
 
 QFrame* AddShape(QWidget* parent, const QString& name, const QRect& geometry,
@@ -60,7 +62,9 @@ void AddIcon(QWidget* section, const char* frameName, const char* iconName, cons
               (kIconFrame - 32) / 2, (kIconFrame - 32) / 2, 32, 32);
 }
 
-QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry) {
+// Makes the entry and its caption; the caption joins `captions`.
+QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry,
+                   std::vector<QWidget*>& captions) {
   const QString name = QString::fromUtf8(entry.component);
   const QString caption = QString::fromUtf8(entry.caption);
   const int top = kPadding + entry.row * kRowHeight;
@@ -68,15 +72,16 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry) {
   if (entry.kind == EntryKind::CheckBox) {
     auto* box = new QCheckBox(caption, section);
     box->setObjectName(name);
-    box->setFont(VerdanaFont(10, true));
+    box->setFont(VerdanaFont(true));
     box->setCursor(Qt::PointingHandCursor);
     box->setGeometry(x, top + kCaptionHeight, entry.width, kFieldHeight);
     return box;
   }
   auto* label = new QLabel(caption, section);
   label->setObjectName(QStringLiteral("tit") + name.mid(3));
-  label->setFont(VerdanaFont(9, false));
+  label->setFont(VerdanaFont(false));
   label->setGeometry(x, top, std::max(entry.width, label->sizeHint().width()), kCaptionHeight);
+  captions.push_back(label);
 
   QWidget* field;
   if (entry.kind == EntryKind::Combo) {
@@ -95,7 +100,7 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry) {
     field = edit;
   }
   field->setObjectName(name);
-  field->setFont(VerdanaFont(12, true));
+  field->setFont(VerdanaFont(true));
   if (auto* combo = qobject_cast<QComboBox*>(field)) combo->lineEdit()->setFont(field->font());
   field->setGeometry(x, top + kCaptionHeight, entry.width, kFieldHeight);
   return field;
@@ -114,7 +119,7 @@ void PaintPanelGradient(QWidget* panel) {
   panel->setAutoFillBackground(true);
 }
 
-void BuildCard(QWidget* panel, const CardLayout& layout) {
+std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout) {
   // The sections stand in rows of the card, one row or two beside each other.
   int natural = 0;
   int rowsOfSections = 0;
@@ -149,9 +154,10 @@ void BuildCard(QWidget* panel, const CardLayout& layout) {
             FieldArea(s) + icon.x);
   }
 
+  std::vector<QWidget*> captions;
   for (const CardEntry& entry : layout.entries)
     MakeEntry(sections[std::size_t(entry.section)],
-              FieldArea(layout.sections[std::size_t(entry.section)]), entry);
+              FieldArea(layout.sections[std::size_t(entry.section)]), entry, captions);
 
   for (const CardButton& b : layout.buttons) {
     QWidget* field = panel->findChild<QWidget*>(QString::fromUtf8(b.beside));
@@ -161,8 +167,11 @@ void BuildCard(QWidget* panel, const CardLayout& layout) {
     button->setIcon(QIcon(PicturePath(QString::fromUtf8(b.picture))));
     button->setIconSize(QSize(20, 20));
     button->setCursor(Qt::PointingHandCursor);
+    // A mouse command: Tab goes on to the next field.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(field->geometry().right() + 5, field->y(), kButtonWidth, kFieldHeight);
   }
+  return captions;
 }
 
 void BuildCommandColumn(QWidget* panel, const QRect& column, std::span<const CommandPlace> commands,
@@ -214,7 +223,7 @@ void BuildNavigationStrip(QWidget* panel, const QRect& strip) {
   }
   auto* position = new QLabel(frame);
   position->setObjectName(QStringLiteral("lblPosizione"));
-  position->setFont(VerdanaFont(12, true));
+  position->setFont(VerdanaFont(true));
   position->setAlignment(Qt::AlignCenter);
   const int left = 8 + 2 * kArrow + 12;
   position->setGeometry(left, 0, strip.width() - 2 * left, strip.height());
@@ -227,7 +236,7 @@ QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle
                                           " border-radius: 8px;"));
   auto* info = new QLabel(idle, frame);
   info->setObjectName(QStringLiteral("panInfo"));
-  info->setFont(QFont(QStringLiteral("Tahoma"), 12));
+  info->setFont(DesignFont(QStringLiteral("Tahoma"), 12));
   info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   info->setGeometry(14, 0, strip.width() - 28, strip.height());
   info->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -239,7 +248,7 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
   constexpr QRect kStatusStrip{10, 632, 632, 50};
   constexpr QRect kNavigationStrip{652, 632, 333, 50};
   PaintPanelGradient(panel);
-  BuildCard(panel, setup.card);
+  const std::vector<QWidget*> captions = BuildCard(panel, setup.card);
   BuildCommandColumn(panel, kCommandColumn, setup.commands,
                      QString::fromUtf8(setup.decoration));
   BuildNavigationStrip(panel, kNavigationStrip);
@@ -248,8 +257,11 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
     MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
 
   ApplyFieldRules(window, setup.rules);
+  // A field's highlight frame reaches up into its caption: the caption stays readable on it.
+  for (QWidget* caption : captions) caption->raise();
   BindCommandHints(window, panInfo, setup.hints);
   std::vector<QWidget*> background{window};
+  background.insert(background.end(), captions.begin(), captions.end());
   for (const char* name : setup.hintReset) {
     QWidget* part = window->findChild<QWidget*>(QString::fromUtf8(name));
     if (!part) qFatal("No component %s in %s", name, qPrintable(window->objectName()));

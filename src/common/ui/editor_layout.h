@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <span>
+#include <vector>
 
 #include "common/ui/field_rules.h"
 #include "common/ui/widgets.h"
@@ -67,9 +68,11 @@ struct CardLayout {
   std::span<const CardIcon> icons = {};
 };
 
-// Creates the sections and their fields on `panel`. Fields are bold Verdana 12, captions
-// (`tit` + the field's word) Verdana 9; the fields' rules are attached afterwards.
-void BuildCard(QWidget* panel, const CardLayout& layout);
+// Creates the sections and their fields on `panel`. Fields and check boxes are bold Verdana 12,
+// captions (`tit` + the field's word) plain Verdana 12, all in pixels; the buttons beside the
+// fields take no focus, so Tab goes from field to field. The fields' rules are attached
+// afterwards. Returns the captions.
+std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout);
 
 // The panel's own blue-to-white gradient.
 void PaintPanelGradient(QWidget* panel);
@@ -106,7 +109,7 @@ struct EditorPanelSetup {
   std::span<const char* const> hiddenLabels;
   FieldRulesSetup rules;
   std::span<const CommandHint> hints;
-  // What empties the status strip, besides the window itself.
+  // What empties the status strip, besides the window itself and the card's captions.
   std::span<const char* const> hintReset;
 };
 // Builds the panel of `window`, then attaches the field rules and the hints; returns

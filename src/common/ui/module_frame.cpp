@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "common/program_folder.h"
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/field_events.h"
 #include "common/ui/message_box.h"
 
@@ -27,12 +28,10 @@ QLabel* MakeHiddenLabel(QWidget* parent, const QString& objectName, const QStrin
 }
 
 QLabel* MakeText(QWidget* parent, const QString& objectName, const QString& text,
-                 const QString& family, int pointSize, bool bold, int x, int y) {
+                 const QString& family, int pixels, bool bold, int x, int y) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(objectName);
-  QFont font(family, pointSize);
-  font.setBold(bold);
-  label->setFont(font);
+  label->setFont(DesignFont(family, pixels, bold));
   label->move(x, y);
   label->adjustSize();
   return label;
@@ -127,11 +126,11 @@ void SubMenuFrame::FormClose() {
   }
 }
 
-SubMenuFrame::Link SubMenuFrame::AddLink(const QString& text, int pointSize, int x, int y) {
+SubMenuFrame::Link SubMenuFrame::AddLink(const QString& text, int pixels, int x, int y) {
   Link link;
   link.icon = AddPicture(QStringLiteral("imgEmail"), QStringLiteral("link_email"), x, y, 28, 28);
   link.text = new LinkLabel(panContainer(), QStringLiteral("lnkWeb"), text,
-                            QStringLiteral("Tahoma"), pointSize);
+                            QStringLiteral("Tahoma"), pixels);
   link.text->move(x + 34, y + 4);
   link.text->adjustSize();
   return link;
@@ -142,14 +141,12 @@ SubMenuFrame::YearField SubMenuFrame::AddYearField(const QString& fieldName,
   YearField year;
   year.field = new QLineEdit(panContainer());
   year.field->setObjectName(fieldName);
-  QFont bold(QStringLiteral("Verdana"), 14);
-  bold.setBold(true);
-  year.field->setFont(bold);
+  year.field->setFont(DesignFont(QStringLiteral("Verdana"), 14, true));
   year.field->setGeometry(x, y, 94, 28);
 
   year.open = new QPushButton(QStringLiteral("Apri"), panContainer());
   year.open->setObjectName(buttonName);
-  year.open->setFont(QFont(QStringLiteral("Verdana"), 12));
+  year.open->setFont(DesignFont(QStringLiteral("Verdana"), 12));
   year.open->setCursor(Qt::PointingHandCursor);
   year.open->setGeometry(x + 104, y, 122, 28);
 
@@ -215,7 +212,7 @@ DocumentYearMenu::DocumentYearMenu(const DocumentYearMenuSetup& setup)
   txtAnnoPreventivi_ = year.field;
   connect(year.open, &QPushButton::clicked, this, &DocumentYearMenu::btnApriPreventiviClick);
 
-  const Link link = AddLink(QStringLiteral("Imposta logo Ditta"), setup.linkPointSize, 40, 540);
+  const Link link = AddLink(QStringLiteral("Imposta logo Ditta"), setup.linkPixels, 40, 540);
   lnkWeb_ = link.text;
   BindLink(link.text, link.icon, this, &DocumentYearMenu::lnkWebClick);
 }

@@ -21,9 +21,9 @@ inline constexpr QSize kPanelSize{995, 692};
 QString PicturePath(const QString& name);
 // A label the user never sees: a value other windows read or write by name.
 QLabel* MakeHiddenLabel(QWidget* parent, const QString& objectName, const QString& text);
-// A static text at a position on the panel.
+// A static text at a position on the panel, its font size in pixels.
 QLabel* MakeText(QWidget* parent, const QString& objectName, const QString& text,
-                 const QString& family, int pointSize, bool bold, int x, int y);
+                 const QString& family, int pixels, bool bold, int x, int y);
 
 // Maximised window whose components all sit on `panContainer`, centred in it.
 class ModuleFrame : public ModuleWindow {
@@ -101,7 +101,7 @@ class SubMenuFrame : public ModuleFrame {
     LinkLabel* text;
     ImageButton* icon;
   };
-  Link AddLink(const QString& text, int pointSize, int x, int y);
+  Link AddLink(const QString& text, int pixels, int x, int y);
   // A bold year field and its "Apri" button on one row; typing follows YearKeyDown.
   struct YearField {
     QLineEdit* field;
@@ -137,7 +137,7 @@ struct DocumentYearMenuSetup {
   QString editor;         // the editor's window
   QString extension;      // of the year's archive file
   QString editorCaption;  // followed by the year
-  int linkPointSize;
+  int linkPixels;
   QString titlePicture;
   QString iconPicture;
   void (*openLogo)(QWidget* owner);  // the firm's logo dialog, behind "Imposta logo Ditta"

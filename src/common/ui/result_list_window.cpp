@@ -15,6 +15,7 @@
 #include "common/find_in_list.h"
 #include "common/program_folder.h"
 #include "common/record.h"
+#include "common/ui/design_font.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_events.h"
 #include "common/ui/message_box.h"
@@ -65,7 +66,7 @@ QWidget* MakePanel(QWidget* window, const QString& objectName) {
 void AddInstructions(QWidget* panel, const char* const (&lines)[3]) {
   for (int i = 0; i < 3; ++i)
     MakeText(panel, QStringLiteral("lblIstruzioni%1").arg(i + 1), QString::fromUtf8(lines[i]),
-             QStringLiteral("Verdana"), 9, false, 30, 16 + 20 * i);
+             QStringLiteral("Verdana"), 12, false, 30, 16 + 20 * i);
 }
 
 QPushButton* MakeButton(QWidget* panel, const QString& objectName, const QString& text,
@@ -80,7 +81,7 @@ QLineEdit* MakeEdit(QWidget* panel, const QString& objectName, const QRect& plac
   auto* edit = new QLineEdit(panel);
   edit->setObjectName(objectName);
   edit->setGeometry(place);
-  edit->setFont(QFont(QStringLiteral("Verdana"), 10));
+  edit->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
   return edit;
 }
 
@@ -96,7 +97,7 @@ void EnterMovesTo(QWidget* field, QWidget* next) {
 }  // namespace
 
 ResultListModel::ResultListModel(QObject* parent)
-    : QAbstractListModel(parent), font_(QStringLiteral("Courier New"), 12) {
+    : QAbstractListModel(parent), font_(DesignFont(QStringLiteral("Courier New"), 12)) {
   font_.setStyleHint(QFont::TypeWriter);
   itemSize_ = QSize(kItemWidth, QFontMetrics(font_).height() + 2);
 }
@@ -259,7 +260,7 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
   panContainer()->hide();
   lblTrovate_ = MakeText(panContainer(), QStringLiteral("lblTrovate"),
                          QStringLiteral("Il presente elenco contiene 0 schede."),
-                         QStringLiteral("Verdana"), 10, true, kCount.x(), kCount.y());
+                         QStringLiteral("Verdana"), 13, true, kCount.x(), kCount.y());
 
   panAvvio_ = MakePanel(this, QStringLiteral("panAvvio"));
   AddInstructions(panAvvio_, kCriteriaInstructions);
@@ -269,7 +270,7 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     const int x = kCriteriaLeft[i / 5];
     const int y = kCriteriaTop + kCriteriaStep * int(i % 5);
     MakeText(panAvvio_, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(c.title),
-             QStringLiteral("Verdana"), 9, true, x, y);
+             QStringLiteral("Verdana"), 12, true, x, y);
     QLineEdit* edit = MakeEdit(panAvvio_, name, QRect(x, y + 20, kCriteriaWidth, kEditHeight));
     AddFocusHighlight(edit, QStringLiteral("eff") + name.mid(3));
     if (!criteria_.empty()) setTabOrder(criteria_.back(), edit);
@@ -282,7 +283,7 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
   lblConta_ = MakeHiddenLabel(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
   lblAttendere_ = MakeText(panAvvio_, QStringLiteral("lblAttendere"),
                            QStringLiteral("Ricerca schede in corso. Attendere..."),
-                           QStringLiteral("Verdana"), 10, true, kWaitNotice.x(), kWaitNotice.y());
+                           QStringLiteral("Verdana"), 13, true, kWaitNotice.x(), kWaitNotice.y());
   lblAttendere_->hide();
   QPushButton* btnAnnulla =
       MakeButton(panAvvio_, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), kLeftButton);

@@ -1,5 +1,7 @@
 #include "common/ui/widgets.h"
 
+#include "common/ui/design_font.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -67,11 +69,10 @@ QLabel* MakePicture(QWidget* parent, const QString& objectName, const QString& p
 }
 
 LinkLabel::LinkLabel(QWidget* parent, const QString& objectName, const QString& text,
-                     const QString& family, int pointSize)
+                     const QString& family, int pixels)
     : ClickableLabel(parent, objectName) {
   setText(text);
-  QFont f(family);
-  f.setPixelSize(pointSize);
+  QFont f = DesignFont(family, pixels);
   f.setUnderline(true);
   setFont(f);
   setLinkColor(kNormal);

@@ -48,7 +48,7 @@ class LinkLabel : public ClickableLabel {
   static inline const QColor kPressed{0xFF, 0xA5, 0x00};  // orange
 
   LinkLabel(QWidget* parent, const QString& objectName, const QString& text,
-            const QString& family, int pointSize);
+            const QString& family, int pixels);
   void setLinkColor(const QColor& color);
   QColor linkColor() const { return color_; }
 

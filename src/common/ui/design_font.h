@@ -1,0 +1,9 @@
+#pragma once
+// The fonts of the windows. Their sizes are given in device-independent pixels (1/96 inch),
+// the unit the windows' sizes and positions are drawn in, so text fills the fields and lists
+// as they were drawn for it. Every window font is made here; report fonts (points on paper)
+// are the report layer's own.
+#include <QFont>
+#include <QString>
+
+QFont DesignFont(const QString& family, int pixels, bool bold = false);
