@@ -55,7 +55,8 @@ run: build
 	fi
 
 bench: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_criteria_search
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_criteria_search && \
+	  $(BUILD)/bench/bench_append
 
 clean:
 	rm -rf $(BUILD)
