@@ -20,6 +20,8 @@ packages=(
   xdg-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  # how LibreOffice reads the spreadsheets the program writes
+  libreoffice-calc-nogui
   # starting the program on a machine without a display
   xvfb xauth
 )

@@ -17,6 +17,7 @@
 #include "support/export_sheet.h"
 #include "support/fake_desktop.h"
 #include "support/files.h"
+#include "support/libreoffice.h"
 #include "support/print.h"
 
 namespace {
@@ -221,6 +222,26 @@ TEST_F(CustomerExportTest, AnArchiveThatCannotBeReadIsReportedAndNothingIsExport
   EXPECT_EQ(desktop.messages[1].text, accessError);
   EXPECT_EQ(ReadFileBytes(path), "un foglio esportato prima");
   EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(CustomerExportTest, LibreOfficeKeepsCodesAsTheyWereTyped) {
+  if (!LibreOfficeInstalled()) GTEST_SKIP() << "LibreOffice is not installed";
+  addCustomer({{"Cognome", "Verdi"}, {"Nome", "Anna"}, {"CapRes", "00184"},
+               {"PartitaIva", "00743110157"}, {"Carta", "4111111111111111"},
+               {"Note", "Rossi & Figli <srl>"}});
+  run([](TfrmExpClienti& w) { w.cmdEsportaClick(); });
+  const auto sheet = SheetAsLibreOfficeReadsIt(folder.file(QStringLiteral("Clienti.xls")));
+  ASSERT_TRUE(sheet.has_value());
+  ASSERT_EQ(sheet->size(), 2);
+  const QStringList& header = sheet->at(0);
+  const QStringList& row = sheet->at(1);
+  ASSERT_EQ(row.size(), 25);
+  EXPECT_EQ(header.at(0), "Cliente");
+  EXPECT_EQ(row.at(0), "Verdi Anna");
+  EXPECT_EQ(row.at(6), "00184");
+  EXPECT_EQ(row.at(13), "00743110157");
+  EXPECT_EQ(row.at(14), "4111111111111111");
+  EXPECT_EQ(row.at(23), "Rossi & Figli <srl>");
 }
 
 TEST_F(CustomerExportTest, HintsHelpAndClose) {
