@@ -14,6 +14,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/report_output.h"
 #include "common/ui/report_painter.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ ReportPreview::ReportPreview(const PreparedReport& report, QWidget* parent)
   setObjectName(QStringLiteral("frmAnteprima"));
   setWindowTitle(QStringLiteral(" Anteprima di stampa"));
   setModal(true);
-  resize(1000, 760);
+  FitOnScreen(this, QSize(1000, 760));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
