@@ -14,6 +14,8 @@ packages=(
   qt6-translations-l10n
   # PDF export
   libhpdf-dev
+  # printing: reports go to the print queues (CUPS) as the program's own PDF
+  libcups2-dev
   # the families the windows are designed in
   fonts-liberation fonts-dejavu-core
   # opening files, web addresses and mail links in the user's programs

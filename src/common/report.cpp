@@ -117,6 +117,7 @@ class Layout {
       }
     }
     fillPageNumbers();
+    cutToBoxes();
     return std::move(out_);
   }
 
@@ -307,6 +308,17 @@ class Layout {
       for (QString& line : out_.pages[page].items[index].lines) {
         line.replace(QLatin1String("[PAGE#]"), QString::number(page + 1));
         line.replace(QLatin1String("[TOTALPAGES#]"), total);
+      }
+  }
+
+  // A line of a text without word wrap ends at its box's edge, as the page shows it: the PDF
+  // then holds no letters beyond the box (or the page), for a reader to select or search.
+  void cutToBoxes() {
+    for (PreparedPage& page : out_.pages)
+      for (PreparedItem& item : page.items) {
+        if (item.kind != ObjectKind::Text || !item.clip) continue;
+        const double width = item.rect.width() - 2 * kTextPadding;
+        for (QString& line : item.lines) line = FitLine(line, item.font, width);
       }
   }
 

@@ -3,6 +3,7 @@
 #include <hpdf.h>
 
 #include <QHash>
+#include <algorithm>
 #include <memory>
 
 #include "common/cp1252.h"
@@ -74,6 +75,17 @@ double FontDescentMm(const ReportFont& font) {
 
 double DefaultLineHeightMm(const ReportFont& font) { return font.size * 1.15 * kPointMm; }
 
+QString FitLine(const QString& line, const ReportFont& font, double width) {
+  if (TextWidthMm(font, line) <= width) return line;
+  // Widths grow with every letter: the longest start that fits is found by halving.
+  qsizetype fits = 0, fails = line.size();
+  while (fails - fits > 1) {
+    const qsizetype n = (fits + fails) / 2;
+    (TextWidthMm(font, line.left(n)) <= width ? fits : fails) = n;
+  }
+  return line.left(fits);
+}
+
 QStringList WrapLine(const QString& line, const ReportFont& font, double width) {
   auto fits = [&](const QString& text) { return TextWidthMm(font, text) <= width; };
   // Words keep the blanks in front of them.
@@ -104,8 +116,8 @@ QStringList WrapLine(const QString& line, const ReportFont& font, double width) 
       w = w.mid(lead);
     }
     while (!w.isEmpty() && !fits(w)) {
-      int n = 1;
-      while (n < w.size() && fits(w.left(n + 1))) ++n;
+      // At least one letter a line, however narrow the box.
+      const qsizetype n = std::max<qsizetype>(1, FitLine(w, font, width).size());
       out.append(w.left(n));
       w = w.mid(n);
     }

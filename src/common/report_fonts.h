@@ -17,6 +17,9 @@ double FontAscentMm(const ReportFont& font);
 double FontDescentMm(const ReportFont& font);
 // Distance of two lines when the template gives none, in millimetres.
 double DefaultLineHeightMm(const ReportFont& font);
+// The longest start of the line that fits `width` millimetres: what a box without word wrap
+// shows of a value wider than itself.
+QString FitLine(const QString& line, const ReportFont& font, double width);
 // Breaks one line at blanks so that every piece fits `width` millimetres; a word longer than
 // the width is broken between letters.
 QStringList WrapLine(const QString& line, const ReportFont& font, double width);

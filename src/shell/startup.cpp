@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <memory>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "shell/frm_cambia_password.h"
 #include "shell/frm_password.h"
 #include "transport_docs/frm_ddt.h"
+#include "common/ui/qt_texts.h"
 #include "common/ui/windows.h"
 #include "transport_docs/frm_menu_ddt.h"
 
@@ -57,10 +56,7 @@ void PrepareApplication(QApplication& app) {
   QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
   QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 
-  static QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtTexts);
+  InstallItalianQtTexts(app);
 
   ApplyFormatSettings();
 }

@@ -3,7 +3,9 @@
 // puts them.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "common/pdf_writer.h"
 #include "common/report.h"
@@ -43,6 +45,23 @@ class PdfFileTest : public ::testing::Test {
     return out.value_or(QByteArray());
   }
 
+  struct PdfWord {
+    QString text;
+    QRectF mm;  // from the page's top-left corner
+  };
+  // Every word of the file with its box.
+  QList<PdfWord> words() {
+    const QString boxes = QString::fromUtf8(tool("pdftotext", {QStringLiteral("-bbox")}));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> list;
+    const double k = 25.4 / 72;
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes))
+      list.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble() * k, m.captured(2).toDouble() * k),
+                                         QPointF(m.captured(3).toDouble() * k, m.captured(4).toDouble() * k))});
+    return list;
+  }
+
   FakeDesktop desktop;
   TempProgramFolder folder;
   FixedClock clock;
@@ -77,22 +96,9 @@ TEST_F(PdfFileTest, DocumentInformationAndPlainContent) {
 }
 
 TEST_F(PdfFileTest, TextsStandWhereTheTemplatePutsThem) {
-  // Every word with its box, in points from the page's top-left corner.
-  const QString boxes = QString::fromUtf8(tool("pdftotext", {QStringLiteral("-bbox")}));
-  static const QRegularExpression word(QStringLiteral(
-      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-  struct Word {
-    QString text;
-    QRectF mm;
-  };
-  QList<Word> words;
-  for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
-    const double k = 25.4 / 72;
-    words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble() * k, m.captured(2).toDouble() * k),
-                                        QPointF(m.captured(3).toDouble() * k, m.captured(4).toDouble() * k))});
-  }
+  const QList<PdfWord> words = this->words();
   auto find = [&](const QString& text, int nth = 0) -> QRectF {
-    for (const Word& w : words)
+    for (const PdfWord& w : words)
       if (w.text == text && nth-- == 0) return w.mm;
     ADD_FAILURE() << "no word " << text.toStdString();
     return {};
@@ -128,6 +134,38 @@ TEST_F(PdfFileTest, TextsStandWhereTheTemplatePutsThem) {
   EXPECT_TRUE(text.contains(QStringLiteral("Cauzione € 100 - però")));
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("N\\.\\s+-\\s+Scadenza:"))));
   EXPECT_TRUE(text.contains(kTimestamp));
+}
+
+TEST_F(PdfFileTest, AValueWiderThanItsBoxEndsAtTheBoxsEdge) {
+  const QString value = QStringLiteral(
+      "Deposito cauzionale da restituire alla riconsegna del veicolo; contestazione del danno al "
+      "paraurti posteriore ancora aperta con l'assicurazione, sollecitare entro fine mese");
+  editor.set("txtQuestioni", value);
+  desktop.answers = {BoxAnswer::No};
+  ASSERT_TRUE(ExportCustomerCardPdf());
+  const QByteArray look = qgetenv("MOVIRA_LOOK_DIR");
+  if (!look.isEmpty()) {
+    const QString copy = QString::fromLocal8Bit(look) + QStringLiteral("/Cliente_lungo.pdf");
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                         path, QString::fromLocal8Bit(look) + QStringLiteral("/cliente_lungo")});
+  }
+
+  // The value's box: 60..188 mm inside the margins, row 23 at 244 mm.
+  const double right = 10 + 188;
+  QStringList shown;
+  for (const PdfWord& w : words()) {
+    if (std::abs(w.mm.center().y() - (10 + 244 + 3)) > 2 || w.mm.left() < 10 + 60) continue;
+    EXPECT_LE(w.mm.right(), right + 0.1) << w.text.toStdString();
+    shown.append(w.text);
+  }
+  const QString text = shown.join(QLatin1Char(' '));
+  EXPECT_TRUE(value.startsWith(text)) << text.toStdString();
+  EXPECT_GT(text.size(), 60) << text.toStdString();
+  // The rest of the value is not in the file at all, past the box or the page.
+  EXPECT_FALSE(ReadFileBytes(path).contains("sollecitare"));
+  EXPECT_FALSE(tool("pdftotext", {}).contains("sollecitare"));
 }
 
 TEST(PdfDocument, CharactersOutsideTheCodePageBecomeQuestionMarks) {

@@ -152,6 +152,47 @@ TEST(PrintList, PrintsTheListWithItsTitleWithoutPreview) {
             QStringLiteral("Attenzione: la stampa non è andata a buon fine.\r\n\r\nMotivo: carta esaurita."));
 }
 
+TEST(Layout, LinesWithoutWordWrapEndAtTheirBoxsEdge) {
+  FixedClock clock;
+  const QString words = QStringLiteral("Deposito cauzionale da restituire alla riconsegna ").repeated(6);
+  QList<CardRow> rows(kCardRowCount);
+  rows[0] = {QStringLiteral("Cognome e nome:"), QStringLiteral("Rossi Mario")};
+  rows[22] = {QStringLiteral("Questioni in sospeso:"), words};
+  const PreparedReport card = RecordCardReport(words, rows).prepare();
+  const QString listLine = QStringLiteral("ROSSI MARIO 0001 ").repeated(20);  // 340 letters
+  const PreparedReport list = ListReport(QStringLiteral("Riepilogo"), {listLine, QStringLiteral("breve")}).prepare();
+  const struct {
+    const PreparedReport& report;
+    const char* object;
+    QString whole;
+    bool cut;
+  } cases[] = {
+      {card, "txtCampo23", words, true},
+      {card, "txtTitolo", words, true},  // centred
+      {card, "txtCampo01", QStringLiteral("Rossi Mario"), false},
+      {list, "txtRiepilogo", listLine, true},
+  };
+  for (const auto& c : cases) {
+    const QList<const PreparedItem*> items = c.report.items(QString::fromUtf8(c.object));
+    ASSERT_EQ(items.size(), 1) << c.object;
+    const PreparedItem& item = *items.first();
+    const QString& line = item.lines.first();
+    EXPECT_TRUE(c.whole.startsWith(line)) << c.object;
+    EXPECT_EQ(line.size() < c.whole.size(), c.cut) << c.object;
+    const double room = item.rect.width() - 2 * kTextPadding;
+    EXPECT_LE(TextWidthMm(item.font, line), room) << c.object;
+    // Nothing that would still fit is left out.
+    if (c.cut) {
+      EXPECT_GT(TextWidthMm(item.font, c.whole.left(line.size() + 1)), room) << c.object;
+    }
+  }
+  // The list's box ends at the page's right margin: a line longer than the page stops there.
+  const PreparedItem& body = *list.items(QStringLiteral("txtRiepilogo")).first();
+  EXPECT_NEAR(body.rect.right(), 297 - 10, 1.1);
+  EXPECT_EQ(body.lines.first().size(), 160);
+  EXPECT_EQ(body.lines.at(1), QStringLiteral("breve"));
+}
+
 TEST(Layout, FixedBandsThatDoNotFitMoveToTheNextPage) {
   Report report = ParseReport(R"({"name":"t","unit":"mm",
       "page":{"paper":[100,100],"margins":[10,10,10,10]},

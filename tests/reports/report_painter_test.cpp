@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "common/report_documents.h"
@@ -124,6 +125,20 @@ TEST(ReportPreview, ShowsThePagesWithZoomFullScreenAndClose) {
   EXPECT_FALSE(preview.isFullScreen());
   preview.btnChiudiClick();
   EXPECT_FALSE(preview.isVisible());
+}
+
+TEST(ReportPreview, FitsTheScreenItOpensOnWithItsTitleBar) {
+  FixedClock clock;
+  ReportPreview preview(Card());
+  preview.show();
+  QApplication::processEvents();
+  const QRect area = preview.screen()->availableGeometry();
+  // The test screen is smaller than the preview's usual 1000 x 760.
+  ASSERT_LT(area.height(), 760 + 48);
+  // Room is left for a title bar and frame (this platform draws none).
+  EXPECT_TRUE(area.contains(preview.frameGeometry()));
+  EXPECT_EQ(preview.width(), std::min(1000, area.width() - 16));
+  EXPECT_EQ(preview.height(), std::min(760, area.height() - 48));
 }
 
 }  // namespace

@@ -134,6 +134,23 @@ void CenterOnScreen(QWidget* window) {
   window->move(frame.topLeft());
 }
 
+void FitOnScreen(QWidget* window, const QSize& wanted) {
+  const QWidget* owner = window->parentWidget() ? window->parentWidget() : window;
+  const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // The frame is known once the window has been on the screen; before, allow for a usual
+  // title bar and border.
+  const QRect inner = window->geometry(), outer = window->frameGeometry();
+  QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  if (frame.isNull()) frame = QMargins(8, 40, 8, 8);
+  window->resize(wanted.boundedTo(area.size().shrunkBy(frame)));
+  QRect framed = QRect(QPoint(), window->size()).marginsAdded(frame);
+  framed.moveCenter(area.center());
+  window->move(framed.topLeft());
+}
+
 QWidget* CenteredPanel(QWidget* window, const QString& objectName, int width, int height) {
   auto* grid = new QGridLayout(window);
   grid->setContentsMargins(0, 0, 0, 0);

@@ -103,3 +103,6 @@ void RemoveTitleBarButtons(QWidget* window);
 void FixClientSize(QWidget* window, int width, int height);
 // Places the window in the middle of the screen's available area.
 void CenterOnScreen(QWidget* window);
+// Gives the window the client size wanted, or less where the screen's available area (its own
+// screen, or its parent's) cannot hold that with the title bar and frame, and centres it there.
+void FitOnScreen(QWidget* window, const QSize& wanted);
