@@ -3,7 +3,7 @@
 // paragraphs below, laid out by the template "guida".
 #include "common/pdf_writer.h"
 #include "common/report.h"
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 
 // The manual's chapters, in the order of the program's parts.
 inline constexpr HelpTopic kGuideTopics[] = {

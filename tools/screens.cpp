@@ -13,9 +13,9 @@
 
 #include "common/program_folder.h"
 #include "common/ui/windows.h"
-#include "shell/frm_guida.h"
+#include "common/ui/dialogs/frm_guida.h"
 #include "shell/frm_splash.h"
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 #include "shell/startup.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "contracts/frm_contratti_nsc.h"
 
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 
 TfrmContrattiNSC::TfrmContrattiNSC()
     : EditorFrame("frmContrattiNSC", " Movira 4.0 - Contratti di autonoleggio senza conducente",

@@ -15,10 +15,10 @@
 #include "customers/frm_exp_clienti.h"
 #include "customers/frm_ricontatta.h"
 #include "customers/frm_trova_clienti.h"
-#include "shell/help.h"
-#include "shell/open_url.h"
-#include "shell/shared_dialogs.h"
-#include "shell/startup.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/open_url.h"
+#include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/format_settings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "customers/frm_exp_clienti.h"
 
 #include "customers/customer_record.h"
-#include "shell/help.h"
-#include "shell/open_url.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/open_url.h"
 
 namespace {
 

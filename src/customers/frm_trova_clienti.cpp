@@ -3,7 +3,7 @@
 #include "common/ui/archive_editor_frame.h"
 #include "customers/customer_list_line.h"
 #include "customers/customer_record.h"
-#include "shell/startup.h"
+#include "common/ui/format_settings.h"
 
 namespace {
 

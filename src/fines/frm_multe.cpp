@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "shell/help.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 TfrmMulte::TfrmMulte() : EditorFrame("frmMulte", " Movira 4.0 - Gestione ricorsi contro multe") {
   QWidget* panel = panContainer();

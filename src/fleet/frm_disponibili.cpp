@@ -3,7 +3,7 @@
 #include "common/ui/archive_editor_frame.h"
 #include "fleet/vehicle_list_line.h"
 #include "fleet/vehicle_record.h"
-#include "shell/startup.h"
+#include "common/ui/format_settings.h"
 
 namespace {
 

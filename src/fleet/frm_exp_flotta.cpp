@@ -1,8 +1,8 @@
 #include "fleet/frm_exp_flotta.h"
 
 #include "fleet/vehicle_record.h"
-#include "shell/help.h"
-#include "shell/open_url.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/open_url.h"
 
 namespace {
 

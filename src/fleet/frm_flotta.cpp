@@ -16,9 +16,9 @@
 #include "fleet/frm_trova_flotta.h"
 #include "fleet/vehicle_card.h"
 #include "fleet/vehicle_record.h"
-#include "shell/help.h"
-#include "shell/shared_dialogs.h"
-#include "shell/startup.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/format_settings.h"
 
 namespace {
 

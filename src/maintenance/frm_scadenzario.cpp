@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "fleet/frm_trova_flotta.h"
-#include "shell/help.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 TfrmScadenzario::TfrmScadenzario()
     : EditorFrame("frmScadenzario", " Movira 4.0 - Scadenzario Manutenzioni") {

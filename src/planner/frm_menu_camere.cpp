@@ -8,7 +8,7 @@
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/message_box.h"
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 
 namespace {
 const QString kBoard = QStringLiteral("frmPlanning");

@@ -1,6 +1,6 @@
 #include "planner/frm_planning.h"
 
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 
 TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner prenotazioni") {
   BindHelp(&TfrmPlanning::cmdGuidaClick);

@@ -1,7 +1,7 @@
 #include "quotes/frm_menu_preventivi.h"
 
-#include "shell/help.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 TfrmMenuPreventivi::TfrmMenuPreventivi()
     : DocumentYearMenu({

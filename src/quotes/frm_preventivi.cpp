@@ -1,6 +1,6 @@
 #include "quotes/frm_preventivi.h"
 
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 
 TfrmPreventivi::TfrmPreventivi()
     : DocumentEditorFrame({

@@ -1,6 +1,6 @@
 #pragma once
 // The quotes of one calendar year; the quote sub-menu chooses the year's file and caption.
-#include "shell/document_editor_frame.h"
+#include "common/ui/document_editor_frame.h"
 
 class TfrmPreventivi : public DocumentEditorFrame {
   Q_OBJECT

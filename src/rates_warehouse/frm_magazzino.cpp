@@ -1,7 +1,7 @@
 #include "rates_warehouse/frm_magazzino.h"
 
-#include "shell/help.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 TfrmMagazzino::TfrmMagazzino()
     : EditorFrame("frmMagazzino", " Movira 4.0 - Magazzino Prodotti e Servizi") {

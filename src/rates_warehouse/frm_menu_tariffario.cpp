@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "common/ui/design_font.h"
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 
 namespace {
 const QString kRates = QStringLiteral("tariffario");

@@ -1,6 +1,6 @@
 #include "reservations/frm_prenotazioni.h"
 
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 
 TfrmPrenotazioni::TfrmPrenotazioni()
     : EditorFrame("frmPrenotazioni", " Movira 4.0 - Prenotazione Veicoli") {

@@ -2,8 +2,8 @@
 
 #include "common/ui/widgets.h"
 #include "shell/frm_splash.h"
-#include "shell/help.h"
-#include "shell/open_url.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/open_url.h"
 
 namespace {
 

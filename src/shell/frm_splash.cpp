@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "common/ui/widgets.h"
-#include "shell/open_url.h"
+#include "common/ui/dialogs/open_url.h"
 
 TfrmSplash::TfrmSplash(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmSplash"),

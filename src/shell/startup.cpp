@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLocale>
 #include <memory>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "shell/frm_cambia_password.h"
 #include "shell/frm_password.h"
 #include "transport_docs/frm_ddt.h"
+#include "common/ui/format_settings.h"
 #include "common/ui/qt_texts.h"
 #include "common/ui/windows.h"
 #include "transport_docs/frm_menu_ddt.h"
@@ -39,12 +39,6 @@ void create(const char* name) {
   DeclareModuleWindow(QLatin1String(name), [] { windowSet().emplace_back(std::make_unique<W>()); });
 }
 }  // namespace
-
-void ApplyFormatSettings() {
-  // Our own helpers write dates and numbers; Qt's widgets follow the Italian locale, whose
-  // short date is dd/MM/yyyy with the decimal comma.
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-}
 
 void PrepareApplication(QApplication& app) {
   app.setQuitOnLastWindowClosed(false);

@@ -7,9 +7,6 @@ class QApplication;
 // program-wide date and number format, and no implicit quit when windows hide.
 void PrepareApplication(QApplication& app);
 
-// Program-wide format: dates "dd/mm/yyyy", decimal comma.
-void ApplyFormatSettings();
-
 // Declares the 18 module windows (the login window first). Each is made, hidden, when it is
 // first reached by name, so it exists for every window that uses it while start-up builds
 // only the login window.

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "common/ui/field_rules.h"
-#include "shell/dialog_fields.h"
-#include "shell/help.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 TfrmDDT::TfrmDDT()
     : DocumentEditorFrame({

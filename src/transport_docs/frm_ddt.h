@@ -1,6 +1,6 @@
 #pragma once
 // The transport documents of one calendar year; their sub-menu chooses the year's file and caption.
-#include "shell/document_editor_frame.h"
+#include "common/ui/document_editor_frame.h"
 
 class TfrmDDT : public DocumentEditorFrame {
   Q_OBJECT

@@ -1,7 +1,7 @@
 #include "transport_docs/frm_menu_ddt.h"
 
-#include "shell/help.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 TfrmMenuDDT::TfrmMenuDDT()
     : DocumentYearMenu({

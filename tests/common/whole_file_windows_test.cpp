@@ -16,7 +16,7 @@
 #include "customers/frm_exp_clienti.h"
 #include "shell/frm_cambia_password.h"
 #include "shell/frm_password.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 #include "support/export_sheet.h"
 #include "support/files.h"
 #include "support/small_disk.h"

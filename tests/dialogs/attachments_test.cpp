@@ -5,8 +5,8 @@
 
 #include "common/ui/widgets.h"
 #include "dialog_test.h"
-#include "shell/frm_allega_cartella.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/frm_allega_cartella.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 #include "support/files.h"
 #include "support/window_set_fixture.h"
 

@@ -9,10 +9,10 @@
 #include "common/text.h"
 #include "common/ui/widgets.h"
 #include "dialog_test.h"
-#include "shell/frm_allega_cartella.h"
-#include "shell/frm_calendario.h"
-#include "shell/frm_numerazione.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/frm_allega_cartella.h"
+#include "common/ui/dialogs/frm_calendario.h"
+#include "common/ui/dialogs/frm_numerazione.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 #include "support/window_set_fixture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <QClipboard>
 
 #include "dialog_test.h"
-#include "shell/frm_carta.h"
-#include "shell/frm_cod_fisc.h"
-#include "shell/frm_iban.h"
-#include "shell/frm_partita_iva.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/frm_carta.h"
+#include "common/ui/dialogs/frm_cod_fisc.h"
+#include "common/ui/dialogs/frm_iban.h"
+#include "common/ui/dialogs/frm_partita_iva.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "common/ui/widgets.h"
 #include "dialog_test.h"
-#include "shell/frm_logo.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/frm_logo.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 #include "support/files.h"
 
 namespace {

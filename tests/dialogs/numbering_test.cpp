@@ -3,8 +3,8 @@
 
 #include "common/ini_file.h"
 #include "dialog_test.h"
-#include "shell/frm_numerazione.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/frm_numerazione.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 #include "support/files.h"
 
 namespace {

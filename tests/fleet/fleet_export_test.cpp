@@ -10,7 +10,7 @@
 
 #include "fleet/frm_exp_flotta.h"
 #include "fleet/vehicle_record.h"
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 #include "support/export_sheet.h"
 #include "support/files.h"
 #include "support/print.h"

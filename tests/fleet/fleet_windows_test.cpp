@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "shell/frm_allega_cartella.h"
-#include "shell/frm_guida.h"
-#include "shell/help.h"
+#include "common/ui/dialogs/frm_allega_cartella.h"
+#include "common/ui/dialogs/frm_guida.h"
+#include "common/ui/dialogs/help.h"
 #include "fleet_window.h"
 
 namespace {

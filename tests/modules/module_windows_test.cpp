@@ -11,7 +11,7 @@
 #include "common/clock.h"
 #include "common/program_folder.h"
 #include "common/ui/widgets.h"
-#include "shell/frm_guida.h"
+#include "common/ui/dialogs/frm_guida.h"
 #include "support/window_set_fixture.h"
 
 namespace {

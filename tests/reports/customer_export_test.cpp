@@ -13,7 +13,7 @@
 #include "common/spreadsheet.h"
 #include "customers/customer_record.h"
 #include "customers/frm_exp_clienti.h"
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 #include "support/export_sheet.h"
 #include "support/fake_desktop.h"
 #include "support/files.h"

@@ -9,9 +9,9 @@
 #include "common/text.h"
 #include "common/ui/widgets.h"
 #include "shell/frm_avvio.h"
-#include "shell/frm_guida.h"
+#include "common/ui/dialogs/frm_guida.h"
 #include "shell/frm_splash.h"
-#include "shell/help.h"
+#include "common/ui/dialogs/help.h"
 #include "support/window_set_fixture.h"
 
 namespace {

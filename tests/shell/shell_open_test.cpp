@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/shell_target.h"
-#include "shell/open_url.h"
+#include "common/ui/dialogs/open_url.h"
 #include "support/fake_desktop.h"
 
 namespace {

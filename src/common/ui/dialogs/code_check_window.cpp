@@ -1,4 +1,4 @@
-#include "shell/code_check_window.h"
+#include "common/ui/dialogs/code_check_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,8 +8,8 @@
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
-#include "shell/dialog_fields.h"
-#include "shell/startup.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/format_settings.h"
 
 CodeCheckWindow::CodeCheckWindow(QWidget* owner, const CodeCheckSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),

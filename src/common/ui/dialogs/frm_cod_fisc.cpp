@@ -1,4 +1,4 @@
-#include "shell/frm_cod_fisc.h"
+#include "common/ui/dialogs/frm_cod_fisc.h"
 
 #include "common/checks.h"
 #include "common/text.h"

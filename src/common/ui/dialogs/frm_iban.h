@@ -1,6 +1,6 @@
 #pragma once
 // Checks an IBAN of the Italian length (27 characters) by its MOD 97-10 remainder.
-#include "shell/code_check_window.h"
+#include "common/ui/dialogs/code_check_window.h"
 
 class TfrmIban : public CodeCheckWindow {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "shell/frm_iban.h"
+#include "common/ui/dialogs/frm_iban.h"
 
 #include "common/checks.h"
 #include "common/text.h"

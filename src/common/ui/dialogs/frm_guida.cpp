@@ -1,4 +1,4 @@
-#include "shell/frm_guida.h"
+#include "common/ui/dialogs/frm_guida.h"
 
 #include <QFile>
 #include <QLabel>
@@ -8,8 +8,8 @@
 #include "common/program_folder.h"
 #include "common/ui/design_font.h"
 #include "common/ui/widgets.h"
-#include "shell/help.h"
-#include "shell/open_url.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/open_url.h"
 
 TfrmGuida::TfrmGuida(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmGuida"),

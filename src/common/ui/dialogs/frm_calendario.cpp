@@ -1,4 +1,4 @@
-#include "shell/frm_calendario.h"
+#include "common/ui/dialogs/frm_calendario.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -8,8 +8,8 @@
 #include "common/clock.h"
 #include "common/text.h"
 #include "common/ui/design_font.h"
-#include "shell/dialog_fields.h"
-#include "shell/startup.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/format_settings.h"
 
 namespace {
 struct DateTarget {

@@ -1,4 +1,4 @@
-#include "shell/frm_carta.h"
+#include "common/ui/dialogs/frm_carta.h"
 
 #include "common/checks.h"
 #include "common/text.h"

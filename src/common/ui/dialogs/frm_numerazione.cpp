@@ -1,4 +1,4 @@
-#include "shell/frm_numerazione.h"
+#include "common/ui/dialogs/frm_numerazione.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,8 +15,8 @@
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
-#include "shell/dialog_fields.h"
-#include "shell/startup.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/format_settings.h"
 
 namespace {
 IniFile MainSettings() { return IniFile(ProgramFile(kMainSettingsFile)); }

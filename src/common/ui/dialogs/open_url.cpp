@@ -1,4 +1,4 @@
-#include "shell/open_url.h"
+#include "common/ui/dialogs/open_url.h"
 
 #include "common/ui/desktop.h"
 

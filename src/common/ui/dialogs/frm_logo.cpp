@@ -1,4 +1,4 @@
-#include "shell/frm_logo.h"
+#include "common/ui/dialogs/frm_logo.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -11,8 +11,8 @@
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
 #include "common/whole_file.h"
-#include "shell/dialog_fields.h"
-#include "shell/startup.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/format_settings.h"
 
 namespace {
 const QString kLogoFile = QStringLiteral("Logo.bmp");

@@ -1,4 +1,4 @@
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,14 +6,14 @@
 #include "common/text.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
-#include "shell/frm_allega_cartella.h"
-#include "shell/frm_calendario.h"
-#include "shell/frm_carta.h"
-#include "shell/frm_cod_fisc.h"
-#include "shell/frm_iban.h"
-#include "shell/frm_logo.h"
-#include "shell/frm_numerazione.h"
-#include "shell/frm_partita_iva.h"
+#include "common/ui/dialogs/frm_allega_cartella.h"
+#include "common/ui/dialogs/frm_calendario.h"
+#include "common/ui/dialogs/frm_carta.h"
+#include "common/ui/dialogs/frm_cod_fisc.h"
+#include "common/ui/dialogs/frm_iban.h"
+#include "common/ui/dialogs/frm_logo.h"
+#include "common/ui/dialogs/frm_numerazione.h"
+#include "common/ui/dialogs/frm_partita_iva.h"
 
 namespace {
 QString SlotNumber(int slot) { return QStringLiteral("%1").arg(slot + 1, 2, 10, QLatin1Char('0')); }

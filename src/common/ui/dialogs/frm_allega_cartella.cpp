@@ -1,4 +1,4 @@
-#include "shell/frm_allega_cartella.h"
+#include "common/ui/dialogs/frm_allega_cartella.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +15,9 @@
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
 #include "common/whole_file.h"
-#include "shell/dialog_fields.h"
-#include "shell/open_url.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/dialogs/open_url.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 namespace {
 

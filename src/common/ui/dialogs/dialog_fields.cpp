@@ -1,4 +1,4 @@
-#include "shell/dialog_fields.h"
+#include "common/ui/dialogs/dialog_fields.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "shell/document_editor_frame.h"
+#include "common/ui/document_editor_frame.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "common/ui/field_rules.h"
 #include "customers/frm_trova_clienti.h"
-#include "shell/shared_dialogs.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 
 DocumentEditorFrame::DocumentEditorFrame(const DocumentEditorSetup& setup)
     : EditorFrame(setup.objectName, setup.caption), setup_(setup) {

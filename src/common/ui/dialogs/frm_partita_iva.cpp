@@ -1,4 +1,4 @@
-#include "shell/frm_partita_iva.h"
+#include "common/ui/dialogs/frm_partita_iva.h"
 
 #include "common/checks.h"
 #include "common/text.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Checks a payment-card number and names its brand.
-#include "shell/code_check_window.h"
+#include "common/ui/dialogs/code_check_window.h"
 
 class TfrmCarta : public CodeCheckWindow {
   Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 // Checks an Italian VAT number ("partita IVA") and names the office that issued it.
-#include "shell/code_check_window.h"
+#include "common/ui/dialogs/code_check_window.h"
 
 class TfrmPartitaIva : public CodeCheckWindow {
   Q_OBJECT

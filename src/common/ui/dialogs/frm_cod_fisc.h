@@ -1,6 +1,6 @@
 #pragma once
 // Checks an Italian personal tax code ("codice fiscale").
-#include "shell/code_check_window.h"
+#include "common/ui/dialogs/code_check_window.h"
 
 class TfrmCodFisc : public CodeCheckWindow {
   Q_OBJECT
