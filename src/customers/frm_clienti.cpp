@@ -211,8 +211,7 @@ const RequiredField kRequired[] = {
 
 RecordEditorConfig CustomerEditor() {
   return {
-      .archive = QString::fromUtf8(kCustomerArchive),
-      .layout = &kCustomerLayout,
+      .source = ArchiveSource::ProgramFile(kCustomerArchive, kCustomerLayout),
       .fields = kBindings,
       .required = kRequired,
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),

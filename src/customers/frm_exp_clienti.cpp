@@ -9,8 +9,7 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpClienti",
     .caption = " Esporta archivio clienti in Microsoft Excel",
-    .archive = kCustomerArchive,
-    .layout = &kCustomerLayout,
+    .source = ArchiveSource::ProgramFile(kCustomerArchive, kCustomerLayout),
     .fileName = "Clienti.xls",
     .sheetName = "Riepilogo Clienti",
     .columns =

@@ -10,8 +10,7 @@ namespace {
 const ResultListSetup kSetup{
     .objectName = "frmRicontatta",
     .caption = " Riepilogo clienti da ricontattare",
-    .archive = kCustomerArchive,
-    .layout = &kCustomerLayout,
+    .source = ArchiveSource::ProgramFile(kCustomerArchive, kCustomerLayout),
     .line = CustomerLineColumns("Questioni"),
     .printTitle = "Riepilogo clienti da ricontattare",
     // No caller tag: the chosen customer always goes to the editor.

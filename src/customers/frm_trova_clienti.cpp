@@ -24,8 +24,7 @@ const std::vector<CopyValue> kDocumentCustomer = {
 const ResultListSetup kSetup{
     .objectName = "frmTrovaClienti",
     .caption = " Trova clienti in archivio",
-    .archive = kCustomerArchive,
-    .layout = &kCustomerLayout,
+    .source = ArchiveSource::ProgramFile(kCustomerArchive, kCustomerLayout),
     .line = CustomerLineColumns("Note"),
     .printTitle = "Riepilogo clienti",
     .copies =

@@ -10,8 +10,7 @@ namespace {
 const ResultListSetup kSetup{
     .objectName = "frmDisponibili",
     .caption = " Riepilogo veicoli disponibili",
-    .archive = kVehicleArchive,
-    .layout = &TAutomezzoRecord,
+    .source = ArchiveSource::ProgramFile(kVehicleArchive, TAutomezzoRecord),
     .line = VehicleListLine(),
     .printTitle = "Riepilogo veicoli disponibili",
     // No caller tag: the chosen vehicle always goes to the editor.

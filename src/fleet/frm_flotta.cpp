@@ -215,8 +215,7 @@ const RequiredField kRequired[] = {
 
 RecordEditorConfig FleetEditor() {
   return {
-      .archive = QString::fromUtf8(kVehicleArchive),
-      .layout = &TAutomezzoRecord,
+      .source = ArchiveSource::ProgramFile(kVehicleArchive, TAutomezzoRecord),
       .fields = kBindings,
       .required = kRequired,
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),

@@ -10,8 +10,7 @@ namespace {
 const ResultListSetup kSetup{
     .objectName = "frmTrovaFlotta",
     .caption = " Trova automezzi in archivio",
-    .archive = kVehicleArchive,
-    .layout = &TAutomezzoRecord,
+    .source = ArchiveSource::ProgramFile(kVehicleArchive, TAutomezzoRecord),
     .line = VehicleListLine(),
     .printTitle = "Riepilogo parco automezzi",
     .copies =

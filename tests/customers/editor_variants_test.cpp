@@ -47,7 +47,7 @@ class YearlyEditor : public QWidget {
 class EditorVariantsTest : public ::testing::Test {
  protected:
   RecordEditorConfig config() {
-    return {.layout = &kLayout,
+    return {.source = ArchiveSource::OwnYearFile(kLayout),
             .fields = kBindings,
             .required = kRequired,
             .validate = [this] { return allowSave; },

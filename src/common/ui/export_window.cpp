@@ -155,11 +155,11 @@ void ExportWindow::FormShow() { fillGrid(); }
 void ExportWindow::fillGrid() {
   auto* model = static_cast<ExportModel*>(grdRecords_->model());
   filled_ = false;
-  RecordFile file(ProgramFile(QString::fromUtf8(setup_.archive)), setup_.layout->size());
+  RecordFile file(setup_.source.path(this), setup_.source.recordSize());
   const qint64 count = file.open() ? file.count() : -1;
   if (count < 0) return PlainMessageBox(ArchiveAccessError);
   if (count > 0) model->setRowCount(int(count));
-  RecordBuffer record(*setup_.layout);
+  RecordBuffer record(*setup_.source.layout);
   for (int row = 0; row < count; ++row) {
     // A grid read only in part would export as if the rest of the archive were empty.
     if (!file.seek(row) || !file.read(record.bytes())) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "common/ui/archive_source.h"
 #include "common/ui/windows.h"
 #include "common/value_pieces.h"
 
@@ -26,8 +27,7 @@ struct ExportColumn {
 struct ExportWindowSetup {
   const char* objectName;
   const char* caption;
-  const char* archive;  // in the program's folder
-  const RecordLayout* layout;
+  ArchiveSource source;
   const char* fileName;  // written into the program's folder
   const char* sheetName;
   // Grid columns 1 to n, all of them exported; column 0 is the row number "N.".

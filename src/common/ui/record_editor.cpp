@@ -60,10 +60,10 @@ struct RecordEditor::Bound {
 RecordEditor::RecordEditor(QWidget* window, RecordEditorConfig config)
     : window_(window),
       config_(std::move(config)),
-      buffer_(*config_.layout),
+      buffer_(*config_.source.layout),
       position_(qobject_cast<QLabel*>(Component(window, "lblPosizione"))) {
   for (const FieldBinding& binding : config_.fields) {
-    const int field = config_.layout->indexOf(binding.field);
+    const int field = config_.source.layout->indexOf(binding.field);
     if (field < 0)
       qFatal("No field %.*s in the record layout", int(binding.field.size()), binding.field.data());
     bound_.push_back({field, Component(window, binding.component)});
@@ -73,12 +73,11 @@ RecordEditor::RecordEditor(QWidget* window, RecordEditorConfig config)
 RecordEditor::~RecordEditor() = default;
 
 QString RecordEditor::archivePath() const {
-  if (!config_.archive.isEmpty()) return ProgramFile(config_.archive);
-  return Trim(qobject_cast<QLabel*>(Component(window_, "lblFile"))->text());
+  return config_.source.path(window_);
 }
 
 void RecordEditor::withArchive(BoxKind errorBox, const std::function<bool(RecordFile&)>& steps) {
-  RecordFile file(archivePath(), config_.layout->size());
+  RecordFile file(archivePath(), config_.source.recordSize());
   if (!steps(file)) CurrentDesktop().message(errorBox, ArchiveAccessError);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/record.h"
+#include "common/ui/archive_source.h"
 #include "common/ui/desktop.h"
 
 class QLabel;
@@ -62,10 +63,8 @@ struct AccessErrorBoxes {
 };
 
 struct RecordEditorConfig {
-  // A file in the program's folder; left empty, the path is the trimmed text of the window's
-  // hidden label `lblFile` (the yearly archives).
-  QString archive;
-  const RecordLayout* layout = nullptr;
+  // A file of the program's folder, or the yearly file named by the window's `lblFile`.
+  ArchiveSource source;
   // Every stored field, in the order a record is loaded.
   std::span<const FieldBinding> fields;
   std::span<const RequiredField> required;

@@ -163,7 +163,7 @@ void FindInList(QListView* list, const QString& text, QString& remembered) {
 ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
       setup_(setup),
-      line_(*setup.layout, setup.line) {
+      line_(*setup.source.layout, setup.line) {
   RemoveTitleBarButtons(this);
   FixClientSize(this, kWidth, kHeight);
 
@@ -197,7 +197,7 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
 }
 
 QString ResultListWindow::archivePath() const {
-  return ProgramFile(QString::fromUtf8(setup_.archive));
+  return setup_.source.path(this);
 }
 
 bool ResultListWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -246,7 +246,7 @@ void ResultListWindow::lstRecordsDblClick() {
   if (row >= 0) {
     if (const std::optional<PickedRecord> picked =
             PickByListLine(archivePath(), line_, model_->entry(row)))
-      CopyIntoCaller(setup_.copies, lblMemory()->text(), *setup_.layout, picked->bytes,
+      CopyIntoCaller(setup_.copies, lblMemory()->text(), *setup_.source.layout, picked->bytes,
                      picked->index);
   }
   close();
@@ -314,7 +314,7 @@ void FinderWindow::btnCercaClick() {
   for (std::size_t i = 0; i < criteria_.size(); ++i)
     criteria.push_back({criteria_[i]->text(), setup().criteria[i].field});
   lblConta_->setText(QString::number(CountCriteria(criteria)));
-  ListResult result = CriteriaSearch(archivePath(), *setup().layout, criteria, line());
+  ListResult result = CriteriaSearch(archivePath(), *setup().source.layout, criteria, line());
   const qsizetype found = qsizetype(result.entries.size());
   showEntries(std::move(result.entries));
   if (!result.ok) {
@@ -341,6 +341,6 @@ FlaggedListWindow::FlaggedListWindow(QWidget* owner, const ResultListSetup& setu
 void FlaggedListWindow::FormShow() {
   ResultListWindow::FormShow();
   // A failure is passed over: the list shows what was read until then.
-  listArchive(FieldIs(*setup().layout, setup().flag, YesNoText(true)));
+  listArchive(FieldIs(*setup().source.layout, setup().flag, YesNoText(true)));
   txtTrova()->setFocus(Qt::OtherFocusReason);
 }

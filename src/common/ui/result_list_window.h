@@ -14,6 +14,7 @@
 
 #include "common/list_line.h"
 #include "common/result_list.h"
+#include "common/ui/archive_source.h"
 #include "common/ui/copy_table.h"
 #include "common/ui/windows.h"
 
@@ -65,8 +66,7 @@ struct FinderCriterion {
 struct ResultListSetup {
   const char* objectName;
   const char* caption;
-  const char* archive;  // in the program's folder
-  const RecordLayout* layout;
+  ArchiveSource source;
   std::vector<LineColumn> line;
   const char* printTitle;
   std::vector<CopyTable> copies;
