@@ -266,6 +266,35 @@ TEST_F(ModuleWindowsTest, YearMenusOpenTheEditorOnTheChosenYear) {
   }
 }
 
+TEST_F(ModuleWindowsTest, YearFieldsTakeOnlyDigitsTypedOrPasted) {
+  for (const YearMenu& m : kYearMenus) {
+    open(m.menu);
+    auto* year = component<QLineEdit>(m.menu, "txtAnnoPreventivi");
+    ASSERT_NE(year, nullptr);
+    year->clear();
+    year->setFocus();
+    QTest::keyClicks(year, "2a0-b2 4x9");
+    EXPECT_EQ(year->text(), "2024") << m.menu;
+    struct Paste {
+      const char* clipboard;
+      const char* after;
+    };
+    for (const Paste p : {Paste{"20x3", "2024"}, Paste{"20231", "2024"}, Paste{" 2023", "2024"},
+                          Paste{"../1", "2024"}, Paste{"2023", "2023"}}) {
+      QApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
+      year->selectAll();
+      QTest::keyClick(year, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(year->text(), p.after) << m.menu << " " << p.clipboard;
+      year->setText("2024");
+    }
+    year->clear();
+    QApplication::clipboard()->setText("19x9");
+    year->paste();  // the context menu's paste
+    EXPECT_EQ(year->text(), "") << m.menu;
+    window(m.menu)->hide();
+  }
+}
+
 TEST_F(ModuleWindowsTest, YearMenusRefuseAYearThatIsNotFourDigits) {
   for (const YearMenu& m : kYearMenus) {
     for (const char* typed : {"202", "", "20a3", " 202", "20231"}) {

@@ -150,47 +150,9 @@ SubMenuFrame::YearField SubMenuFrame::AddYearField(const QString& fieldName,
   year.open->setCursor(Qt::PointingHandCursor);
   year.open->setGeometry(x + 104, y, 122, 28);
 
-  FieldHandlers keys;
-  keys.keyDown = [field = year.field, open = year.open](QKeyEvent* key) {
-    return YearKeyDown(field, open, key);
-  };
-  OnFieldEvents(year.field, std::move(keys));
+  AttachYearRule(year.field, year.open);
   setTabOrder(year.field, year.open);
   return year;
-}
-
-bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key) {
-  if (IsEnterKey(key)) {
-    next->setFocus();
-    return true;
-  }
-  switch (key->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-      return false;
-    default:
-      break;
-  }
-  const QString typed = key->text();
-  const bool digit = typed.size() == 1 && IsDigit(typed[0]);
-  // The limit holds for typing only, so a year put in by the program is never cut.
-  const bool room = field->text().size() - field->selectedText().size() < 4;
-  return !(digit && room);
-}
-
-QString CurrentYearText() {
-  return QString::number(Now().date().year()).rightJustified(4, QLatin1Char('0'));
-}
-
-bool AcceptYear(QLineEdit* field) {
-  // Only four digits make a year: a pasted text must not name a file outside that pattern.
-  const QString year = field->text();
-  if (year.size() == 4 && IsAllDigits(year)) return true;
-  WarningBox(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
-  field->setFocus();
-  return false;
 }
 
 DocumentYearMenu::DocumentYearMenu(const DocumentYearMenuSetup& setup)
@@ -224,13 +186,13 @@ void DocumentYearMenu::FormShow() {
 }
 
 void DocumentYearMenu::btnApriPreventiviClick() {
-  if (!AcceptYear(txtAnnoPreventivi_)) return;
-  const QString year = Trim(txtAnnoPreventivi_->text());
   // The editor opens on this path and keeps the caption until the next "Apri".
-  if (auto* file = ModuleComponent<QLabel>(setup_.editor, QStringLiteral("lblFile")))
-    file->setText(ProgramFolder() + year + setup_.extension);
+  const std::optional<QString> year = ChooseArchiveYear(
+      txtAnnoPreventivi_, ModuleComponent<QLabel>(setup_.editor, QStringLiteral("lblFile")),
+      setup_.extension);
+  if (!year) return;
   if (QWidget* editor = FindModuleWindow(setup_.editor))
-    editor->setWindowTitle(setup_.editorCaption + year);
+    editor->setWindowTitle(setup_.editorCaption + *year);
   setRouteTag(setup_.routeTag);
   close();
 }

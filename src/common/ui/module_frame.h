@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "common/ui/widgets.h"
+#include "common/ui/year_panel.h"
 #include "common/ui/windows.h"
 
 class QKeyEvent;
@@ -113,17 +114,6 @@ class SubMenuFrame : public ModuleFrame {
   QLabel* lblMemory_;
   QList<Route> routes_;
 };
-
-// Key rule of the four-digit year fields: Enter moves the focus to `next` without pressing it;
-// Backspace, Delete, Left and Right pass; a digit passes while the year stays within four
-// characters; any other key is discarded. True when the key is discarded.
-bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key);
-
-// The current year in four digits.
-QString CurrentYearText();
-// True when the year field holds exactly four digits, as typed; otherwise warns, puts the
-// focus back into the field and returns false.
-bool AcceptYear(QLineEdit* field);
 
 // The year menu of a yearly document archive (quotes, transport documents): "Apri" points the
 // editor at the chosen year's file, names the year in its caption and shows it in place of the

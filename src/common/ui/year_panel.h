@@ -1,0 +1,34 @@
+#pragma once
+// The year step of every window that opens on a year (the contract, reservation and
+// maintenance editors, the pickers with a year of their own, the quote, transport-document and
+// planner year fields): a field that takes four digits, typed or pasted, and "Apri", which
+// names the year's file in a hidden `lblFile` once the year has its four digits.
+#include <QString>
+#include <optional>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Key rule of the year fields: Enter moves the focus to `next` without pressing it; Backspace,
+// Delete, Left, Right and the paste keys pass; a digit passes while the year stays within four
+// characters; any other key is discarded. True when the key is discarded.
+bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key);
+
+// Attaches the key rule, and keeps pasted or dropped text that is not all digits (or longer than
+// a year) out of the field.
+void AttachYearRule(QLineEdit* field, QWidget* next);
+
+// The current year in four digits.
+QString CurrentYearText();
+
+// True when the year field holds exactly four digits, as typed; otherwise warns, puts the
+// focus back into the field and returns false.
+bool AcceptYear(QLineEdit* field);
+
+// The year step: the year as typed must have its four digits (else the warning, and nothing
+// changes but the focus); then `fileLabel` names the year's file in the program's folder (the
+// year followed by `extension`), and the year is returned.
+std::optional<QString> ChooseArchiveYear(QLineEdit* field, QLabel* fileLabel,
+                                         const QString& extension);
