@@ -61,10 +61,12 @@ install:
 	@$(BUILD)/movira-setup $(PROGRAM_DIR)
 	@echo "Installed into $(PROGRAM_DIR)/."
 
-# Without a display the program runs on a virtual desktop shown in a web browser.
+# Without a display the program runs on a virtual desktop shown in a web browser. Ctrl+C
+# (SIGINT) must stop it even when `make run` was started in the background of a script, which
+# starts its commands with SIGINT ignored.
 run: build-program
 	@$(MAKE) --no-print-directory install
-	@bash scripts/run-desktop.sh $(PROGRAM_DIR)
+	@env --default-signal=INT bash scripts/run-desktop.sh $(PROGRAM_DIR)
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_criteria_search
