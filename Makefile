@@ -9,19 +9,35 @@ BUILD       := build
 PROGRAM_DIR := Movira
 JOBS        := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test run install bench clean
+.PHONY: all deps configure build build-program test run install bench clean
 
 all: build
 
 deps:
 	@bash scripts/deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	QT_QPA_PLATFORM=offscreen cmake --build $(BUILD) --parallel $(JOBS)
+# What the program runs and installs: the program, its installer and the manual.
+PROGRAM_TARGETS := movira movira-setup guide
+
+# The manual is made by running a tool, which draws offscreen. The build's own make must not
+# inherit this one's level and flags (they add "Entering directory" lines and jobserver warnings).
+CMAKE_BUILD := env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS QT_QPA_PLATFORM=offscreen \
+  cmake --build $(BUILD) --parallel $(JOBS)
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING
+
+build: configure
+	@echo "Building everything: the program, its tools, the tests and the benchmarks."
+	@$(CMAKE_BUILD)
+
+build-program: configure
+	@echo "Building the program, its installer and the manual."
+	@$(CMAKE_BUILD) --target $(PROGRAM_TARGETS)
 
 # Tests and benchmarks draw offscreen, with or without a display.
 test: build
+	@bash scripts/deps.sh test
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --no-tests=error \
 	  --parallel $(JOBS)
 
@@ -31,28 +47,27 @@ test: build
 install:
 	@test -x $(BUILD)/movira -a -x $(BUILD)/movira-setup -a -f $(BUILD)/Guida.pdf || \
 	  { echo "Nothing built yet: run 'make run' or 'make test' first." >&2; exit 1; }
-	mkdir -p $(PROGRAM_DIR)
-	rm -f $(PROGRAM_DIR)/movira.new
-	cp $(BUILD)/movira $(PROGRAM_DIR)/movira.new
-	mv -f $(PROGRAM_DIR)/movira.new $(PROGRAM_DIR)/movira
-	cp $(BUILD)/Guida.pdf $(PROGRAM_DIR)/Guida.pdf.new
-	mv -f $(PROGRAM_DIR)/Guida.pdf.new $(PROGRAM_DIR)/Guida.pdf
+	@mkdir -p $(PROGRAM_DIR)
+	@rm -f $(PROGRAM_DIR)/movira.new
+	@cp $(BUILD)/movira $(PROGRAM_DIR)/movira.new
+	@mv -f $(PROGRAM_DIR)/movira.new $(PROGRAM_DIR)/movira
+	@cp $(BUILD)/Guida.pdf $(PROGRAM_DIR)/Guida.pdf.new
+	@mv -f $(PROGRAM_DIR)/Guida.pdf.new $(PROGRAM_DIR)/Guida.pdf
 	@for f in dist/*; do \
 	  name=$${f##*/}; \
 	  if [ -f "$$f" ] && [ ! -e "$(PROGRAM_DIR)/$$name" ]; then \
-	    echo "cp $$f $(PROGRAM_DIR)/"; cp "$$f" "$(PROGRAM_DIR)/$$name" || exit 1; \
+	    cp "$$f" "$(PROGRAM_DIR)/$$name" || exit 1; \
 	  fi; \
 	done
-	$(BUILD)/movira-setup $(PROGRAM_DIR)
+	@$(BUILD)/movira-setup $(PROGRAM_DIR)
+	@echo "Installed into $(PROGRAM_DIR)/."
 
-run: build
-	$(MAKE) --no-print-directory install
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  cd $(PROGRAM_DIR) && exec ./movira; \
-	else \
-	  echo "No display: starting under a virtual X server (xvfb-run)."; \
-	  cd $(PROGRAM_DIR) && exec xvfb-run -a ./movira; \
-	fi
+# Without a display the program runs on a virtual desktop shown in a web browser. Ctrl+C
+# (SIGINT) must stop it even when `make run` was started in the background of a script, which
+# starts its commands with SIGINT ignored.
+run: build-program
+	@$(MAKE) --no-print-directory install
+	@env --default-signal=INT bash scripts/run-desktop.sh $(PROGRAM_DIR)
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_criteria_search && \
