@@ -2,14 +2,17 @@
 #   make run     install the program into Movira/ and start it
 #   make test    build and run the tests
 #   make bench   build and run the benchmarks
+#   make sanitize build and run the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make install copy the built program into Movira/ (archives and settings there are kept)
 #   make clean   remove the build folder
 
 BUILD       := build
 PROGRAM_DIR := Movira
 JOBS        := $(shell nproc 2>/dev/null || echo 2)
+# Continuous integration builds with WERROR=ON: a compiler warning fails the build.
+WERROR      ?= OFF
 
-.PHONY: all deps configure build build-program test run install bench clean
+.PHONY: all deps configure build build-program test run install bench sanitize clean
 
 all: build
 
@@ -25,7 +28,8 @@ CMAKE_BUILD := env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS QT_QPA_PLATFORM=offscreen
   cmake --build $(BUILD) --parallel $(JOBS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOVIRA_WERROR=$(WERROR) \
+	  --log-level=WARNING
 
 build: configure
 	@echo "Building everything: the program, its tools, the tests and the benchmarks."
@@ -73,5 +77,17 @@ bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_criteria_search && \
 	  $(BUILD)/bench/bench_append
 
+# The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own.
+SANITIZE_BUILD := build-sanitize
+sanitize: deps
+	@bash scripts/deps.sh test
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMOVIRA_SANITIZE=ON \
+	  -DMOVIRA_BENCHMARKS=OFF --log-level=WARNING
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS QT_QPA_PLATFORM=offscreen \
+	  cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --no-tests=error --parallel $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs the Debian packages Movira needs, and only those that are missing. Safe to run again:
 # when everything is there it changes nothing.
-#   deps.sh           building, testing and running the program
+#   deps.sh           building and running the program (and building its tests)
+#   deps.sh test      what the tests read the written files with (PDF tools, LibreOffice)
 #   deps.sh desktop   the virtual desktop served to a browser when there is no display
 set -euo pipefail
 
