@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/program_folder.h"
+#include "common/runtime_folder.h"
 #include "common/record.h"
 #include "common/record_file.h"
 #include "common/ui/desktop.h"
@@ -125,6 +126,7 @@ double TimeSaves() {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  RuntimeFolderForRun runtime;
   QApplication app(argc, argv);
   PrepareApplication(app);
   QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/bench-append-XXXXXX"));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/program_folder.h"
+#include "common/runtime_folder.h"
 #include "common/ui/windows.h"
 #include "common/ui/dialogs/frm_guida.h"
 #include "shell/frm_splash.h"
@@ -34,6 +35,7 @@ std::unique_ptr<QWidget> MakeOnDemand(const QString& name) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  RuntimeFolderForRun runtime;
   QApplication app(argc, argv);
   if (argc < 3) {
     qWarning("uso: movira-screens CARTELLA finestra...");

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "common/runtime_folder.h"
 #include "shell/startup.h"
 
 namespace {
@@ -16,6 +17,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv) {
   previousHandler = qInstallMessageHandler(quietHandler);
+  RuntimeFolderForRun runtime;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   PrepareApplication(app);
