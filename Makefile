@@ -2,6 +2,8 @@
 #   make run     install the program into Movira/ and start it
 #   make test    build and run the tests
 #   make bench   build and run the benchmarks
+#   make lan-test  stress test of desks saving at once into a folder shared over SMB (root;
+#                  DESKS=2 INSTANCES=2 CARDS=25 RUNS=1, LOCAL=1 for a local folder instead)
 #   make install copy the built program into Movira/ (archives and settings there are kept)
 #   make clean   remove the build folder
 
@@ -9,7 +11,7 @@ BUILD       := build
 PROGRAM_DIR := Movira
 JOBS        := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test run install bench clean
+.PHONY: all deps build test run install bench lan-test clean
 
 all: build
 
@@ -56,6 +58,17 @@ run: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_criteria_search
+
+# Not part of `make test`: it needs root, a Samba server and FUSE mounts of its own.
+DESKS     ?= 2
+INSTANCES ?= 2
+CARDS     ?= 25
+RUNS      ?= 1
+LOCAL     ?= 0
+SMBNETFS_CONF ?=
+lan-test:
+	DESKS=$(DESKS) INSTANCES=$(INSTANCES) CARDS=$(CARDS) RUNS=$(RUNS) LOCAL=$(LOCAL) \
+	  SMBNETFS_CONF='$(SMBNETFS_CONF)' BUILD=$(BUILD) JOBS=$(JOBS) bash scripts/lan-test.sh
 
 clean:
 	rm -rf $(BUILD)

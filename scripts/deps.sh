@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the Debian packages that building, testing and running Movira need, and only those
 # that are missing. Safe to run again: when everything is there it changes nothing.
+# With package names as arguments it installs those instead (a tool's own needs).
 set -euo pipefail
 
 packages=(
@@ -23,6 +24,7 @@ packages=(
   # starting the program on a machine without a display
   xvfb xauth
 )
+if [ $# -gt 0 ]; then packages=("$@"); fi
 
 missing=()
 for p in "${packages[@]}"; do
