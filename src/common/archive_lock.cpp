@@ -52,14 +52,16 @@ bool WriteAllTo(int fd, const QByteArray& bytes) {
 // Runs a step on a file of the program's folder. On a share a file that someone has open
 // (another desk reading the lock to see whose it is, or this desk's own descriptor, which a
 // user-space file system closes a moment after close() returns) cannot be removed or renamed:
-// the server answers "busy" until it is closed, which takes milliseconds.
+// the server answers "busy" until it is closed, which takes milliseconds. A client that lost
+// its connection to the server answers I/O errors for a few seconds, until it has a new one.
 template <typename Step>
 bool UnlessBusy(Step step) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   for (;;) {
     if (step() == 0) return true;
     if (errno == EINTR) continue;
-    if (errno != EBUSY || std::chrono::steady_clock::now() >= deadline) return false;
+    if ((errno != EBUSY && errno != EIO) || std::chrono::steady_clock::now() >= deadline)
+      return false;
     std::this_thread::sleep_for(
         std::chrono::microseconds(QRandomGenerator::global()->bounded(500, 2500)));
   }
@@ -167,11 +169,10 @@ bool ArchiveLock::acquire() {
   if (held_) return true;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + gTiming.wait;
-  // The age of a lock is worth asking the server only once a wait is longer than any write.
-  Clock::time_point nextAgeCheck = Clock::now() + std::chrono::milliseconds(200);
-  // The owner is read at once, then now and then: while a desk reads the lock file its owner
-  // cannot remove it, and a share may fail a read that meets the removal.
-  Clock::time_point nextLook = Clock::now();
+  // Whose the lock is and how old, is worth asking only once a wait is longer than a write
+  // usually takes, and then now and then: while a desk reads the lock file its owner cannot
+  // move it aside, and some share clients fail such a read and drop their connection.
+  Clock::time_point nextLook = Clock::now() + std::chrono::milliseconds(200);
   int pause = 1;
   for (;;) {
     if (tryCreate()) return true;
@@ -180,12 +181,8 @@ bool ArchiveLock::acquire() {
     // folder that cannot be written is not.
     if (errno != EEXIST && errno != EIO) return false;
     if (Clock::now() >= nextLook) {
-      nextLook = Clock::now() + std::chrono::milliseconds(100);
-      const std::optional<QByteArray> seen = ReadSmallFile(QFile::encodeName(lockPath_));
-      if (Clock::now() >= nextAgeCheck || (seen && TakenHereByADeadProcess(*seen))) {
-        nextAgeCheck = Clock::now() + std::chrono::milliseconds(500);
-        if (takeOverIfStale(seen)) continue;
-      }
+      nextLook = Clock::now() + std::chrono::milliseconds(500);
+      if (takeOverIfStale(ReadSmallFile(QFile::encodeName(lockPath_)))) continue;
     }
     if (Clock::now() >= deadline) return false;
     // A few milliseconds, spread so that waiting desks do not retry in step.
