@@ -3,7 +3,8 @@
 #   make test    build and run the tests
 #   make bench   build and run the benchmarks
 #   make lan-test  stress test of desks saving at once into a folder shared over SMB (root;
-#                  DESKS=2 INSTANCES=2 CARDS=25 RUNS=1, LOCAL=1 for a local folder instead)
+#                  DESKS=2 INSTANCES=2 CARDS=25 RUNS=1, LOCAL=1 for a local folder instead,
+#                  BLOCKED=1 to check that saves against a held lock fail as they should)
 #   make install copy the built program into Movira/ (archives and settings there are kept)
 #   make clean   remove the build folder
 
@@ -65,9 +66,10 @@ INSTANCES ?= 2
 CARDS     ?= 25
 RUNS      ?= 1
 LOCAL     ?= 0
+BLOCKED   ?= 0
 SMBNETFS_CONF ?=
 lan-test:
-	DESKS=$(DESKS) INSTANCES=$(INSTANCES) CARDS=$(CARDS) RUNS=$(RUNS) LOCAL=$(LOCAL) \
+	DESKS=$(DESKS) INSTANCES=$(INSTANCES) CARDS=$(CARDS) RUNS=$(RUNS) LOCAL=$(LOCAL) BLOCKED=$(BLOCKED) \
 	  SMBNETFS_CONF='$(SMBNETFS_CONF)' BUILD=$(BUILD) JOBS=$(JOBS) bash scripts/lan-test.sh
 
 clean:

@@ -9,9 +9,11 @@
 # run counts the cards found in "Clienti.pro", torn records, the saves reported as done and
 # those among them that are not there (lost). RUNS repeats with a fresh archive and prints a
 # table. LOCAL=1 runs the same instances on a local folder instead, for comparison.
+# BLOCKED=1 checks the failure path instead: another desk's lock, kept fresh, stays in the
+# folder for the whole run, so every save must end with the access error and write nothing.
 #
-# Options (environment or make variables): DESKS INSTANCES CARDS RUNS BUILD JOBS LOCAL KEEP
-# SMBNETFS_CONF.
+# Options (environment or make variables): DESKS INSTANCES CARDS RUNS BUILD JOBS LOCAL BLOCKED
+# KEEP SMBNETFS_CONF.
 # Needs root (smbd, FUSE mounts); installs samba, smbnetfs and fuse3 when they are missing.
 set -euo pipefail
 
@@ -22,6 +24,7 @@ RUNS=${RUNS:-1}
 BUILD=${BUILD:-build}
 JOBS=${JOBS:-4}
 LOCAL=${LOCAL:-0}
+BLOCKED=${BLOCKED:-0}
 KEEP=${KEEP:-0}
 # An extra line for each desk's smbnetfs.conf, e.g. SMBNETFS_CONF='neg_cache "false"'.
 SMBNETFS_CONF=${SMBNETFS_CONF:-}
@@ -53,13 +56,14 @@ SMBD_PID=
 MOUNTS=()
 FUSE_PIDS=()
 INSTANCE_PIDS=()
+BLOCKER_PID=
 failed_runs=0
 
 cleanup() {
   local status=$?
   trap - EXIT INT TERM
   local pid m
-  for pid in "${INSTANCE_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${INSTANCE_PIDS[@]}" $BLOCKER_PID; do kill "$pid" 2>/dev/null || true; done
   for m in "${MOUNTS[@]}"; do
     fusermount3 -u "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true
   done
@@ -144,7 +148,7 @@ else
   valid users = $SMB_USER
 EOF
   printf '%s\n%s\n' "$SMB_PASSWORD" "$SMB_PASSWORD" |
-    smbpasswd -c "$WORK/samba/smb.conf" -a -s "$SMB_USER" >/dev/null
+    smbpasswd -c "$WORK/samba/smb.conf" -a -s "$SMB_USER" >"$WORK/samba/log/smbpasswd.out" 2>&1
   # In a session of its own: when smbd stops it signals its whole process group.
   setsid smbd --foreground --no-process-group --configfile="$WORK/samba/smb.conf" \
     >"$WORK/samba/log/smbd.out" 2>&1 &
@@ -187,6 +191,14 @@ for ((run = 1; run <= RUNS; run++)); do
   # Each run writes into a folder of its own: a fresh archive that no desk has cached yet.
   RUN_DIR=$WORK/run$run
   mkdir -p "$RUN_DIR" "$SHARE/run$run"
+  if [ "$BLOCKED" = 1 ]; then
+    # Written on the server, as another desk that holds the lock, and kept younger than a
+    # lock that may be taken over.
+    blocker=$SHARE/run$run/Clienti.pro.lck
+    printf 'movira altro-pc 4242 abc\n' >"$blocker"
+    (while :; do touch "$blocker"; sleep 5; done) &
+    BLOCKER_PID=$!
+  fi
   INSTANCE_PIDS=()
   names=()
   deaths_before=$(client_deaths)
@@ -209,6 +221,12 @@ for ((run = 1; run <= RUNS; run++)); do
     fi
   done
   INSTANCE_PIDS=()
+  if [ -n "$BLOCKER_PID" ]; then
+    kill "$BLOCKER_PID"
+    wait "$BLOCKER_PID" 2>/dev/null || true
+    BLOCKER_PID=
+    rm -f "$blocker"
+  fi
 
   failed=0 other=0 ms_sum=0 ms_max=0
   for name in "${names[@]}"; do
@@ -246,8 +264,12 @@ for ((run = 1; run <= RUNS; run++)); do
   if [ ${#notes[@]} -gt 0 ]; then printf '     run %s: %s\n' "$run" "$(IFS=';'; echo "${notes[*]}")" >>"$TABLE"; fi
   sed -n '/^torn\|^lost/p' "$RUN_DIR/check.txt" | head -n 20 | sed 's/^/     /' >>"$TABLE"
 
-  if [ "$found" != "$EXPECTED" ] || [ "${torn:-1}" != 0 ] || [ "${lost:-1}" != 0 ] ||
-     [ "$saved" != "$found" ] || [ "$other" != 0 ] || [ ${#notes[@]} -gt 0 ]; then
+  if [ "$BLOCKED" = 1 ]; then
+    # Every save refused with the access error, and nothing written.
+    [ "$found" = 0 ] && [ "$failed" = "$EXPECTED" ] && [ "$other" = 0 ] && [ "$saved" = 0 ] &&
+      [ ${#notes[@]} -eq 0 ] || failed_runs=$((failed_runs + 1))
+  elif [ "$found" != "$EXPECTED" ] || [ "${torn:-1}" != 0 ] || [ "${lost:-1}" != 0 ] ||
+       [ "$saved" != "$found" ] || [ "$other" != 0 ] || [ ${#notes[@]} -gt 0 ]; then
     failed_runs=$((failed_runs + 1))
   fi
   echo "run $run of $RUNS: $(tr -s ' ' <<<"$row")"
@@ -255,9 +277,18 @@ done
 
 where="local folder"
 [ "$LOCAL" = 1 ] || where="SMB share on $SERVER, $DESKS smbnetfs mounts"
+[ "$BLOCKED" = 1 ] && where="$where, the lock held by another desk throughout"
 echo
 echo "$DESKS desks x $INSTANCES instances x $CARDS cards, $RUNS runs ($where)"
 cat "$TABLE"
+if [ "$BLOCKED" = 1 ]; then
+  if [ "$failed_runs" -ne 0 ]; then
+    echo "$failed_runs of $RUNS runs did not refuse every save with the access error."
+    exit 1
+  fi
+  echo "Every save was refused with the access error; nothing was written."
+  exit 0
+fi
 if [ "$failed_runs" -ne 0 ]; then
   echo "$failed_runs of $RUNS runs did not store every card intact."
   exit 1
