@@ -6,9 +6,9 @@
 // truncates), so the lock holds across desks, where byte-range locks may stay on the desk
 // that took them.
 //
-// A lock left by a desk that died is taken over: at once when it was taken on this machine by a
-// process that no longer exists, otherwise once the file server's clock says it is older than
-// any write could take.
+// A lock left by a desk that died is taken over: within a fraction of a second when it was
+// taken on this machine by a process that no longer exists, otherwise once the file server's
+// clock says it (or a gate left without its file) is older than any write could take.
 #include <QByteArray>
 #include <QString>
 #include <chrono>
