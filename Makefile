@@ -3,6 +3,9 @@
 #   make test    build and run the tests
 #   make bench   build and run the benchmarks
 #   make sanitize build and run the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make lan-test  stress test of desks saving at once into a folder shared over SMB (root;
+#                  DESKS=2 INSTANCES=2 CARDS=25 RUNS=1, LOCAL=1 for a local folder instead,
+#                  BLOCKED=1 to check that saves against a held lock fail as they should)
 #   make install copy the built program into Movira/ (archives and settings there are kept)
 #   make clean   remove the build folder
 
@@ -12,7 +15,7 @@ JOBS        := $(shell nproc 2>/dev/null || echo 2)
 # Continuous integration builds with WERROR=ON: a compiler warning fails the build.
 WERROR      ?= OFF
 
-.PHONY: all deps configure build build-program test run install bench sanitize clean
+.PHONY: all deps configure build build-program test run install bench sanitize lan-test clean
 
 all: build
 
@@ -88,6 +91,18 @@ sanitize: deps
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --no-tests=error --parallel $(JOBS)
+
+# Not part of `make test`: it needs root, a Samba server and FUSE mounts of its own.
+DESKS     ?= 2
+INSTANCES ?= 2
+CARDS     ?= 25
+RUNS      ?= 1
+LOCAL     ?= 0
+BLOCKED   ?= 0
+SMBNETFS_CONF ?=
+lan-test:
+	DESKS=$(DESKS) INSTANCES=$(INSTANCES) CARDS=$(CARDS) RUNS=$(RUNS) LOCAL=$(LOCAL) BLOCKED=$(BLOCKED) \
+	  SMBNETFS_CONF='$(SMBNETFS_CONF)' BUILD=$(BUILD) JOBS=$(JOBS) bash scripts/lan-test.sh
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -4,6 +4,7 @@
 #   deps.sh           building and running the program (and building its tests)
 #   deps.sh test      what the tests read the written files with (PDF tools, LibreOffice)
 #   deps.sh desktop   the virtual desktop served to a browser when there is no display
+#   deps.sh lan       the stress test of desks saving into one shared folder
 set -euo pipefail
 
 case "${1:-}" in
@@ -45,8 +46,14 @@ case "${1:-}" in
       xpdf gnumeric libfile-mimeinfo-perl
     )
     ;;
+  lan)
+    packages=(
+      # the stress test of desks sharing a folder: a Samba server and SMB client mounts
+      samba smbnetfs fuse3
+    )
+    ;;
   *)
-    echo "Usage: $0 [test|desktop]" >&2
+    echo "Usage: $0 [test|desktop|lan]" >&2
     exit 2
     ;;
 esac

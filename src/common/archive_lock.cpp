@@ -49,6 +49,40 @@ bool WriteAllTo(int fd, const QByteArray& bytes) {
   return true;
 }
 
+// Runs a step on a file of the program's folder. On a share a file that someone has open
+// (another desk reading the lock to see whose it is, or this desk's own descriptor, which a
+// user-space file system closes a moment after close() returns) cannot be removed or renamed:
+// the server answers "busy" until it is closed, which takes milliseconds. A client that lost
+// its connection to the server answers I/O errors for a few seconds, until it has a new one.
+template <typename Step>
+bool UnlessBusy(Step step) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  for (;;) {
+    if (step() == 0) return true;
+    if (errno == EINTR) continue;
+    if ((errno != EBUSY && errno != EIO) || std::chrono::steady_clock::now() >= deadline)
+      return false;
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(QRandomGenerator::global()->bounded(500, 2500)));
+  }
+}
+
+// Removes a file, or an empty folder.
+bool Remove(const QByteArray& path, bool folder = false) {
+  return UnlessBusy([&] { return folder ? ::rmdir(path.constData()) : ::unlink(path.constData()); });
+}
+
+// Frees the name of a lock file or gate: moved aside under a name of its own, then removed.
+// Of several desks that find the same dead lock, the one whose move succeeds gets it; and a
+// desk looking the name up never meets a file that is being removed, which some share
+// clients cannot take (they drop their connection to the server).
+bool MoveAsideAndRemove(const QByteArray& path, bool folder) {
+  const QByteArray aside = path + "." + RandomHex() + ".tolto";
+  if (!UnlessBusy([&] { return ::rename(path.constData(), aside.constData()); })) return false;
+  Remove(aside, folder);
+  return true;
+}
+
 // The lock's owner when it was taken on this machine by a process that is gone.
 bool TakenHereByADeadProcess(const QByteArray& content) {
   const QList<QByteArray> words = content.trimmed().split(' ');
@@ -69,7 +103,7 @@ std::optional<qint64> AgeOnServer(const QByteArray& lockPath) {
   struct stat probe = {};
   const bool known = ::fstat(fd, &probe) == 0;
   ::close(fd);
-  ::unlink(probePath.constData());
+  Remove(probePath);
   if (!known) return std::nullopt;
   return qint64(probe.st_mtim.tv_sec) - qint64(lock.st_mtim.tv_sec);
 }
@@ -80,20 +114,31 @@ void ArchiveLock::SetTimingForTests(const Timing& timing) { gTiming = timing; }
 ArchiveLock::Timing ArchiveLock::DefaultTiming() { return Timing{}; }
 
 ArchiveLock::ArchiveLock(const QString& archivePath)
-    : lockPath_(archivePath + QStringLiteral(".lck")) {}
+    : lockPath_(archivePath + QStringLiteral(".lck")),
+      gatePath_(lockPath_ + QStringLiteral(".d")) {}
 
 ArchiveLock::~ArchiveLock() {
   if (held_) release();
 }
 
 bool ArchiveLock::tryCreate() {
+  const QByteArray gate = QFile::encodeName(gatePath_);
+  if (::mkdir(gate.constData(), 0777) != 0) return false;
+  // Under the gate no other desk creates the lock file: one that is there was left without a
+  // gate (by a takeover cut short, or by an older program) and is judged like any other.
   const QByteArray path = QFile::encodeName(lockPath_);
   const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    const int error = errno;
+    MoveAsideAndRemove(gate, true);
+    errno = error;
+    return false;
+  }
   token_ = "movira " + HostName() + " " + QByteArray::number(::getpid()) + " " + RandomHex() + "\n";
   const bool written = WriteAllTo(fd, token_);
   if (::close(fd) != 0 || !written) {
-    ::unlink(path.constData());
+    MoveAsideAndRemove(path, false);
+    MoveAsideAndRemove(gate, true);
     errno = EIO;
     return false;
   }
@@ -101,16 +146,22 @@ bool ArchiveLock::tryCreate() {
   return true;
 }
 
-bool ArchiveLock::takeOverIfStale(const QByteArray& seen) {
+bool ArchiveLock::takeOverIfStale(const std::optional<QByteArray>& seen) {
   const QByteArray path = QFile::encodeName(lockPath_);
-  if (!TakenHereByADeadProcess(seen)) {
-    const std::optional<qint64> age = AgeOnServer(path);
-    if (!age || *age <= qint64(gTiming.staleAge.count())) return false;
+  const QByteArray gate = QFile::encodeName(gatePath_);
+  const auto old = [](const QByteArray& file) {
+    const std::optional<qint64> age = AgeOnServer(file);
+    return age && *age > qint64(gTiming.staleAge.count());
+  };
+  if (seen) {
+    if (!TakenHereByADeadProcess(*seen) && !old(path)) return false;
+    if (!MoveAsideAndRemove(path, false)) return false;
+  } else if (!old(gate)) {
+    // A gate without a lock file: a desk between its two steps, or one that died there.
+    return false;
   }
-  // Moved aside first: of several desks that find the same dead lock, one gets it.
-  const QByteArray aside = path + "." + RandomHex() + ".scaduto";
-  if (::rename(path.constData(), aside.constData()) != 0) return false;
-  ::unlink(aside.constData());
+  // The dead desk's gate goes too (a lock file of an older program has none).
+  MoveAsideAndRemove(gate, true);
   return true;
 }
 
@@ -118,17 +169,20 @@ bool ArchiveLock::acquire() {
   if (held_) return true;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + gTiming.wait;
-  // The age of a lock is worth asking the server only once a wait is longer than any write.
-  Clock::time_point nextAgeCheck = Clock::now() + std::chrono::milliseconds(200);
+  // Whose the lock is and how old, is worth asking only once a wait is longer than a write
+  // usually takes, and then now and then: while a desk reads the lock file its owner cannot
+  // move it aside, and some share clients fail such a read and drop their connection.
+  Clock::time_point nextLook = Clock::now() + std::chrono::milliseconds(200);
   int pause = 1;
   for (;;) {
     if (tryCreate()) return true;
-    // Only a lock that is there is worth waiting for; a folder that cannot be written is not.
-    if (errno != EEXIST) return false;
-    const std::optional<QByteArray> seen = ReadSmallFile(QFile::encodeName(lockPath_));
-    if (seen && (Clock::now() >= nextAgeCheck || TakenHereByADeadProcess(*seen))) {
-      nextAgeCheck = Clock::now() + std::chrono::milliseconds(500);
-      if (takeOverIfStale(*seen)) continue;
+    // Only a lock that is there is worth waiting for, or a share that failed for a moment (a
+    // client that lost its connection answers I/O errors until it has made a new one); a
+    // folder that cannot be written is not.
+    if (errno != EEXIST && errno != EIO) return false;
+    if (Clock::now() >= nextLook) {
+      nextLook = Clock::now() + std::chrono::milliseconds(500);
+      if (takeOverIfStale(ReadSmallFile(QFile::encodeName(lockPath_)))) continue;
     }
     if (Clock::now() >= deadline) return false;
     // A few milliseconds, spread so that waiting desks do not retry in step.
@@ -149,5 +203,7 @@ bool ArchiveLock::release() {
   // A lock taken over by another desk is theirs now: it stays.
   const bool ours = stillHeld();
   held_ = false;
-  return ours && ::unlink(QFile::encodeName(lockPath_).constData()) == 0;
+  // The gate last: until it goes no other desk starts.
+  return ours && MoveAsideAndRemove(QFile::encodeName(lockPath_), false) &&
+         MoveAsideAndRemove(QFile::encodeName(gatePath_), true);
 }

@@ -1,14 +1,18 @@
 #pragma once
 // The lock that desks sharing the program's folder take before they write a record: a file
-// beside the archive ("Clienti.pro.lck"), created only when it does not exist. Creating a file
-// that must not exist is decided by the file server itself, so the lock holds across desks on
-// any kind of share, where byte-range locks may stay on the desk that took them.
+// beside the archive ("Clienti.pro.lck") that names its owner, made under a gate, the folder
+// "Clienti.pro.lck.d". Creating a folder that must not exist is decided by the file server
+// itself on every kind of share (some clients turn an exclusive file create into one that
+// truncates), so the lock holds across desks, where byte-range locks may stay on the desk
+// that took them.
 //
-// A lock left by a desk that died is taken over: at once when it was taken on this machine by a
-// process that no longer exists, otherwise once the file server's clock says it is older than
-// any write could take.
+// A lock left by a desk that died is taken over: within a fraction of a second when it was
+// taken on this machine by a process that no longer exists, otherwise once the file server's
+// clock says it (or a gate left without its file) is older than any write could take.
+#include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 class ArchiveLock {
  public:
@@ -36,9 +40,11 @@ class ArchiveLock {
 
  private:
   bool tryCreate();
-  bool takeOverIfStale(const QByteArray& seen);
+  // `seen`: the lock file's content, none when it could not be read.
+  bool takeOverIfStale(const std::optional<QByteArray>& seen);
 
   QString lockPath_;
+  QString gatePath_;
   QByteArray token_;
   bool held_ = false;
 };

@@ -52,6 +52,23 @@ bool OnLocalDisk(int fd) {
   }
 }
 
+// The file's size as the file server has it now. A desk's view of a shared file keeps its
+// size for a while (the attribute cache of a network or user-space file system), and reads
+// past that size end there without asking the server, so appends that another desk has just
+// made would not be seen.
+bool SizeOnServer(int fd, qint64* size) {
+  struct statx info = {};
+  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &info) == 0 &&
+      (info.stx_mask & STATX_SIZE)) {
+    *size = qint64(info.stx_size);
+    return true;
+  }
+  struct stat plain;  // a kernel without statx
+  if (errno != ENOSYS || ::fstat(fd, &plain) != 0) return false;
+  *size = qint64(plain.st_size);
+  return true;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(QString path, int recordSize)
@@ -113,19 +130,19 @@ bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
   if (fd_ < 0 || record.size() != recordSize_) return false;
   ArchiveLock lock(path_);
   if (!lock.acquire()) return false;
-  // A descriptor opened under the lock: opening asks the file server for the file as it is
-  // now, where the one opened before may still see the size this desk cached.
+  // A descriptor opened under the lock: opening drops what this desk cached of the file's
+  // content, where the one opened before may still hold it. Its size is asked for below.
   const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return false;
   const auto done = [fd](bool result) {
     ::close(fd);
     return result;
   };
-  struct stat info;
-  if (::fstat(fd, &info) != 0) return done(false);
-  qint64 end = std::max<qint64>(0, qint64(info.st_size) / recordSize_ - gStaleCountForTests);
-  // Records past the size we were told are there all the same: reading past a cached end goes
-  // to the server. A partial tail is not a record; an append overwrites it.
+  qint64 size = 0;
+  if (!SizeOnServer(fd, &size)) return done(false);
+  qint64 end = std::max<qint64>(0, size / recordSize_ - gStaleCountForTests);
+  // Records past the size we were told are there all the same. A partial tail is not a
+  // record; an append overwrites it.
   QByteArray slot(recordSize_, Qt::Uninitialized);
   for (;;) {
     const ssize_t got = ::pread(fd, slot.data(), std::size_t(recordSize_), off_t(end * recordSize_));

@@ -4,7 +4,9 @@
 #include "common/archive_lock.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,13 +41,15 @@ class ArchiveLockTest : public ::testing::Test {
   }
   QString archive() const { return dir.filePath("Clienti.pro"); }
   QString lockFile() const { return archive() + ".lck"; }
+  QString gate() const { return lockFile() + ".d"; }
   bool append(char c) {
     RecordFile file(archive(), kSize);
     return file.open() && file.append(Record(c));
   }
-  // Only the archive and its lock (when one is expected) are in the folder.
+  // Only the archive and its lock (when one is expected) are in the folder, gate included.
   QStringList folder() const {
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                      QDir::Name);
   }
   QTemporaryDir dir;
 };
@@ -136,6 +140,27 @@ TEST_F(ArchiveLockTest, AnotherDesksLockIsTakenOverOnlyOnceTheServerSaysItIsOld)
     QFile::remove(lockFile());
   }
   EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+}
+
+// The gate alone holds the lock: a desk that died between its two steps leaves one without a
+// lock file, and a share client that turns an exclusive file create into a truncating one lets
+// two desks make the lock file at once, never the gate.
+TEST_F(ArchiveLockTest, AGateWithoutALockFileHoldsOffOtherDesksUntilTheServerSaysItIsOld) {
+  for (const qint64 ageSeconds : {5, 60}) {
+    SCOPED_TRACE(ageSeconds);
+    const bool takenOver = ageSeconds > 30;
+    ASSERT_TRUE(WriteFileBytes(archive(), Record('a')));
+    ASSERT_TRUE(QDir().mkdir(gate()));
+    const timespec past = {time(nullptr) - ageSeconds, 0};
+    const timespec times[2] = {past, past};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(gate()).constData(), times, 0), 0);
+    EXPECT_EQ(append('b'), takenOver);
+    EXPECT_EQ(ReadFileBytes(archive()), takenOver ? Record('a') + Record('b') : Record('a'));
+    const QStringList left = takenOver ? QStringList{"Clienti.pro"}
+                                       : QStringList{"Clienti.pro", "Clienti.pro.lck.d"};
+    EXPECT_EQ(folder(), left);
+    QDir().rmdir(gate());
+  }
 }
 
 }  // namespace
