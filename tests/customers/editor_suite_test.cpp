@@ -1,0 +1,22 @@
+// The customer editor through the commands every editor shares.
+#include "customer_window.h"
+#include "support/editor_suite.h"
+
+struct CustomerEditorTraits {
+  static constexpr const char* kWindow = "frmClienti";
+  static constexpr const char* kArchive = "Clienti.pro";
+  static constexpr int kRecordSize = ::kRecordSize;
+  static constexpr const char* kKeyField = "txtCognome";
+  static constexpr bool kDuplicates = true;
+  static AccessErrorBoxes Boxes() { return {}; }
+  static QString AppendNotice() {
+    return QStringLiteral("La scheda corrente è stata inserita in archivio.");
+  }
+  static void Open(const CardDriver&) {}
+  static void Fill(const CardDriver& t, const QString& key) {
+    t.set("txtCognome", key);
+    t.set("txtNome", "Mario");
+  }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Customers, EditorSuite, CustomerEditorTraits);

@@ -1,0 +1,207 @@
+#pragma once
+// The commands every archive editor shares, run against any editor window through a small
+// traits struct: navigation at both ends and on an empty archive, save (append, then
+// overwrite), duplicate, an archive that cannot be opened and a lock held by another desk.
+// A family instantiates it with
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, EditorSuite, CustomerEditorTraits);
+// where the traits give:
+//   static constexpr const char* kWindow, kArchive;  // window name; archive in the folder
+//   static constexpr int kRecordSize;
+//   static constexpr const char* kKeyField;          // a field that tells cards apart
+//   static constexpr bool kDuplicates;               // the editor has "Duplica"
+//   static AccessErrorBoxes Boxes();                 // the box of the access error per command
+//   static QString AppendNotice();
+//   static void Open(const CardDriver&);             // after the window shows (a year to open)
+//   static void Fill(const CardDriver&, const QString& key);  // a card a save accepts
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "common/archive_lock.h"
+#include "common/ui/record_editor.h"
+#include "support/editor_window.h"
+
+// What a traits struct may do to the window: set a component's text, click a command.
+struct CardDriver {
+  std::function<void(const QString& name, const QString& value)> set;
+  std::function<void(const QString& name)> click;
+};
+
+template <class Traits>
+class EditorSuite : public EditorWindowTest {
+ protected:
+  EditorSuite() : EditorWindowTest(Traits::kWindow, Traits::kArchive, Traits::kRecordSize) {}
+
+  void SetUp() override {
+    EditorWindowTest::SetUp();
+    Traits::Open(driver());
+    desktop.messages.clear();
+  }
+
+  CardDriver driver() {
+    return {[this](const QString& n, const QString& v) { set(n, v); },
+            [this](const QString& n) { click(n); }};
+  }
+  void fill(const QString& keyValue) { Traits::Fill(driver(), keyValue); }
+  QString key() { return text(Traits::kKeyField); }
+  QString saveNew(const QString& keyValue) {
+    click("cmdNuovo");
+    fill(keyValue);
+    click("cmdSalva");
+    return position();
+  }
+  void threeCards() {
+    for (const char* k : {"PRIMA", "SECONDA", "TERZA"}) saveNew(k);
+    desktop.messages.clear();
+  }
+  void expectOnly(BoxKind kind, const QString& message) {
+    ASSERT_EQ(desktop.messages.size(), 1) << messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(desktop.messages[0].kind, kind);
+    EXPECT_EQ(desktop.messages[0].text, message);
+  }
+  qint64 recordCount() const { return archive().size() / Traits::kRecordSize; }
+};
+
+TYPED_TEST_SUITE_P(EditorSuite);
+
+TYPED_TEST_P(EditorSuite, NavigationOnAMissingArchiveCreatesItEmptyAndSaysSo) {
+  for (const char* command : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
+    SCOPED_TRACE(command);
+    QFile::remove(this->archivePath());
+    this->desktop.messages.clear();
+    this->set(TypeParam::kKeyField, "SCRITTO A MANO");
+    this->click(command);
+    EXPECT_TRUE(QFile::exists(this->archivePath()));
+    EXPECT_EQ(this->archive(), QByteArray());
+    this->expectOnly(BoxKind::Info, EmptyArchiveNotice);
+    EXPECT_EQ(this->position(), "");
+    EXPECT_EQ(this->key(), "SCRITTO A MANO");
+  }
+}
+
+TYPED_TEST_P(EditorSuite, NavigationMovesWithinTheArchiveAndStopsSilentlyAtTheEnds) {
+  this->threeCards();
+  const char* keys[] = {"PRIMA", "SECONDA", "TERZA"};
+  const struct {
+    const char* from;  // "" for an unsaved card
+    const char* command;
+    int to;
+  } steps[] = {
+      {"", "cmdPrimo", 1},  {"", "cmdUltimo", 3},    {"", "cmdAvanti", 1},
+      {"1", "cmdAvanti", 2}, {"3", "cmdIndietro", 2}, {"2", "cmdPrimo", 1},
+      {"2", "cmdUltimo", 3}, {"1", "cmdIndietro", 1}, {"3", "cmdAvanti", 3},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::string(s.from) + " " + s.command);
+    this->click("cmdNuovo");
+    if (*s.from) {
+      this->set("lblPosizione", s.from);
+      this->set(TypeParam::kKeyField, keys[QString(s.from).toInt() - 1]);
+    }
+    this->desktop.messages.clear();
+    this->click(s.command);
+    EXPECT_EQ(this->position(), QString::number(s.to));
+    EXPECT_EQ(this->key(), keys[s.to - 1]);
+    EXPECT_TRUE(this->desktop.messages.isEmpty()) << this->messageTexts().join(" | ").toStdString();
+  }
+  EXPECT_EQ(this->recordCount(), 3);  // navigation never writes
+}
+
+TYPED_TEST_P(EditorSuite, SavingANewCardTwiceAppendsOnceThenOverwritesOnlyItsRecord) {
+  this->threeCards();
+  const QByteArray before = this->archive();
+  EXPECT_EQ(this->saveNew("QUARTA"), "4");
+  this->set(TypeParam::kKeyField, "QUARTA BIS");
+  this->click("cmdSalva");
+  EXPECT_EQ(this->position(), "4");
+  EXPECT_EQ(this->messageTexts(), (QStringList{TypeParam::AppendNotice(), OverwriteNotice}));
+  for (const RecordedMessage& m : this->desktop.messages) EXPECT_EQ(m.kind, BoxKind::Info);
+  ASSERT_EQ(this->recordCount(), 4);
+  EXPECT_EQ(this->archive().left(before.size()), before);
+  EXPECT_TRUE(this->record(3).contains("QUARTA BIS"));
+
+  // An overwrite in the middle changes that record alone.
+  const QByteArray four = this->archive();
+  this->click("cmdPrimo");
+  this->click("cmdAvanti");
+  this->set(TypeParam::kKeyField, "SECONDA BIS");
+  this->click("cmdSalva");
+  EXPECT_EQ(this->position(), "2");
+  const QByteArray after = this->archive();
+  const int size = TypeParam::kRecordSize;
+  EXPECT_EQ(after.left(size), four.left(size));
+  EXPECT_EQ(after.mid(2 * size), four.mid(2 * size));
+  EXPECT_TRUE(this->record(1).contains("SECONDA BIS"));
+}
+
+TYPED_TEST_P(EditorSuite, DuplicateSavesACopyAndIsRefusedForAnUnsavedCard) {
+  if (!TypeParam::kDuplicates) GTEST_SKIP() << "this editor has no duplicate command";
+  this->fill("ORIGINALE");
+  this->click("cmdDuplica");
+  this->expectOnly(BoxKind::Warning, DuplicateRefused);
+  EXPECT_FALSE(QFile::exists(this->archivePath()) && this->recordCount() > 0);
+
+  this->click("cmdSalva");
+  this->desktop.messages.clear();
+  this->click("cmdDuplica");
+  this->expectOnly(BoxKind::Info, DuplicateReady);
+  EXPECT_EQ(this->position(), "");
+  EXPECT_EQ(this->key(), "ORIGINALE");
+  this->click("cmdSalva");
+  EXPECT_EQ(this->position(), "2");
+  ASSERT_EQ(this->recordCount(), 2);
+  EXPECT_TRUE(this->record(1).contains("ORIGINALE"));
+}
+
+TYPED_TEST_P(EditorSuite, AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWritesNothing) {
+  ASSERT_TRUE(QDir().mkpath(this->archivePath()));
+  const AccessErrorBoxes boxes = TypeParam::Boxes();
+  const struct {
+    const char* command;
+    BoxKind box;
+  } cases[] = {{"cmdPrimo", boxes.first}, {"cmdIndietro", boxes.previous},
+               {"cmdAvanti", boxes.next}, {"cmdUltimo", boxes.last},
+               {"cmdSalva", boxes.save}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    this->desktop.messages.clear();
+    this->click("cmdNuovo");
+    this->fill("INTATTA");
+    this->click(c.command);
+    this->expectOnly(c.box, ArchiveAccessError);
+    EXPECT_EQ(this->position(), "");
+    EXPECT_EQ(this->key(), "INTATTA");
+  }
+  EXPECT_TRUE(QDir(this->archivePath()).isEmpty());
+}
+
+TYPED_TEST_P(EditorSuite, ASaveAgainstAnotherDesksLockShowsTheAccessErrorAndWritesNothing) {
+  using namespace std::chrono_literals;
+  this->threeCards();
+  const QByteArray before = this->archive();
+  ArchiveLock::SetTimingForTests({.wait = 200ms, .staleAge = 30s});
+  ArchiveLock other(this->archivePath());
+  ASSERT_TRUE(other.acquire());
+  for (const char* positionBefore : {"", "2"}) {
+    SCOPED_TRACE(positionBefore);
+    this->desktop.messages.clear();
+    this->fill("BLOCCATA");
+    this->set("lblPosizione", positionBefore);
+    this->click("cmdSalva");
+    this->expectOnly(TypeParam::Boxes().save, ArchiveAccessError);
+    EXPECT_EQ(this->position(), positionBefore);
+    EXPECT_EQ(this->archive(), before);
+  }
+  other.release();
+  ArchiveLock::SetTimingForTests(ArchiveLock::DefaultTiming());
+  EXPECT_EQ(this->saveNew("SBLOCCATA"), "4");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EditorSuite, NavigationOnAMissingArchiveCreatesItEmptyAndSaysSo,
+                            NavigationMovesWithinTheArchiveAndStopsSilentlyAtTheEnds,
+                            SavingANewCardTwiceAppendsOnceThenOverwritesOnlyItsRecord,
+                            DuplicateSavesACopyAndIsRefusedForAnUnsavedCard,
+                            AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWritesNothing,
+                            ASaveAgainstAnotherDesksLockShowsTheAccessErrorAndWritesNothing);
