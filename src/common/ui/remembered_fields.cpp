@@ -1,7 +1,5 @@
 #include "common/ui/remembered_fields.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QWidget>
 
 #include "common/ini_file.h"
@@ -9,6 +7,7 @@
 #include "common/text.h"
 #include "common/ui/copy_table.h"
 #include "common/ui/message_box.h"
+#include "common/ui/record_card_print.h"
 
 namespace {
 
@@ -17,12 +16,6 @@ QWidget* Remembered(QWidget* window, const RememberedField& field) {
   // A name missing from the window is a mistake in its table: stop at once.
   if (!w) qFatal("No component %s in %s", field.component, qPrintable(window->objectName()));
   return w;
-}
-
-QString EntryText(QWidget* w) {
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
-  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
-  return {};
 }
 
 }  // namespace
@@ -42,7 +35,7 @@ bool WriteRememberedFields(QWidget* window, const RememberedFields& setup) {
   bool written = true;
   for (const RememberedField& field : setup.fields)
     written = settings.write(section, QString::fromUtf8(field.key),
-                             Trim(EntryText(Remembered(window, field)))) &&
+                             Trim(ComponentText(window, QString::fromUtf8(field.component)))) &&
               written;
   if (!written) ErrorBox(kSettingsWriteError);
   return written;
