@@ -14,6 +14,8 @@ struct LineColumn {
   // A fixed text, or the names of the fields separated by blanks.
   const char* text;
   int width;  // kLineText, kLineRest or the column's width in characters
+  // What stands between two fields of the column; nullptr: one blank.
+  const char* joiner = nullptr;
 };
 inline constexpr int kLineText = -1;
 inline constexpr int kLineRest = 0;
@@ -21,6 +23,10 @@ inline constexpr int kLineRest = 0;
 constexpr LineColumn ListText(const char* text) { return {text, kLineText}; }
 constexpr LineColumn ListColumn(const char* fields, int width) { return {fields, width}; }
 constexpr LineColumn ListRest(const char* fields) { return {fields, kLineRest}; }
+// Fields joined by a text of their own ("NumContratto Data" with " del ").
+constexpr LineColumn ListColumnJoined(const char* fields, int width, const char* joiner) {
+  return {fields, width, joiner};
+}
 
 // A list's line, with its field names resolved once: building a line reads only the bytes of
 // the fields it shows.
@@ -41,6 +47,7 @@ class ListLine {
     QString text;
     std::vector<Spot> fields;
     int width;
+    QString joiner;
   };
   std::vector<Part> parts_;
   int recordSize_;

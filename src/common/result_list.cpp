@@ -59,12 +59,13 @@ void SortListEntries(std::vector<ListEntry>& entries) {
   });
 }
 
-ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test) {
+ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test,
+                       bool sorted) {
   ListResult result;
   result.ok = ScanRecords(path, line.recordSize(), [&](const char* record, qint64 index) {
     if (test(record)) result.entries.push_back({line(record), index});
   });
-  SortListEntries(result.entries);
+  if (sorted) SortListEntries(result.entries);
   return result;
 }
 

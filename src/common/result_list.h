@@ -29,14 +29,16 @@ void SortListEntries(std::vector<ListEntry>& entries);
 using RecordTest = std::function<bool(const char* record)>;
 
 struct ListResult {
-  std::vector<ListEntry> entries;  // sorted
+  std::vector<ListEntry> entries;  // sorted, unless asked otherwise
   bool ok = true;  // false: the archive could not be opened or read; the entries are those
                    // listed until then
 };
 
 // Opens the archive (a missing one is created empty), reads it from the first record to the
 // last in large blocks and lists every record that `test` lets through.
-ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test);
+// With `sorted` false the lines keep the order of their records in the file.
+ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test,
+                       bool sorted = true);
 
 // Lets through the records whose field, trimmed, is exactly `value`.
 RecordTest FieldIs(const RecordLayout& layout, std::string_view field, const QString& value);

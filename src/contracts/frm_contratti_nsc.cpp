@@ -1,11 +1,496 @@
 #include "contracts/frm_contratti_nsc.h"
 
-#include "common/ui/dialogs/help.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <iterator>
 
-TfrmContrattiNSC::TfrmContrattiNSC()
-    : EditorFrame("frmContrattiNSC", " Movira 4.0 - Contratti di autonoleggio senza conducente",
-                  "cmdGuida", QSize(994, 692)) {
+#include "common/checks.h"
+#include "common/clock.h"
+#include "common/ini_file.h"
+#include "common/program_folder.h"
+#include "common/text.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/message_box.h"
+#include "common/ui/remembered_fields.h"
+#include "common/vehicle_choices.h"
+#include "contracts/contract_record.h"
+#include "contracts/frm_da_saldare.h"
+#include "contracts/frm_exp_contratti.h"
+#include "contracts/frm_trova_contratti_nsc.h"
+#include "customers/frm_trova_clienti.h"
+#include "fleet/frm_trova_flotta.h"
+
+namespace {
+
+using K = KeyRule;
+using T = TypingRule;
+using X = ExitRule;
+
+const QString kCaption = QStringLiteral(" Movira 4.0 - Contratti di autonoleggio senza conducente");
+const QString kTag = QStringLiteral("contrattinsc");
+
+// The contract fields in the order of the Enter ring, with their typing limit (the capacity
+// of the record field) and their rules. The check box is not in the ring.
+const FieldRule kFieldRules[] = {
+    {"txtDitta", 250},
+    {"txtNumContratto", 30},
+    {"txtData", 10},
+    {"txtLuogo", 30},
+    {"txtCliente", 50},
+    {"txtSesso", 1, K::EnterOnly, T::Upper},
+    {"txtIndirizzoRes", 50},
+    {"txtComuneRes", 50},
+    {"txtProvRes", 2, K::EnterOnly, T::UpperTrim, X::UpperTrim},
+    {"txtCapRes", 5},
+    {"txtCodFisc", 16, K::EnterOnly, T::UpperTrim},
+    {"txtRecapito", 50},
+    {"txtDataNasc", 30},
+    {"txtComuneNasc", 50},
+    {"txtProvNasc", 2, K::EnterOnly, T::UpperTrim, X::UpperTrim},
+    {"txtTipoPat", 30},
+    {"txtNumPat", 50},
+    {"txtEnteRil", 50},
+    {"txtDataRil", 30},
+    {"txtDataSca", 30},
+    {"txtConducente", 250},
+    {"txtVeicolo", 50},
+    {"txtMarca", 50},
+    {"txtColore", 50},
+    {"txtAlimentazione", 50},
+    {"txtTarga", 30, K::EnterOnly, T::UpperTrim},
+    {"txtPosti", 30},
+    {"txtImpianti", 250},
+    {"txtTariffa", 50},
+    {"txtConteggio", 250},
+    {"txtEccedenza", 250},
+    {"txtImporto", 10, K::Amount, T::None, X::Amount},
+    {"txtTotale", 10, K::Amount, T::None, X::Amount},
+    {"txtDataInizio", 10, K::CalendarDate},
+    {"txtOraInizio", 5},
+    {"txtSedeRit", 50},
+    {"txtDataFine", 10, K::CalendarDate},
+    {"txtOraFine", 5},
+    {"txtSedeRic", 50},
+    {"txtTotGiorni", 5, K::Digits},
+    {"txtLivello", 20},
+    {"txtKmParte", 20},
+    {"txtKmRientro", 20},
+    {"txtCauzione", 10, K::Amount, T::None, X::Amount},
+    {"txtDifetti", 250},
+    {"txtPagamento", 250},
+    {"txtForo", 50},
+    {"txtAssicurazioni", 250},
+    {"txtPrivacy", 120},
+    {"txtNote", 250},
+};
+
+// The customer and licence; the vehicle and rate; the rental, its return and the clauses.
+const CardSection kSections[] = {
+    {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_anagrafica", 4},
+    {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_veicolo", 3},
+    {"shpSezione03", "bkgSezione03", "icoSezione03", "sez_note", 4},
+};
+
+const char* const kRates[] = {"Oraria",   "Giornaliera", "Weekend",
+                              "Settimanale", "Mensile", "Chilometrica"};
+const char* const kFuelLevels[] = {"Riserva", "1/4", "2/4", "3/4", "Pieno"};
+
+constexpr EntryKind kCombo = EntryKind::Combo;
+
+// In tab order: the Enter ring, with the check box after the licence dates.
+const CardEntry kEntries[] = {
+    // component, caption, section, row, x, width, kind, centred, items
+    {"txtDitta", "Ditta autonoleggio:", 0, 0, 0, 300},
+    {"txtNumContratto", "Contratto n.", 0, 0, 349, 120, EntryKind::Edit, true},
+    {"txtData", "Data stipula:", 0, 0, 477, 110, EntryKind::Edit, true},
+    {"txtLuogo", "Luogo stipula:", 0, 0, 595, 146},
+    {"txtCliente", "Cognome e nome Cliente:", 0, 1, 0, 220},
+    {"txtSesso", "Sesso:", 0, 1, 267, 60, EntryKind::Edit, true},
+    {"txtIndirizzoRes", "Indirizzo e numero civico:", 0, 1, 335, 190},
+    {"txtComuneRes", "Comune di residenza:", 0, 1, 533, 146},
+    {"txtProvRes", "Prov.", 0, 1, 687, 58, kCombo},
+    {"txtCapRes", "CAP:", 0, 2, 0, 70},
+    {"txtCodFisc", "Codice fiscale:", 0, 2, 78, 176},
+    {"txtRecapito", "Tel.", 0, 2, 301, 124},
+    {"txtDataNasc", "Data di nascita:", 0, 2, 433, 110, EntryKind::Edit, true},
+    {"txtComuneNasc", "Comune di nascita:", 0, 2, 551, 128},
+    {"txtProvNasc", "Prov.", 0, 2, 687, 58, kCombo},
+    {"txtTipoPat", "Tipo patente:", 0, 3, 0, 90, EntryKind::Edit, true},
+    {"txtNumPat", "Numero:", 0, 3, 98, 130},
+    {"txtEnteRil", "Ente di rilascio:", 0, 3, 236, 130},
+    {"txtDataRil", "Data di rilascio:", 0, 3, 374, 118, EntryKind::Edit, true},
+    {"txtDataSca", "Data di scadenza:", 0, 3, 500, 118, EntryKind::Edit, true},
+    {"chkDaSaldare", "Da saldare", 0, 3, 634, 112, EntryKind::CheckBox},
+    {"txtConducente", "Conducente supplementare:", 1, 0, 0, 330},
+    {"txtVeicolo", "Tipo veicolo locato:", 1, 0, 338, 170, kCombo, false, kVehicleTypes},
+    {"txtMarca", "Marca e modello:", 1, 0, 516, 186},
+    {"txtColore", "Colore:", 1, 1, 0, 120},
+    {"txtAlimentazione", "Alimentazione:", 1, 1, 128, 130, kCombo, false, kFuels},
+    {"txtTarga", "Targa:", 1, 1, 266, 110},
+    {"txtPosti", "Posti:", 1, 1, 384, 70},
+    {"txtImpianti", "Accessori in dotazione:", 1, 1, 462, 284},
+    {"txtTariffa", "Tipologia tariffa:", 1, 2, 0, 130, kCombo, false, kRates},
+    {"txtConteggio", "Criterio conteggio:", 1, 2, 138, 160},
+    {"txtEccedenza", "Criterio calcolo eccedenza:", 1, 2, 345, 185},
+    {"txtImporto", "Importo unitario:", 1, 2, 538, 100},
+    {"txtTotale", "Importo totale:", 1, 2, 646, 100},
+    {"txtDataInizio", "Data inizio:", 2, 0, 0, 100, EntryKind::Edit, true},
+    {"txtOraInizio", "Ora inizio:", 2, 0, 108, 70, EntryKind::Edit, true},
+    {"txtSedeRit", "Sede ritiro veicolo:", 2, 0, 186, 180},
+    {"txtDataFine", "Data fine:", 2, 0, 374, 100, EntryKind::Edit, true},
+    {"txtOraFine", "Ora fine:", 2, 0, 482, 70, EntryKind::Edit, true},
+    {"txtSedeRic", "Sede riconsegna veicolo:", 2, 0, 560, 186},
+    {"txtTotGiorni", "Totale giorni:", 2, 1, 0, 90, EntryKind::Edit, true},
+    {"txtLivello", "Livello carburante:", 2, 1, 183, 140, kCombo, false, kFuelLevels},
+    {"txtKmParte", "Km partenza:", 2, 1, 331, 130, EntryKind::Edit, true},
+    {"txtKmRientro", "Km rientro:", 2, 1, 469, 130, EntryKind::Edit, true},
+    {"txtCauzione", "Importo cauzione:", 2, 1, 607, 139},
+    {"txtDifetti", "Difetti veicolo riscontrati al rientro:", 2, 2, 0, 300},
+    {"txtPagamento", "Modalità di pagamento:", 2, 2, 308, 260},
+    {"txtForo", "Foro competente:", 2, 2, 576, 170},
+    {"txtAssicurazioni", "Polizze assicurative e franchigie:", 2, 3, 0, 300},
+    {"txtPrivacy", "Titolare privacy:", 2, 3, 308, 180},
+    {"txtNote", "Note:", 2, 3, 535, 211},
+};
+
+const CardButton kFieldButtons[] = {
+    {"btnLogo", "btn_logo", "txtDitta"},
+    {"impCliente", "cmd_importa", "txtCliente"},
+    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
+    {"impVeicolo", "cmd_importa", "txtMarca"},
+    {"impTariffa", "cmd_importa", "txtConteggio"},
+    {"cmdCalcola", nullptr, "txtTotGiorni", "Calcola", 80},
+    {"btnPrivacy", nullptr, "txtPrivacy", "P"},
+};
+
+const CommandPlace kCommands[] = {
+    {"cmdNuovo", "cmd_nuovo"},         {"cmdImporta", "cmd_importa_dati"},
+    {"cmdSalva", "cmd_salva"},         {"cmdTrova", "cmd_trova"},
+    {"cmdFile", "cmd_file"},           {"cmdWord", "cmd_word"},
+    {"cmdStampa", "cmd_stampa"},       {"cmdDaSaldare", "cmd_da_saldare"},
+    {"cmdEsporta", "cmd_esporta"},     {"cmdNumerazione", "cmd_numera"},
+    {"cmdGuida", "cmd_guida"},         {"cmdEsci", "cmd_esci"},
+};
+
+// cmdGuida and cmdEsci are bound by the editor frame; the arrows, "Nuovo" and "Salva" by the
+// record editor.
+const ClickHandler<TfrmContrattiNSC> kClicks[] = {
+    {"cmdImporta", &TfrmContrattiNSC::cmdImportaClick},
+    {"cmdTrova", &TfrmContrattiNSC::cmdTrovaClick},
+    {"cmdFile", &TfrmContrattiNSC::cmdFileClick},
+    {"cmdWord", &TfrmContrattiNSC::cmdWordClick},
+    {"cmdStampa", &TfrmContrattiNSC::cmdStampaClick},
+    {"cmdDaSaldare", &TfrmContrattiNSC::cmdDaSaldareClick},
+    {"cmdEsporta", &TfrmContrattiNSC::cmdEsportaClick},
+    {"cmdNumerazione", &TfrmContrattiNSC::cmdNumerazioneClick},
+    {"cmdCalcola", &TfrmContrattiNSC::cmdCalcolaClick},
+    {"btnLogo", &TfrmContrattiNSC::btnLogoClick},
+    {"impCliente", &TfrmContrattiNSC::impClienteClick},
+    {"btnCodFisc", &TfrmContrattiNSC::btnCodFiscClick},
+    {"impVeicolo", &TfrmContrattiNSC::impVeicoloClick},
+    {"impTariffa", &TfrmContrattiNSC::impTariffaClick},
+    {"btnPrivacy", &TfrmContrattiNSC::btnPrivacyClick},
+    {"btnApri", &TfrmContrattiNSC::btnApriClick},
+    {"imgGuida", &TfrmContrattiNSC::imgGuidaClick},
+    {"imgEsci", &TfrmContrattiNSC::imgEsciClick},
+};
+
+const CommandHint kHints[] = {
+    {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo contratto."},
+    {"cmdImporta", "Importa i dati dall'archivio annuale delle prenotazioni."},
+    {"cmdSalva", "Salva o aggiorna il contratto corrente."},
+    {"cmdTrova", "Trova un contratto in archivio."},
+    {"cmdFile", "Allega file al contratto corrente."},
+    {"cmdWord", "Esporta e stampa il contratto corrente."},
+    {"cmdStampa", "Stampa il contratto corrente."},
+    {"cmdDaSaldare", "Visualizza il riepilogo dei contratti da saldare."},
+    {"cmdPrimo", "Visualizza il primo contratto in archivio."},
+    {"cmdIndietro", "Visualizza il contratto precedente in archivio."},
+    {"cmdAvanti", "Visualizza il contratto successivo in archivio."},
+    {"cmdUltimo", "Visualizza l'ultimo contratto in archivio."},
+    {"cmdEsporta", "Esporta i contratti in archivio in un file di Microsoft Excel."},
+    {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei contratti."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"btnLogo", "Carica il logo della Ditta emittente."},
+    {"impCliente", "Importa i dati dall'archivio anagrafico dei clienti."},
+    {"btnCodFisc", "Controlla il codice fiscale."},
+    {"impVeicolo", "Importa i dati dal parco automezzi."},
+    {"impTariffa", "Importa i dati dal tariffario noleggi."},
+    {"cmdCalcola", "Calcola il numero totale dei giorni di noleggio."},
+    {"btnPrivacy", "Stampa l'informativa sulla privacy."},
+};
+
+const char* const kHintReset[] = {
+    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "bkgSezione01",
+    "bkgSezione02", "bkgSezione03", "icoSezione01", "icoSezione02", "icoSezione03",
+    "panControlli", "shpFrecce",    "lblPosizione", "imgDecoro",
+};
+
+// The record's fields and their components, in record order.
+const FieldBinding kBindings[] = {
+    {"Ditta", "txtDitta"},
+    {"NumContratto", "txtNumContratto"},
+    {"Data", "txtData"},
+    {"Luogo", "txtLuogo"},
+    {"Cliente", "txtCliente"},
+    {"Sesso", "txtSesso"},
+    {"IndirizzoRes", "txtIndirizzoRes"},
+    {"ComuneRes", "txtComuneRes"},
+    {"ProvRes", "txtProvRes"},
+    {"CapRes", "txtCapRes"},
+    {"CodFisc", "txtCodFisc"},
+    {"Recapito", "txtRecapito"},
+    {"DataNasc", "txtDataNasc"},
+    {"ComuneNasc", "txtComuneNasc"},
+    {"ProvNasc", "txtProvNasc"},
+    {"TipoPat", "txtTipoPat"},
+    {"NumPat", "txtNumPat"},
+    {"EnteRil", "txtEnteRil"},
+    {"DataRil", "txtDataRil"},
+    {"DataSca", "txtDataSca"},
+    {"Conducente", "txtConducente"},
+    {"Veicolo", "txtVeicolo"},
+    {"Marca", "txtMarca"},
+    {"Colore", "txtColore"},
+    {"Alimentazione", "txtAlimentazione"},
+    {"Targa", "txtTarga"},
+    {"Posti", "txtPosti"},
+    {"Impianti", "txtImpianti"},
+    {"Tariffa", "txtTariffa"},
+    {"Conteggio", "txtConteggio"},
+    {"Eccedenza", "txtEccedenza"},
+    {"Importo", "txtImporto"},
+    {"Totale", "txtTotale"},
+    {"DataInizio", "txtDataInizio"},
+    {"OraInizio", "txtOraInizio"},
+    {"SedeRit", "txtSedeRit"},
+    {"DataFine", "txtDataFine"},
+    {"OraFine", "txtOraFine"},
+    {"SedeRic", "txtSedeRic"},
+    {"TotGiorni", "txtTotGiorni"},
+    {"Livello", "txtLivello"},
+    {"KmParte", "txtKmParte"},
+    {"KmRientro", "txtKmRientro"},
+    {"Cauzione", "txtCauzione"},
+    {"Difetti", "txtDifetti"},
+    {"Pagamento", "txtPagamento"},
+    {"Foro", "txtForo"},
+    {"Assicurazioni", "txtAssicurazioni"},
+    {"Privacy", "txtPrivacy"},
+    {"Note", "txtNote"},
+    {"DaSaldare", "chkDaSaldare"},
+    {"File01", "lblFile01"},
+    {"File02", "lblFile02"},
+    {"File03", "lblFile03"},
+    {"Desc01", "lblDesc01"},
+    {"Desc02", "lblDesc02"},
+    {"Desc03", "lblDesc03"},
+};
+static_assert(std::size(kBindings) == std::size(kContractFields));
+
+// The header fields: the same for most contracts of a firm, remembered from one use of the
+// window to the next and kept when the form is emptied.
+const RememberedField kHeaderKeys[] = {
+    {"Ditta", "txtDitta"},
+    {"Luogo", "txtLuogo"},
+    {"Sede Ritiro", "txtSedeRit"},
+    {"Sede Riconsegna", "txtSedeRic"},
+    {"Foro", "txtForo"},
+    {"Polizze", "txtAssicurazioni"},
+    {"Titolare Privacy", "txtPrivacy"},
+};
+const char* const kHeaderFields[] = {"txtDitta", "txtLuogo",         "txtSedeRit", "txtSedeRic",
+                                     "txtForo",  "txtAssicurazioni", "txtPrivacy"};
+const RememberedFields kHeader{"Movira.ini", "Contratti NSC", kHeaderKeys};
+
+const char* const kAmounts[] = {"txtImporto", "txtTotale", "txtCauzione"};
+
+bool IsDateText(const QString& text) { return IsValidDate(text); }
+
+const RequiredField kRequired[] = {
+    {"txtDitta",
+     "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria "
+     "Ditta di autonoleggio."},
+    {"txtNumContratto", "Attenzione: per salvare la scheda è necessario indicare il numero del "
+                        "contratto."},
+    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data di stipula del "
+                "contratto."},
+    {"txtData",
+     "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+     "indicare una data valida nel formato gg/mm/anno.",
+     BoxKind::Warning, &IsDateText},
+    {"txtLuogo", "Attenzione: per salvare la scheda è necessario indicare il luogo di stipula "
+                 "del contratto."},
+    {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del "
+                   "Cliente."},
+};
+
+const EditorPanelSetup kPanel{
+    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons},
+    .commands = kCommands,
+    .decoration = "menu_contratti",
+    .idleText = "Pronto per inserire una nuova scheda...",
+    .hiddenLabels = kEditorAttachmentLabels,
+    .rules = {kFieldRules, {}},
+    .hints = kHints,
+    .hintReset = kHintReset,
+};
+
+}  // namespace
+
+TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCaption) {
+  ApplyFormatSettings();
+  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
+  year_ = BuildArchiveYearPanel(this, QStringLiteral("Contratti di autonoleggio senza conducente"));
+  EditorPanelSetup panel = kPanel;
+  panel.rules.pickDate = [this](QWidget* field) {
+    OpenDatePicker(this, field->objectName() == QLatin1String("txtDataInizio")
+                             ? QStringLiteral("nsc_datainizio")
+                             : QStringLiteral("nsc_datafine"));
+  };
+  BuildEditorPanel(this, panContainer(), panel);
+  MakeHiddenLabel(panContainer(), QStringLiteral("lblInizio"), QStringLiteral("1"));
+  for (const char* name : {"txtDataInizio", "txtDataFine"})
+    findChild<QLineEdit*>(QString::fromUtf8(name))->setReadOnly(true);
+  for (const char* name : kAmounts) {
+    auto* amount = findChild<QLineEdit*>(QString::fromUtf8(name));
+    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amount->setText(QStringLiteral("0,00"));
+  }
+  BindClicks(this, kClicks);
   BindHelp(&TfrmContrattiNSC::cmdGuidaClick);
+  AttachEditor({
+      .source = ArchiveSource::OwnYearFile(TContrattoRecord),
+      .fields = kBindings,
+      .required = kRequired,
+      .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
+      .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},
+      .focusField = "txtCliente",
+      .keepOnClear = kHeaderFields,
+      .afterNewCard = [this] { presetNewContract(); },
+      .numbering = {"txtNumContratto", [this] { return numberingStart(); }},
+  });
+  year_.panAvvio->hide();
 }
 
+void TfrmContrattiNSC::FormShow() {
+  ReadRememberedFields(this, kHeader);
+  setWindowTitle(kCaption);
+  ShowYearPanel(year_, panContainer());
+  ClearContractForm();
+}
+
+void TfrmContrattiNSC::FormClose() {
+  // Whatever the header fields hold is what the next showing starts with; a failed write has
+  // been reported, and the window closes all the same.
+  WriteRememberedFields(this, kHeader);
+  ArchiveEditorFrame::FormClose();
+}
+
+void TfrmContrattiNSC::ClearContractForm() {
+  editor().clearCard(true);
+  for (const char* name : kAmounts)
+    findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QStringLiteral("0,00"));
+  findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
+  // While the year panel is shown the year keeps the focus.
+  if (year_.panAvvio->isVisible()) year_.txtAnno->setFocus(Qt::OtherFocusReason);
+}
+
+qint64 TfrmContrattiNSC::numberingStart() {
+  // The start is read at each "Nuovo"; a start that is no whole number counts as the empty one.
+  QLabel* lblInizio = findChild<QLabel*>(QStringLiteral("lblInizio"));
+  const QString start =
+      Trim(IniFile(ProgramFile(kMainSettingsFile)).read(QStringLiteral("Numerazione Contratti NSC"),
+                                                         kNumberingKey));
+  const std::optional<long long> first = ProposedDocumentNumber(start, 0);
+  lblInizio->setText(first && !start.isEmpty() ? start : QStringLiteral("1"));
+  return first ? *first : 1;
+}
+
+void TfrmContrattiNSC::presetNewContract() {
+  for (const char* name : kAmounts)
+    findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QStringLiteral("0,00"));
+  const QDateTime now = Now();
+  findChild<QLineEdit*>(QStringLiteral("txtData"))->setText(DateText(now.date()));
+  findChild<QLineEdit*>(QStringLiteral("txtDataInizio"))->setText(DateText(now.date()));
+  findChild<QLineEdit*>(QStringLiteral("txtOraInizio"))
+      ->setText(now.time().toString(QStringLiteral("HH:mm")));
+}
+
+void TfrmContrattiNSC::btnApriClick() {
+  const std::optional<QString> year = OpenArchiveYear(year_, panContainer(), kContractExtension);
+  if (!year) return;
+  setWindowTitle(kCaption + QStringLiteral(" anno ") + *year);
+  ClearContractForm();
+}
+
+void TfrmContrattiNSC::imgGuidaClick() { cmdGuidaClick(); }
+void TfrmContrattiNSC::imgEsciClick() { close(); }
 void TfrmContrattiNSC::cmdGuidaClick() { ShowHelp(this, HelpTopics::Contratti); }
+
+void TfrmContrattiNSC::cmdCalcolaClick() {
+  // The focused field's exit rule first, as for every command that reads fields.
+  ApplyFocusedExitRule(this);
+  auto* start = findChild<QLineEdit*>(QStringLiteral("txtDataInizio"));
+  auto* end = findChild<QLineEdit*>(QStringLiteral("txtDataFine"));
+  const auto refuse = [](QLineEdit* field, BoxKind box, const QString& text) {
+    CurrentDesktop().message(box, text);
+    field->setFocus(Qt::OtherFocusReason);
+  };
+  if (Trim(start->text()).isEmpty())
+    return refuse(start, BoxKind::Warning,
+                  QStringLiteral("Attenzione: per poter effettuare il calcolo dei giorni è "
+                                 "necessario indicare la data di inizio noleggio."));
+  if (Trim(end->text()).isEmpty())
+    return refuse(end, BoxKind::Warning,
+                  QStringLiteral("Attenzione: per poter effettuare il calcolo dei giorni è "
+                                 "necessario indicare la data di fine noleggio."));
+  for (QLineEdit* field : {start, end}) {
+    if (!IsValidDate(field->text()))
+      return refuse(field, BoxKind::Plain,
+                    QStringLiteral("Attenzione: la data ") + Trim(field->text()) +
+                        QStringLiteral(" non esiste.\n\r\n\rPer poter visualizzare il riepilogo "
+                                       "è necessario indicare una data valida."));
+  }
+  const QDate from = ReadDate(start->text());
+  const QDate to = ReadDate(end->text());
+  if (from > to) {
+    PlainMessageBox(QStringLiteral("Attenzione: la data di fine noleggio (") + Trim(end->text()) +
+                    QStringLiteral(") non può essere anteriore a quella di inizio noleggio (") +
+                    Trim(start->text()) +
+                    QStringLiteral(").\n\r\n\rPer poter visualizzare il riepilogo è necessario "
+                                   "indicare un intervallo di tempo valido."));
+    return;
+  }
+  const qint64 days = from.daysTo(to);
+  findChild<QLineEdit*>(QStringLiteral("txtTotGiorni"))
+      ->setText(days == 0 ? QStringLiteral("1") : QString::number(days));
+}
+
+// Windows that come later: until they exist, their commands do nothing.
+void TfrmContrattiNSC::cmdImportaClick() {}
+void TfrmContrattiNSC::cmdWordClick() {}
+void TfrmContrattiNSC::cmdStampaClick() {}
+void TfrmContrattiNSC::impTariffaClick() {}
+void TfrmContrattiNSC::btnPrivacyClick() {}
+
+void TfrmContrattiNSC::cmdTrovaClick() { ShowWithCallerTag<TfrmTrovaContrattiNSC>(this, kTag); }
+void TfrmContrattiNSC::cmdDaSaldareClick() { ShowOnDemand<TfrmDaSaldare>(this); }
+void TfrmContrattiNSC::cmdEsportaClick() { ShowOnDemand<TfrmExpContratti>(this); }
+void TfrmContrattiNSC::cmdFileClick() { OpenAttachments(this, kTag); }
+void TfrmContrattiNSC::cmdNumerazioneClick() {
+  OpenNumbering(this, kTag, QStringLiteral(" Impostazione inizio numerazione contratti"));
+}
+void TfrmContrattiNSC::btnLogoClick() { OpenLogo(this); }
+void TfrmContrattiNSC::btnCodFiscClick() {
+  OpenTaxCodeCheck(this, findChild<QLineEdit*>(QStringLiteral("txtCodFisc"))->text());
+}
+void TfrmContrattiNSC::impClienteClick() { ShowWithCallerTag<TfrmTrovaClienti>(this, kTag); }
+void TfrmContrattiNSC::impVeicoloClick() { ShowWithCallerTag<TfrmTrovaFlotta>(this, kTag); }

@@ -164,12 +164,19 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout) {
     if (!field) qFatal("No field %s for the button %s", b.beside, b.component);
     auto* button = new QPushButton(field->parentWidget());
     button->setObjectName(QString::fromUtf8(b.component));
-    button->setIcon(QIcon(PicturePath(QString::fromUtf8(b.picture))));
-    button->setIconSize(QSize(20, 20));
+    if (b.picture) {
+      button->setIcon(QIcon(PicturePath(QString::fromUtf8(b.picture))));
+      button->setIconSize(QSize(20, 20));
+    }
+    if (b.text) {
+      button->setText(QString::fromUtf8(b.text));
+      button->setFont(VerdanaFont(true));
+    }
     button->setCursor(Qt::PointingHandCursor);
     // A mouse command: Tab goes on to the next field.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(field->geometry().right() + 5, field->y(), kButtonWidth, kFieldHeight);
+    button->setGeometry(field->geometry().right() + 5, field->y(),
+                        b.width > 0 ? b.width : kButtonWidth, kFieldHeight);
   }
   return captions;
 }

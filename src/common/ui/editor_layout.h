@@ -56,8 +56,10 @@ struct CardEntry {
 // A small button right beside a field.
 struct CardButton {
   const char* component;
-  const char* picture;
+  const char* picture;  // nullptr for a button that carries `text` instead
   const char* beside;
+  const char* text = nullptr;  // "Calcola", "P"
+  int width = 0;               // 0: the small button's width
 };
 
 struct CardLayout {

@@ -22,6 +22,7 @@ struct ExportColumn {
   int fileWidth;                  // the header cell's width in the file
   std::vector<ValuePiece> value;  // pieces named after the record's fields
   bool editable = false;          // the user may change the cell before exporting
+  const char* fileHeader = nullptr;  // the file's header where it differs from the grid's
 };
 
 struct ExportWindowSetup {

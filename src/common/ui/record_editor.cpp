@@ -189,7 +189,24 @@ void RecordEditor::next() {
 }
 
 void RecordEditor::newCard() {
+  std::optional<qint64> number;
+  if (config_.numbering.field) {
+    const qint64 start = config_.numbering.start ? config_.numbering.start() : 1;
+    qint64 count = -1;
+    withArchive(config_.accessErrorBox.newCard, [&count](RecordFile& file) {
+      if (!file.open()) return false;
+      count = file.count();
+      file.close();
+      return count >= 0;
+    });
+    // A failed count leaves the card as it was.
+    if (count < 0) return;
+    number = start + count;
+  }
   clearCard(true);
+  if (number)
+    qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
+        ->setText(QString::number(*number));
   if (config_.afterNewCard) config_.afterNewCard();
   focusCardField(config_.focusField);
 }
@@ -199,7 +216,7 @@ void RecordEditor::save() {
   ApplyFocusedExitRule(window_);
   for (const RequiredField& required : config_.required) {
     QWidget* field = Component(window_, required.component);
-    if (IsBlank(TextOf(field))) {
+    if (required.accepts ? !required.accepts(TextOf(field)) : IsBlank(TextOf(field))) {
       CurrentDesktop().message(required.box, QString::fromUtf8(required.message));
       field->setFocus(Qt::OtherFocusReason);
       return;

@@ -50,6 +50,8 @@ struct RequiredField {
   const char* component;
   const char* message;
   BoxKind box = BoxKind::Warning;
+  // A field that must pass this test (its untrimmed text) instead of merely not being blank.
+  bool (*accepts)(const QString& text) = nullptr;
 };
 
 // The box that shows ArchiveAccessError, command by command.
@@ -60,6 +62,14 @@ struct AccessErrorBoxes {
   BoxKind last = BoxKind::Error;
   BoxKind save = BoxKind::Error;
   BoxKind duplicate = BoxKind::Error;
+  BoxKind newCard = BoxKind::Error;  // the count behind a proposed number
+};
+
+// A new card that proposes its number: the start that `start` gives (read at each "Nuovo")
+// plus the records already in the archive, counted before the card is emptied.
+struct NumberProposal {
+  const char* field = nullptr;  // nullptr: no number is proposed
+  std::function<qint64()> start;
 };
 
 struct RecordEditorConfig {
@@ -82,6 +92,7 @@ struct RecordEditorConfig {
   std::span<const char* const> keepOnClear;
   // What a new card presets after the card is emptied.
   std::function<void()> afterNewCard;
+  NumberProposal numbering;
 };
 
 class RecordEditor {

@@ -225,7 +225,7 @@ void ResultListWindow::showEntries(std::vector<ListEntry> entries) {
 }
 
 bool ResultListWindow::listArchive(const RecordTest& test) {
-  ListResult result = ListRecords(archivePath(), line_, test);
+  ListResult result = ListRecords(archivePath(), line_, test, !setup_.fileOrder);
   showEntries(std::move(result.entries));
   return result.ok;
 }
@@ -272,7 +272,8 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     MakeText(panAvvio_, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(c.title),
              QStringLiteral("Verdana"), 12, true, x, y);
     QLineEdit* edit = MakeEdit(panAvvio_, name, QRect(x, y + 20, kCriteriaWidth, kEditHeight));
-    AddFocusHighlight(edit, QStringLiteral("eff") + name.mid(3));
+    AddFocusHighlight(edit, c.highlight ? QString::fromUtf8(c.highlight)
+                                        : QStringLiteral("eff") + name.mid(3));
     if (!criteria_.empty()) setTabOrder(criteria_.back(), edit);
     criteria_.push_back(edit);
   }

@@ -61,6 +61,8 @@ struct FinderCriterion {
   const char* edit;
   const char* title;  // the text of its title label
   std::string_view field;
+  // Its highlight frame; nullptr: "eff" followed by the edit's word.
+  const char* highlight = nullptr;
 };
 
 struct ResultListSetup {
@@ -74,6 +76,8 @@ struct ResultListSetup {
   std::vector<FinderCriterion> criteria;
   // A list of flagged records: the YesNoFlag field whose "Sì" lists a record.
   std::string_view flag;
+  // The lines stay in the order of their records in the file instead of being sorted.
+  bool fileOrder = false;
 };
 
 class ResultListWindow : public OnDemandWindow {

@@ -17,6 +17,8 @@ inline constexpr HelpTopic ExpClienti{"Esportazione archivio clienti in Microsof
 inline constexpr HelpTopic Flotta{"Applicazione Parco Automezzi", "flotta"};
 inline constexpr HelpTopic ExpFlotta{"Esportazione archivio Parco Automezzi in Microsoft Excel",
                                      "exp_flotta"};
+inline constexpr HelpTopic ExpContratti{"Esportazione archivio contratti in Microsoft Excel",
+                                        "exp_contratti"};
 inline constexpr HelpTopic Contratti{"Applicazione Contratti di autonoleggio senza conducente",
                                      "contratti"};
 inline constexpr HelpTopic Prenotazioni{"Applicazione Prenotazioni Veicoli", "prenotazioni"};

@@ -1,0 +1,42 @@
+#include "common/ui/remembered_fields.h"
+
+#include <QWidget>
+
+#include "common/ini_file.h"
+#include "common/program_folder.h"
+#include "common/text.h"
+#include "common/ui/copy_table.h"
+#include "common/ui/message_box.h"
+#include "common/ui/record_card_print.h"
+
+namespace {
+
+QWidget* Remembered(QWidget* window, const RememberedField& field) {
+  auto* w = window->findChild<QWidget*>(QString::fromUtf8(field.component));
+  // A name missing from the window is a mistake in its table: stop at once.
+  if (!w) qFatal("No component %s in %s", field.component, qPrintable(window->objectName()));
+  return w;
+}
+
+}  // namespace
+
+void ReadRememberedFields(QWidget* window, const RememberedFields& setup) {
+  const IniFile settings(ProgramFile(QString::fromUtf8(setup.file)));
+  const QString section = QString::fromUtf8(setup.section);
+  for (const RememberedField& field : setup.fields) {
+    ShowComponentValue(Remembered(window, field),
+                       settings.read(section, QString::fromUtf8(field.key)));
+  }
+}
+
+bool WriteRememberedFields(QWidget* window, const RememberedFields& setup) {
+  IniFile settings(ProgramFile(QString::fromUtf8(setup.file)));
+  const QString section = QString::fromUtf8(setup.section);
+  bool written = true;
+  for (const RememberedField& field : setup.fields)
+    written = settings.write(section, QString::fromUtf8(field.key),
+                             Trim(ComponentText(window, QString::fromUtf8(field.component)))) &&
+              written;
+  if (!written) ErrorBox(kSettingsWriteError);
+  return written;
+}

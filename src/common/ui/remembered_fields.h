@@ -1,0 +1,29 @@
+#pragma once
+// Header fields that an editor remembers from one use to the next in a settings file: read
+// into their components when the editor is shown, written back, trimmed, when it is closed.
+#include <QString>
+#include <span>
+
+class QWidget;
+
+struct RememberedField {
+  const char* key;
+  const char* component;  // a QLineEdit or an editable QComboBox of the window
+};
+
+struct RememberedFields {
+  const char* file;     // in the program's folder
+  const char* section;
+  std::span<const RememberedField> fields;
+};
+
+inline const QString kSettingsWriteError = QStringLiteral(
+    "Attenzione: non è stato possibile salvare i dati di intestazione nel file delle "
+    "impostazioni.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di "
+    "installazione del programma.");
+
+// Each key, as read (not trimmed; a missing one is empty), into its component.
+void ReadRememberedFields(QWidget* window, const RememberedFields& setup);
+// Each component's text, trimmed, into its key, in the order of the table. A failed write
+// shows kSettingsWriteError once (the other keys are still tried) and returns false.
+bool WriteRememberedFields(QWidget* window, const RememberedFields& setup);
