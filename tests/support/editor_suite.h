@@ -166,8 +166,10 @@ TYPED_TEST_P(EditorSuite, AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWrite
                {"cmdSalva", boxes.save}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
-    this->desktop.messages.clear();
+    // A new card that proposes a number counts the archive: it may say so too.
     this->click("cmdNuovo");
+    this->set("lblPosizione", "");
+    this->desktop.messages.clear();
     this->fill("INTATTA");
     this->click(c.command);
     this->expectOnly(c.box, ArchiveAccessError);
