@@ -42,6 +42,8 @@ enum class ExitRule {
   UpperTrim,     // the province fields
   Trim,
   DigitsOrZero,  // a text holding anything but 0-9 becomes "0"; the empty text stays
+  AmountTwoDecimals,  // NormalizeAmountText rounded to 2 decimals: blank or not a number "0,00"
+  WholeNumber,        // NormalizeWholeText: blank or not a number "0", otherwise a whole number
 };
 
 struct FieldRule {

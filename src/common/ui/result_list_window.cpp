@@ -234,9 +234,9 @@ void ResultListWindow::btnTrovaClick() {
   FindInList(lstRecords_, txtTrova_->text(), RememberedFindText(this));
 }
 
-void ResultListWindow::btnStampaClick() {
-  PrintList(lstRecords_, QString::fromUtf8(setup_.printTitle));
-}
+QString ResultListWindow::printTitle() const { return QString::fromUtf8(setup_.printTitle); }
+
+void ResultListWindow::btnStampaClick() { PrintList(lstRecords_, printTitle()); }
 
 void ResultListWindow::btnChiudiClick() { close(); }
 

@@ -100,6 +100,9 @@ class ResultListWindow : public OnDemandWindow {
   // opened or read (the list then shows what was listed until then).
   bool listArchive(const RecordTest& test);
 
+  // The title of the printed list; the setup's own unless the window builds it.
+  virtual QString printTitle() const;
+
   const ResultListSetup& setup() const { return setup_; }
   const ListLine& line() const { return line_; }
   QWidget* panContainer() const { return panContainer_; }
