@@ -28,6 +28,7 @@ const ResultListSetup kSetup{
             {"txtCollocazione", "Collocazione in magazzino:", "Collocazione"},
             {"txtNote", "Note:", "Note"},
         },
+    .countText = "Il presente elenco contiene %1 schede.",
 };
 
 }  // namespace

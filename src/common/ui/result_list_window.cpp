@@ -323,7 +323,8 @@ void FinderWindow::btnCercaClick() {
     PlainMessageBox(ArchiveAccessError);
     return;
   }
-  lblTrovate_->setText(SearchCountText(found));
+  lblTrovate_->setText(setup().countText ? QString::fromUtf8(setup().countText).arg(found)
+                                          : SearchCountText(found));
   lblTrovate_->adjustSize();
   panContainer()->show();
   panAvvio_->hide();

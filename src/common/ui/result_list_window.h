@@ -74,6 +74,8 @@ struct ResultListSetup {
   std::vector<FinderCriterion> criteria;
   // A list of flagged records: the YesNoFlag field whose "Sì" lists a record.
   std::string_view flag;
+  // A finder's count of found records, "%1" standing for the number; nullptr: the common one.
+  const char* countText = nullptr;
 };
 
 class ResultListWindow : public OnDemandWindow {
