@@ -13,6 +13,7 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::Contratti,    HelpTopics::Prenotazioni,
     HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
     HelpTopics::Tariffario,   HelpTopics::Magazzino,
+    HelpTopics::ExpMagazzino,
     HelpTopics::Multe,        HelpTopics::Scadenzario,
     HelpTopics::PreventiviDdt,
 };
