@@ -63,7 +63,7 @@ const FieldRule kFieldRules[] = {
 const CardSection kSections[] = {
     {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_codici", 4},
     {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_anagrafica", 2},
-    {"shpSezione03", "bkgSezione03", "icoSezione03", "sez_recapiti", 3},
+    {"shpSezione03", "bkgSezione03", "icoSezione03", "euro", 3},
     {"shpSezione04", "bkgSezione04", "icoSezione04", "sez_note", 1},
 };
 

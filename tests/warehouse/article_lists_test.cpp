@@ -134,8 +134,10 @@ TEST_F(ArticleListsTest, TheInventoryListsValuedArticlesAndTotalsThem) {
       addArticles({Article({{"Codice", QStringLiteral("A%1").arg(i).toUtf8().constData()},
                             {"Valore", c.values[i]}})});
     QString total;
-    const QStringList lines = linesOf<TfrmValoreTotale>(
-        [&](TfrmValoreTotale& l) { total = l.lblTotale()->text(); });
+    const QStringList lines = linesOf<TfrmValoreTotale>([&](TfrmValoreTotale& l) {
+      total = l.lblTotale()->text();
+      SaveLook(&l, "valore_totale");
+    });
     EXPECT_EQ(codes(lines), c.listed) << c.total;
     EXPECT_EQ(total, QString::fromUtf8(c.total));
   }

@@ -135,6 +135,7 @@ class StockDialogTest : public WarehouseWindowTest {
 
 TEST_F(StockDialogTest, AddAndSubtractWriteTheFreshTotalIntoTheEditor) {
   openWith("btnAggiungi", "5", [](TfrmGiacenza& d) {
+    SaveLook(&d, "giacenza");
     EXPECT_EQ(d.lblAggiunta->text(), "Quantità da aggiungere:");
     EXPECT_EQ(d.txtGiacenza->text(), "5");
     EXPECT_EQ(d.txtTotale->text(), "5");
@@ -189,6 +190,7 @@ TEST_F(StockDialogTest, TheExtraDataDialogFillsTheFourHiddenLabelsOnlyWhenApplie
   for (const char* l : labels) set(l, QStringLiteral("prima ") + l);
 
   WhileShown<TfrmDatiPneumatici>(desktop, [](TfrmDatiPneumatici& d) {
+    SaveLook(&d, "dati_pneumatici");
     EXPECT_EQ(d.txtConsumo->text(), "prima memConsumo");
     EXPECT_EQ(d.txtOnde->text(), "prima memOnde");
     d.txtConsumo->setText("altro");

@@ -39,6 +39,8 @@ class VatRatesTest : public WindowSetTest {
 
 TEST_F(VatRatesTest, WithoutAFileTheDefaultsShowAndOnlyApplyCreatesIt) {
   open([](TfrmAliquoteIva& d) {
+    if (qEnvironmentVariableIsSet("MOVIRA_LOOK_DIR"))
+      d.grab().save(qEnvironmentVariable("MOVIRA_LOOK_DIR") + "/aliquote_iva.png");
     EXPECT_EQ(Shown(d), QStringList({"22,00", "10,00", "5,00"}));
     Press(d, "btnAnnulla");
   });

@@ -173,6 +173,7 @@ TEST_F(WarehouseEditorTest, FieldRulesOfDescriptionNotesAmountsStockAndRate) {
 }
 
 TEST_F(WarehouseEditorTest, EveryCommandShowsItsHint) {
+  SaveLook(editorWindow, "magazzino");
   const struct {
     const char* component;
     const char* hint;

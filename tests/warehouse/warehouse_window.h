@@ -44,3 +44,9 @@ class WarehouseWindowTest : public EditorWindowTest {
 };
 
 inline QByteArray Article(RecordFields fields) { return RecordOf(TArticoloRecord, fields); }
+
+// With MOVIRA_LOOK_DIR set, a picture of the window for a look at its layout.
+inline void SaveLook(QWidget* window, const char* name) {
+  const QString look = QString::fromLocal8Bit(qgetenv("MOVIRA_LOOK_DIR"));
+  if (!look.isEmpty()) window->grab().save(look + "/" + QString::fromUtf8(name) + ".png");
+}
