@@ -14,6 +14,7 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::Prenotazioni,
     HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
     HelpTopics::Tariffario,   HelpTopics::Magazzino,
+    HelpTopics::ExpMagazzino,
     HelpTopics::Multe,        HelpTopics::Scadenzario,
     HelpTopics::PreventiviDdt,
 };

@@ -82,16 +82,22 @@ QString IniFile::read(const QString& section, const QString& key) const {
 }
 
 bool IniFile::write(const QString& section, const QString& key, const QString& value) {
+  return write(section, {{key, value}});
+}
+
+bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>& values) {
   std::optional<QStringList> lines = LoadLines(path_);
   if (!lines) return false;
-  const Place place = Find(*lines, section, key);
-  if (place.key >= 0) {
-    QString& line = (*lines)[place.key];
-    line = Trim(line.left(EqualsSign(line))) + u'=' + value;
-  } else if (place.sectionEnd >= 0) {
-    lines->insert(place.sectionEnd, key + u'=' + value);
-  } else {
-    *lines << u'[' + section + u']' << key + u'=' + value;
+  for (const auto& [key, value] : values) {
+    const Place place = Find(*lines, section, key);
+    if (place.key >= 0) {
+      QString& line = (*lines)[place.key];
+      line = Trim(line.left(EqualsSign(line))) + u'=' + value;
+    } else if (place.sectionEnd >= 0) {
+      lines->insert(place.sectionEnd, key + u'=' + value);
+    } else {
+      *lines << u'[' + section + u']' << key + u'=' + value;
+    }
   }
 
   QByteArray bytes;

@@ -3,6 +3,8 @@
 // match without regard to case, anything missing reads as empty, values are taken literally.
 // A write changes or adds only its own line, keeps every other line, comment and order,
 // writes CRLF line ends in Windows-1252 and replaces the file atomically.
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class IniFile {
@@ -12,6 +14,9 @@ class IniFile {
   QString read(const QString& section, const QString& key) const;
   // False when the file cannot be written; the old file is then left as it was.
   bool write(const QString& section, const QString& key, const QString& value);
+  // Several keys of one section in one rewrite of the file, in the order given: either all of
+  // them are written or, on failure, none.
+  bool write(const QString& section, const QList<QPair<QString, QString>>& values);
 
   const QString& path() const { return path_; }
 

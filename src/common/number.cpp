@@ -106,3 +106,14 @@ QString NormalizeAmountText(const QString& text, int decimals) {
   if (!value) return QStringLiteral("0,00");
   return FormatAmountText(ValueText(RoundDecimals(*value, decimals)));
 }
+
+QString NormalizeWholeText(const QString& text) {
+  const std::optional<double> value = ReadNumber(text);
+  if (!value) return QStringLiteral("0");
+  return ValueText(RoundDecimals(*value, 0));
+}
+
+QString AmountResultText(double value) {
+  const std::optional<double> shown = ReadNumber(ValueText(value));
+  return FormatAmountText(ValueText(RoundDecimals(shown.value_or(0), 2)));
+}

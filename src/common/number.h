@@ -20,3 +20,12 @@ QString FormatAmountText(const QString& text);
 // The exit rule of an amount field, as a pure text step: empty or not a number gives "0,00",
 // otherwise the value rounded to `decimals` and written with at least two decimals.
 QString NormalizeAmountText(const QString& text, int decimals = 4);
+
+// The exit rule of a whole-number field: blank or not a number gives "0", otherwise the value
+// rounded to a whole number and written as ValueText ("007" -> "7", "12,5" -> "13").
+QString NormalizeWholeText(const QString& text);
+
+// How a computed amount is written into its field: the value as ValueText, read back, rounded
+// to two decimals, written again and given at least two decimals. The read-back makes the
+// value count with 15 significant digits before it is rounded.
+QString AmountResultText(double value);

@@ -1,15 +1,415 @@
 #include "rates_warehouse/frm_magazzino.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <iterator>
+
+#include "common/number.h"
+#include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/message_box.h"
+#include "common/ui/module_frame.h"
+#include "common/ui/record_editor.h"
+#include "rates_warehouse/article_amounts.h"
+#include "rates_warehouse/article_card.h"
+#include "rates_warehouse/article_record.h"
+#include "rates_warehouse/article_vat.h"
+#include "rates_warehouse/frm_dati_pneumatici.h"
+#include "rates_warehouse/frm_exp_magazzino.h"
+#include "rates_warehouse/frm_giacenza.h"
+#include "rates_warehouse/frm_sottoscorta.h"
+#include "rates_warehouse/frm_trova_magazzino.h"
+#include "rates_warehouse/frm_valore_totale.h"
+
+namespace {
+
+using K = KeyRule;
+using T = TypingRule;
+using X = ExitRule;
+
+// The entry fields in the order of the Enter ring, with their typing limits and rules.
+const FieldRule kFieldRules[] = {
+    {"txtCodice", 30},
+    {"txtTipologia", 250},
+    {"txtMarca", 250},
+    {"txtModello", 250},
+    {"txtDescrizione", 250, K::ForbiddenChars},
+    {"txtAccessori", 250},
+    {"txtFornitore", 250},
+    {"txtRecapiti", 50},
+    {"txtData", 50},
+    {"txtDocumento", 250},
+    {"txtOrdine", 250},
+    {"txtGiacenza", 15, K::Digits, T::None, X::WholeNumber},
+    {"txtSottoscorta", 15, K::Digits, T::None, X::WholeNumber},
+    {"txtCosto", 15, K::Amount, T::None, X::AmountTwoDecimals},
+    {"txtValore", 15, K::Amount, T::None, X::AmountTwoDecimals},
+    {"txtPrezzo", 15, K::Amount, T::None, X::AmountTwoDecimals},
+    {"txtPercIva", 0, K::ListOnly},
+    {"txtPrezzo_con_Iva", 15, K::Amount, T::None, X::AmountTwoDecimals},
+    {"txtCollocazione", 250},
+    {"txtNote", 250},
+};
+
+// The article and its make; the supplier and the purchase; stock, cost and prices; location
+// and notes.
+const CardSection kSections[] = {
+    {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_codici", 4},
+    {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_anagrafica", 2},
+    {"shpSezione03", "bkgSezione03", "icoSezione03", "euro", 3},
+    {"shpSezione04", "bkgSezione04", "icoSezione04", "sez_note", 1},
+};
+
+constexpr EntryKind kEdit = EntryKind::Edit;
+// The rates are listed when the window is shown.
+const char* const kNoRates[] = {""};
+
+const CardEntry kEntries[] = {
+    // component, caption, section, row, x, width
+    {"txtCodice", "Codice articolo:", 0, 0, 0, 240},
+    {"txtTipologia", "Tipologia:", 0, 0, 250, 330},
+    {"txtMarca", "Marca:", 0, 1, 0, 367},
+    {"txtModello", "Modello:", 0, 1, 377, 367},
+    {"txtDescrizione", "Descrizione:", 0, 2, 0, 744},
+    {"txtAccessori", "Accessori:", 0, 3, 0, 744},
+    {"txtFornitore", "Fornitore:", 1, 0, 0, 367},
+    {"txtRecapiti", "Recapito preferenziale:", 1, 0, 377, 200},
+    {"txtData", "Data di acquisto:", 1, 0, 587, 157},
+    {"txtDocumento", "Estremi documento di acquisto:", 1, 1, 0, 367},
+    {"txtOrdine", "Modalità di ordine merce:", 1, 1, 377, 367},
+    {"txtGiacenza", "Giacenza:", 2, 0, 0, 120, kEdit, true},
+    {"txtSottoscorta", "Avviso sottoscorta n.", 2, 0, 260, 120, kEdit, true},
+    {"txtCosto", "Costo:", 2, 1, 0, 150},
+    {"txtValore", "Valore (costo x giacenza):", 2, 1, 260, 150},
+    {"txtPrezzo", "Prezzo:", 2, 2, 0, 150},
+    {"txtPercIva", "Perc. IVA:", 2, 2, 160, 100, EntryKind::Combo, false, kNoRates},
+    {"txtPrezzo_con_Iva", "Prezzo con IVA:", 2, 2, 290, 150},
+    {"txtCollocazione", "Collocazione in magazzino:", 3, 0, 0, 300},
+    {"txtNote", "Note:", 3, 0, 310, 434},
+};
+
+const char* const kAmountFields[] = {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"};
+const char* const kWholeFields[] = {"txtGiacenza", "txtSottoscorta"};
+
+const CommandPlace kCommands[] = {
+    {"cmdNuovo", "cmd_nuovo"},       {"cmdDuplica", "cmd_duplica"},
+    {"cmdFile", "cmd_file"},         {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},       {"cmdStampa", "cmd_stampa"},
+    {"cmdPDF", "cmd_pdf"},           {"cmdWeb", "cmd_inventario"},
+    {"cmdSottoscorta", "cmd_sottoscorta"}, {"cmdEsporta", "cmd_esporta"},
+    {"cmdGuida", "cmd_guida"},       {"cmdEsci", "cmd_esci"},
+};
+
+// The computation buttons, each right of a field of the card: name, text, the field, the gap
+// after the field, width.
+struct FieldButton {
+  const char* component;
+  const char* text;
+  const char* beside;
+  int gap;
+  int width;
+};
+const FieldButton kFieldButtons[] = {
+    {"btnPneumatici", "Altre informazioni", "txtTipologia", 10, 154},
+    {"btnAggiungi", "+", "txtGiacenza", 6, 30},
+    {"btnSottrai", "-", "txtGiacenza", 40, 30},
+    {"btnValore", "Calcola valore", "txtValore", 6, 130},
+    {"btnCalcola", "Calcola", "txtPrezzo_con_Iva", 6, 100},
+    {"btnScorpora", "Scorpora", "txtPrezzo_con_Iva", 112, 100},
+};
+
+// cmdGuida and cmdEsci are bound by the editor frame, the arrows, Nuovo, Salva and Duplica by
+// the command set.
+const ClickHandler<TfrmMagazzino> kClicks[] = {
+    {"cmdFile", &TfrmMagazzino::cmdFileClick},
+    {"cmdTrova", &TfrmMagazzino::cmdTrovaClick},
+    {"cmdStampa", &TfrmMagazzino::cmdStampaClick},
+    {"cmdPDF", &TfrmMagazzino::cmdPDFClick},
+    {"cmdWeb", &TfrmMagazzino::cmdWebClick},
+    {"cmdSottoscorta", &TfrmMagazzino::cmdSottoscortaClick},
+    {"cmdEsporta", &TfrmMagazzino::cmdEsportaClick},
+    {"btnPneumatici", &TfrmMagazzino::btnPneumaticiClick},
+    {"btnAggiungi", &TfrmMagazzino::btnAggiungiClick},
+    {"btnSottrai", &TfrmMagazzino::btnSottraiClick},
+    {"btnValore", &TfrmMagazzino::btnValoreClick},
+    {"btnCalcola", &TfrmMagazzino::btnCalcolaClick},
+    {"btnScorpora", &TfrmMagazzino::btnScorporaClick},
+};
+
+const CommandHint kHints[] = {
+    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdDuplica",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdFile", "Allega file alla scheda corrente."},
+    {"cmdSalva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova una scheda in archivio."},
+    {"cmdStampa", "Stampa la scheda corrente."},
+    {"cmdPDF", "Esporta la scheda in formato PDF."},
+    {"cmdWeb",
+     "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza."},
+    {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
+    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+};
+
+const CommandHint kButtonHints[] = {
+    {"btnCalcola",
+     "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
+    {"btnScorpora",
+     "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
+     "all'aliquota IVA indicata."},
+    {"btnValore",
+     "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+    {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantità."},
+    {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantità."},
+    {"btnPneumatici", "Registra ulteriori informazioni sul prodotto corrente."},
+};
+
+const char* const kHintReset[] = {
+    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
+    "panControlli", "shpFrecce",    "lblPosizione", "imgDecoro",
+};
+
+// The hidden labels of the card: the extra data, the attachments, the attached folder (which
+// nothing on this window fills, but every load and save carries), and the three VAT rates.
+const char* const kHiddenLabels[] = {
+    "memConsumo", "memAderenza", "memRumore", "memOnde",     "lblFile01",
+    "lblFile02",  "lblFile03",   "lblDesc01", "lblDesc02",   "lblDesc03",
+    "lblCartella", "lblCartellaDesc", "memIva01", "memIva02", "memIva03",
+};
+const char* const kVatLabels[] = {"memIva01", "memIva02", "memIva03"};
+
+// What a duplicate leaves out: the attachments and the attached folder.
+const char* const kNotDuplicated[] = {"lblFile01", "lblFile02", "lblFile03",   "lblDesc01",
+                                      "lblDesc02", "lblDesc03", "lblCartella", "lblCartellaDesc"};
+
+// The record's fields and their components, in record order.
+const FieldBinding kBindings[] = {
+    {"Codice", "txtCodice"},           {"Tipologia", "txtTipologia"},
+    {"Marca", "txtMarca"},             {"Modello", "txtModello"},
+    {"Accessori", "txtAccessori"},     {"Descrizione", "txtDescrizione"},
+    {"Fornitore", "txtFornitore"},     {"Recapiti", "txtRecapiti"},
+    {"Data", "txtData"},               {"Costo", "txtCosto"},
+    {"Valore", "txtValore"},           {"Documento", "txtDocumento"},
+    {"Ordine", "txtOrdine"},           {"Prezzo", "txtPrezzo"},
+    {"PercIva", "txtPercIva"},         {"Prezzo_con_Iva", "txtPrezzo_con_Iva"},
+    {"Collocazione", "txtCollocazione"}, {"Giacenza", "txtGiacenza"},
+    {"Sottoscorta", "txtSottoscorta"}, {"Altezza", "memConsumo"},
+    {"Larghezza", "memAderenza"},      {"Lunghezza", "memRumore"},
+    {"Scadenza", "memOnde"},           {"Note", "txtNote"},
+    {"File01", "lblFile01"},           {"File02", "lblFile02"},
+    {"File03", "lblFile03"},           {"Desc01", "lblDesc01"},
+    {"Desc02", "lblDesc02"},           {"Desc03", "lblDesc03"},
+    {"Cartella", "lblCartella"},       {"CartellaDesc", "lblCartellaDesc"},
+};
+static_assert(std::size(kBindings) == std::size(kArticleFields));
+
+const RequiredField kRequired[] = {
+    {"txtCodice", "Attenzione: per salvare la scheda è necessario indicare il codice articolo."},
+    {"txtDescrizione",
+     "Attenzione: per salvare la scheda è necessario indicare la descrizione dell'articolo."},
+};
+
+constexpr BoxKind kWarning = BoxKind::Warning;
+
+const EditorPanelSetup kPanel{
+    .card = {kEditorCardArea, kSections, kEntries, {}},
+    .commands = kCommands,
+    .decoration = "sub_magazzino",
+    .idleText = "Pronto per archiviare una nuova scheda...",
+    .hiddenLabels = kHiddenLabels,
+    .rules = {kFieldRules, {}},
+    .hints = kHints,
+    .hintReset = kHintReset,
+};
+
+const QString kCalculateFailed = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA "
+    "prima di premere il pulsante Calcola.");
+const QString kSeparateFailed = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e "
+    "l'aliquota IVA prima di premere il pulsante Scorpora.");
+
+const QString kZeroAmount = QStringLiteral("0,00");
+const QString kZero = QStringLiteral("0");
+
+}  // namespace
 
 TfrmMagazzino::TfrmMagazzino()
-    : EditorFrame("frmMagazzino", " Movira 4.0 - Magazzino Prodotti e Servizi") {
-  connect(AddAttachmentCommand(panContainer(), 831, 12), &ImageButton::clicked, this,
-          &TfrmMagazzino::cmdFileClick);
+    : ArchiveEditorFrame("frmMagazzino", " Movira 4.0 - Magazzino Prodotti e Servizi") {
+  ApplyFormatSettings();
+  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
+  QLabel* panInfo = BuildEditorPanel(this, panContainer(), kPanel);
+
+  for (const char* name : kAmountFields)
+    findChild<QLineEdit*>(QString::fromUtf8(name))->setAlignment(Qt::AlignRight);
+  QComboBox* rates = findChild<QComboBox*>(QStringLiteral("txtPercIva"));
+  rates->clear();
+  for (const FieldButton& b : kFieldButtons) {
+    QWidget* field = findChild<QWidget*>(QString::fromUtf8(b.beside));
+    auto* button = new QPushButton(QString::fromUtf8(b.text), field->parentWidget());
+    button->setObjectName(QString::fromUtf8(b.component));
+    button->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);  // Tab goes from field to field
+    button->setGeometry(field->x() + field->width() + b.gap, field->y(), b.width,
+                        field->height());
+  }
+  // The words after the minimum stock and the rate.
+  QWidget* minimum = findChild<QWidget*>(QStringLiteral("txtSottoscorta"));
+  MakeText(minimum->parentWidget(), QStringLiteral("lblPezzi"), QStringLiteral("pezzi rimasti."),
+           QStringLiteral("Verdana"), 12, false, minimum->x() + minimum->width() + 8,
+           minimum->y() + 6);
+  MakeText(rates->parentWidget(), QStringLiteral("lblPercento"), QStringLiteral("%"),
+           QStringLiteral("Verdana"), 12, true, rates->x() + rates->width() + 6, rates->y() + 6);
+  for (const char* name : kVatLabels)
+    findChild<QLabel*>(QString::fromUtf8(name))->setText(kZeroAmount);
+
+  BindCommandHints(this, panInfo, kButtonHints);
+  BindClicks(this, kClicks);
   BindHelp(&TfrmMagazzino::cmdGuidaClick);
+  AttachEditor({
+      .source = ArchiveSource::ProgramFile(kArticleArchive, TArticoloRecord),
+      .fields = kBindings,
+      .required = kRequired,
+      .validate = [this] { return prepareSave(); },
+      .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
+      .accessErrorBox = {kWarning, kWarning, kWarning, kWarning, kWarning, kWarning},
+      .attachments = kNotDuplicated,
+      .focusField = "txtCodice",
+      .afterNewCard =
+          [this] {
+            for (const char* name : kAmountFields)
+              findChild<QLineEdit*>(QString::fromUtf8(name))->setText(kZeroAmount);
+            for (const char* name : kWholeFields)
+              findChild<QLineEdit*>(QString::fromUtf8(name))->setText(kZero);
+          },
+  });
 }
 
-void TfrmMagazzino::cmdGuidaClick() { ShowHelp(this, HelpTopics::Magazzino); }
+// Each show lists the VAT rates as the settings file now holds them and starts a blank card.
+void TfrmMagazzino::FormShow() {
+  const QStringList vat = ReadVatRates();
+  QComboBox* rates = findChild<QComboBox*>(QStringLiteral("txtPercIva"));
+  rates->clear();
+  for (int slot = 0; slot < 3; ++slot) {
+    findChild<QLabel*>(QString::fromUtf8(kVatLabels[slot]))->setText(vat[slot]);
+    rates->addItem(vat[slot]);
+  }
+  editor().newCard();
+}
+
+namespace {
+QLineEdit* Field(const QWidget* window, const char* name) {
+  return window->findChild<QLineEdit*>(QString::fromUtf8(name));
+}
+// A blank field takes its default.
+void DefaultIfBlank(QLineEdit* field, const QString& value) {
+  if (Trim(field->text()).isEmpty()) field->setText(value);
+}
+QString RateText(const QWidget* window) {
+  return window->findChild<QComboBox*>(QStringLiteral("txtPercIva"))->currentText();
+}
+}  // namespace
+
+bool TfrmMagazzino::prepareSave() {
+  for (const char* name : kWholeFields) DefaultIfBlank(Field(this, name), kZero);
+  for (const char* name : kAmountFields) DefaultIfBlank(Field(this, name), kZeroAmount);
+  for (const char* name : kWholeFields) {
+    QLineEdit* field = Field(this, name);
+    const std::optional<double> value = ReadNumber(field->text());
+    if (!value) {
+      WarningBox(ArchiveAccessError);
+      return false;
+    }
+    field->setText(ValueText(RoundDecimals(*value, 0)));
+  }
+  btnCalcolaClick();
+  btnValoreClick();
+  return true;
+}
+
+void TfrmMagazzino::resetPrices(const QString& message) {
+  WarningBox(message);
+  Field(this, "txtPrezzo")->setText(kZeroAmount);
+  findChild<QComboBox*>(QStringLiteral("txtPercIva"))->setEditText(QString());
+  QLineEdit* withVat = Field(this, "txtPrezzo_con_Iva");
+  withVat->setText(kZeroAmount);
+  withVat->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMagazzino::btnCalcolaClick() {
+  ApplyFocusedExitRule(this);
+  QLineEdit* price = Field(this, "txtPrezzo");
+  QLineEdit* withVat = Field(this, "txtPrezzo_con_Iva");
+  DefaultIfBlank(price, kZeroAmount);
+  DefaultIfBlank(withVat, kZeroAmount);
+  if (const std::optional<QString> total = PriceWithVatText(price->text(), RateText(this)))
+    withVat->setText(*total);
+  else
+    resetPrices(kCalculateFailed);
+}
+
+void TfrmMagazzino::btnScorporaClick() {
+  ApplyFocusedExitRule(this);
+  QLineEdit* withVat = Field(this, "txtPrezzo_con_Iva");
+  DefaultIfBlank(withVat, kZeroAmount);
+  if (const std::optional<QString> price = PriceWithoutVatText(withVat->text(), RateText(this)))
+    Field(this, "txtPrezzo")->setText(*price);
+  else
+    resetPrices(kSeparateFailed);
+}
+
+void TfrmMagazzino::btnValoreClick() {
+  ApplyFocusedExitRule(this);
+  QLineEdit* cost = Field(this, "txtCosto");
+  QLineEdit* stock = Field(this, "txtGiacenza");
+  QLineEdit* value = Field(this, "txtValore");
+  DefaultIfBlank(cost, kZeroAmount);
+  DefaultIfBlank(stock, kZero);
+  DefaultIfBlank(value, kZeroAmount);
+  if (const std::optional<QString> total = StockValueText(cost->text(), stock->text())) {
+    value->setText(*total);
+    return;
+  }
+  cost->setText(kZeroAmount);
+  stock->setText(kZero);
+  value->setText(kZeroAmount);
+}
+
+void TfrmMagazzino::openStockDialog(bool add) {
+  ApplyFocusedExitRule(this);
+  QLineEdit* stock = Field(this, "txtGiacenza");
+  DefaultIfBlank(stock, kZero);
+  OpenStockDialog(this, add, Trim(stock->text()));
+}
+
+void TfrmMagazzino::btnAggiungiClick() { openStockDialog(true); }
+void TfrmMagazzino::btnSottraiClick() { openStockDialog(false); }
+
+void TfrmMagazzino::btnPneumaticiClick() { OpenExtraData(this); }
 
 void TfrmMagazzino::cmdFileClick() { OpenAttachments(this, QStringLiteral("magazzino")); }
+
+void TfrmMagazzino::cmdTrovaClick() {
+  ShowWithCallerTag<TfrmTrovaMagazzino>(this, QStringLiteral("magazzino"));
+}
+
+void TfrmMagazzino::cmdStampaClick() { PrintArticleCard(); }
+void TfrmMagazzino::cmdPDFClick() { ExportArticleCardPdf(); }
+void TfrmMagazzino::cmdWebClick() { ShowOnDemand<TfrmValoreTotale>(this); }
+void TfrmMagazzino::cmdSottoscortaClick() { ShowOnDemand<TfrmSottoscorta>(this); }
+void TfrmMagazzino::cmdEsportaClick() { ShowOnDemand<TfrmExpMagazzino>(this); }
+void TfrmMagazzino::cmdGuidaClick() { ShowHelp(this, HelpTopics::Magazzino); }

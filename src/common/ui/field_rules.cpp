@@ -88,6 +88,8 @@ class FieldRules final : public QObject {
         if (!IsAllDigits(text)) text = QStringLiteral("0");
         break;
       case ExitRule::Amount: text = NormalizeAmountText(text, 4); break;
+      case ExitRule::AmountTwoDecimals: text = NormalizeAmountText(text, 2); break;
+      case ExitRule::WholeNumber: text = NormalizeWholeText(text); break;
     }
     if (text != edit_->text()) edit_->setText(text);
   }

@@ -234,9 +234,9 @@ void ResultListWindow::btnTrovaClick() {
   FindInList(lstRecords_, txtTrova_->text(), RememberedFindText(this));
 }
 
-void ResultListWindow::btnStampaClick() {
-  PrintList(lstRecords_, QString::fromUtf8(setup_.printTitle));
-}
+QString ResultListWindow::printTitle() const { return QString::fromUtf8(setup_.printTitle); }
+
+void ResultListWindow::btnStampaClick() { PrintList(lstRecords_, printTitle()); }
 
 void ResultListWindow::btnChiudiClick() { close(); }
 
@@ -324,7 +324,8 @@ void FinderWindow::btnCercaClick() {
     PlainMessageBox(ArchiveAccessError);
     return;
   }
-  lblTrovate_->setText(SearchCountText(found));
+  lblTrovate_->setText(setup().countText ? QString::fromUtf8(setup().countText).arg(found)
+                                          : SearchCountText(found));
   lblTrovate_->adjustSize();
   panContainer()->show();
   panAvvio_->hide();

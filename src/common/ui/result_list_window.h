@@ -78,6 +78,8 @@ struct ResultListSetup {
   std::string_view flag;
   // The lines stay in the order of their records in the file instead of being sorted.
   bool fileOrder = false;
+  // A finder's count of found records, "%1" standing for the number; nullptr: the common one.
+  const char* countText = nullptr;
 };
 
 class ResultListWindow : public OnDemandWindow {
@@ -103,6 +105,9 @@ class ResultListWindow : public OnDemandWindow {
   // The records of the archive that `test` lets through; false when the archive could not be
   // opened or read (the list then shows what was listed until then).
   bool listArchive(const RecordTest& test);
+
+  // The title of the printed list; the setup's own unless the window builds it.
+  virtual QString printTitle() const;
 
   const ResultListSetup& setup() const { return setup_; }
   const ListLine& line() const { return line_; }

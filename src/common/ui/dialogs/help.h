@@ -26,6 +26,8 @@ inline constexpr HelpTopic Planner{"Duv Aradodu Zozarevirodu", "planner"};
 inline constexpr HelpTopic TariffarioMagazzino{"Tariffario e Magazzino", "tariffario_magazzino"};
 inline constexpr HelpTopic Tariffario{"Applicazione Tariffario Noleggi", "tariffario"};
 inline constexpr HelpTopic Magazzino{"Applicazione Magazzino Prodotti e Servizi", "magazzino"};
+inline constexpr HelpTopic ExpMagazzino{
+    "Esportazione archivio prodotti e servizi in Microsoft Excel", "exp_magazzino"};
 inline constexpr HelpTopic Multe{"Applicazione Gestione ricorsi contro multe", "multe"};
 inline constexpr HelpTopic Scadenzario{"Applicazione Scadenzario Manutenzioni", "scadenzario"};
 inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};

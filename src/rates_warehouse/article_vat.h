@@ -1,0 +1,17 @@
+#pragma once
+// The warehouse's three VAT rates, kept in "Tessalia.ini" beside the program, section
+// "Aliquote IVA". A rate that is missing, blank or "0,00" reads as its slot's fallback.
+#include <QString>
+#include <QStringList>
+
+inline constexpr const char* kVatSettingsFile = "Tessalia.ini";
+
+// "22,00", "10,00", "5,00".
+const QStringList& DefaultVatRates();
+// The rate of slot `slot` (0 to 2) as the editor lists it: the text as read, or the fallback.
+QString VatRateOrDefault(const QString& read, int slot);
+// The three rates, each trimmed and with its fallback.
+QStringList ReadVatRates();
+// Writes the three rates in one rewrite of the file; false when it could not be written (the
+// old file then stays as it was).
+bool WriteVatRates(const QStringList& rates);

@@ -1,0 +1,54 @@
+#include "rates_warehouse/frm_valore_totale.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/number.h"
+#include "common/text.h"
+#include "common/ui/archive_editor_frame.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/module_frame.h"
+#include "rates_warehouse/article_list_line.h"
+#include "rates_warehouse/article_lists.h"
+#include "rates_warehouse/article_record.h"
+
+namespace {
+
+const ResultListSetup kSetup{
+    .objectName = "frmValoreTotale",
+    .caption = " Inventario articoli in magazzino",
+    .source = ArchiveSource::ProgramFile(kArticleArchive, TArticoloRecord),
+    .line = InventoryListLine(),
+    .printTitle = "Valore totale articoli in giacenza: ",
+    .copies = {{.tag = nullptr, .window = "frmMagazzino", .loadRecord = &LoadIntoArchiveEditor}},
+};
+
+}  // namespace
+
+QString InventoryTotalText(double sum) {
+  const double shown = ReadNumber(ValueText(sum)).value_or(0);
+  return QStringLiteral("€ ") + Trim(FormatAmountText(ValueText(RoundDecimals(shown, 4))));
+}
+
+TfrmValoreTotale::TfrmValoreTotale(QWidget* owner) : ResultListWindow(owner, kSetup) {
+  ApplyFormatSettings();
+  MakeText(panContainer(), QStringLiteral("titValoreTotale"), QStringLiteral("VALORE TOTALE:"),
+           QStringLiteral("Verdana"), 14, true, 540, 520);
+  lblTotale_ = MakeText(panContainer(), QStringLiteral("lblTotale"), QStringLiteral("0,00"),
+                        QStringLiteral("Verdana"), 14, true, 690, 520);
+  lblTotale_->setFixedWidth(280);
+  lblTotale_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TfrmValoreTotale::FormShow() {
+  ResultListWindow::FormShow();
+  double sum = 0;
+  // A failure is passed over: the list and the total show what was read until then.
+  listArchive(WithValue(sum));
+  lblTotale_->setText(InventoryTotalText(sum));
+  txtTrova()->setFocus(Qt::OtherFocusReason);
+}
+
+QString TfrmValoreTotale::printTitle() const {
+  return ResultListWindow::printTitle() + Trim(lblTotale_->text());
+}
