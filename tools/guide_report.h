@@ -11,6 +11,7 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::ExpClienti,   HelpTopics::Flotta,
     HelpTopics::ExpFlotta,
     HelpTopics::Contratti,    HelpTopics::Prenotazioni,
+    HelpTopics::ExpPrenotazioni, HelpTopics::RiepPrenotazioni,
     HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
     HelpTopics::Tariffario,   HelpTopics::Magazzino,
     HelpTopics::Multe,        HelpTopics::Scadenzario,

@@ -86,6 +86,11 @@ class FieldRules final : public QObject {
       case ExitRule::DigitsOrZero:
         if (!IsAllDigits(text)) text = QStringLiteral("0");
         break;
+      case ExitRule::ListValue:
+        if (auto* combo = qobject_cast<QComboBox*>(field_);
+            !combo || combo->findText(Trim(text), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+          text.clear();
+        break;
     }
     if (text != edit_->text()) edit_->setText(text);
   }

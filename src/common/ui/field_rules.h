@@ -42,6 +42,7 @@ enum class ExitRule {
   UpperTrim,     // the province fields
   Trim,
   DigitsOrZero,  // a text holding anything but 0-9 becomes "0"; the empty text stays
+  ListValue,     // a combo's text that, trimmed, is not exactly one of its items is emptied
 };
 
 struct FieldRule {

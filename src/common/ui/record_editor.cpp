@@ -199,7 +199,8 @@ void RecordEditor::save() {
   ApplyFocusedExitRule(window_);
   for (const RequiredField& required : config_.required) {
     QWidget* field = Component(window_, required.component);
-    if (IsBlank(TextOf(field))) {
+    const QString text = Trim(TextOf(field));
+    if (text.isEmpty() || text.size() < required.minLength) {
       CurrentDesktop().message(required.box, QString::fromUtf8(required.message));
       field->setFocus(Qt::OtherFocusReason);
       return;

@@ -50,6 +50,8 @@ struct RequiredField {
   const char* component;
   const char* message;
   BoxKind box = BoxKind::Warning;
+  // With a length, the check fails also when the trimmed text is shorter than that.
+  int minLength = 0;
 };
 
 // The box that shows ArchiveAccessError, command by command.
