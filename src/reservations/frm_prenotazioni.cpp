@@ -437,18 +437,14 @@ void TfrmPrenotazioni::impRiconsegnaClick() {
 }
 
 void TfrmPrenotazioni::cmdEmailClick() {
-  if (Trim(fieldText("txtEmail")).isEmpty()) {
-    WarningBox(QStringLiteral("Attenzione: per inviare la conferma di prenotazione al cliente è "
-                              "necessario indicare l'indirizzo di posta elettronica."));
-    findChild<QWidget*>(QStringLiteral("txtEmail"))->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  if (Trim(fieldText("txtCliente")).isEmpty()) {
-    WarningBox(QStringLiteral("Attenzione: per inviare la conferma di prenotazione è necessario "
-                              "indicare il nome del cliente."));
-    findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
-    return;
-  }
+  // The address first: with both empty only the address is asked for.
+  static const RequiredField kMailNeeds[] = {
+      {"txtEmail", "Attenzione: per inviare la conferma di prenotazione al cliente è necessario "
+                   "indicare l'indirizzo di posta elettronica."},
+      {"txtCliente", "Attenzione: per inviare la conferma di prenotazione è necessario indicare "
+                     "il nome del cliente."},
+  };
+  if (!CheckRequiredFields(this, kMailNeeds)) return;
   const QString link = ReservationMailLink(
       [this](const QString& component) { return ComponentText(this, component); });
   TMisc::Open(QLatin1Char('"') + link + QLatin1Char('"'));

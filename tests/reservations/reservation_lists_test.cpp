@@ -9,6 +9,10 @@
 
 #include "common/months.h"
 #include "common/ui/message_box.h"
+#include "customers/customer_record.h"
+#include "customers/frm_trova_clienti.h"
+#include "fleet/frm_trova_flotta.h"
+#include "fleet/vehicle_record.h"
 #include "reservation_window.h"
 #include "reservations/frm_exp_prenotazioni.h"
 #include "reservations/frm_riep_prenotazioni.h"
@@ -282,6 +286,51 @@ TEST_F(ReservationListsTest, LibreOfficeReadsTheSummaryBack) {
   EXPECT_EQ(cells[0].value(18), "Codice Univoco");
   EXPECT_EQ(cells[1].value(10), "Rossi & Figli");
   EXPECT_EQ(cells[1].value(18), "03070905");
+}
+
+}  // namespace
+
+namespace {
+
+// The customer and vehicle pickers opened from the card fill the card's own components.
+TEST_F(ReservationListsTest, ThePickersFillTheReservationCard) {
+  AppendToArchive(folder.file(kCustomerArchive), kCustomerLayout.size(),
+                  {RecordOf(kCustomerLayout, {{"Cognome", "Rossi"},
+                                              {"Nome", "Mario"},
+                                              {"CodFisc", "RSSMRA80A01H501U"},
+                                              {"Recapito", "06 123456"},
+                                              {"TelCel", "347 7654321"},
+                                              {"Email", "m.rossi@posta.test"}})});
+  AppendToArchive(folder.file(kVehicleArchive), TAutomezzoRecord.size(),
+                  {RecordOf(TAutomezzoRecord, {{"Veicolo", "Autovettura"},
+                                               {"Marca", "Fiat"},
+                                               {"Modello", "Panda"},
+                                               {"Colore", "Blu"},
+                                               {"Alimentazione", "GPL"},
+                                               {"Targa", "AB123CD"},
+                                               {"Posti", "5"}})});
+  click("cmdNuovo");
+  WhileShown<TfrmTrovaClienti>(desktop, [](TfrmTrovaClienti& f) {
+    Search(f);
+    DoubleClick(f, 0);
+  });
+  click("impCliente");
+  WhileShown<TfrmTrovaFlotta>(desktop, [](TfrmTrovaFlotta& f) {
+    Search(f);
+    DoubleClick(f, 0);
+  });
+  click("impVeicolo");
+  desktop.onModal = nullptr;
+  const std::pair<const char*, const char*> filled[] = {
+      {"txtCliente", "Rossi Mario"},   {"txtCodFisc", "RSSMRA80A01H501U"},
+      {"txtRecapito", "06 123456"},    {"txtTelCel", "347 7654321"},
+      {"txtEmail", "m.rossi@posta.test"}, {"txtVeicolo", "Autovettura"},
+      {"txtMarca", "Fiat"},            {"txtModello", "Panda"},
+      {"txtColore", "Blu"},            {"txtAlimentazione", "GPL"},
+      {"txtTarga", "AB123CD"},         {"txtPosti", "5"},
+      {"lblPosizione", ""},
+  };
+  for (const auto& [name, value] : filled) EXPECT_EQ(text(name), value) << name;
 }
 
 }  // namespace

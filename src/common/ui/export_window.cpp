@@ -187,14 +187,20 @@ void ExportWindow::buildSelection(const ExportSelection& selection) {
   btnVisualizza->setGeometry(430, 300, 140, 30);
   connect(btnVisualizza, &QPushButton::clicked, this, &ExportWindow::btnVisualizzaClick);
 
-  auto* icoGuida = new ImageButton(panAnno_, QStringLiteral("icoGuida"),
-                                   QStringLiteral(":/pictures/cmd_guida.png"), 146, 38);
-  icoGuida->move(684, 499);
-  auto* icoEsci = new ImageButton(panAnno_, QStringLiteral("icoEsci"),
-                                  QStringLiteral(":/pictures/cmd_esci.png"), 146, 38);
-  icoEsci->move(838, 499);
-  connect(icoGuida, &ImageButton::clicked, this, &ExportWindow::cmdGuidaClick);
-  connect(icoEsci, &ImageButton::clicked, this, &ExportWindow::cmdEsciClick);
+  // Help and exit stay within reach while the panel covers the grid's commands.
+  const struct {
+    const char* name;
+    const char* picture;
+    int x;
+    void (ExportWindow::*handler)();
+  } icons[] = {{"icoGuida", "cmd_guida", 684, &ExportWindow::cmdGuidaClick},
+               {"icoEsci", "cmd_esci", 838, &ExportWindow::cmdEsciClick}};
+  for (const auto& icon : icons) {
+    auto* button = new ImageButton(panAnno_, QString::fromUtf8(icon.name),
+                                   PicturePath(QString::fromUtf8(icon.picture)), 146, 38);
+    button->move(icon.x, 499);
+    connect(button, &ImageButton::clicked, this, icon.handler);
+  }
   panAnno_->raise();
 }
 

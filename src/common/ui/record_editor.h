@@ -54,6 +54,10 @@ struct RequiredField {
   int minLength = 0;
 };
 
+// Runs the checks in order: the first that fails shows its message, takes the focus to its
+// field of `window` and makes the result false.
+bool CheckRequiredFields(QWidget* window, std::span<const RequiredField> fields);
+
 // The box that shows ArchiveAccessError, command by command.
 struct AccessErrorBoxes {
   BoxKind first = BoxKind::Error;
