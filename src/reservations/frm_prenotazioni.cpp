@@ -290,8 +290,7 @@ TfrmPrenotazioni::TfrmPrenotazioni()
   }
 
   // The year panel, over the card until a year is opened.
-  panAvvio_ = CenteredPanel(this, QStringLiteral("panAvvio"), kPanelSize.width(),
-                            kPanelSize.height());
+  panAvvio_ = SecondCenteredPanel(this, panContainer(), QStringLiteral("panAvvio"));
   PaintPanelGradient(panAvvio_);
   MakeText(panAvvio_, QStringLiteral("lblApri"),
            QStringLiteral("Indicare l'anno solare e premere Apri."), QStringLiteral("Verdana"), 16,
