@@ -4,6 +4,7 @@
 
 #include "common/grid_sort.h"
 #include "common/list_line.h"
+#include "common/mailto.h"
 #include "common/months.h"
 #include "reservations/reservation_lines.h"
 #include "reservations/reservation_record.h"
@@ -111,6 +112,24 @@ TEST(SortGridByColumnTest, RowsMoveWholeAndEqualKeysKeepTheirOrder) {
   QList<QStringList> letters = {{"b"}, {"A"}, {"a"}, {"B"}};
   SortGridByColumn(letters, 0);
   EXPECT_EQ(letters, (QList<QStringList>{{"A"}, {"a"}, {"b"}, {"B"}}));
+}
+
+TEST(MailtoValueTest, OnlyWhatWouldChangeTheLinksMeaningIsEncoded) {
+  const struct {
+    const char* value;
+    const char* placed;
+  } cases[] = {
+      {"Rossi Mario", "Rossi Mario"},
+      {"Città • è", "Città • è"},
+      {"Rossi & Figli", "Rossi %26 Figli"},
+      {"100%", "100%25"},
+      {"a?b#c=d+e", "a%3Fb%23c%3Dd%2Be"},
+      {"\"x\"", "%22x%22"},
+      {"riga 1\r\nriga 2", "riga 1%0D%0Ariga 2"},
+      {"m.rossi@posta.test", "m.rossi@posta.test"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MailtoValue(QString::fromUtf8(c.value)), QString::fromUtf8(c.placed)) << c.value;
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ TEST_F(ReservationListsTest, TheFinderListsTheOpenYearAndLoadsTheChosenReservati
     EXPECT_EQ(Part<QLabel>(f, "lblTrovate")->text(), "Il presente riepilogo contiene 3 schede.");
     for (const QString& line : lines) EXPECT_EQ(line.size(), 151);
     EXPECT_TRUE(lines[0].contains("Bianchi Anna"));
+    Press(f, "btnStampa");
+    ASSERT_EQ(desktop.printed.size(), 1);
+    EXPECT_EQ(desktop.printed[0].lines("txtTitolo"), QStringList{"Riepilogo prenotazioni veicoli"});
     DoubleClick(f, 2);
   });
   click("cmdTrova");
