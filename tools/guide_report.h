@@ -12,6 +12,7 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::ExpFlotta,
     HelpTopics::Contratti,    HelpTopics::ExpContratti,
     HelpTopics::Prenotazioni,
+    HelpTopics::ExpPrenotazioni, HelpTopics::RiepPrenotazioni,
     HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
     HelpTopics::Tariffario,   HelpTopics::Magazzino,
     HelpTopics::ExpMagazzino,

@@ -19,3 +19,16 @@ QString MailtoLink(const QString& address, const QString& subject, const QString
   }
   return link;
 }
+
+QString MailtoValue(const QString& value) {
+  QString out;
+  out.reserve(value.size());
+  for (const QChar c : value) {
+    const char16_t u = c.unicode();
+    if (u < 32 || u == 127 || QStringView(u"%&?#=+\"").contains(c))
+      out += QLatin1Char('%') + QString::number(int(u), 16).toUpper().rightJustified(2, u'0');
+    else
+      out += c;
+  }
+  return out;
+}

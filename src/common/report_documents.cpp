@@ -1,7 +1,8 @@
 #include "common/report_documents.h"
 
-Report RecordCardReport(const QString& title, const QList<CardRow>& rows, const QImage& picture) {
-  Report report = LoadReport(QStringLiteral("scheda_informativa"));
+Report RecordCardReport(const QString& title, const QList<CardRow>& rows, const QImage& picture,
+                        const QString& templateFile) {
+  Report report = LoadReport(templateFile);
   if (!report.isValid()) return report;
   report.page.orientation = PageOrientation::Portrait;
   if (ReportObject* logo = report.findObject(QStringLiteral("imgLogo")); logo && !picture.isNull())

@@ -23,8 +23,11 @@ inline const PdfInfo kRecordCardPdfInfo{QStringLiteral("Scheda informativa"),
 // The card on a portrait page: the title, rows 01 to rows.size() (label and value), the time of
 // printing in the footer. Rows beyond the given ones keep the template's texts; a null picture
 // keeps the template's own.
+// `templateFile` names a variant of the card among the report templates (its own fixed texts
+// and rows).
 Report RecordCardReport(const QString& title, const QList<CardRow>& rows,
-                        const QImage& picture = QImage());
+                        const QImage& picture = QImage(),
+                        const QString& templateFile = QStringLiteral("scheda_informativa"));
 
 // Height of one line of the list in the printout, in the template's units.
 inline constexpr double kListLineHeight = 12.822;

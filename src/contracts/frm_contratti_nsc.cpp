@@ -322,10 +322,11 @@ const RequiredField kRequired[] = {
                         "contratto."},
     {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data di stipula del "
                 "contratto."},
-    {"txtData",
-     "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+    {.component = "txtData",
+     .message = "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
      "indicare una data valida nel formato gg/mm/anno.",
-     BoxKind::Warning, &IsDateText},
+     .box = BoxKind::Warning,
+     .accepts = &IsDateText},
     {"txtLuogo", "Attenzione: per salvare la scheda è necessario indicare il luogo di stipula "
                  "del contratto."},
     {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del "

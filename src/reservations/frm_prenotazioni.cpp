@@ -1,10 +1,479 @@
 #include "reservations/frm_prenotazioni.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "common/clock.h"
+#include "common/months.h"
+#include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/open_url.h"
+#include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/message_box.h"
+#include "common/ui/record_card_print.h"
+#include "common/ui/record_editor.h"
+#include "common/ui/year_panel.h"
+#include "customers/frm_trova_clienti.h"
+#include "fleet/frm_trova_flotta.h"
+#include "reservations/frm_exp_prenotazioni.h"
+#include "reservations/frm_riep_prenotazioni.h"
+#include "reservations/frm_trova_prenotazioni.h"
+#include "reservations/reservation_card.h"
+#include "reservations/reservation_mail.h"
+#include "reservations/reservation_record.h"
+
+namespace {
+
+using K = KeyRule;
+using T = TypingRule;
+using X = ExitRule;
+
+const char* const kDays[] = {
+    "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15",
+    "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30",
+    "31",
+};
+const char* const kHours[] = {
+    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14",
+    "15", "16", "17", "18", "19", "20", "21", "22", "23",
+};
+const char* const kMinutes[] = {
+    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14",
+    "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29",
+    "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
+    "45", "46", "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59",
+};
+const char* const kMonths[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                               "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+static_assert(std::size(kMonths) == 12);
+
+// The eight date and time lists take only their own items; leaving one with any other text
+// empties it.
+#define LIST_FIELD(name, width) {name, width, K::ListOnly, T::None, X::ListValue}
+
+// The Enter ring, with each field's typing limit and rules.
+const FieldRule kFieldRules[] = {
+    LIST_FIELD("txtGiornoRit", 2),
+    LIST_FIELD("txtMeseRit", 10),
+    LIST_FIELD("txtOreRit", 2),
+    LIST_FIELD("txtMinutiRit", 2),
+    {"txtSedeRit", 50},
+    {"txtVeicolo", 50},
+    {"txtMarca", 50},
+    {"txtModello", 50},
+    {"txtColore", 50},
+    {"txtPosti", 30},
+    {"txtTarga", 30, K::EnterOnly, T::UpperTrim},
+    {"txtAlimentazione", 50},
+    {"txtCliente", 50},
+    {"txtCodFisc", 16, K::EnterOnly, T::UpperTrim},
+    {"txtRecapito", 50},
+    {"txtTelCel", 30},
+    // The stored field keeps 50 characters: a longer address would be cut at the save.
+    {"txtEmail", 50, K::EnterOnly, T::Trim, X::Trim},
+    LIST_FIELD("txtGiornoRic", 2),
+    LIST_FIELD("txtMeseRic", 10),
+    LIST_FIELD("txtOreRic", 2),
+    LIST_FIELD("txtMinutiRic", 2),
+    {"txtSedeRic", 50},
+};
+#undef LIST_FIELD
+
+// Pick-up, vehicle, customer, return.
+const CardSection kSections[] = {
+    {"shpSezione01", "bkgRitiro", "icoRitiro", "sez_note", 2},
+    {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_veicolo", 2},
+    {"shpSezione03", "bkgSezione03", "icoEmail", "sez_recapiti", 2},
+    {"shpSezione04", "bkgRiconsegna", "icoRiconsegna", "sez_note", 2},
+};
+
+constexpr EntryKind kCombo = EntryKind::Combo;
+
+const CardEntry kEntries[] = {
+    // component, caption, section, row, x, width
+    {"txtGiornoRit", "Giorno:", 0, 0, 0, 70, kCombo, false, kDays},
+    {"txtMeseRit", "Mese:", 0, 0, 80, 150, kCombo, false, kMonths},
+    {"txtOreRit", "Ore:", 0, 0, 400, 70, kCombo, false, kHours},
+    {"txtMinutiRit", "Minuti:", 0, 0, 490, 70, kCombo, false, kMinutes},
+    {"txtSedeRit", "Sede partenza:", 0, 1, 0, 744},
+    {"txtVeicolo", "Tipo veicolo:", 1, 0, 0, 240},
+    {"txtMarca", "Marca:", 1, 0, 250, 240},
+    {"txtModello", "Modello:", 1, 0, 500, 200},
+    {"txtColore", "Colore:", 1, 1, 0, 240},
+    {"txtPosti", "Posti:", 1, 1, 250, 110, EntryKind::Edit, true},
+    {"txtTarga", "Targa:", 1, 1, 370, 160},
+    {"txtAlimentazione", "Alimentazione:", 1, 1, 540, 204},
+    {"txtCliente", "Cognome e nome cliente:", 2, 0, 0, 330},
+    {"txtCodFisc", "Codice fiscale:", 2, 0, 340, 200},
+    {"txtRecapito", "Telefono preferenziale:", 2, 1, 0, 200},
+    {"txtTelCel", "Tel. cellulare:", 2, 1, 210, 200},
+    {"txtEmail", "E-mail:", 2, 1, 420, 280},
+    {"txtGiornoRic", "Giorno:", 3, 0, 0, 70, kCombo, false, kDays},
+    {"txtMeseRic", "Mese:", 3, 0, 80, 150, kCombo, false, kMonths},
+    {"txtOreRic", "Ore:", 3, 0, 400, 70, kCombo, false, kHours},
+    {"txtMinutiRic", "Minuti:", 3, 0, 490, 70, kCombo, false, kMinutes},
+    {"txtSedeRic", "Sede rientro:", 3, 1, 0, 744},
+};
+
+const CardButton kFieldButtons[] = {
+    {"impRitiro", "cmd_importa", "txtMinutiRit"},
+    {"impVeicolo", "cmd_importa", "txtModello"},
+    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
+    {"impCliente", "cmd_importa", "txtEmail"},
+    {"impRiconsegna", "cmd_importa", "txtMinutiRic"},
+};
+
+const CommandPlace kCommands[] = {
+    {"cmdNuovo", "cmd_nuovo"},
+    {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},
+    {"cmdEsporta", "cmd_esporta"},
+    {"cmdStampa", "cmd_stampa"},
+    {"cmdAnteprima", "cmd_anteprima"},
+    {"cmdRiepGiornaliero", "cmd_riep_giornaliero"},
+    {"cmdRiepMensile", "cmd_riep_mensile"},
+    {"cmdRiepAnnuale", "cmd_riep_annuale"},
+    {"cmdEmail", "cmd_email_conferma"},
+    {"cmdGuida", "cmd_guida"},
+    {"cmdEsci", "cmd_esci"},
+};
+
+// cmdGuida and cmdEsci are bound by the editor frame.
+const ClickHandler<TfrmPrenotazioni> kClicks[] = {
+    {"cmdTrova", &TfrmPrenotazioni::cmdTrovaClick},
+    {"cmdEsporta", &TfrmPrenotazioni::cmdEsportaClick},
+    {"cmdStampa", &TfrmPrenotazioni::cmdStampaClick},
+    {"cmdAnteprima", &TfrmPrenotazioni::cmdAnteprimaClick},
+    {"cmdRiepGiornaliero", &TfrmPrenotazioni::cmdRiepGiornalieroClick},
+    {"cmdRiepMensile", &TfrmPrenotazioni::cmdRiepMensileClick},
+    {"cmdRiepAnnuale", &TfrmPrenotazioni::cmdRiepAnnualeClick},
+    {"cmdEmail", &TfrmPrenotazioni::cmdEmailClick},
+    {"impCliente", &TfrmPrenotazioni::impClienteClick},
+    {"impVeicolo", &TfrmPrenotazioni::impVeicoloClick},
+    {"impRitiro", &TfrmPrenotazioni::impRitiroClick},
+    {"impRiconsegna", &TfrmPrenotazioni::impRiconsegnaClick},
+    {"btnCodFisc", &TfrmPrenotazioni::btnCodFiscClick},
+};
+
+const CommandHint kHints[] = {
+    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdSalva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova una scheda in archivio."},
+    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdStampa", "Stampa la scheda corrente."},
+    {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    {"cmdRiepGiornaliero", "Visualizza il riepilogo giornaliero delle prenotazioni veicoli."},
+    {"cmdRiepMensile", "Visualizza il riepilogo mensile delle prenotazioni veicoli."},
+    {"cmdRiepAnnuale", "Visualizza il riepilogo annuale delle prenotazioni veicoli."},
+    {"cmdEmail", "Invia al cliente una e-mail di conferma prenotazione."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"btnCodFisc", "Controlla il codice fiscale."},
+    {"impVeicolo", "Importa i dati dal parco automezzi."},
+    {"impCliente", "Importa i dati dall'archivio anagrafico dei clienti."},
+    {"impRitiro", "Inserisci la data e l'ora corrente."},
+    {"impRiconsegna", "Inserisci la data e l'ora corrente."},
+};
+
+const char* const kHintReset[] = {
+    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
+    "bkgRitiro",    "icoRitiro",    "icoEmail",     "panControlli", "shpFrecce",
+};
+
+// The date and time texts that the save builds.
+const char* const kBuiltLabels[] = {"lblDataRit", "lblOraRit", "lblDataRic", "lblOraRic"};
+
+// Emptying the card keeps the archive's year and the texts the last save or load built.
+const char* const kKeepOnClear[] = {"lblAnnoRit", "lblAnnoRic", "lblDataRit",
+                                    "lblOraRit",  "lblDataRic", "lblOraRic"};
+
+const char* const kDateTimeLists[] = {"txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit",
+                                      "txtGiornoRic", "txtMeseRic", "txtOreRic", "txtMinutiRic"};
+
+// The record's fields and their components, in record order.
+const FieldBinding kBindings[] = {
+    {"GiornoRit", "txtGiornoRit"}, {"MeseRit", "txtMeseRit"},   {"AnnoRit", "lblAnnoRit"},
+    {"DataRit", "lblDataRit"},     {"OreRit", "txtOreRit"},     {"MinutiRit", "txtMinutiRit"},
+    {"OraRit", "lblOraRit"},       {"GiornoRic", "txtGiornoRic"}, {"MeseRic", "txtMeseRic"},
+    {"AnnoRic", "lblAnnoRic"},     {"DataRic", "lblDataRic"},   {"OreRic", "txtOreRic"},
+    {"MinutiRic", "txtMinutiRic"}, {"OraRic", "lblOraRic"},     {"SedeRit", "txtSedeRit"},
+    {"SedeRic", "txtSedeRic"},     {"Veicolo", "txtVeicolo"},   {"Marca", "txtMarca"},
+    {"Modello", "txtModello"},     {"Colore", "txtColore"},     {"Posti", "txtPosti"},
+    {"Targa", "txtTarga"},         {"Alimentazione", "txtAlimentazione"},
+    {"Cliente", "txtCliente"},     {"CodFisc", "txtCodFisc"},   {"Recapito", "txtRecapito"},
+    {"TelCel", "txtTelCel"},       {"Email", "txtEmail"},
+};
+static_assert(std::size(kBindings) == std::size(kReservationFields));
+
+// The save's checks, in order; a day, an hour or minutes need their two digits.
+const RequiredField kRequired[] = {
+    {"txtGiornoRit", "Attenzione: per salvare la scheda è necessario indicare il giorno del "
+                     "ritiro del veicolo."},
+    {"txtGiornoRit", "Attenzione: per salvare la scheda è necessario indicare il giorno del "
+                     "ritiro del veicolo usando due cifre.", BoxKind::Warning, 2},
+    {"txtMeseRit", "Attenzione: per salvare la scheda è necessario indicare il mese del ritiro "
+                   "del veicolo."},
+    {"txtOreRit", "Attenzione: per salvare la scheda è necessario indicare l'ora del ritiro del "
+                  "veicolo."},
+    {"txtMinutiRit", "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
+                     "del ritiro del veicolo."},
+    {"txtOreRit", "Attenzione: per salvare la scheda è necessario indicare l'ora del ritiro del "
+                  "veicolo usando due cifre.", BoxKind::Warning, 2},
+    {"txtMinutiRit", "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
+                     "del ritiro del veicolo usando due cifre.", BoxKind::Warning, 2},
+    {"txtGiornoRic", "Attenzione: per salvare la scheda è necessario indicare il giorno della "
+                     "riconsegna del veicolo."},
+    {"txtGiornoRic", "Attenzione: per salvare la scheda è necessario indicare il giorno della "
+                     "riconsegna del veicolo usando due cifre.", BoxKind::Warning, 2},
+    {"txtMeseRic", "Attenzione: per salvare la scheda è necessario indicare il mese della "
+                   "riconsegna del veicolo."},
+    {"txtOreRic", "Attenzione: per salvare la scheda è necessario indicare l'ora della "
+                  "riconsegna del veicolo."},
+    {"txtMinutiRic", "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
+                     "della riconsegna del veicolo."},
+    {"txtOreRic", "Attenzione: per salvare la scheda è necessario indicare l'ora della "
+                  "riconsegna del veicolo usando due cifre.", BoxKind::Warning, 2},
+    {"txtMinutiRic", "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
+                     "della riconsegna del veicolo usando due cifre.", BoxKind::Warning, 2},
+    {"txtVeicolo", "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
+    {"txtMarca", "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
+    {"txtModello",
+     "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
+    {"txtTarga", "Attenzione: per salvare la scheda è necessario indicare il numero di targa "
+                 "del veicolo."},
+    {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del cliente."},
+};
+
+const QString kValidDateAdvice =
+    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
+
+const EditorPanelSetup kPanel{
+    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons},
+    .commands = kCommands,
+    .decoration = "menu_prenotazioni",
+    .idleText = "Pronto per stampare una nuova scheda...",
+    .hiddenLabels = kBuiltLabels,
+    .rules = {kFieldRules, {}},
+    .hints = kHints,
+    .hintReset = kHintReset,
+};
+
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
 
 TfrmPrenotazioni::TfrmPrenotazioni()
-    : EditorFrame("frmPrenotazioni", " Movira 4.0 - Prenotazione Veicoli") {
+    : ArchiveEditorFrame("frmPrenotazioni", " Movira 4.0 - Prenotazione Veicoli") {
+  ApplyFormatSettings();
+  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
+  BuildEditorPanel(this, panContainer(), kPanel);
+
+  // The archive's year beside each date, large and bold.
+  for (const auto& [section, name] : {std::pair{"shpSezione01", "lblAnnoRit"},
+                                      std::pair{"shpSezione04", "lblAnnoRic"}}) {
+    auto* parent = findChild<QWidget*>(QLatin1String(section));
+    MakeText(parent, QLatin1String(name), QStringLiteral("ANNO"), QStringLiteral("Verdana"), 20,
+             true, 58 + 245, 24);
+  }
+
+  // The year panel, over the card until a year is opened.
+  panAvvio_ = SecondCenteredPanel(this, panContainer(), QStringLiteral("panAvvio"));
+  PaintPanelGradient(panAvvio_);
+  MakeText(panAvvio_, QStringLiteral("lblApri"),
+           QStringLiteral("Indicare l'anno solare e premere Apri."), QStringLiteral("Verdana"), 16,
+           false, 330, 250);
+  txtAnno_ = new QLineEdit(panAvvio_);
+  txtAnno_->setObjectName(QStringLiteral("txtAnno"));
+  txtAnno_->setFont(DesignFont(QStringLiteral("Verdana"), 28, true));
+  txtAnno_->setGeometry(380, 300, 120, 44);
+  auto* btnApri = new QPushButton(QStringLiteral("Apri"), panAvvio_);
+  btnApri->setObjectName(QStringLiteral("btnApri"));
+  btnApri->setFont(DesignFont(QStringLiteral("Verdana"), 12));
+  btnApri->setCursor(Qt::PointingHandCursor);
+  btnApri->setGeometry(510, 300, 122, 44);
+  AttachYearRule(txtAnno_, btnApri);
+  connect(btnApri, &QPushButton::clicked, this, &TfrmPrenotazioni::btnApriClick);
+  lblFile_ = MakeHiddenLabel(panAvvio_, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
+  auto* imgGuida = new ImageButton(panAvvio_, QStringLiteral("imgGuida"),
+                                   PicturePath(QStringLiteral("menu_guida")), 48, 48);
+  imgGuida->move(40, 612);
+  auto* imgEsci = new ImageButton(panAvvio_, QStringLiteral("imgEsci"),
+                                  PicturePath(QStringLiteral("menu_esci")), 48, 48);
+  imgEsci->move(907, 612);
+  connect(imgGuida, &ImageButton::clicked, this, &TfrmPrenotazioni::imgGuidaClick);
+  connect(imgEsci, &ImageButton::clicked, this, &TfrmPrenotazioni::imgEsciClick);
+
+  BindClicks(this, kClicks);
   BindHelp(&TfrmPrenotazioni::imgGuidaClick);
+  AttachEditor({
+      .source = ArchiveSource::OwnYearFile(TPrenotazioneRecord),
+      .fields = kBindings,
+      .required = kRequired,
+      .validate = [this] { return checkDates(); },
+      .appendNotice = QStringLiteral("La scheda corrente è stata salvata in archivio."),
+      .accessErrorBox = {},  // an ErrorBox for every command
+      .focusField = "txtGiornoRit",
+      .keepOnClear = kKeepOnClear,
+      .afterNewCard =
+          [this] {
+            for (const char* name : {"txtOreRit", "txtMinutiRit", "txtOreRic", "txtMinutiRic"})
+              setFieldText(name, QStringLiteral("00"));
+          },
+  });
+  panContainer()->hide();
 }
 
+void TfrmPrenotazioni::FormShow() {
+  setWindowTitle(QStringLiteral(" Movira 4.0 - Prenotazione Veicoli"));
+  panContainer()->hide();
+  panAvvio_->show();
+  txtAnno_->setText(CurrentYearText());
+  txtAnno_->setFocus();
+}
+
+void TfrmPrenotazioni::btnApriClick() {
+  const std::optional<QString> year =
+      ChooseArchiveYear(txtAnno_, lblFile_, QString::fromUtf8(kReservationExtension));
+  if (!year) return;
+  findChild<QLabel*>(QStringLiteral("lblAnnoRit"))->setText(*year);
+  findChild<QLabel*>(QStringLiteral("lblAnnoRic"))->setText(*year);
+  setWindowTitle(QStringLiteral(" Movira 4.0 - Prenotazione veicoli anno ") + *year);
+  panAvvio_->hide();
+  panContainer()->show();
+  editor().newCard();
+}
+
+QString TfrmPrenotazioni::fieldText(const char* name) const {
+  return ComponentText(this, QString::fromUtf8(name));
+}
+
+void TfrmPrenotazioni::setFieldText(const char* name, const QString& text) {
+  QWidget* c = findChild<QWidget*>(QString::fromUtf8(name));
+  if (auto* combo = qobject_cast<QComboBox*>(c))
+    combo->setEditText(text);
+  else if (auto* edit = qobject_cast<QLineEdit*>(c))
+    edit->setText(text);
+  else if (auto* label = qobject_cast<QLabel*>(c))
+    label->setText(text);
+}
+
+bool TfrmPrenotazioni::buildDate(const char* day, const char* month, const char* yearLabel,
+                                 const char* dateLabel) {
+  const QString number = MonthNumberText(fieldText(month));
+  if (number.isEmpty()) {
+    WarningBox(QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") +
+               kValidDateAdvice);
+    findChild<QWidget*>(QString::fromUtf8(month))->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  const QString date =
+      Trim(fieldText(day)) + QLatin1Char('/') + number + QLatin1Char('/') + Trim(fieldText(yearLabel));
+  setFieldText(dateLabel, date);
+  // The date is always built and read with "/", whatever the desktop's settings.
+  if (!IsValidDate(date)) {
+    PlainMessageBox(QStringLiteral("Attenzione: la data ") + Trim(date) +
+                    QStringLiteral(" non esiste.\n\r\n\r") + kValidDateAdvice);
+    findChild<QWidget*>(QString::fromUtf8(day))->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
+}
+
+bool TfrmPrenotazioni::checkDates() {
+  // The lists lose their selection; their texts stay.
+  for (const char* name : kDateTimeLists) {
+    auto* combo = findChild<QComboBox*>(QString::fromUtf8(name));
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+  }
+  setFieldText("lblOraRit", Trim(fieldText("txtOreRit")) + QLatin1Char(':') +
+                                Trim(fieldText("txtMinutiRit")));
+  setFieldText("lblOraRic", Trim(fieldText("txtOreRic")) + QLatin1Char(':') +
+                                Trim(fieldText("txtMinutiRic")));
+  if (!buildDate("txtGiornoRit", "txtMeseRit", "lblAnnoRit", "lblDataRit")) return false;
+  if (!buildDate("txtGiornoRic", "txtMeseRic", "lblAnnoRic", "lblDataRic")) return false;
+  const QString pickUp = Trim(fieldText("lblDataRit"));
+  const QString giveBack = Trim(fieldText("lblDataRic"));
+  // Only the dates count: a return on the pick-up day is accepted whatever the hours.
+  if (ReadDate(pickUp) > ReadDate(giveBack)) {
+    PlainMessageBox(QStringLiteral("Attenzione: la data di rientro del veicolo (") + giveBack +
+                    QStringLiteral(") non può essere anteriore a quella di partenza (") + pickUp +
+                    QStringLiteral(").\n\r\n\rPer poter salvare la prenotazione è necessario "
+                                   "indicare un intervallo di tempo valido."));
+    return false;
+  }
+  return true;
+}
+
+void TfrmPrenotazioni::fillNow(const char* day, const char* month, const char* hour,
+                               const char* minutes) {
+  const QDateTime now = Now();
+  setFieldText(day, TwoDigits(now.date().day()));
+  setFieldText(month, MonthNames().value(now.date().month() - 1));
+  setFieldText(hour, TwoDigits(now.time().hour()));
+  setFieldText(minutes, TwoDigits(now.time().minute()));
+}
+
+void TfrmPrenotazioni::impRitiroClick() {
+  fillNow("txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit");
+}
+void TfrmPrenotazioni::impRiconsegnaClick() {
+  fillNow("txtGiornoRic", "txtMeseRic", "txtOreRic", "txtMinutiRic");
+}
+
+void TfrmPrenotazioni::cmdEmailClick() {
+  // The address first: with both empty only the address is asked for.
+  static const RequiredField kMailNeeds[] = {
+      {"txtEmail", "Attenzione: per inviare la conferma di prenotazione al cliente è necessario "
+                   "indicare l'indirizzo di posta elettronica."},
+      {"txtCliente", "Attenzione: per inviare la conferma di prenotazione è necessario indicare "
+                     "il nome del cliente."},
+  };
+  if (!CheckRequiredFields(this, kMailNeeds)) return;
+  const QString link = ReservationMailLink(
+      [this](const QString& component) { return ComponentText(this, component); });
+  TMisc::Open(QLatin1Char('"') + link + QLatin1Char('"'));
+}
+
+void TfrmPrenotazioni::cmdStampaClick() { PrintReservationCard(); }
+void TfrmPrenotazioni::cmdAnteprimaClick() { PreviewReservationCard(); }
+
+void TfrmPrenotazioni::cmdTrovaClick() {
+  ShowWithCallerTag<TfrmTrovaPrenotazioni>(this, QStringLiteral("prenotazioni"));
+}
+void TfrmPrenotazioni::cmdEsportaClick() { ShowOnDemand<TfrmExpPrenotazioni>(this); }
+
+void TfrmPrenotazioni::cmdRiepGiornalieroClick() {
+  const QString year = Trim(fieldText("lblAnnoRit"));
+  ShowOnDemand<TfrmRiepGiornalieroPren>(this, [&year](auto& w) { w.lblAnno()->setText(year); });
+}
+void TfrmPrenotazioni::cmdRiepMensileClick() {
+  const QString year = Trim(fieldText("lblAnnoRit"));
+  ShowOnDemand<TfrmRiepMensilePren>(this, [&year](auto& w) { w.lblAnno()->setText(year); });
+}
+void TfrmPrenotazioni::cmdRiepAnnualeClick() { ShowOnDemand<TfrmRiepAnnualePren>(this); }
+
+void TfrmPrenotazioni::impClienteClick() {
+  ShowWithCallerTag<TfrmTrovaClienti>(this, QStringLiteral("prenotazioni"));
+}
+void TfrmPrenotazioni::impVeicoloClick() {
+  ShowWithCallerTag<TfrmTrovaFlotta>(this, QStringLiteral("prenotazioni"));
+}
+void TfrmPrenotazioni::btnCodFiscClick() { OpenTaxCodeCheck(this, fieldText("txtCodFisc")); }
+
 void TfrmPrenotazioni::imgGuidaClick() { ShowHelp(this, HelpTopics::Prenotazioni); }
+void TfrmPrenotazioni::imgEsciClick() { close(); }

@@ -1,10 +1,13 @@
 #include "common/ui/export_window.h"
 
 #include <QAbstractTableModel>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 
+#include "common/grid_sort.h"
 #include "common/program_folder.h"
 #include "common/record.h"
 #include "common/record_file.h"
@@ -13,6 +16,8 @@
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
+#include "common/ui/design_font.h"
+#include "common/ui/module_frame.h"
 #include "common/ui/record_editor.h"
 #include "common/ui/widgets.h"
 #include "common/whole_file.h"
@@ -40,6 +45,11 @@ class ExportModel final : public QAbstractTableModel {
   void setRowCount(int rows) {
     beginResetModel();
     rows_ = QList<QStringList>(rows, QStringList(columnCount()));
+    endResetModel();
+  }
+  void setRows(const QList<QStringList>& rows) {
+    beginResetModel();
+    rows_ = rows;
     endResetModel();
   }
   void setRow(int row, const QStringList& cells) {
@@ -146,34 +156,118 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
                            grdRecords_->horizontalHeader()->viewport(),
                            panel->findChild<QWidget*>(QStringLiteral("shpInfo"))};
   BindHintReset(panInfo_, background);
+  if (setup_.selection) buildSelection(*setup_.selection);
+}
+
+void ExportWindow::buildSelection(const ExportSelection& selection) {
+  panAnno_ = new QWidget(this);
+  panAnno_->setObjectName(QStringLiteral("panAnno"));
+  panAnno_->setGeometry(0, 0, kWidth, kHeight);
+  PaintPanelGradient(panAnno_);
+
+  const QString verdana = QStringLiteral("Verdana");
+  MakeText(panAnno_, QStringLiteral("lblApri"), QString::fromUtf8(selection.prompt), verdana, 14,
+           false, 250, 180);
+  int x = 330;
+  for (const ExportChoice& choice : selection.choices) {
+    auto* combo = new QComboBox(panAnno_);
+    combo->setObjectName(QString::fromUtf8(choice.combo));
+    combo->setFont(DesignFont(verdana, 14, true));
+    combo->addItems(choice.items);
+    const int width = choice.items.value(0).size() > 2 ? 170 : 70;
+    combo->setGeometry(x, 240, width, 30);
+    x += width + 10;
+    choices_.append(combo);
+  }
+  lblAnno_ = MakeText(panAnno_, QStringLiteral("lblAnno"), QStringLiteral("ANNO"), verdana, 20,
+                      true, x + 6, 242);
+  auto* btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), panAnno_);
+  btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
+  btnVisualizza->setFont(DesignFont(verdana, 12));
+  btnVisualizza->setGeometry(430, 300, 140, 30);
+  connect(btnVisualizza, &QPushButton::clicked, this, &ExportWindow::btnVisualizzaClick);
+
+  // Help and exit stay within reach while the panel covers the grid's commands.
+  const struct {
+    const char* name;
+    const char* picture;
+    int x;
+    void (ExportWindow::*handler)();
+  } icons[] = {{"icoGuida", "cmd_guida", 684, &ExportWindow::cmdGuidaClick},
+               {"icoEsci", "cmd_esci", 838, &ExportWindow::cmdEsciClick}};
+  for (const auto& icon : icons) {
+    auto* button = new ImageButton(panAnno_, QString::fromUtf8(icon.name),
+                                   PicturePath(QString::fromUtf8(icon.picture)), 146, 38);
+    button->move(icon.x, 499);
+    connect(button, &ImageButton::clicked, this, icon.handler);
+  }
+  panAnno_->raise();
+}
+
+void ExportWindow::btnVisualizzaClick() {
+  QList<int> chosen;
+  for (QComboBox* combo : choices_) chosen.append(combo->currentIndex());
+  switch (fillGrid(chosen)) {
+    case Filled::Failed:
+      return;
+    case Filled::EmptyArchive:
+      InfoBox(QString::fromUtf8(setup_.selection->emptyNotice));
+      return;
+    case Filled::Done:
+      // The grid is final: another choice needs a new opening of the window.
+      panAnno_->hide();
+      grdRecords_->setFocus();
+      return;
+  }
 }
 
 QTableView* ExportWindow::grid() const { return grdRecords_; }
 
-void ExportWindow::FormShow() { fillGrid(); }
+void ExportWindow::FormShow() {
+  if (!setup_.selection) {
+    fillGrid();
+    return;
+  }
+  for (QComboBox* combo : choices_) combo->setCurrentIndex(0);
+  if (!choices_.isEmpty()) choices_.first()->setFocus();
+}
 
-void ExportWindow::fillGrid() {
+ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
   auto* model = static_cast<ExportModel*>(grdRecords_->model());
   filled_ = false;
   RecordFile file(setup_.source.path(this), setup_.source.recordSize());
   const qint64 count = file.open() ? file.count() : -1;
-  if (count < 0) return PlainMessageBox(ArchiveAccessError);
-  if (count > 0) model->setRowCount(int(count));
-  RecordBuffer record(*setup_.source.layout);
-  for (int row = 0; row < count; ++row) {
-    // A grid read only in part would export as if the rest of the archive were empty.
-    if (!file.seek(row) || !file.read(record.bytes())) {
-      model->setRowCount(kDesignRows);
-      return PlainMessageBox(ArchiveAccessError);
-    }
-    QStringList cells{QString::number(row + 1)};
-    for (const ExportColumn& column : setup_.columns)
-      cells.append(BuildValue(column.value, [&record](const QString& field) {
-        return record.text(field.toStdString());
-      }));
-    model->setRow(row, cells);
+  if (count < 0) {
+    PlainMessageBox(ArchiveAccessError);
+    return Filled::Failed;
   }
+  if (count == 0) {
+    filled_ = true;
+    return Filled::EmptyArchive;
+  }
+  const ExportRecordTest test = setup_.filter ? setup_.filter(chosen) : ExportRecordTest();
+  RecordBuffer record(*setup_.source.layout);
+  QList<QStringList> rows;
+  for (int index = 0; index < count; ++index) {
+    // A grid read only in part would export as if the rest of the archive were empty.
+    if (!file.seek(index) || !file.read(record.bytes())) {
+      model->setRowCount(kDesignRows);
+      PlainMessageBox(ArchiveAccessError);
+      return Filled::Failed;
+    }
+    if (test && !test(record)) continue;
+    QStringList cells{QString::number(rows.size() + 1)};
+    for (const ExportColumn& column : setup_.columns)
+      cells.append(column.compute ? column.compute(record)
+                                  : BuildValue(column.value, [&record](const QString& field) {
+                                      return record.text(field.toStdString());
+                                    }));
+    rows.append(cells);
+  }
+  if (setup_.sortColumn > 0) SortGridByColumn(rows, setup_.sortColumn);
+  model->setRows(rows);
   filled_ = true;
+  return Filled::Done;
 }
 
 QList<QStringList> ExportWindow::exportedRows() const {

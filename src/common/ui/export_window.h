@@ -3,7 +3,10 @@
 // record (ten empty rows when the archive has none); the export command writes the grid, as it
 // stands, to a ".xls" file in the program's folder and offers to open it. Each window supplies
 // its archive, its file and its columns as a table.
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "common/ui/archive_source.h"
@@ -12,8 +15,10 @@
 
 class ExportGrid;
 class ImageButton;
+class QComboBox;
 class QLabel;
 class QTableView;
+class RecordBuffer;
 class RecordLayout;
 
 struct ExportColumn {
@@ -23,7 +28,28 @@ struct ExportColumn {
   std::vector<ValuePiece> value;  // pieces named after the record's fields
   bool editable = false;          // the user may change the cell before exporting
   const char* fileHeader = nullptr;  // the file's header where it differs from the grid's
+  // A cell worked out from the whole record instead of `value`.
+  QString (*compute)(const RecordBuffer& record) = nullptr;
 };
+
+// A list of the selection step: a combo box that takes only its own items.
+struct ExportChoice {
+  const char* combo;
+  QStringList items;
+};
+
+// A step before the grid: the panel `panAnno` covers the grid until "Visualizza" has filled
+// it. It shows the caller's year in `lblAnno`, the lists (the first item of each chosen when
+// the window is shown), the prompt `lblApri`, help and exit.
+struct ExportSelection {
+  std::vector<ExportChoice> choices;  // left to right
+  const char* prompt;
+  // Shown when the archive holds no record at all; the selection stays.
+  const char* emptyNotice;
+};
+
+// Whether a record goes into the grid.
+using ExportRecordTest = std::function<bool(const RecordBuffer& record)>;
 
 struct ExportWindowSetup {
   const char* objectName;
@@ -35,6 +61,14 @@ struct ExportWindowSetup {
   std::vector<ExportColumn> columns;
   // Hands the quoted path of the written file to the user's programs.
   void (*open)(const QString& target) = nullptr;
+  // The selection step; nullptr: the grid is filled when the window is shown.
+  const ExportSelection* selection = nullptr;
+  // The records the grid lists, given the item indexes chosen in the selection step (in the
+  // order of its lists); empty: every record.
+  std::function<ExportRecordTest(const QList<int>& chosen)> filter;
+  // The grid column (1 to n) whose texts order the rows, without regard to case, equal texts
+  // in file order; 0 keeps the file order. The "N." of each row stays its place in the list.
+  int sortColumn = 0;
 };
 
 inline const QString kExportQuestion = QStringLiteral(
@@ -56,6 +90,10 @@ class ExportWindow : public OnDemandWindow {
   ExportWindow(QWidget* owner, const ExportWindowSetup& setup);
 
   QTableView* grid() const;
+  // The selection step's panel, its year label and its lists; nullptr without the step.
+  QWidget* panAnno() const { return panAnno_; }
+  QLabel* lblAnno() const { return lblAnno_; }
+  QComboBox* choice(int index) const { return choices_.value(index); }
   // The grid's cells as the file gets them: every row, columns 1 to n.
   QList<QStringList> exportedRows() const;
 
@@ -63,15 +101,21 @@ class ExportWindow : public OnDemandWindow {
   void cmdEsportaClick();
   void cmdEsciClick();
   virtual void cmdGuidaClick() = 0;
+  void btnVisualizzaClick();
 
  protected:
   void FormShow() override;
 
  private:
-  void fillGrid();
+  enum class Filled { Failed, EmptyArchive, Done };
+  Filled fillGrid(const QList<int>& chosen = {});
+  void buildSelection(const ExportSelection& selection);
 
   const ExportWindowSetup& setup_;
   ExportGrid* grdRecords_;
   QLabel* panInfo_;
+  QWidget* panAnno_ = nullptr;
+  QLabel* lblAnno_ = nullptr;
+  QList<QComboBox*> choices_;
   bool filled_ = false;  // the grid holds the whole archive
 };

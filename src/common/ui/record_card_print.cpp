@@ -30,7 +30,11 @@ bool PrintRecordCard(const RecordCardSetup& card, CardEnding ending) {
                  BuildValue(row.value, [window](const QString& name) {
                    return ComponentText(window, name);
                  })});
-  const Report report = RecordCardReport(QString::fromUtf8(card.title), rows);
+  const Report report =
+      card.templateFile
+          ? RecordCardReport(QString::fromUtf8(card.title), rows, QImage(),
+                             QString::fromUtf8(card.templateFile))
+          : RecordCardReport(QString::fromUtf8(card.title), rows);
   switch (ending) {
     case CardEnding::Print:
       return PrintReport(report);

@@ -21,6 +21,8 @@ struct RecordCardSetup {
   const char* pdfFile = nullptr;  // in the program's folder
   // Hands the quoted path of the written PDF to the user's programs.
   void (*open)(const QString& target) = nullptr;
+  // The card's template among the report templates; nullptr: the common card.
+  const char* templateFile = nullptr;
 };
 
 enum class CardEnding { Print, Preview, Pdf };

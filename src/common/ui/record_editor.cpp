@@ -52,6 +52,22 @@ bool EndOnEmptyArchive(RecordFile& file) {
 
 }  // namespace
 
+bool CheckRequiredFields(QWidget* window, std::span<const RequiredField> fields) {
+  for (const RequiredField& required : fields) {
+    QWidget* field = Component(window, required.component);
+    const QString raw = TextOf(field);
+    const QString text = Trim(raw);
+    const bool refused = required.accepts ? !required.accepts(raw)
+                                          : text.isEmpty() || text.size() < required.minLength;
+    if (refused) {
+      CurrentDesktop().message(required.box, QString::fromUtf8(required.message));
+      field->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
+  }
+  return true;
+}
+
 struct RecordEditor::Bound {
   int field;
   QWidget* component;
@@ -214,14 +230,7 @@ void RecordEditor::newCard() {
 void RecordEditor::save() {
   // The focused field's exit rule first, so that what is stored is never half-typed.
   ApplyFocusedExitRule(window_);
-  for (const RequiredField& required : config_.required) {
-    QWidget* field = Component(window_, required.component);
-    if (required.accepts ? !required.accepts(TextOf(field)) : IsBlank(TextOf(field))) {
-      CurrentDesktop().message(required.box, QString::fromUtf8(required.message));
-      field->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  }
+  if (!CheckRequiredFields(window_, config_.required)) return;
   if (config_.validate && !config_.validate()) return;
 
   withArchive(config_.accessErrorBox.save, [this](RecordFile& file) {

@@ -50,9 +50,15 @@ struct RequiredField {
   const char* component;
   const char* message;
   BoxKind box = BoxKind::Warning;
+  // With a length, the check fails also when the trimmed text is shorter than that.
+  int minLength = 0;
   // A field that must pass this test (its untrimmed text) instead of merely not being blank.
   bool (*accepts)(const QString& text) = nullptr;
 };
+
+// Runs the checks in order: the first that fails shows its message, takes the focus to its
+// field of `window` and makes the result false.
+bool CheckRequiredFields(QWidget* window, std::span<const RequiredField> fields);
 
 // The box that shows ArchiveAccessError, command by command.
 struct AccessErrorBoxes {

@@ -165,6 +165,14 @@ QWidget* CenteredPanel(QWidget* window, const QString& objectName, int width, in
   return panel;
 }
 
+QWidget* SecondCenteredPanel(QWidget* window, const QWidget* centred, const QString& objectName) {
+  auto* panel = new QWidget(window);
+  panel->setObjectName(objectName);
+  panel->setFixedSize(centred->size());
+  if (auto* grid = qobject_cast<QGridLayout*>(window->layout())) grid->addWidget(panel, 1, 1);
+  return panel;
+}
+
 namespace {
 bool terminationRequested = false;
 }

@@ -91,6 +91,9 @@ int ShowWithCallerTag(QWidget* owner, const QString& tag) {
 
 // A fixed-size panel centred in a (maximised) window, as the menus and editors have.
 QWidget* CenteredPanel(QWidget* window, const QString& objectName, int width, int height);
+// A further panel of the same size in the same place as the window's centred panel (a year
+// panel over an editor's card); one of them is shown at a time.
+QWidget* SecondCenteredPanel(QWidget* window, const QWidget* centred, const QString& objectName);
 
 // Ends the program at the event loop's next turn. Tests ask whether it was requested.
 void TerminateApplication();

@@ -22,6 +22,9 @@ inline constexpr HelpTopic ExpContratti{"Esportazione archivio contratti in Micr
 inline constexpr HelpTopic Contratti{"Applicazione Contratti di autonoleggio senza conducente",
                                      "contratti"};
 inline constexpr HelpTopic Prenotazioni{"Applicazione Prenotazioni Veicoli", "prenotazioni"};
+inline constexpr HelpTopic ExpPrenotazioni{
+    "Esportazione archivio prenotazioni veicoli in Microsoft Excel", "exp_prenotazioni"};
+inline constexpr HelpTopic RiepPrenotazioni{"Riepilogo prenotazioni veicoli", "riep_prenotazioni"};
 inline constexpr HelpTopic Planner{"Duv Aradodu Zozarevirodu", "planner"};
 inline constexpr HelpTopic TariffarioMagazzino{"Tariffario e Magazzino", "tariffario_magazzino"};
 inline constexpr HelpTopic Tariffario{"Applicazione Tariffario Noleggi", "tariffario"};

@@ -1,0 +1,41 @@
+#include "reservations/frm_trova_prenotazioni.h"
+
+#include "common/ui/archive_editor_frame.h"
+#include "common/ui/format_settings.h"
+#include "reservations/reservation_lines.h"
+#include "reservations/reservation_record.h"
+
+namespace {
+
+const ResultListSetup kSetup{
+    .objectName = "frmTrovaPrenotazioni",
+    .caption = " Trova prenotazioni veicoli in archivio",
+    .source = ArchiveSource::YearFileOf(kReservationEditor, TPrenotazioneRecord),
+    .line = ReservationListLine(),
+    .printTitle = "Riepilogo prenotazioni veicoli",
+    .copies =
+        {
+            // The editor takes the whole reservation, with its position.
+            {.tag = "prenotazioni", .window = kReservationEditor,
+             .loadRecord = &LoadIntoArchiveEditor},
+        },
+    .criteria =
+        {
+            {"txtDataRit", "Data partenza (gg/mm/aaaa):", "DataRit"},
+            {"txtDataRic", "Data rientro (gg/mm/aaaa):", "DataRic"},
+            {"txtVeicolo", "Tipo veicolo:", "Veicolo"},
+            {"txtMarca", "Marca:", "Marca"},
+            {"txtModello", "Modello:", "Modello"},
+            {"txtTarga", "Targa:", "Targa"},
+            {"txtCliente", "Cognome e nome cliente:", "Cliente"},
+            {"txtCodFisc", "Codice fiscale:", "CodFisc"},
+            {"txtSedeRit", "Sede partenza:", "SedeRit"},
+            {"txtSedeRic", "Sede rientro:", "SedeRic"},
+        },
+};
+
+}  // namespace
+
+TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget* owner) : FinderWindow(owner, kSetup) {
+  ApplyFormatSettings();
+}
