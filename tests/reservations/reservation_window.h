@@ -6,7 +6,21 @@
 #include "reservations/reservation_record.h"
 #include "support/editor_window.h"
 
+#include <utility>
+
 inline constexpr int kReservationSize = 704;
+
+// A card that passes every check but the customer's: 07 Marzo 09:05 to 10 Marzo 18:30.
+inline constexpr std::pair<const char*, const char*> kReservationCard[] = {
+    {"txtGiornoRit", "07"},      {"txtMeseRit", "Marzo"},   {"txtOreRit", "09"},
+    {"txtMinutiRit", "05"},      {"txtSedeRit", "Roma"},    {"txtVeicolo", "Autovettura"},
+    {"txtMarca", "Fiat"},        {"txtModello", "Panda"},   {"txtColore", "Blu"},
+    {"txtPosti", "5"},           {"txtTarga", "AB123CD"},   {"txtAlimentazione", "GPL"},
+    {"txtCodFisc", "RSSMRA80A01H501U"}, {"txtRecapito", "06 123456"},
+    {"txtTelCel", "347 7654321"}, {"txtEmail", "m.rossi@posta.test"},
+    {"txtGiornoRic", "10"},      {"txtMeseRic", "Marzo"},   {"txtOreRic", "18"},
+    {"txtMinutiRic", "30"},      {"txtSedeRic", "Milano"},
+};
 
 class ReservationWindowTest : public EditorWindowTest {
  protected:
@@ -23,19 +37,9 @@ class ReservationWindowTest : public EditorWindowTest {
     click("btnApri");
   }
 
-  // A card that passes every check: 07 Marzo 09:05 to 10 Marzo 18:30.
+  // A card that passes every check.
   void fillCard(const QString& customer = QStringLiteral("Rossi Mario")) {
-    const std::pair<const char*, const char*> values[] = {
-        {"txtGiornoRit", "07"},      {"txtMeseRit", "Marzo"},   {"txtOreRit", "09"},
-        {"txtMinutiRit", "05"},      {"txtSedeRit", "Roma"},    {"txtVeicolo", "Autovettura"},
-        {"txtMarca", "Fiat"},        {"txtModello", "Panda"},   {"txtColore", "Blu"},
-        {"txtPosti", "5"},           {"txtTarga", "AB123CD"},   {"txtAlimentazione", "GPL"},
-        {"txtCodFisc", "RSSMRA80A01H501U"}, {"txtRecapito", "06 123456"},
-        {"txtTelCel", "347 7654321"}, {"txtEmail", "m.rossi@posta.test"},
-        {"txtGiornoRic", "10"},      {"txtMeseRic", "Marzo"},   {"txtOreRic", "18"},
-        {"txtMinutiRic", "30"},      {"txtSedeRic", "Milano"},
-    };
-    for (const auto& [name, value] : values) set(name, QString::fromUtf8(value));
+    for (const auto& [name, value] : kReservationCard) set(name, QString::fromUtf8(value));
     set("txtCliente", customer);
   }
   // Saves a new card; returns the number shown afterwards.
