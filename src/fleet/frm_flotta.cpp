@@ -7,6 +7,7 @@
 #include <array>
 #include <iterator>
 
+#include "common/rental_lists.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/record_editor.h"
@@ -72,12 +73,6 @@ const CardSection kSections[] = {
 // The owner's codes and phone have their own icon.
 const CardIcon kIcons[] = {{"bkgSezione02_B", "icoSezione02_B", "sez_codici", 1, 282}};
 
-const char* const kVehicleTypes[] = {
-    "Autobus",   "Autocarro",      "Autovettura", "Camper",    "Ciclomotore",
-    "Furgoncino", "Furgone",       "Imbarcazione", "Mezzo agricolo", "Motocarro",
-    "Motociclo", "Motoscafo",      "Natante",     "Rimorchio", "Roulotte",
-    "Scooter",   "Trattore",       "Veicolo edile", "Yacht"};
-const char* const kFuels[] = {"Benzina", "Diesel", "Elettricità", "GPL", "Ibrida", "Metano"};
 const char* const kConditions[] = {"Ottimo",   "Buono",    "Discreto",
                                    "Utilizzabile", "Precario", "Da rottamare"};
 

@@ -4,6 +4,7 @@
 
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
+#include "common/ui/format_settings.h"
 
 namespace {
 const QString kRates = QStringLiteral("tariffario");
@@ -26,6 +27,7 @@ TfrmMenuTariffario::TfrmMenuTariffario()
                    QStringLiteral(" Movira 4.0 - Tariffario e Magazzino"),
                    {{kRates, QStringLiteral("frmTariffario")},
                     {kWarehouse, QStringLiteral("frmMagazzino")}}) {
+  ApplyFormatSettings();
   QWidget* panel = panContainer();
   MakePicture(panel, QStringLiteral("imgTitolo"),
               PicturePath(QStringLiteral("sub_titolo_tariffario")), 250, 44, 600, 50);

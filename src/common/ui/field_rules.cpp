@@ -12,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "common/number.h"
 #include "common/text.h"
 #include "common/ui/field_events.h"
 
@@ -86,6 +87,7 @@ class FieldRules final : public QObject {
       case ExitRule::DigitsOrZero:
         if (!IsAllDigits(text)) text = QStringLiteral("0");
         break;
+      case ExitRule::Amount: text = NormalizeAmountText(text, 4); break;
     }
     if (text != edit_->text()) edit_->setText(text);
   }

@@ -96,10 +96,17 @@ void EnterMovesTo(QWidget* field, QWidget* next) {
 
 }  // namespace
 
-ResultListModel::ResultListModel(QObject* parent)
+ResultListModel::ResultListModel(QObject* parent, int itemWidth)
     : QAbstractListModel(parent), font_(DesignFont(QStringLiteral("Courier New"), 12)) {
   font_.setStyleHint(QFont::TypeWriter);
-  itemSize_ = QSize(kItemWidth, QFontMetrics(font_).height() + 2);
+  itemSize_ = QSize(itemWidth, QFontMetrics(font_).height() + 2);
+}
+
+void ResultListModel::removeEntry(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  beginRemoveRows({}, row, row);
+  entries_.erase(entries_.begin() + row);
+  endRemoveRows();
 }
 
 void ResultListModel::setEntries(std::vector<ListEntry> entries) {
@@ -272,7 +279,8 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     MakeText(panAvvio_, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(c.title),
              QStringLiteral("Verdana"), 12, true, x, y);
     QLineEdit* edit = MakeEdit(panAvvio_, name, QRect(x, y + 20, kCriteriaWidth, kEditHeight));
-    AddFocusHighlight(edit, QStringLiteral("eff") + name.mid(3));
+    AddFocusHighlight(edit, c.highlight ? QString::fromUtf8(c.highlight)
+                                        : QStringLiteral("eff") + name.mid(3));
     if (!criteria_.empty()) setTabOrder(criteria_.back(), edit);
     criteria_.push_back(edit);
   }

@@ -31,9 +31,11 @@ class ResultListModel final : public QAbstractListModel {
  public:
   static constexpr int kItemWidth = 1600;
 
-  explicit ResultListModel(QObject* parent);
+  explicit ResultListModel(QObject* parent, int itemWidth = kItemWidth);
   void setEntries(std::vector<ListEntry> entries);
   void clear() { setEntries({}); }
+  // Drops one line from the view; the archive is not touched.
+  void removeEntry(int row);
   const ListEntry& entry(int row) const { return entries_[std::size_t(row)]; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -61,6 +63,8 @@ struct FinderCriterion {
   const char* edit;
   const char* title;  // the text of its title label
   std::string_view field;
+  // The highlight frame's name; nullptr: "eff" + the edit's word.
+  const char* highlight = nullptr;
 };
 
 struct ResultListSetup {

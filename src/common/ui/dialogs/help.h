@@ -23,6 +23,9 @@ inline constexpr HelpTopic Prenotazioni{"Applicazione Prenotazioni Veicoli", "pr
 inline constexpr HelpTopic Planner{"Duv Aradodu Zozarevirodu", "planner"};
 inline constexpr HelpTopic TariffarioMagazzino{"Tariffario e Magazzino", "tariffario_magazzino"};
 inline constexpr HelpTopic Tariffario{"Applicazione Tariffario Noleggi", "tariffario"};
+inline constexpr HelpTopic Listino{"Applicazione Listino Tariffe Noleggio", "listino"};
+inline constexpr HelpTopic ExpTariffario{"Esportazione archivio tariffario in Microsoft Excel",
+                                         "exp_tariffario"};
 inline constexpr HelpTopic Magazzino{"Applicazione Magazzino Prodotti e Servizi", "magazzino"};
 inline constexpr HelpTopic Multe{"Applicazione Gestione ricorsi contro multe", "multe"};
 inline constexpr HelpTopic Scadenzario{"Applicazione Scadenzario Manutenzioni", "scadenzario"};
