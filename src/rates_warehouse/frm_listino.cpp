@@ -11,7 +11,6 @@
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
-#include "common/ui/editor_layout.h"
 #include "common/ui/field_events.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/message_box.h"
@@ -35,18 +34,12 @@ const QString kNothingSelected = QStringLiteral(
 const QString kPrintSeparator = QString(26, QLatin1Char('-'));
 
 QWidget* MakePanel(QWidget* host, const QString& name) {
-  auto* panel = new QWidget(host);
-  panel->setObjectName(name);
-  panel->setGeometry(0, 0, kWidth, kHeight);
-  PaintPanelGradient(panel);
-  return panel;
+  return MakeResultPanel(host, name, QRect(0, 0, kWidth, kHeight));
 }
 
 QPushButton* MakeButton(QWidget* panel, const QString& name, const QString& text,
                         const QRect& place) {
-  auto* button = new QPushButton(text, panel);
-  button->setObjectName(name);
-  button->setGeometry(place);
+  QPushButton* button = MakeResultButton(panel, name, text, place);
   button->setAutoDefault(false);
   return button;
 }
@@ -120,16 +113,8 @@ TfrmListino::TfrmListino(QWidget* owner)
                   return true;
                 }});
 
-  lstRecords_ = new QListView(panContainer_);
-  lstRecords_->setObjectName(QStringLiteral("lstRecords"));
-  lstRecords_->setGeometry(30, 140, 940, 400);
-  model_ = new ResultListModel(lstRecords_, kItemWidth);
-  lstRecords_->setModel(model_);
-  lstRecords_->setUniformItemSizes(true);
-  lstRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  lstRecords_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  model_ = MakeResultList(panContainer_, QRect(30, 140, 940, 400), kItemWidth);
+  lstRecords_ = qobject_cast<QListView*>(model_->parent());
 
   MakeText(panContainer_, QStringLiteral("titTotale"), QStringLiteral("Totale tariffe in listino:"),
            QStringLiteral("Verdana"), 13, true, 30, 556);

@@ -13,7 +13,6 @@ namespace {
 const QString kAppendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kOverwriteNotice =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
 class RateEditorTest : public RateWindowTest {
  protected:
@@ -64,10 +63,7 @@ TEST_F(RateEditorTest, SaveChecksTheFiveRequiredFieldsInTheirOrder) {
     set("txtDescList", c.listDescription);
     edit("txtNote")->setFocus();
     click("cmdSalva");
-    expectOnly(BoxKind::Warning, QString::fromUtf8(c.message));
-    EXPECT_EQ(focusedName(), c.focus);
-    EXPECT_EQ(position(), "");
-    EXPECT_FALSE(QFile::exists(archivePath()));
+    expectSaveRefused(QString::fromUtf8(c.message), c.focus);
   }
 }
 
@@ -114,15 +110,7 @@ TEST_F(RateEditorTest, ArrowsFromABlankCardAndAtBothEnds) {
 TEST_F(RateEditorTest, EveryArrowOnAnEmptyArchiveCreatesItAndSaysSo) {
   for (const char* command : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
     SCOPED_TRACE(command);
-    QFile::remove(archivePath());
-    desktop.messages.clear();
-    set("txtCodice", "SCRITTO");
-    click(command);
-    EXPECT_TRUE(QFile::exists(archivePath()));
-    EXPECT_EQ(archive(), QByteArray());
-    expectOnly(BoxKind::Info, kEmptyArchive);
-    EXPECT_EQ(position(), "");
-    EXPECT_EQ(text("txtCodice"), "SCRITTO");
+    expectEmptyArchiveArrow(command, "txtCodice");
   }
 }
 
@@ -136,7 +124,7 @@ TEST_F(RateEditorTest, AnArchiveThatCannotBeOpenedShowsTheErrorBox) {
     fillCard("T01");
     label("lblPosizione")->setText(before);
     click(command);
-    expectOnly(BoxKind::Error, ArchiveAccessError);
+    expectOnlyMessage(BoxKind::Error, ArchiveAccessError);
     EXPECT_EQ(position(), before);
     EXPECT_EQ(text("txtCodice"), "T01");
   }
@@ -144,7 +132,7 @@ TEST_F(RateEditorTest, AnArchiveThatCannotBeOpenedShowsTheErrorBox) {
 
 TEST_F(RateEditorTest, DuplicateWarnsOnANewCardAndOtherwiseMakesANewCopy) {
   click("cmdDuplica");
-  expectOnly(BoxKind::Warning,
+  expectOnlyMessage(BoxKind::Warning,
              QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto "
                             "dopo che questa è stata inserita in archivio."));
   EXPECT_FALSE(QFile::exists(archivePath()));
@@ -159,7 +147,7 @@ TEST_F(RateEditorTest, DuplicateWarnsOnANewCardAndOtherwiseMakesANewCopy) {
   desktop.messages.clear();
 
   click("cmdDuplica");
-  expectOnly(BoxKind::Info,
+  expectOnlyMessage(BoxKind::Info,
              QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
                             "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda "
                             "in archivio."));

@@ -53,17 +53,10 @@ TEST_F(RateExportTest, AnEmptyArchiveExportsTenRowsOfEmptyCells) {
   run([&](TfrmExpTariffario& w) {
     EXPECT_EQ(w.objectName(), "frmExpTariffario");
     EXPECT_EQ(w.windowTitle(), " Esporta archivio tariffario in Microsoft Excel");
-    const QAbstractItemModel* model = w.grid()->model();
-    EXPECT_EQ(model->rowCount(), 10);
-    ASSERT_EQ(model->columnCount(), 26);
+    EXPECT_EQ(w.grid()->model()->rowCount(), 10);
     const int gridWidths[26] = {60,  200, 250, 200, 200, 250, 250, 200, 200, 200, 80,  250, 250,
                                 200, 150, 250, 250, 200, 200, 200, 200, 300, 120, 300, 300, 300};
-    for (int c = 0; c < 26; ++c) {
-      EXPECT_EQ(w.grid()->columnWidth(c), gridWidths[c]) << c;
-      EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(),
-                c == 0 ? QStringLiteral("N.") : QString::fromUtf8(kHeader[c - 1].text))
-          << c;
-    }
+    ExpectGridColumns(w, kHeader, gridWidths);
     w.cmdEsportaClick();
   });
   EXPECT_TRUE(QFileInfo::exists(folder.file("Tariffario.pro")));
@@ -136,14 +129,8 @@ TEST_F(RateExportTest, TheTwoQuestionsDecideWritingAndOpening) {
 }
 
 TEST_F(RateExportTest, HelpHasItsOwnTopic) {
-  QString title;
-  desktop.onModal = [&](QDialog& shown) {
-    if (auto* exp = qobject_cast<TfrmExpTariffario*>(&shown)) exp->cmdGuidaClick();
-    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo")) title = heading->text();
-  };
-  QWidget owner;
-  ShowOnDemand<TfrmExpTariffario>(&owner);
-  EXPECT_EQ(title, "Esportazione archivio tariffario in Microsoft Excel");
+  EXPECT_EQ(ExportHelpTitles<TfrmExpTariffario>(desktop),
+            QStringList{"Esportazione archivio tariffario in Microsoft Excel"});
   EXPECT_EQ(HelpParagraphs(HelpTopics::ExpTariffario).size(), 3);
   EXPECT_EQ(HelpText(HelpTopics::ExpTariffario).size(), 675);
 }

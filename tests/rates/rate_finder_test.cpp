@@ -124,7 +124,7 @@ TEST_F(RateFinderTest, CriteriaPanelCountAndEmptyArchive) {
   });
   EXPECT_TRUE(QFile::exists(archivePath()));
   EXPECT_EQ(archive().size(), 0);
-  expectOnly(BoxKind::Plain,
+  expectOnlyMessage(BoxKind::Plain,
              QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
 }
 

@@ -46,11 +46,6 @@ class RateWindowTest : public EditorWindowTest {
   void appendRates(std::initializer_list<QByteArray> records) {
     AppendToArchive(archivePath(), kRecordSize, records);
   }
-  void expectOnly(BoxKind kind, const QString& text) {
-    ASSERT_EQ(desktop.messages.size(), 1) << messageTexts().join(" | ").toStdString();
-    EXPECT_EQ(desktop.messages[0].kind, kind);
-    EXPECT_EQ(desktop.messages[0].text, text);
-  }
   // Runs the next modal window as W while `act` drives it, after `open` has opened it.
   template <class W>
   void whileOpen(const std::function<void()>& open, const std::function<void(W&)>& act) {
