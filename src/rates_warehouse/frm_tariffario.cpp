@@ -105,7 +105,7 @@ const CommandPlace kCommands[] = {
     {"cmdNuovo", "cmd_nuovo"},       {"cmdDuplica", "cmd_duplica"},
     {"cmdSalva", "cmd_salva"},       {"cmdTrova", "cmd_trova"},
     {"cmdFile", "cmd_file"},         {"cmdStampa", "cmd_stampa"},
-    {"cmdEsporta", "cmd_esporta"},   {"cmdListino", "cmd_disponibili"},
+    {"cmdEsporta", "cmd_esporta"},   {"cmdListino", "cmd_listino"},
     {"cmdGuida", "cmd_guida"},       {"cmdEsci", "cmd_esci"},
 };
 

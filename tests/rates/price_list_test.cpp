@@ -108,6 +108,8 @@ TEST_F(PriceListTest, OpensOnTheCardsListNameAndSwitchesToTheListForGood) {
     EXPECT_TRUE(Part(l, "panContainer")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Part(l, "txtTrova"));
     EXPECT_EQ(ListLines(l).size(), 1);
+    const QString look = QString::fromLocal8Bit(qgetenv("MOVIRA_LOOK_DIR"));
+    if (!look.isEmpty()) l.grab().save(look + "/listino.png");
     Press(l, "btnEsci");
     EXPECT_FALSE(l.isVisible());
   });
