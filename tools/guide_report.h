@@ -12,7 +12,9 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::ExpFlotta,
     HelpTopics::Contratti,    HelpTopics::Prenotazioni,
     HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
-    HelpTopics::Tariffario,   HelpTopics::Magazzino,
+    HelpTopics::Tariffario,   HelpTopics::Listino,
+    HelpTopics::ExpTariffario,
+    HelpTopics::Magazzino,
     HelpTopics::Multe,        HelpTopics::Scadenzario,
     HelpTopics::PreventiviDdt,
 };
