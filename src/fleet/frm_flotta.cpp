@@ -7,8 +7,8 @@
 #include <array>
 #include <iterator>
 
-#include "common/rental_lists.h"
 #include "common/ui/editor_layout.h"
+#include "common/vehicle_choices.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/record_editor.h"
 #include "customers/frm_trova_clienti.h"

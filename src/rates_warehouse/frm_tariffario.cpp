@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <iterator>
 
-#include "common/rental_lists.h"
 #include "common/text.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
@@ -11,6 +10,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/record_editor.h"
+#include "common/vehicle_choices.h"
 #include "rates_warehouse/frm_exp_tariffario.h"
 #include "rates_warehouse/frm_listino.h"
 #include "rates_warehouse/frm_trova_tariffa.h"
@@ -64,6 +64,8 @@ const CardSection kSections[] = {
     {"shpSezione06", "bkgSezione06", "icoSezione06", "sez_patente", 2},
 };
 
+const char* const kRateTypes[] = {"Oraria",      "Giornaliera", "Weekend",
+                                  "Settimanale", "Mensile",     "Chilometrica"};
 const char* const kRateClasses[] = {"Compatta", "Economica", "Grande",  "Intermedia",
                                     "Lusso",    "Mini",      "Premium", "Speciale"};
 

@@ -42,7 +42,7 @@ enum class ExitRule {
   UpperTrim,     // the province fields
   Trim,
   DigitsOrZero,  // a text holding anything but 0-9 becomes "0"; the empty text stays
-  Amount,        // NormalizeAmountText with 4 decimals: "" or not a number -> "0,00"
+  Amount,        // NormalizeAmountText with four decimals: "12,5" -> "12,50", "1,2,3" -> "0,00"
 };
 
 struct FieldRule {

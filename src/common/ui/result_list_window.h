@@ -73,7 +73,7 @@ struct FinderCriterion {
   const char* edit;
   const char* title;  // the text of its title label
   std::string_view field;
-  // The highlight frame's name; nullptr: "eff" + the edit's word.
+  // Its highlight frame; nullptr: "eff" followed by the edit's word.
   const char* highlight = nullptr;
 };
 
