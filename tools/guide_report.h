@@ -14,8 +14,9 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::Prenotazioni,
     HelpTopics::ExpPrenotazioni, HelpTopics::RiepPrenotazioni,
     HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
-    HelpTopics::Tariffario,   HelpTopics::Magazzino,
-    HelpTopics::ExpMagazzino,
+    HelpTopics::Tariffario,   HelpTopics::Listino,
+    HelpTopics::ExpTariffario,
+    HelpTopics::Magazzino,    HelpTopics::ExpMagazzino,
     HelpTopics::Multe,        HelpTopics::Scadenzario,
     HelpTopics::PreventiviDdt,
 };

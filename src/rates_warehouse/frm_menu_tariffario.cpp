@@ -4,6 +4,8 @@
 
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
+#include "common/ui/format_settings.h"
+#include "rates_warehouse/frm_aliquote_iva.h"
 
 namespace {
 const QString kRates = QStringLiteral("tariffario");
@@ -26,6 +28,7 @@ TfrmMenuTariffario::TfrmMenuTariffario()
                    QStringLiteral(" Movira 4.0 - Tariffario e Magazzino"),
                    {{kRates, QStringLiteral("frmTariffario")},
                     {kWarehouse, QStringLiteral("frmMagazzino")}}) {
+  ApplyFormatSettings();
   QWidget* panel = panContainer();
   MakePicture(panel, QStringLiteral("imgTitolo"),
               PicturePath(QStringLiteral("sub_titolo_tariffario")), 250, 44, 600, 50);
@@ -67,6 +70,6 @@ void TfrmMenuTariffario::btnMagazzinoClick() {
 void TfrmMenuTariffario::imgGuidaClick() { ShowHelp(this, HelpTopics::TariffarioMagazzino); }
 
 void TfrmMenuTariffario::lnkWebClick() {
-  // The VAT-rate dialog is not in the program yet: the link only shows its colours.
   lnkWeb_->setLinkColor(LinkLabel::kNormal);
+  OpenVatRates(this);
 }

@@ -1,19 +1,25 @@
 #pragma once
-// The rental rate cards, reached from the rates-and-warehouse sub-menu.
-#include "common/ui/module_frame.h"
+// The rate archive's editor: one rate card at a time, stored in "Tariffario.pro"; reached from
+// the rates-and-warehouse sub-menu, and back to the main menu when closed.
+#include "common/ui/archive_editor_frame.h"
 
-class QLineEdit;
-
-class TfrmTariffario : public EditorFrame {
+class TfrmTariffario : public ArchiveEditorFrame {
   Q_OBJECT
  public:
   TfrmTariffario();
 
  public slots:
-  void cmdGuidaClick();
   void cmdFileClick();
+  void cmdTrovaClick();
+  void cmdStampaClick();
+  void cmdEsportaClick();
+  void cmdListinoClick();
+  void cmdGuidaClick();
   void btnIbanClick();
 
+ protected:
+  void FormShow() override;
+
  private:
-  QLineEdit* txtIban_;
+  QString fieldText(const char* name) const;
 };

@@ -22,8 +22,9 @@ class CallersTest : public WindowSetTest {
   // Clicks a window's command picture and returns the dialogs it ran.
   QStringList click(const QString& windowName, const QString& command) {
     desktop.modalWindows.clear();
-    auto* picture = component<ClickableLabel>(windowName, command);
-    if (picture) QTest::mouseClick(picture, Qt::LeftButton);
+    // A command picture, or a small button beside a field of an editor's card.
+    auto* picture = component<QWidget>(windowName, command);
+    if (picture) QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
     return desktop.modalWindows;
   }
   // The text a dialog's field held when shown; records it on every modal run.

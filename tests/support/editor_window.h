@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -95,6 +96,33 @@ class EditorWindowTest : public WindowSetTest {
     QStringList texts;
     for (const RecordedMessage& m : desktop.messages) texts << m.text;
     return texts;
+  }
+
+  // Exactly one message box, of this kind and text.
+  void expectOnlyMessage(BoxKind kind, const QString& text) {
+    ASSERT_EQ(desktop.messages.size(), 1) << messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(desktop.messages[0].kind, kind);
+    EXPECT_EQ(desktop.messages[0].text, text);
+  }
+  // A save refused for a missing required field: its warning only, the focus on the field, the
+  // card still new and the archive not even created.
+  void expectSaveRefused(const QString& message, const QString& field) {
+    expectOnlyMessage(BoxKind::Warning, message);
+    EXPECT_EQ(focusedName(), field);
+    EXPECT_EQ(position(), "");
+    EXPECT_FALSE(QFile::exists(archivePath()));
+  }
+  // An arrow on a missing archive creates it empty and says so; the card stays as it was.
+  void expectEmptyArchiveArrow(const QString& command, const QString& field) {
+    QFile::remove(archivePath());
+    desktop.messages.clear();
+    set(field, QStringLiteral("SCRITTO"));
+    click(command);
+    EXPECT_TRUE(QFile::exists(archivePath()));
+    EXPECT_EQ(archive(), QByteArray());
+    expectOnlyMessage(BoxKind::Info, QStringLiteral("L'archivio non contiene nessuna scheda."));
+    EXPECT_EQ(position(), "");
+    EXPECT_EQ(text(field), "SCRITTO");
   }
 
   QWidget* editorWindow = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QLabel>
 #include <QList>
 #include <QStringList>
 #include <QTableView>
@@ -81,4 +82,33 @@ inline QByteArray ExpectedSheet(const char* sheetName, std::span<const SheetHead
     doc += QStringLiteral("</tr>");
   }
   return ToCp1252(doc + QStringLiteral("</table></body></html>"));
+}
+
+// The grid's columns: "N." then the header cells, each with its grid width (`gridWidths`
+// counts the row-number column first).
+inline void ExpectGridColumns(const ExportWindow& w, std::span<const SheetHeaderCell> header,
+                              std::span<const int> gridWidths) {
+  const QAbstractItemModel* model = w.grid()->model();
+  ASSERT_EQ(model->columnCount(), qsizetype(header.size()) + 1);
+  ASSERT_EQ(gridWidths.size(), header.size() + 1);
+  for (int c = 0; c < model->columnCount(); ++c) {
+    EXPECT_EQ(w.grid()->columnWidth(c), gridWidths[std::size_t(c)]) << c;
+    EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(),
+              c == 0 ? QStringLiteral("N.") : QString::fromUtf8(header[std::size_t(c - 1)].text))
+        << c;
+  }
+}
+
+// The titles of the help windows that the export window W shows when its help runs.
+template <class W>
+QStringList ExportHelpTitles(FakeDesktop& desktop) {
+  QStringList titles;
+  desktop.onModal = [&](QDialog& shown) {
+    if (auto* exp = qobject_cast<W*>(&shown)) exp->cmdGuidaClick();
+    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo")) titles << heading->text();
+  };
+  QWidget owner;
+  ShowOnDemand<W>(&owner);
+  desktop.onModal = nullptr;
+  return titles;
 }

@@ -56,11 +56,7 @@ const char* const kCriteriaInstructions[] = {
 };
 
 QWidget* MakePanel(QWidget* window, const QString& objectName) {
-  auto* panel = new QWidget(window);
-  panel->setObjectName(objectName);
-  panel->setGeometry(0, 0, kWidth, kHeight);
-  PaintPanelGradient(panel);
-  return panel;
+  return MakeResultPanel(window, objectName, QRect(0, 0, kWidth, kHeight));
 }
 
 void AddInstructions(QWidget* panel, const char* const (&lines)[3]) {
@@ -71,10 +67,7 @@ void AddInstructions(QWidget* panel, const char* const (&lines)[3]) {
 
 QPushButton* MakeButton(QWidget* panel, const QString& objectName, const QString& text,
                         const QRect& place) {
-  auto* button = new QPushButton(text, panel);
-  button->setObjectName(objectName);
-  button->setGeometry(place);
-  return button;
+  return MakeResultButton(panel, objectName, text, place);
 }
 
 QLineEdit* MakeEdit(QWidget* panel, const QString& objectName, const QRect& place) {
@@ -96,10 +89,48 @@ void EnterMovesTo(QWidget* field, QWidget* next) {
 
 }  // namespace
 
-ResultListModel::ResultListModel(QObject* parent)
+QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect& place) {
+  auto* panel = new QWidget(parent);
+  panel->setObjectName(objectName);
+  panel->setGeometry(place);
+  PaintPanelGradient(panel);
+  return panel;
+}
+
+QPushButton* MakeResultButton(QWidget* panel, const QString& objectName, const QString& text,
+                              const QRect& place) {
+  auto* button = new QPushButton(text, panel);
+  button->setObjectName(objectName);
+  button->setGeometry(place);
+  return button;
+}
+
+ResultListModel* MakeResultList(QWidget* panel, const QRect& place, int itemWidth) {
+  auto* list = new QListView(panel);
+  list->setObjectName(QStringLiteral("lstRecords"));
+  list->setGeometry(place);
+  auto* model = new ResultListModel(list, itemWidth);
+  list->setModel(model);
+  // Every line has the same size: a long list is laid out without measuring each line.
+  list->setUniformItemSizes(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return model;
+}
+
+ResultListModel::ResultListModel(QObject* parent, int itemWidth)
     : QAbstractListModel(parent), font_(DesignFont(QStringLiteral("Courier New"), 12)) {
   font_.setStyleHint(QFont::TypeWriter);
-  itemSize_ = QSize(kItemWidth, QFontMetrics(font_).height() + 2);
+  itemSize_ = QSize(itemWidth, QFontMetrics(font_).height() + 2);
+}
+
+void ResultListModel::removeEntry(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  beginRemoveRows({}, row, row);
+  entries_.erase(entries_.begin() + row);
+  endRemoveRows();
 }
 
 void ResultListModel::setEntries(std::vector<ListEntry> entries) {
@@ -174,17 +205,8 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
       MakeButton(panContainer_, QStringLiteral("btnTrova"), QStringLiteral("Trova"), kFindButton);
   EnterMovesTo(txtTrova_, btnTrova);
 
-  lstRecords_ = new QListView(panContainer_);
-  lstRecords_->setObjectName(QStringLiteral("lstRecords"));
-  lstRecords_->setGeometry(kList);
-  model_ = new ResultListModel(lstRecords_);
-  lstRecords_->setModel(model_);
-  // Every line has the same size: a long list is laid out without measuring each line.
-  lstRecords_->setUniformItemSizes(true);
-  lstRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  lstRecords_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  model_ = MakeResultList(panContainer_, kList);
+  lstRecords_ = qobject_cast<QListView*>(model_->parent());
   lstRecords_->viewport()->installEventFilter(this);
 
   QPushButton* btnStampa =

@@ -7,6 +7,7 @@
 // archive, its line, its criteria or flag, its print title and its copy tables as a table.
 #include <QAbstractListModel>
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <string_view>
@@ -31,9 +32,11 @@ class ResultListModel final : public QAbstractListModel {
  public:
   static constexpr int kItemWidth = 1600;
 
-  explicit ResultListModel(QObject* parent);
+  explicit ResultListModel(QObject* parent, int itemWidth = kItemWidth);
   void setEntries(std::vector<ListEntry> entries);
   void clear() { setEntries({}); }
+  // Drops one line from the view; the archive is not touched.
+  void removeEntry(int row);
   const ListEntry& entry(int row) const { return entries_[std::size_t(row)]; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -44,6 +47,15 @@ class ResultListModel final : public QAbstractListModel {
   QFont font_;
   QSize itemSize_;
 };
+
+// The parts of the list windows, for a window that lays them out its own way: a panel with the
+// blue-to-white gradient, a push button, and the list `lstRecords` with its model (the list
+// is the model's parent; single selection, read-only, both scroll bars shown).
+QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect& place);
+QPushButton* MakeResultButton(QWidget* panel, const QString& objectName, const QString& text,
+                              const QRect& place);
+ResultListModel* MakeResultList(QWidget* panel, const QRect& place,
+                                int itemWidth = ResultListModel::kItemWidth);
 
 // The selected line of a list; -1 for none.
 int SelectedLine(const QListView* list);

@@ -28,6 +28,9 @@ inline constexpr HelpTopic RiepPrenotazioni{"Riepilogo prenotazioni veicoli", "r
 inline constexpr HelpTopic Planner{"Duv Aradodu Zozarevirodu", "planner"};
 inline constexpr HelpTopic TariffarioMagazzino{"Tariffario e Magazzino", "tariffario_magazzino"};
 inline constexpr HelpTopic Tariffario{"Applicazione Tariffario Noleggi", "tariffario"};
+inline constexpr HelpTopic Listino{"Applicazione Listino Tariffe Noleggio", "listino"};
+inline constexpr HelpTopic ExpTariffario{"Esportazione archivio tariffario in Microsoft Excel",
+                                         "exp_tariffario"};
 inline constexpr HelpTopic Magazzino{"Applicazione Magazzino Prodotti e Servizi", "magazzino"};
 inline constexpr HelpTopic ExpMagazzino{
     "Esportazione archivio prodotti e servizi in Microsoft Excel", "exp_magazzino"};
