@@ -1,11 +1,8 @@
 #include "planner/frm_giorno.h"
 
-#include <QClipboard>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 
 #include "common/text.h"
 #include "common/ui/design_font.h"
@@ -45,66 +42,11 @@ QLabel* MakeSheet(QWidget* parent, const QString& name, bool ringed) {
   return icon;
 }
 
-QPushButton* MakeDialogButton(QWidget* parent, const QString& name, const QString& text, QRect place) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setFont(DesignFont(QStringLiteral("Verdana"), 12));
-  button->setCursor(Qt::PointingHandCursor);
-  button->setGeometry(place);
-  // Enter and Escape press neither button.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
-}
 }  // namespace
 
-QLabel* MakeBookingIcon(QWidget* parent, const QString& name, bool copy, int x, int y) {
-  QPixmap picture(22, 22);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  if (copy) {
-    p.setPen(QPen(QColor(0x20, 0x20, 0x60), 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(2, 2, 12, 14));
-    p.drawRect(QRectF(8, 6, 12, 14));
-  } else {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE0, 0x60, 0x80));
-    p.translate(11, 11);
-    p.rotate(-40);
-    p.drawRoundedRect(QRectF(-9, -5, 18, 10), 2, 2);
-    p.setBrush(QColor(0x40, 0x60, 0xC0));
-    p.drawRect(QRectF(-9, -5, 6, 10));
-  }
-  p.end();
-  auto* icon = new ClickableLabel(parent, name);
-  icon->setPixmap(picture);
-  icon->setGeometry(x, y, 22, 22);
-  return icon;
-}
-
-void CopyBookingText(QLineEdit* field) {
-  if (Trim(field->text()).isEmpty()) {
-    WarningBox(QStringLiteral(
-        "Attenzione: il campo di testo non contiene nessun dato da copiare in memoria."));
-    field->setFocus();
-    return;
-  }
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard) return;
-  clipboard->setText(field->text());
-  InfoBox(QStringLiteral("Il contenuto del campo di testo è stato copiato in memoria."));
-}
-
 TfrmGiorno::TfrmGiorno(QWidget* owner)
-    : OnDemandWindow(owner, QStringLiteral("frmGiorno"),
-                     QStringLiteral(" Prenotazione noleggio veicolo")) {
-  RemoveTitleBarButtons(this);
-  FixClientSize(this, 660, 425);
-  setStyleSheet(QStringLiteral(
-      "TfrmGiorno { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, "
-      "stop:1 white); }"));
+    : BookingDialog(owner, QStringLiteral("frmGiorno"), QStringLiteral(" Prenotazione noleggio veicolo")) {
+  ShapeDialog(this, 660, 425, SteelBlueGround());
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panContainer"));
@@ -149,14 +91,7 @@ TfrmGiorno::TfrmGiorno(QWidget* owner)
   effPrenotazione->setObjectName(QStringLiteral("effPrenotazione"));
   effPrenotazione->setGeometry(16, 148, 600, 43);
   effPrenotazione->setStyleSheet(QStringLiteral("background: #FEFEC0; border: 1px solid yellow;"));
-  txtPrenotazione_ = new QLineEdit(panel);
-  txtPrenotazione_->setObjectName(QStringLiteral("txtPrenotazione"));
-  txtPrenotazione_->setGeometry(26, 158, 520, 22);
-  txtPrenotazione_->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
-  txtPrenotazione_->setMaxLength(50);
-
-  QLabel* cmdClipboard = MakeBookingIcon(panel, QStringLiteral("cmdClipboard"), true, 554, 158);
-  QLabel* cmdCancella = MakeBookingIcon(panel, QStringLiteral("cmdCancella"), false, 584, 158);
+  addBookingField(panel, {26, 158, 520, 22}, {554, 158}, {584, 158});
 
   auto* legendBox = new QFrame(panel);
   legendBox->setObjectName(QStringLiteral("Rectangle1"));
@@ -171,47 +106,25 @@ TfrmGiorno::TfrmGiorno(QWidget* owner)
   icnOccupata_->hide();
   icoOccupata_->hide();
 
-  QPushButton* btnAnnulla =
-      MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {12, 382, 160, 30});
-  QPushButton* btnChiudi = MakeDialogButton(this, QStringLiteral("btnChiudi"),
-                                            QStringLiteral("Applica e chiudi"), {487, 382, 160, 30});
+  addButtons({12, 382, 160, 30}, {487, 382, 160, 30});
   lblMemory()->setText(QStringLiteral("lblMemory"));
   lblMemory()->setGeometry(185, 391, 67, 19);
-  setTabOrder(txtPrenotazione_, btnChiudi);
-  setTabOrder(btnChiudi, btnAnnulla);
-
-  connect(txtPrenotazione_, &QLineEdit::textChanged, this, &TfrmGiorno::txtPrenotazioneChange);
-  connect(static_cast<ClickableLabel*>(cmdCancella), &ClickableLabel::clicked, this,
-          &TfrmGiorno::cmdCancellaClick);
-  connect(static_cast<ClickableLabel*>(cmdClipboard), &ClickableLabel::clicked, this,
-          &TfrmGiorno::cmdClipboardClick);
-  connect(btnChiudi, &QPushButton::clicked, this, &TfrmGiorno::btnChiudiClick);
-  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmGiorno::btnAnnullaClick);
+  connect(txtPrenotazione(), &QLineEdit::textChanged, this, &TfrmGiorno::txtPrenotazioneChange);
 }
 
-void TfrmGiorno::FormShow() { txtPrenotazione_->setFocus(); }
-
 void TfrmGiorno::txtPrenotazioneChange() {
-  const bool booked = !Trim(txtPrenotazione_->text()).isEmpty();
+  const bool booked = !Trim(txtPrenotazione()->text()).isEmpty();
   icoLibera_->setVisible(!booked);
   icoOccupata_->setVisible(booked);
   icnLibera_->setVisible(!booked);
   icnOccupata_->setVisible(booked);
 }
 
-void TfrmGiorno::cmdCancellaClick() {
-  txtPrenotazione_->clear();
-  txtPrenotazione_->setFocus();
-}
-
-void TfrmGiorno::cmdClipboardClick() { CopyBookingText(txtPrenotazione_); }
-
 void TfrmGiorno::btnChiudiClick() {
   // A tag that names no day writes nothing.
   const int slot = SlotOfTag(Trim(lblMemory()->text()));
   if (slot > 0)
-    if (TfrmPlanning* board = TfrmPlanning::Board()) board->setDay(slot, txtPrenotazione_->text());
+    if (TfrmPlanning* board = TfrmPlanning::Board()) board->setDay(slot, txtPrenotazione()->text());
   close();
 }
 
-void TfrmGiorno::btnAnnullaClick() { close(); }

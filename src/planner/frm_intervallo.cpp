@@ -13,7 +13,6 @@
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
-#include "planner/frm_giorno.h"
 #include "planner/frm_planning.h"
 
 namespace {
@@ -65,11 +64,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 }  // namespace
 
 TfrmIntervallo::TfrmIntervallo(QWidget* owner)
-    : OnDemandWindow(owner, QStringLiteral("frmIntervallo"),
-                     QStringLiteral(" Prenotazione noleggio veicolo per intervallo di tempo")) {
-  RemoveTitleBarButtons(this);
-  FixClientSize(this, 778, 366);
-  setStyleSheet(QStringLiteral("TfrmIntervallo { background: #E8E8E8; }"));
+    : BookingDialog(owner, QStringLiteral("frmIntervallo"),
+                    QStringLiteral(" Prenotazione noleggio veicolo per intervallo di tempo")) {
+  ShapeDialog(this, 778, 366, QStringLiteral("#E8E8E8"));
 
   auto* bar = new QFrame(this);
   bar->setObjectName(QStringLiteral("recCamera"));
@@ -124,24 +121,8 @@ TfrmIntervallo::TfrmIntervallo(QWidget* owner)
   MakeLabel(this, QStringLiteral("lblIstruzioni02"),
             QStringLiteral("Indicare il nome del cliente nel campo sottostante."), 12, false,
             {16, 204, 746, 20});
-  txtPrenotazione_ = new QLineEdit(this);
-  txtPrenotazione_->setObjectName(QStringLiteral("txtPrenotazione"));
-  txtPrenotazione_->setGeometry(24, 240, 660, 24);
-  txtPrenotazione_->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
-  QLabel* cmdClipboard = MakeBookingIcon(this, QStringLiteral("cmdClipboard"), true, 700, 241);
-  QLabel* cmdCancella = MakeBookingIcon(this, QStringLiteral("cmdCancella"), false, 730, 241);
-
-  auto* btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-  btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-  btnAnnulla->setGeometry(16, 318, 160, 30);
-  auto* btnChiudi = new QPushButton(QStringLiteral("Applica e chiudi"), this);
-  btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-  btnChiudi->setGeometry(602, 318, 160, 30);
-  for (QPushButton* button : {btnAnnulla, btnChiudi}) {
-    button->setFont(DesignFont(QStringLiteral("Verdana"), 12));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
-  }
+  addBookingField(this, {24, 240, 660, 24}, {700, 241}, {730, 241});
+  addButtons({16, 318, 160, 30}, {602, 318, 160, 30});
 
   ApplyFieldRules(this, {kRules, {}});
   for (QComboBox* day : {txtGiornoInizio_, txtGiornoFine_})
@@ -149,27 +130,12 @@ TfrmIntervallo::TfrmIntervallo(QWidget* owner)
   for (QComboBox* month : {txtMeseInizio_, txtMeseFine_})
     OnFieldEvents(month, {.exit = [month] { KeepListValue(month, true); }});
 
-  connect(static_cast<ClickableLabel*>(cmdCancella), &ClickableLabel::clicked, this,
-          &TfrmIntervallo::cmdCancellaClick);
-  connect(static_cast<ClickableLabel*>(cmdClipboard), &ClickableLabel::clicked, this,
-          &TfrmIntervallo::cmdClipboardClick);
-  connect(btnChiudi, &QPushButton::clicked, this, &TfrmIntervallo::btnChiudiClick);
-  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmIntervallo::btnAnnullaClick);
 }
 
 void TfrmIntervallo::clearDates() {
   for (QComboBox* combo : {txtGiornoInizio_, txtMeseInizio_, txtGiornoFine_, txtMeseFine_})
     combo->setEditText(QString());
 }
-
-void TfrmIntervallo::FormShow() { txtPrenotazione_->setFocus(); }
-
-void TfrmIntervallo::cmdCancellaClick() {
-  txtPrenotazione_->clear();
-  txtPrenotazione_->setFocus();
-}
-
-void TfrmIntervallo::cmdClipboardClick() { CopyBookingText(txtPrenotazione_); }
 
 QString TfrmIntervallo::dateText(const QComboBox* day, const QComboBox* month,
                                  const QLabel* year) const {
@@ -231,11 +197,11 @@ void TfrmIntervallo::btnChiudiClick() {
                                    "un intervallo di tempo valido."));
     return;
   }
-  const QString text = Trim(txtPrenotazione_->text());
+  const QString text = Trim(txtPrenotazione()->text());
   if (text.isEmpty()) {
     WarningBox(QStringLiteral(
         "Attenzione: per effettuare la prenotazione è necessario indicare il nome del cliente."));
-    txtPrenotazione_->setFocus();
+    txtPrenotazione()->setFocus();
     return;
   }
   if (!ConfirmBox(QStringLiteral("INTERVALLO SELEZIONATO:  DAL  ") + start + QStringLiteral(" AL ") +
@@ -248,4 +214,3 @@ void TfrmIntervallo::btnChiudiClick() {
   close();
 }
 
-void TfrmIntervallo::btnAnnullaClick() { close(); }

@@ -1,12 +1,11 @@
 #pragma once
 // The interval booking dialog: a start and an end day of the board's year and one booking
 // text; "Applica e chiudi" checks them, asks for confirmation and books every day between.
-#include "common/ui/windows.h"
+#include "planner/booking_dialog.h"
 
 class QComboBox;
-class QLineEdit;
 
-class TfrmIntervallo : public OnDemandWindow {
+class TfrmIntervallo : public BookingDialog {
   Q_OBJECT
  public:
   explicit TfrmIntervallo(QWidget* owner);
@@ -18,13 +17,7 @@ class TfrmIntervallo : public OnDemandWindow {
   void clearDates();
 
  public slots:
-  void cmdCancellaClick();
-  void cmdClipboardClick();
-  void btnChiudiClick();
-  void btnAnnullaClick();
-
- protected:
-  void FormShow() override;
+  void btnChiudiClick() override;
 
  private:
   // The date text of a day and a month combo with the year; empty for a month not in the list.
@@ -39,5 +32,4 @@ class TfrmIntervallo : public OnDemandWindow {
   QLabel* lblDataInizio_;
   QLabel* lblDataFine_;
   QLabel* infCamera_;
-  QLineEdit* txtPrenotazione_;
 };

@@ -10,16 +10,13 @@
 #include "common/ui/field_events.h"
 #include "common/ui/report_output.h"
 #include "common/ui/result_list_window.h"
+#include "planner/booking_dialog.h"
 #include "planner/frm_planning.h"
 
 TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmRiepPrenotazioni"),
                      QStringLiteral(" Riepilogo prenotazioni veicolo")) {
-  RemoveTitleBarButtons(this);
-  FixClientSize(this, 862, 560);
-  setStyleSheet(QStringLiteral(
-      "TfrmRiepPrenotazioni { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, "
-      "stop:1 white); }"));
+  ShapeDialog(this, 862, 560, SteelBlueGround());
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panContainer"));
@@ -43,9 +40,8 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
   txtTrova_->setObjectName(QStringLiteral("txtTrova"));
   txtTrova_->setGeometry(70, 116, 600, 28);
   txtTrova_->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
-  auto* btnTrova = new QPushButton(QStringLiteral("Trova"), panel);
-  btnTrova->setObjectName(QStringLiteral("btnTrova"));
-  btnTrova->setGeometry(690, 116, 131, 28);
+  QPushButton* btnTrova =
+      MakeDialogButton(panel, QStringLiteral("btnTrova"), QStringLiteral("Trova"), {690, 116, 131, 28});
 
   lstRecords_ = new QListWidget(panel);
   lstRecords_->setObjectName(QStringLiteral("lstRecords"));
@@ -56,17 +52,10 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
   lstRecords_->setFont(DesignFont(QStringLiteral("Courier New"), 12));
   lstRecords_->setStyleSheet(QStringLiteral("QListWidget { color: black; }"));
 
-  auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panel);
-  btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-  btnChiudi->setGeometry(20, 480, 160, 30);
-  auto* btnStampa = new QPushButton(QStringLiteral("Stampa"), panel);
-  btnStampa->setObjectName(QStringLiteral("btnStampa"));
-  btnStampa->setGeometry(661, 480, 160, 30);
-  for (QPushButton* button : {btnTrova, btnChiudi, btnStampa}) {
-    button->setFont(DesignFont(QStringLiteral("Verdana"), 12));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
-  }
+  QPushButton* btnChiudi = MakeDialogButton(panel, QStringLiteral("btnChiudi"),
+                                            QStringLiteral("Chiudi"), {20, 480, 160, 30});
+  QPushButton* btnStampa = MakeDialogButton(panel, QStringLiteral("btnStampa"),
+                                            QStringLiteral("Stampa"), {661, 480, 160, 30});
   OnFieldEvents(txtTrova_, {.keyDown = [btnTrova](QKeyEvent* key) {
                               if (!IsEnterKey(key)) return false;
                               btnTrova->setFocus();

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/report_output.h"
+#include "planner/booking_dialog.h"
 #include "planner/frm_planning.h"
 
 namespace {
@@ -36,11 +37,7 @@ PlannerPrintWindow::PlannerPrintWindow(QWidget* owner, const QString& objectName
     : OnDemandWindow(owner, objectName, caption),
       report_(LoadReport(QStringLiteral("planning_annuale"))),
       preview_(preview) {
-  RemoveTitleBarButtons(this);
-  FixClientSize(this, 364, 287);
-  setStyleSheet(QStringLiteral("%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                               "stop:0 #4682B4, stop:1 white); }")
-                    .arg(QString::fromLatin1(metaObject()->className())));
+  ShapeDialog(this, 364, 287, SteelBlueGround());
   auto* shpSfondo = new QFrame(this);
   shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
   shpSfondo->setGeometry(18, 18, 326, 215);
@@ -58,17 +55,10 @@ PlannerPrintWindow::PlannerPrintWindow(QWidget* owner, const QString& objectName
   words->setWordWrap(true);
   words->setFont(DesignFont(QStringLiteral("Verdana"), 12));
 
-  auto* btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-  btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-  btnAnnulla->setGeometry(18, 243, 137, 28);
-  auto* btnStampa = new QPushButton(action, this);
-  btnStampa->setObjectName(QStringLiteral("btnStampa"));
-  btnStampa->setGeometry(208, 243, 137, 28);
-  for (QPushButton* button : {btnAnnulla, btnStampa}) {
-    button->setFont(DesignFont(QStringLiteral("Verdana"), 12));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
-  }
+  QPushButton* btnAnnulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"),
+                                             QStringLiteral("Annulla"), {18, 243, 137, 28});
+  QPushButton* btnStampa =
+      MakeDialogButton(this, QStringLiteral("btnStampa"), action, {208, 243, 137, 28});
   setTabOrder(btnAnnulla, btnStampa);
   connect(btnAnnulla, &QPushButton::clicked, this, &PlannerPrintWindow::btnAnnullaClick);
   connect(btnStampa, &QPushButton::clicked, this, &PlannerPrintWindow::btnStampaClick);
