@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <vector>
 
+#include "common/program_folder.h"
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
@@ -260,8 +261,12 @@ QString TfrmPlanning::boardText(const char* component) const {
 }
 
 QString TfrmPlanning::plannerPath() const {
+  // Only a path that the selection formed: never the label's design text, which would name a
+  // file wherever the program happens to run.
   const auto* file = ModuleComponent<QLabel>(kSelection, QStringLiteral("lblFile"));
-  return file ? Trim(file->text()) : QString();
+  const QString path = file ? Trim(file->text()) : QString();
+  const QString name = path.mid(ProgramFolder().size());
+  return path.startsWith(ProgramFolder()) && IsPlainFileName(name) ? path : QString();
 }
 
 void TfrmPlanning::cmdNuovoClick() {

@@ -84,6 +84,7 @@ QString PlannerFileName(const QString& plate, const QString& year) {
 }
 
 PlannerLoad LoadPlanner(const QString& path, RecordBuffer& buffer, PlannerDays& days) {
+  if (path.isEmpty()) return PlannerLoad::Failed;
   RecordFile file(path, TPlanningRecord.size());
   if (!file.open()) return PlannerLoad::Failed;
   const qint64 records = file.count();
@@ -98,6 +99,7 @@ PlannerLoad LoadPlanner(const QString& path, RecordBuffer& buffer, PlannerDays& 
 
 bool SavePlanner(const QString& path, RecordBuffer& buffer, const PlannerVehicle& vehicle,
                  const PlannerDays& days) {
+  if (path.isEmpty()) return false;
   RecordFile file(path, TPlanningRecord.size());
   if (!file.open() || !file.seek(0)) return false;
   buffer.setText(0, vehicle.veicolo);

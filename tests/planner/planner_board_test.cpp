@@ -223,3 +223,16 @@ TEST_F(PlannerBoardTest, HintsFollowTheMouse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlannerBoardTest, ABoardShownWithoutAChosenYearReadsAndWritesNoFile) {
+  window("frmPlanning")->show();
+  EXPECT_EQ(label("frmPlanning", "lblPosizione"), "");
+  closeBoard();
+  EXPECT_FALSE(QFile::exists("lblFile"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+  for (const RecordedMessage& m : desktop.messages) EXPECT_EQ(m.text, ArchiveAccessError);
+}
+
+}  // namespace
