@@ -66,8 +66,14 @@ TEST_F(PlannerSummaryTest, TrovaStepsThroughMatchesAndRemembersItsTextAcrossOpen
     EXPECT_EQ(selected(s), 0);
     find(s, "rossi");
   });
-  // The same text in a fresh window goes on after the first line.
+  // The same text in a fresh window goes on after the first line; Enter only moves to "Trova".
   openSummary([](TfrmRiepPrenotazioni& s) {
+    auto* text = s.findChild<QLineEdit*>("txtTrova");
+    EXPECT_EQ(s.focusWidget(), text);
+    text->setText("bianchi");
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(s.focusWidget(), s.findChild<QWidget*>("btnTrova"));
+    EXPECT_EQ(selected(s), -1);
     find(s, "rossi");
     EXPECT_EQ(selected(s), 2);
   });
