@@ -67,3 +67,8 @@ bool IsValidDate(const QString& text) { return ReadDate(text).isValid(); }
 
 QString DateText(const QDate& date) { return date.toString(u"dd/MM/yyyy"); }
 QString TimeText(const QTime& time) { return time.toString(u"HH:mm:ss"); }
+
+bool IsPlainFileName(const QString& name) {
+  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+         name != QLatin1String(".") && name != QLatin1String("..");
+}

@@ -30,3 +30,7 @@ QDate ReadDate(const QString& text);
 // "dd/mm/yyyy" and "HH:mm:ss", whatever the desktop's locale.
 QString DateText(const QDate& date);
 QString TimeText(const QTime& time);
+
+// True for a text that can stand in a file name of the program's folder: not empty, no "/" or
+// "\", and not "." or "..".
+bool IsPlainFileName(const QString& name);

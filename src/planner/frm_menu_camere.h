@@ -1,8 +1,12 @@
 #pragma once
-// The planner's selection window: a calendar year and a vehicle, then "Apri" shows the board.
+// The planner's selection window: a calendar year and a vehicle of the fleet, then "Apri"
+// prepares the board for them and shows it.
 #include "common/ui/module_frame.h"
 
 class QListWidget;
+
+// The list line of one fleet record (its bytes).
+QString PlannerVehicleLine(const char* record);
 
 class TfrmMenuCamere : public SubMenuFrame {
   Q_OBJECT
@@ -10,6 +14,7 @@ class TfrmMenuCamere : public SubMenuFrame {
   TfrmMenuCamere();
 
  public slots:
+  void lstRecordsClick();
   void btnApriFattureClick();
   void imgGuidaClick() override;
 
@@ -19,6 +24,7 @@ class TfrmMenuCamere : public SubMenuFrame {
  private:
   QLineEdit* txtAnnoFatture_;
   QListWidget* lstRecords_;
+  QLabel* icoMano_;
   QLabel* lblFile_;
   // Type, make, model and plate of the chosen vehicle, in that order.
   QList<QLabel*> vehicle_;

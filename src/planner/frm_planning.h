@@ -1,12 +1,60 @@
 #pragma once
-// The yearly planner board of one vehicle, opened from the vehicle-and-year selection.
+// The yearly planner board of one vehicle: twelve month rows of day cells, each free or booked
+// with a short booking text. Shown by the selection window, which names the vehicle, the year
+// and the planner file; every showing clears the board and loads the file, every close saves it.
+#include <array>
+
+#include "common/record.h"
 #include "common/ui/module_frame.h"
+#include "planner/planner_year.h"
+
+class QLineEdit;
 
 class TfrmPlanning : public EditorFrame {
   Q_OBJECT
  public:
   TfrmPlanning();
 
+  // The global board, as the dialogs and print windows reach it.
+  static TfrmPlanning* Board();
+
+  // A day's booking text as the board holds it, and whether its booked picture shows.
+  QString dayText(int slot) const;
+  bool dayBooked(int slot) const;
+  // Books the day with the trimmed text, or frees it when the text is blank.
+  void setDay(int slot, const QString& text);
+  // The trimmed text of a vehicle edit or of the year label.
+  QString boardText(const char* component) const;
+
  public slots:
+  void cmdSalvaClick();
+  void cmdNuovoClick();
+  void cmdIntervalloClick();
+  void cmdRiepilogoClick();
+  void cmdAnteprimaClick();
+  void cmdStampaClick();
   void cmdGuidaClick();
+  // The click on either picture of a day.
+  void dayClick(int slot);
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
+ private:
+  struct DayCell {
+    QLabel* mem;
+    QLabel* lib;
+    QLabel* occ;
+  };
+  DayCell& cell(int slot) { return cells_[std::size_t(slot - 1)]; }
+  const DayCell& cell(int slot) const { return cells_[std::size_t(slot - 1)]; }
+  QString plannerPath() const;
+
+  std::array<DayCell, kDaySlots> cells_{};
+  std::array<QLineEdit*, 4> vehicle_{};  // type, make, model, plate
+  QLabel* txtAnno_;
+  QLabel* lblPosizione_;
+  QLabel* panInfo_;
+  RecordBuffer buffer_{TPlanningRecord};
 };

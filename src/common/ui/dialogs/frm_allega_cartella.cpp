@@ -37,12 +37,6 @@ const QString kCannotCopy = QStringLiteral(
     "\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di installazione "
     "del programma.");
 
-// A name that stays inside the attachment folder: no folder part, not "." or "..".
-bool IsPlainFileName(const QString& name) {
-  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-         name != QLatin1String(".") && name != QLatin1String("..");
-}
-
 // Copies `source` over `target`; the old target stays whole when the copy fails.
 bool CopyReplacing(const QString& source, const QString& target) {
   QFile in(source);
