@@ -27,6 +27,8 @@ inline constexpr HelpTopic TariffarioMagazzino{"Tariffario e Magazzino", "tariff
 inline constexpr HelpTopic Tariffario{"Applicazione Tariffario Noleggi", "tariffario"};
 inline constexpr HelpTopic Magazzino{"Applicazione Magazzino Prodotti e Servizi", "magazzino"};
 inline constexpr HelpTopic Multe{"Applicazione Gestione ricorsi contro multe", "multe"};
+inline constexpr HelpTopic ExpMulte{"Esportazione archivio ricorsi multe in Microsoft Excel",
+                                    "exp_multe"};
 inline constexpr HelpTopic Scadenzario{"Applicazione Scadenzario Manutenzioni", "scadenzario"};
 inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};
 }  // namespace HelpTopics
