@@ -53,3 +53,20 @@ inline std::optional<QList<QStringList>> SheetAsLibreOfficeReadsIt(const QString
     rows << CsvCells(line.endsWith(u'\r') ? line.chopped(1) : line);
   return rows;
 }
+
+// The plain text LibreOffice Writer makes of a document the program wrote (UTF-8, one line per
+// paragraph); nullopt when LibreOffice is not installed or cannot read the file.
+inline std::optional<QString> DocumentAsLibreOfficeReadsIt(const QString& path) {
+  if (!LibreOfficeInstalled()) return std::nullopt;
+  QTemporaryDir work;
+  QProcess soffice;
+  soffice.start(QStringLiteral("soffice"),
+                {QStringLiteral("-env:UserInstallation=file://") + work.filePath("profilo"),
+                 QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                 QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
+                 work.path(), path});
+  if (!soffice.waitForFinished(180000)) return std::nullopt;
+  QFile text(work.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")));
+  if (!text.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QString::fromUtf8(text.readAll());
+}
