@@ -10,10 +10,12 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::Avvio,        HelpTopics::Clienti,
     HelpTopics::ExpClienti,   HelpTopics::Flotta,
     HelpTopics::ExpFlotta,
-    HelpTopics::Contratti,    HelpTopics::Prenotazioni,
+    HelpTopics::Contratti,    HelpTopics::ExpContratti,
+    HelpTopics::Prenotazioni,
     HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
     HelpTopics::Tariffario,   HelpTopics::Magazzino,
-    HelpTopics::Multe,        HelpTopics::Scadenzario,
+    HelpTopics::Multe,        HelpTopics::ExpMulte,
+    HelpTopics::Scadenzario,
     HelpTopics::PreventiviDdt,
 };
 

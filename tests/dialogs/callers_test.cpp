@@ -22,7 +22,7 @@ class CallersTest : public WindowSetTest {
   // Clicks a window's command picture and returns the dialogs it ran.
   QStringList click(const QString& windowName, const QString& command) {
     desktop.modalWindows.clear();
-    auto* picture = component<ClickableLabel>(windowName, command);
+    auto* picture = component<QWidget>(windowName, command);
     if (picture) QTest::mouseClick(picture, Qt::LeftButton);
     return desktop.modalWindows;
   }
