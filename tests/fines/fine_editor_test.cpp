@@ -4,7 +4,6 @@
 
 #include <QDir>
 
-#include "common/clock.h"
 #include "common/cp1252.h"
 #include "common/ini_file.h"
 #include "common/ui/remembered_fields.h"
@@ -18,13 +17,8 @@ const QString kAppendNotice = QStringLiteral("La scheda corrente è stata inseri
 
 class FineEditorTest : public FineWindowTest {
  protected:
-  void SetUp() override {
-    SetClock([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 30)); });
-    FineWindowTest::SetUp();
-  }
   void TearDown() override {
     FineWindowTest::TearDown();
-    SetClock({});
     SetWholeFileFaultForTests(-1, 0);
   }
   void threeFines() {

@@ -2,7 +2,6 @@
 // the contract import that fills a fine from a year's contract.
 #include <QFile>
 
-#include "common/clock.h"
 #include "contracts/contract_record.h"
 #include "fine_window.h"
 #include "fines/frm_imp_contratti_nsc.h"
@@ -41,17 +40,7 @@ QByteArray Fine(const char* customer, const char* infraction, const char* flag,
                                  {"Sospeso", flag}});
 }
 
-class FineListsTest : public FineWindowTest {
- protected:
-  void SetUp() override {
-    SetClock([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 30)); });
-    FineWindowTest::SetUp();
-  }
-  void TearDown() override {
-    FineWindowTest::TearDown();
-    SetClock({});
-  }
-};
+using FineListsTest = FineWindowTest;
 
 TEST_F(FineListsTest, AFineIsListedInFixedColumnsFollowedByItsWholeOutcome) {
   AppendToArchive(archivePath(), kFineRecordSize, {WorkedFine()});

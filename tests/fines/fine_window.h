@@ -1,5 +1,6 @@
 #pragma once
 // The fine editor as the main menu opens it, in a fresh program folder.
+#include "common/clock.h"
 #include "common/ui/record_editor.h"
 #include "fines/fine_record.h"
 #include "fines/frm_multe.h"
@@ -11,9 +12,15 @@ class FineWindowTest : public EditorWindowTest {
  protected:
   FineWindowTest() : EditorWindowTest("frmMulte", "Multe.pro", kFineRecordSize) {}
 
+  // Today is 7 March 2024 for every fine test: the blank card shows it.
   void SetUp() override {
+    SetClock([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 30)); });
     EditorWindowTest::SetUp();
     w = qobject_cast<TfrmMulte*>(editorWindow);
+  }
+  void TearDown() override {
+    EditorWindowTest::TearDown();
+    SetClock({});
   }
 
   // The seven fields a save needs, filled.
