@@ -138,9 +138,9 @@ const CardButton kFieldButtons[] = {
 
 const CommandPlace kCommands[] = {
     {"cmdNuovo", "cmd_nuovo"},       {"cmdSalva", "cmd_salva"},
-    {"cmdTrova", "cmd_trova"},       {"cmdImporta", "cmd_importa_dati"},
-    {"cmdFile", "cmd_file"},         {"cmdStampa", "cmd_word"},
-    {"cmdSospeso", "cmd_da_saldare"}, {"cmdEsporta", "cmd_esporta"},
+    {"cmdTrova", "cmd_trova"},       {"cmdImporta", "cmd_importa_contratto"},
+    {"cmdFile", "cmd_file"},         {"cmdStampa", "cmd_ricorso"},
+    {"cmdSospeso", "cmd_sospeso"}, {"cmdEsporta", "cmd_esporta"},
     {"cmdGuida", "cmd_guida"},       {"cmdEsci", "cmd_esci"},
 };
 

@@ -1,7 +1,7 @@
 #include "fines/frm_stampa_ricorso.h"
 
-#include <QLineEdit>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "common/program_folder.h"
@@ -34,18 +34,14 @@ TfrmStampaRicorso::TfrmStampaRicorso(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmStampaRicorso"),
                      QStringLiteral(" Esporta e stampa ricorso contro multa")) {
   ApplyFormatSettings();
-  FixClientSize(this, 380, 230);
-  MakePicture(this, QStringLiteral("imgStampa"), PicturePath(QStringLiteral("cmd_word")), 24, 24,
-              146, 38);
-  MakeDialogText(this, QStringLiteral("lblInfo"),
-                 QStringLiteral("Il ricorso viene creato in un documento RTF con i dati della "
-                                "scheda visualizzata."),
-                 24, 80, 332, 60);
+  FixClientSize(this, 380, 150);
+  MakePicture(this, QStringLiteral("imgStampa"), PicturePath(QStringLiteral("cmd_ricorso")), 117,
+              24, 146, 38);
   QPushButton* btnAnnulla =
-      MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), 24, 170,
+      MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), 24, 90,
                        150, 34);
   QPushButton* btnStampa = MakeDialogButton(this, QStringLiteral("btnStampa"),
-                                            QStringLiteral("Esporta e stampa"), 206, 170, 150, 34);
+                                            QStringLiteral("Esporta e stampa"), 206, 90, 150, 34);
   connect(btnAnnulla, &QPushButton::clicked, this, &TfrmStampaRicorso::btnAnnullaClick);
   connect(btnStampa, &QPushButton::clicked, this, &TfrmStampaRicorso::btnStampaClick);
 }
