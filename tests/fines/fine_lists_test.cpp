@@ -1,5 +1,6 @@
 // The windows that bring a fine back into the editor (the finder and the pending list) and
 // the contract import that fills a fine from a year's contract.
+#include <QClipboard>
 #include <QFile>
 
 #include "contracts/contract_record.h"
@@ -139,6 +140,33 @@ TEST_F(FineListsTest, AFinderOpenedWithAnotherTagLoadsNothing) {
   EXPECT_EQ(position(), "");
 }
 
+TEST_F(FineListsTest, EachListPrintsUnderItsOwnTitle) {
+  AppendToArchive(archivePath(), kFineRecordSize, {WorkedFine()});
+  AppendToArchive(folder.file("2024.nsc"), TContrattoRecord.size(),
+                  {RecordOf(TContrattoRecord, {{"NumContratto", "1"}})});
+  const struct {
+    const char* command;
+    const char* title;
+  } lists[] = {
+      {"cmdTrova", "Riepilogo Ricorsi contro Multe"},
+      {"cmdSospeso", "Riepilogo ricorsi in sospeso"},
+      {"cmdImporta", "Riepilogo Contratti N.S.C."},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.command);
+    desktop.printed.clear();
+    desktop.onModal = [](QDialog& d) {
+      if (d.findChild<QWidget*>("btnApri")) Press(d, "btnApri");
+      if (auto* finder = dynamic_cast<FinderWindow*>(&d)) Search(*finder);
+      Press(d, "btnStampa");
+    };
+    click(l.command);
+    ASSERT_EQ(desktop.printed.size(), 1);
+    EXPECT_EQ(desktop.printed[0].lines("txtTitolo"), QStringList{l.title});
+    EXPECT_EQ(desktop.printed[0].lines("txtRiepilogo").size(), 1);
+  }
+}
+
 // --- the contract import ---------------------------------------------------------------
 
 QByteArray Contract(const char* number, const char* customer, const char* total) {
@@ -222,6 +250,15 @@ TEST_F(FineListsTest, TheImportCopiesTheChosenContractsNineteenFieldsAndNothingE
 TEST_F(FineListsTest, TheImportWantsFourDigitsAndAYearWithoutContractsListsNone) {
   WhileShown<TfrmImpContrattiNSC>(desktop, [&](TfrmImpContrattiNSC& f) {
     auto* year = Part<QLineEdit>(f, "txtAnno");
+    // A pasted text that is not a year never reaches the field.
+    QApplication::clipboard()->setText("2O24");
+    year->clear();
+    year->setFocus();
+    QTest::keyClick(year, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(year->text(), "");
+    QApplication::clipboard()->setText("2031");
+    QTest::keyClick(year, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(year->text(), "2031");
     year->clear();
     year->setFocus();
     QTest::keyClicks(year, "20a2");
