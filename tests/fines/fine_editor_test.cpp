@@ -47,6 +47,17 @@ TEST_F(FineEditorTest, AnEmptyOrMissingArchiveIsCreatedAndReportedByEveryArrow) 
     EXPECT_EQ(desktop.messages[0].text, EmptyArchiveNotice);
     EXPECT_EQ(position(), "");
   }
+  // A card still numbered from an archive emptied meanwhile: "next" drops the number, the
+  // other arrows leave it; each says the archive is empty.
+  for (const auto& [command, after] : {std::pair{"cmdAvanti", ""}, std::pair{"cmdIndietro", "2"},
+                                       std::pair{"cmdPrimo", "2"}, std::pair{"cmdUltimo", "2"}}) {
+    SCOPED_TRACE(command);
+    set("lblPosizione", "2");
+    desktop.messages.clear();
+    click(command);
+    EXPECT_EQ(messageTexts(), QStringList{EmptyArchiveNotice});
+    EXPECT_EQ(position(), after);
+  }
 }
 
 TEST_F(FineEditorTest, ArrowsMoveWithinTheArchiveAndStopSilentlyAtTheEnds) {
