@@ -17,7 +17,8 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::Tariffario,   HelpTopics::Listino,
     HelpTopics::ExpTariffario,
     HelpTopics::Magazzino,    HelpTopics::ExpMagazzino,
-    HelpTopics::Multe,        HelpTopics::Scadenzario,
+    HelpTopics::Multe,        HelpTopics::ExpMulte,
+    HelpTopics::Scadenzario,
     HelpTopics::PreventiviDdt,
 };
 

@@ -1,23 +1,324 @@
 #include "fines/frm_multe.h"
 
 #include <QLineEdit>
+#include <iterator>
 
+#include "common/clock.h"
+#include "common/text.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/remembered_fields.h"
+#include "common/vehicle_choices.h"
+#include "fines/fine_record.h"
+#include "fines/frm_exp_multe.h"
+#include "fines/frm_imp_contratti_nsc.h"
+#include "fines/frm_sospeso.h"
+#include "fines/frm_stampa_ricorso.h"
+#include "fines/frm_trova_multe.h"
 
-TfrmMulte::TfrmMulte() : EditorFrame("frmMulte", " Movira 4.0 - Gestione ricorsi contro multe") {
-  QWidget* panel = panContainer();
-  connect(AddAttachmentCommand(panel, 831, 12), &ImageButton::clicked, this,
-          &TfrmMulte::cmdFileClick);
-  const CheckedField code = AddCheckedField(panel, QStringLiteral("txtCodFisc"),
-                                            QStringLiteral("btnCodFisc"), 24, 130, 220);
-  txtCodFisc_ = code.field;
-  connect(code.check, &ImageButton::clicked, this, &TfrmMulte::btnCodFiscClick);
+namespace {
+
+using K = KeyRule;
+using T = TypingRule;
+using X = ExitRule;
+
+const QString kTag = QStringLiteral("multe");
+
+// The fields in the order of the Enter ring, with their typing limit (the capacity of the
+// record field) and their rules. The check box is not in the ring.
+const FieldRule kFieldRules[] = {
+    {"txtDitta", 250},
+    {"txtNomeCont", 50},
+    {"txtTelCont", 50},
+    {"txtNumVerb", 50},
+    {"txtDataVerb", 10},
+    {"txtEnteVerb", 50},
+    {"txtCittaVerb", 50},
+    {"txtAgente", 50},
+    {"txtDataNot", 10},
+    {"txtImporto", 10, K::Amount, T::None, X::Amount},
+    {"txtProprietario", 250},
+    {"txtCliente", 50},
+    {"txtIndirizzoRes", 50},
+    {"txtComuneRes", 50},
+    // Any two characters, upper-cased: a province not in the list is taken as typed.
+    {"txtProvRes", 2, K::EnterOnly, T::UpperTrim, X::UpperTrim},
+    {"txtCapRes", 5},
+    {"txtCodFisc", 16, K::EnterOnly, T::UpperTrim},
+    {"txtRecapito", 50},
+    {"txtDataNasc", 30},
+    {"txtComuneNasc", 50},
+    {"txtProvNasc", 2, K::EnterOnly, T::UpperTrim, X::UpperTrim},
+    {"txtNumContratto", 50},
+    {"txtDataContratto", 10},
+    {"txtDataInizio", 10},
+    {"txtOraInizio", 5},
+    {"txtDataFine", 10},
+    {"txtOraFine", 5},
+    {"txtVeicolo", 50},
+    {"txtMarca", 50},
+    {"txtModello", 50},
+    {"txtTarga", 30, K::EnterOnly, T::UpperTrim},
+    {"txtInfrazione", 250},
+    {"txtArticolo", 50},
+    {"txtDataInf", 10},
+    {"txtOraInf", 5},
+    {"txtEsito", 50},
+    {"txtLuogo", 50},
+    {"txtData", 10},
+    {"txtFirma", 50},
+};
+
+// The firm and its contact; the fine report; the customer; the contract; the vehicle; the
+// offence and the letter.
+const CardSection kSections[] = {
+    {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_codici", 1, false, 0, 380},
+    {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_recapiti", 1, true, 388, 0},
+    {"shpSezione03", "bkgSezione03", "icoSezione03", "sez_note", 2},
+    {"shpSezione04", "bkgSezione04", "icoSezione04", "sez_anagrafica", 2},
+    {"shpSezione05", "bkgSezione05", "icoSezione05", "sez_patente", 1},
+    {"shpSezione06", "bkgSezione06", "icoSezione06", "sez_veicolo", 1},
+    {"shpSezione07", "bkgSezione07", "icoSezione07", "sez_note", 2},
+};
+
+constexpr EntryKind kEdit = EntryKind::Edit;
+constexpr EntryKind kCombo = EntryKind::Combo;
+
+// In tab order: the Enter ring, then the check box.
+const CardEntry kEntries[] = {
+    // component, caption, section, row, x, width, kind, centred, items
+    {"txtDitta", "Ditta autonoleggio:", 0, 0, 0, 306},
+    {"txtNomeCont", "Nome contatto:", 1, 0, 0, 170},
+    {"txtTelCont", "Tel. contatto:", 1, 0, 178, 172},
+    {"txtNumVerb", "Verbale n.", 2, 0, 0, 130},
+    {"txtDataVerb", "Data verbale:", 2, 0, 138, 110, kEdit, true},
+    {"txtEnteVerb", "Ente emittente:", 2, 0, 256, 250},
+    {"txtCittaVerb", "Città:", 2, 0, 514, 232},
+    {"txtAgente", "Agente accertatore:", 2, 1, 0, 200},
+    {"txtDataNot", "Data notifica:", 2, 1, 208, 110, kEdit, true},
+    {"txtImporto", "Importo sanzione:", 2, 1, 326, 120},
+    {"txtProprietario", "Proprietario veicolo:", 2, 1, 454, 292},
+    {"txtCliente", "Cliente responsabile:", 3, 0, 0, 200},
+    {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 3, 0, 208, 290},
+    {"txtComuneRes", "Comune di residenza:", 3, 0, 506, 174},
+    {"txtProvRes", "Prov.", 3, 0, 688, 58, kCombo},
+    {"txtCapRes", "CAP:", 3, 1, 0, 70},
+    {"txtCodFisc", "Codice fiscale:", 3, 1, 78, 176},
+    {"txtRecapito", "Tel.", 3, 1, 296, 120},
+    {"txtDataNasc", "Data di nascita:", 3, 1, 424, 110, kEdit, true},
+    {"txtComuneNasc", "Comune di nascita:", 3, 1, 542, 138},
+    {"txtProvNasc", "Prov.", 3, 1, 688, 58, kCombo},
+    {"txtNumContratto", "Contratto n.", 4, 0, 0, 130},
+    {"txtDataContratto", "Data contratto:", 4, 0, 138, 120, kEdit, true},
+    {"txtDataInizio", "Data inizio noleggio:", 4, 0, 266, 140, kEdit, true},
+    {"txtOraInizio", "Ora inizio:", 4, 0, 414, 70, kEdit, true},
+    {"txtDataFine", "Data fine noleggio:", 4, 0, 492, 150, kEdit, true},
+    {"txtOraFine", "Ora fine:", 4, 0, 650, 96, kEdit, true},
+    {"txtVeicolo", "Tipo veicolo:", 5, 0, 0, 190, kCombo, false, kVehicleTypes},
+    {"txtMarca", "Marca:", 5, 0, 198, 180},
+    {"txtModello", "Modello:", 5, 0, 386, 180},
+    {"txtTarga", "Targa:", 5, 0, 574, 172},
+    {"txtInfrazione", "Infrazione:", 6, 0, 0, 250},
+    {"txtArticolo", "Articolo violato:", 6, 0, 258, 120},
+    {"txtDataInf", "Data infrazione:", 6, 0, 386, 110, kEdit, true},
+    {"txtOraInf", "Ora infrazione:", 6, 0, 504, 100, kEdit, true},
+    {"txtEsito", "Esito ricorso:", 6, 0, 612, 134},
+    {"txtLuogo", "Luogo:", 6, 1, 0, 250},
+    {"txtData", "Data:", 6, 1, 258, 110, kEdit, true},
+    {"txtFirma", "Firma:", 6, 1, 376, 250},
+    {"chkSospeso", "In sospeso", 6, 1, 642, 104, EntryKind::CheckBox},
+};
+
+const CardButton kFieldButtons[] = {
+    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
+};
+
+const CommandPlace kCommands[] = {
+    {"cmdNuovo", "cmd_nuovo"},       {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},       {"cmdImporta", "cmd_importa_contratto"},
+    {"cmdFile", "cmd_file"},         {"cmdStampa", "cmd_ricorso"},
+    {"cmdSospeso", "cmd_sospeso"}, {"cmdEsporta", "cmd_esporta"},
+    {"cmdGuida", "cmd_guida"},       {"cmdEsci", "cmd_esci"},
+};
+
+// cmdGuida and cmdEsci are bound by the editor frame; the arrows, "Nuovo" and "Salva" by the
+// record editor.
+const ClickHandler<TfrmMulte> kClicks[] = {
+    {"cmdTrova", &TfrmMulte::cmdTrovaClick},     {"cmdImporta", &TfrmMulte::cmdImportaClick},
+    {"cmdFile", &TfrmMulte::cmdFileClick},       {"cmdStampa", &TfrmMulte::cmdStampaClick},
+    {"cmdSospeso", &TfrmMulte::cmdSospesoClick}, {"cmdEsporta", &TfrmMulte::cmdEsportaClick},
+    {"btnCodFisc", &TfrmMulte::btnCodFiscClick},
+};
+
+const CommandHint kHints[] = {
+    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdSalva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova una scheda in archivio."},
+    {"cmdImporta",
+     "Importa i dati dall'archivio annuale dei contratti di autonoleggio senza conducente."},
+    {"cmdFile", "Allega file alla scheda corrente."},
+    {"cmdStampa", "Esporta e stampa il ricorso corrente."},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    {"cmdSospeso", "Visualizza l'elenco dei ricorsi in sospeso."},
+    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"btnCodFisc", "Controlla il codice fiscale."},
+};
+
+const char* const kHintReset[] = {
+    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
+    "shpSezione05", "shpSezione06", "shpSezione07", "bkgSezione01", "bkgSezione02",
+    "bkgSezione03", "bkgSezione04", "bkgSezione05", "bkgSezione06", "bkgSezione07",
+    "panControlli", "shpFrecce",    "lblPosizione", "imgDecoro",
+};
+
+// The record's fields and their components, in record order.
+const FieldBinding kBindings[] = {
+    {"Ditta", "txtDitta"},
+    {"NomeCont", "txtNomeCont"},
+    {"TelCont", "txtTelCont"},
+    {"NumVerb", "txtNumVerb"},
+    {"DataVerb", "txtDataVerb"},
+    {"EnteVerb", "txtEnteVerb"},
+    {"CittaVerb", "txtCittaVerb"},
+    {"Agente", "txtAgente"},
+    {"DataNot", "txtDataNot"},
+    {"Importo", "txtImporto"},
+    {"Proprietario", "txtProprietario"},
+    {"Cliente", "txtCliente"},
+    {"IndirizzoRes", "txtIndirizzoRes"},
+    {"ComuneRes", "txtComuneRes"},
+    {"ProvRes", "txtProvRes"},
+    {"CapRes", "txtCapRes"},
+    {"CodFisc", "txtCodFisc"},
+    {"Recapito", "txtRecapito"},
+    {"DataNasc", "txtDataNasc"},
+    {"ComuneNasc", "txtComuneNasc"},
+    {"ProvNasc", "txtProvNasc"},
+    {"NumContratto", "txtNumContratto"},
+    {"DataContratto", "txtDataContratto"},
+    {"DataInizio", "txtDataInizio"},
+    {"OraInizio", "txtOraInizio"},
+    {"DataFine", "txtDataFine"},
+    {"OraFine", "txtOraFine"},
+    {"Veicolo", "txtVeicolo"},
+    {"Marca", "txtMarca"},
+    {"Modello", "txtModello"},
+    {"Targa", "txtTarga"},
+    {"Infrazione", "txtInfrazione"},
+    {"Articolo", "txtArticolo"},
+    {"DataInf", "txtDataInf"},
+    {"OraInf", "txtOraInf"},
+    {"Esito", "txtEsito"},
+    {"Luogo", "txtLuogo"},
+    {"Data", "txtData"},
+    {"Firma", "txtFirma"},
+    {"Sospeso", "chkSospeso"},
+    {"File01", "lblFile01"},
+    {"File02", "lblFile02"},
+    {"File03", "lblFile03"},
+    {"Desc01", "lblDesc01"},
+    {"Desc02", "lblDesc02"},
+    {"Desc03", "lblDesc03"},
+};
+static_assert(std::size(kBindings) == std::size(kFineFields));
+
+// The firm's header, the same on most letters: remembered from one use of the window to the
+// next and kept when the card is emptied.
+const RememberedField kHeaderKeys[] = {
+    {"Ditta", "txtDitta"},
+    {"Nome Contatto", "txtNomeCont"},
+    {"Telefono Contatto", "txtTelCont"},
+    {"Luogo", "txtLuogo"},
+    {"Firma", "txtFirma"},
+};
+const char* const kHeaderFields[] = {"txtDitta", "txtNomeCont", "txtTelCont", "txtLuogo",
+                                     "txtFirma"};
+const RememberedFields kHeader{"Movira.ini", "Multe", kHeaderKeys};
+
+const RequiredField kRequired[] = {
+    {"txtDitta", "Attenzione: per salvare la scheda è necessario indicare il nome della Ditta di "
+                 "autonoleggio."},
+    {"txtNumVerb", "Attenzione: per salvare la scheda è necessario indicare il numero di "
+                   "verbale."},
+    {"txtDataVerb", "Attenzione: per salvare la scheda è necessario indicare il numero la data "
+                    "del verbale."},
+    {"txtEnteVerb", "Attenzione: per salvare la scheda è necessario indicare l'Ente che ha "
+                    "emesso il verbale."},
+    {"txtCittaVerb", "Attenzione: per salvare la scheda è necessario indicare la città dell'Ente "
+                     "che ha emesso il verbale."},
+    {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del "
+                   "Cliente."},
+    {"txtInfrazione", "Attenzione: per salvare la scheda è necessario indicare l'infrazione "
+                      "commessa dal Cliente."},
+};
+
+const EditorPanelSetup kPanel{
+    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons},
+    .commands = kCommands,
+    .decoration = "menu_multe",
+    .idleText = "Pronto per stampare una nuova scheda...",
+    .hiddenLabels = kEditorAttachmentLabels,
+    .rules = {kFieldRules, {}},
+    .hints = kHints,
+    .hintReset = kHintReset,
+};
+
+}  // namespace
+
+TfrmMulte::TfrmMulte() : ArchiveEditorFrame("frmMulte", " Movira 4.0 - Gestione ricorsi contro multe") {
+  ApplyFormatSettings();
+  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
+  BuildEditorPanel(this, panContainer(), kPanel);
+  auto* amount = findChild<QLineEdit*>(QStringLiteral("txtImporto"));
+  amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  amount->setText(QStringLiteral("0,00"));
+  BindClicks(this, kClicks);
   BindHelp(&TfrmMulte::cmdGuidaClick);
+  AttachEditor({
+      .source = ArchiveSource::ProgramFile(kFineArchive, TMultaRecord),
+      .fields = kBindings,
+      .required = kRequired,
+      .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
+      .accessErrorBox = {},  // an ErrorBox for every command
+      .focusField = "txtNumVerb",
+      .keepOnClear = kHeaderFields,
+      .afterNewCard = [this] { presetBlankCard(); },
+  });
+}
+
+void TfrmMulte::FormShow() {
+  ReadRememberedFields(this, kHeader);
+  editor().clearCard(true);
+  presetBlankCard();
+  findChild<QWidget*>(QStringLiteral("txtNumVerb"))->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMulte::FormClose() {
+  // A failed write has been reported; the window goes back to the main menu all the same.
+  WriteRememberedFields(this, kHeader);
+  ArchiveEditorFrame::FormClose();
+}
+
+void TfrmMulte::presetBlankCard() {
+  findChild<QLineEdit*>(QStringLiteral("txtImporto"))->setText(QStringLiteral("0,00"));
+  findChild<QLineEdit*>(QStringLiteral("txtData"))->setText(DateText(Now().date()));
 }
 
 void TfrmMulte::cmdGuidaClick() { ShowHelp(this, HelpTopics::Multe); }
-
-void TfrmMulte::cmdFileClick() { OpenAttachments(this, QStringLiteral("multe")); }
-
-void TfrmMulte::btnCodFiscClick() { OpenTaxCodeCheck(this, txtCodFisc_->text()); }
+void TfrmMulte::cmdTrovaClick() { ShowWithCallerTag<TfrmTrovaMulte>(this, kTag); }
+void TfrmMulte::cmdImportaClick() { ShowWithCallerTag<TfrmImpContrattiNSC>(this, kTag); }
+void TfrmMulte::cmdFileClick() { OpenAttachments(this, kTag); }
+void TfrmMulte::cmdStampaClick() { ShowWithCallerTag<TfrmStampaRicorso>(this, kTag); }
+void TfrmMulte::cmdSospesoClick() { ShowOnDemand<TfrmSospeso>(this); }
+void TfrmMulte::cmdEsportaClick() { ShowOnDemand<TfrmExpMulte>(this); }
+void TfrmMulte::btnCodFiscClick() {
+  OpenTaxCodeCheck(this, findChild<QLineEdit*>(QStringLiteral("txtCodFisc"))->text());
+}

@@ -1,19 +1,27 @@
 #pragma once
-// The appeals against traffic fines, one appeal at a time.
-#include "common/ui/module_frame.h"
+// The appeals against traffic fines, one fine at a time, stored in "Multe.pro".
+#include "common/ui/archive_editor_frame.h"
 
-class QLineEdit;
-
-class TfrmMulte : public EditorFrame {
+class TfrmMulte : public ArchiveEditorFrame {
   Q_OBJECT
  public:
   TfrmMulte();
 
  public slots:
-  void cmdGuidaClick();
+  void cmdTrovaClick();
+  void cmdImportaClick();
   void cmdFileClick();
+  void cmdStampaClick();
+  void cmdSospesoClick();
+  void cmdEsportaClick();
+  void cmdGuidaClick();
   void btnCodFiscClick();
 
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
  private:
-  QLineEdit* txtCodFisc_;
+  // What a blank card holds besides empty fields: the amount's zero and today's date.
+  void presetBlankCard();
 };

@@ -22,6 +22,7 @@
 #include "common/ui/module_frame.h"
 #include "common/ui/record_editor.h"
 #include "common/ui/report_output.h"
+#include "common/ui/year_panel.h"
 
 namespace {
 
@@ -315,12 +316,55 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
   connect(btnCerca, &QPushButton::pressed, this, &FinderWindow::btnCercaMouseDown);
   connect(btnCerca, &QPushButton::clicked, this, &FinderWindow::btnCercaClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &FinderWindow::btnAnnullaClick);
+
+  if (const FinderYearStep* year = setup.yearStep) {
+    panAnno_ = MakePanel(this, QStringLiteral("panAnno"));
+    MakeText(panAnno_, QStringLiteral("lblTitolo"), QString::fromUtf8(year->title),
+             QStringLiteral("Verdana"), 16, true, 30, 24);
+    int y = 70;
+    for (std::size_t i = 0; i < year->notices.size(); ++i, y += 24)
+      MakeText(panAnno_, QStringLiteral("lblAvviso%1").arg(i + 1),
+               QString::fromUtf8(year->notices[i]), QStringLiteral("Verdana"), 12, false, 30, y);
+    txtAnno_ = new QLineEdit(panAnno_);
+    txtAnno_->setObjectName(QStringLiteral("txtAnno"));
+    txtAnno_->setFont(DesignFont(QStringLiteral("Verdana"), 28, true));
+    txtAnno_->setAlignment(Qt::AlignCenter);
+    txtAnno_->setGeometry(30, y + 30, 160, 52);
+    QPushButton* btnApri = MakeButton(panAnno_, QStringLiteral("btnApri"), QStringLiteral("Apri"),
+                                      QRect(210, y + 40, 110, 32));
+    AttachYearRule(txtAnno_, btnApri);
+    // Only marks where "Cerca" will be.
+    MakeButton(panAnno_, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"), kRightButton)
+        ->setEnabled(false);
+    QPushButton* btnClose =
+        MakeButton(panAnno_, QStringLiteral("btnClose"), QStringLiteral("Chiudi"), kLeftButton);
+    lblFile_ = MakeHiddenLabel(panAnno_, QStringLiteral("lblFile"), QStringLiteral("lblFile"));
+    connect(btnApri, &QPushButton::clicked, this, &FinderWindow::btnApriClick);
+    connect(btnClose, &QPushButton::clicked, this, &FinderWindow::btnCloseClick);
+    panAvvio_->hide();
+  }
 }
 
 void FinderWindow::FormShow() {
   ResultListWindow::FormShow();
+  if (txtAnno_) {
+    txtAnno_->setText(CurrentYearText());
+    txtAnno_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (!criteria_.empty()) criteria_.front()->setFocus(Qt::OtherFocusReason);
 }
+
+void FinderWindow::btnApriClick() {
+  if (!ChooseArchiveYear(txtAnno_, lblFile_, QString::fromUtf8(setup().yearStep->extension)))
+    return;
+  panAvvio_->show();
+  panContainer()->hide();
+  panAnno_->hide();
+  if (!criteria_.empty()) criteria_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void FinderWindow::btnCloseClick() { close(); }
 
 void FinderWindow::FormClose() {
   ResultListWindow::FormClose();

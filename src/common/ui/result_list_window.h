@@ -77,6 +77,15 @@ struct FinderCriterion {
   const char* highlight = nullptr;
 };
 
+// A finder that first asks for the year of the yearly archive it searches: its panel `panAnno`
+// names the year's file in the window's own `lblFile` (`ChooseArchiveYear`) before the
+// criteria panel is shown.
+struct FinderYearStep {
+  const char* extension;  // of the year's archive file
+  const char* title;
+  std::vector<const char*> notices;  // the lines below the title, top to bottom
+};
+
 struct ResultListSetup {
   const char* objectName;
   const char* caption;
@@ -92,6 +101,8 @@ struct ResultListSetup {
   bool fileOrder = false;
   // A finder's count of found records, "%1" standing for the number; nullptr: the common one.
   const char* countText = nullptr;
+  // A finder over a yearly archive chosen in the finder itself; nullptr for none.
+  const FinderYearStep* yearStep = nullptr;
 };
 
 class ResultListWindow : public OnDemandWindow {
@@ -147,6 +158,9 @@ class FinderWindow : public ResultListWindow {
   void btnCercaMouseDown();
   void btnCercaClick();
   void btnAnnullaClick();
+  // The year step of a finder with a year of its own.
+  void btnApriClick();
+  void btnCloseClick();
 
  protected:
   FinderWindow(QWidget* owner, const ResultListSetup& setup);
@@ -160,6 +174,9 @@ class FinderWindow : public ResultListWindow {
   QLabel* lblConta_;
   QLabel* lblAttendere_;
   QLabel* lblTrovate_;
+  QWidget* panAnno_ = nullptr;
+  QLineEdit* txtAnno_ = nullptr;
+  QLabel* lblFile_ = nullptr;
 };
 
 // A list of the records flagged "Sì" in the setup's `flag` field, read each time the window is

@@ -35,6 +35,8 @@ inline constexpr HelpTopic Magazzino{"Applicazione Magazzino Prodotti e Servizi"
 inline constexpr HelpTopic ExpMagazzino{
     "Esportazione archivio prodotti e servizi in Microsoft Excel", "exp_magazzino"};
 inline constexpr HelpTopic Multe{"Applicazione Gestione ricorsi contro multe", "multe"};
+inline constexpr HelpTopic ExpMulte{"Esportazione archivio ricorsi multe in Microsoft Excel",
+                                    "exp_multe"};
 inline constexpr HelpTopic Scadenzario{"Applicazione Scadenzario Manutenzioni", "scadenzario"};
 inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};
 }  // namespace HelpTopics

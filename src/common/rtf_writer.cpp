@@ -1,0 +1,38 @@
+#include "common/rtf_writer.h"
+
+#include "common/cp1252.h"
+#include "common/whole_file.h"
+
+RtfDocument& RtfDocument::fixed(QStringView text) {
+  append(text, false);
+  return *this;
+}
+
+RtfDocument& RtfDocument::value(QStringView text) {
+  append(text, true);
+  return *this;
+}
+
+void RtfDocument::append(QStringView text, bool escape) {
+  for (const QChar c : text) {
+    if (escape && (c == u'\\' || c == u'{' || c == u'}')) {
+      bytes_.append('\\');
+      bytes_.append(char(c.unicode()));
+      continue;
+    }
+    const QString one(c);
+    if (IsCp1252(one)) {
+      bytes_.append(ToCp1252(one));
+      continue;
+    }
+    // RTF reads the number as a signed 16-bit value; a character beyond the basic plane goes
+    // as its two surrogates, each with its own control word.
+    bytes_.append("\\u");
+    bytes_.append(QByteArray::number(qint16(c.unicode())));
+    bytes_.append('?');
+  }
+}
+
+bool WriteRtfDocument(const QString& path, const RtfDocument& document, QString* reason) {
+  return ReplaceFileContents(path, document.bytes(), reason);
+}
