@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTableView>
 
+#include "common/grid_sort.h"
 #include "common/program_folder.h"
 #include "common/record.h"
 #include "common/record_file.h"
@@ -47,6 +48,11 @@ class ExportModel final : public QAbstractTableModel {
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
   }
   const QList<QStringList>& rows() const { return rows_; }
+  void setRows(QList<QStringList> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+  }
 
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : int(rows_.size());
@@ -158,6 +164,7 @@ void ExportWindow::fillGrid() {
   RecordFile file(setup_.source.path(this), setup_.source.recordSize());
   const qint64 count = file.open() ? file.count() : -1;
   if (count < 0) return PlainMessageBox(ArchiveAccessError);
+  if (count > 0 && setup_.filter) return fillListed(file, count);
   if (count > 0) model->setRowCount(int(count));
   RecordBuffer record(*setup_.source.layout);
   for (int row = 0; row < count; ++row) {
@@ -166,13 +173,41 @@ void ExportWindow::fillGrid() {
       model->setRowCount(kDesignRows);
       return PlainMessageBox(ArchiveAccessError);
     }
-    QStringList cells{QString::number(row + 1)};
-    for (const ExportColumn& column : setup_.columns)
-      cells.append(BuildValue(column.value, [&record](const QString& field) {
-        return record.text(field.toStdString());
-      }));
-    model->setRow(row, cells);
+    model->setRow(row, rowCells(record, row + 1));
   }
+  filled_ = true;
+}
+
+QStringList ExportWindow::rowCells(const RecordBuffer& record, qsizetype number) const {
+  QStringList cells{QString::number(number)};
+  for (const ExportColumn& column : setup_.columns)
+    cells.append(column.compute ? column.compute(record)
+                                : BuildValue(column.value, [&record](const QString& field) {
+                                    return record.text(field.toStdString());
+                                  }));
+  return cells;
+}
+
+void ExportWindow::fillListed(RecordFile& file, qint64 count) {
+  auto* model = static_cast<ExportModel*>(grdRecords_->model());
+  RecordBuffer record(*setup_.source.layout);
+  QList<QStringList> rows;
+  for (qint64 r = 0; r < count; ++r) {
+    if (!file.seek(r) || !file.read(record.bytes())) {
+      model->setRowCount(kDesignRows);
+      return PlainMessageBox(ArchiveAccessError);
+    }
+    const std::optional<bool> listed = setup_.filter(record);
+    if (!listed) {
+      model->setRows(std::move(rows));
+      filled_ = true;
+      return;
+    }
+    if (*listed) rows.append(rowCells(record, rows.size() + 1));
+  }
+  file.close();
+  if (setup_.sortColumn >= 0) SortGridByColumn(rows, setup_.sortColumn);
+  model->setRows(std::move(rows));
   filled_ = true;
 }
 

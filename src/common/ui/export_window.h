@@ -4,6 +4,8 @@
 // stands, to a ".xls" file in the program's folder and offers to open it. Each window supplies
 // its archive, its file and its columns as a table.
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/ui/archive_source.h"
@@ -11,9 +13,11 @@
 #include "common/value_pieces.h"
 
 class ExportGrid;
+class RecordFile;
 class ImageButton;
 class QLabel;
 class QTableView;
+class RecordBuffer;
 class RecordLayout;
 
 struct ExportColumn {
@@ -22,6 +26,8 @@ struct ExportColumn {
   int fileWidth;                  // the header cell's width in the file
   std::vector<ValuePiece> value;  // pieces named after the record's fields
   bool editable = false;          // the user may change the cell before exporting
+  // A value worked out from the whole record, in place of the pieces.
+  QString (*compute)(const RecordBuffer& record) = nullptr;
 };
 
 struct ExportWindowSetup {
@@ -34,6 +40,12 @@ struct ExportWindowSetup {
   std::vector<ExportColumn> columns;
   // Hands the quoted path of the written file to the user's programs.
   void (*open)(const QString& target) = nullptr;
+  // A grid of some records only: one row for each record this lets through, numbered in the
+  // order they were listed (an archive without records keeps the empty design rows). Nothing
+  // ends the listing there, silently: the rows listed until then stay, unsorted.
+  std::function<std::optional<bool>(const RecordBuffer& record)> filter;
+  // The grid column the listed rows are sorted by (SortGridByColumn); -1 for file order.
+  int sortColumn = -1;
 };
 
 inline const QString kExportQuestion = QStringLiteral(
@@ -68,6 +80,9 @@ class ExportWindow : public OnDemandWindow {
 
  private:
   void fillGrid();
+  // The rows of the records the filter lets through.
+  void fillListed(RecordFile& file, qint64 count);
+  QStringList rowCells(const RecordBuffer& record, qsizetype number) const;
 
   const ExportWindowSetup& setup_;
   ExportGrid* grdRecords_;

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "common/number.h"
 #include "common/text.h"
 #include "common/ui/field_events.h"
 
@@ -85,6 +86,14 @@ class FieldRules final : public QObject {
       case ExitRule::Trim: text = Trim(text); break;
       case ExitRule::DigitsOrZero:
         if (!IsAllDigits(text)) text = QStringLiteral("0");
+        break;
+      case ExitRule::ListEntry:
+        if (auto* combo = qobject_cast<QComboBox*>(field_);
+            combo && combo->findText(Trim(text), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+          text.clear();
+        break;
+      case ExitRule::Amount:
+        text = NormalizeAmountText(text);
         break;
     }
     if (text != edit_->text()) edit_->setText(text);

@@ -42,6 +42,8 @@ enum class ExitRule {
   UpperTrim,     // the province fields
   Trim,
   DigitsOrZero,  // a text holding anything but 0-9 becomes "0"; the empty text stays
+  ListEntry,     // a combo's text that, trimmed, is none of its list entries is emptied
+  Amount,        // NormalizeAmountText: an amount kept to four decimals, "0,00" at least
 };
 
 struct FieldRule {

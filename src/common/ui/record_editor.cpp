@@ -197,9 +197,11 @@ void RecordEditor::newCard() {
 void RecordEditor::save() {
   // The focused field's exit rule first, so that what is stored is never half-typed.
   ApplyFocusedExitRule(window_);
+  if (config_.beforeSave) config_.beforeSave();
   for (const RequiredField& required : config_.required) {
     QWidget* field = Component(window_, required.component);
-    if (IsBlank(TextOf(field))) {
+    const QString text = Trim(TextOf(field));
+    if (required.minLength > 0 ? text.size() < required.minLength : text.isEmpty()) {
       CurrentDesktop().message(required.box, QString::fromUtf8(required.message));
       field->setFocus(Qt::OtherFocusReason);
       return;
@@ -242,6 +244,7 @@ void RecordEditor::duplicate() {
   // Nothing is read or written: the open only proves that the archive can be reached.
   withArchive(config_.accessErrorBox.duplicate, [this](RecordFile& file) {
     if (!file.open()) return false;
+    if (config_.afterDuplicate) config_.afterDuplicate();
     focusCardField(config_.focusField);
     file.close();
     InfoBox(DuplicateReady);

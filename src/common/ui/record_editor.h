@@ -50,6 +50,8 @@ struct RequiredField {
   const char* component;
   const char* message;
   BoxKind box = BoxKind::Warning;
+  // When set, a trimmed text shorter than this fails too (the empty text is another row).
+  int minLength = 0;
 };
 
 // The box that shows ArchiveAccessError, command by command.
@@ -82,6 +84,10 @@ struct RecordEditorConfig {
   std::span<const char* const> keepOnClear;
   // What a new card presets after the card is emptied.
   std::function<void()> afterNewCard;
+  // A save's first steps, before the required fields are checked.
+  std::function<void()> beforeSave;
+  // What a duplicate clears besides the position, once the archive has been reached.
+  std::function<void()> afterDuplicate;
 };
 
 class RecordEditor {

@@ -74,6 +74,8 @@ struct ResultListSetup {
   std::vector<FinderCriterion> criteria;
   // A list of flagged records: the YesNoFlag field whose "Sì" lists a record.
   std::string_view flag;
+  // The flag's value that lists a record, when it is not "Sì".
+  const char* flagValue = nullptr;
 };
 
 class ResultListWindow : public OnDemandWindow {

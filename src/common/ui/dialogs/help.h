@@ -26,6 +26,9 @@ inline constexpr HelpTopic Tariffario{"Applicazione Tariffario Noleggi", "tariff
 inline constexpr HelpTopic Magazzino{"Applicazione Magazzino Prodotti e Servizi", "magazzino"};
 inline constexpr HelpTopic Multe{"Applicazione Gestione ricorsi contro multe", "multe"};
 inline constexpr HelpTopic Scadenzario{"Applicazione Scadenzario Manutenzioni", "scadenzario"};
+inline constexpr HelpTopic Scadenze{"Visualizzazione scadenze", "scadenze"};
+inline constexpr HelpTopic ExpScadenzario{
+    "Esportazione archivio scadenzario manutenzioni in Microsoft Excel", "exp_scadenzario"};
 inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};
 }  // namespace HelpTopics
 
