@@ -52,6 +52,7 @@ const ResultListSetup kFinder{
             {"txtDettagli", "Dettagli intervento:", "Dettagli"},
             {"txtNote", "Note:", "Note"},
         },
+    .countWords = "Il presente elenco contiene ",
 };
 
 }  // namespace

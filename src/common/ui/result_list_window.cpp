@@ -323,7 +323,9 @@ void FinderWindow::btnCercaClick() {
     PlainMessageBox(ArchiveAccessError);
     return;
   }
-  lblTrovate_->setText(SearchCountText(found));
+  lblTrovate_->setText(setup().countWords ? QString::fromUtf8(setup().countWords) +
+                                                QString::number(found) + QStringLiteral(" schede.")
+                                          : SearchCountText(found));
   lblTrovate_->adjustSize();
   panContainer()->show();
   panAvvio_->hide();

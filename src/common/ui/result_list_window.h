@@ -76,6 +76,8 @@ struct ResultListSetup {
   std::string_view flag;
   // The flag's value that lists a record, when it is not "Sì".
   const char* flagValue = nullptr;
+  // A finder's count line begins with these words, when not with SearchCountText's.
+  const char* countWords = nullptr;
 };
 
 class ResultListWindow : public OnDemandWindow {
