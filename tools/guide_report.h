@@ -14,6 +14,7 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
     HelpTopics::Tariffario,   HelpTopics::Magazzino,
     HelpTopics::Multe,        HelpTopics::Scadenzario,
+    HelpTopics::Scadenze,     HelpTopics::ExpScadenzario,
     HelpTopics::PreventiviDdt,
 };
 

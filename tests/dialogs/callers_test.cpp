@@ -1,5 +1,6 @@
 // The module windows that open the shared dialogs: which dialog, with which tag and prefill;
 // and the date picker writing into the transport-document editor.
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,8 +23,10 @@ class CallersTest : public WindowSetTest {
   // Clicks a window's command picture and returns the dialogs it ran.
   QStringList click(const QString& windowName, const QString& command) {
     desktop.modalWindows.clear();
-    auto* picture = component<ClickableLabel>(windowName, command);
-    if (picture) QTest::mouseClick(picture, Qt::LeftButton);
+    // A picture command, or the small picture button beside a card's field.
+    QWidget* c = component<QWidget>(windowName, command);
+    if (qobject_cast<ClickableLabel*>(c) || qobject_cast<QAbstractButton*>(c))
+      QTest::mouseClick(c, Qt::LeftButton);
     return desktop.modalWindows;
   }
   // The text a dialog's field held when shown; records it on every modal run.
