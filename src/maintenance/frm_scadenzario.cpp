@@ -120,10 +120,10 @@ const CardButton kFieldButtons[] = {{"btnCodFisc", "cmd_verifica", "txtCodFisc"}
 
 const CommandPlace kCommands[] = {
     {"cmdNuovo", "cmd_nuovo"},         {"cmdDuplica", "cmd_duplica"},
-    {"cmdImporta", "cmd_importa"},     {"cmdSalva", "cmd_salva"},
+    {"cmdImporta", "cmd_importa_dati"}, {"cmdSalva", "cmd_salva"},
     {"cmdTrova", "cmd_trova"},         {"cmdStampa", "cmd_stampa"},
-    {"cmdEsporta", "cmd_esporta"},     {"cmdDaConfermare", "cmd_ricontatta"},
-    {"cmdDaEffettuare", "cmd_disponibili"}, {"cmdEffettuate", "cmd_allega"},
+    {"cmdEsporta", "cmd_esporta"},     {"cmdDaConfermare", "cmd_da_confermare"},
+    {"cmdDaEffettuare", "cmd_da_effettuare"}, {"cmdEffettuate", "cmd_effettuate"},
     {"cmdGuida", "cmd_guida"},         {"cmdEsci", "cmd_esci"},
 };
 
@@ -246,7 +246,7 @@ ClickableLabel* DayMonthButton(QWidget* panel, const QString& name, const QStrin
   button->setStyleSheet(QStringLiteral(
       "QLabel#%1 { color: white; background: #4682B4; border: 1px solid #2F5F8A; border-radius: 6px; }")
                             .arg(name));
-  button->setGeometry(x, 600, 170, 34);
+  button->setGeometry(x, 586, 170, 34);
   return button;
 }
 
@@ -347,7 +347,7 @@ void TfrmScadenzario::BuildYearPanel() {
            QStringLiteral("Verdana"), 12, false, 40, 190);
   calAppuntamenti_ = new QCalendarWidget(panAvvio_);
   calAppuntamenti_->setObjectName(QStringLiteral("calAppuntamenti"));
-  calAppuntamenti_->setGeometry(40, 240, 420, 340);
+  calAppuntamenti_->setGeometry(40, 236, 420, 336);
   calAppuntamenti_->setSelectedDate(Now().date());
   connect(DayMonthButton(panAvvio_, QStringLiteral("btnGiorno"),
                          QStringLiteral("Scadenze del giorno"), 60),
@@ -375,10 +375,10 @@ void TfrmScadenzario::BuildYearPanel() {
 
   auto* imgGuida = new ImageButton(panAvvio_, QStringLiteral("imgGuida"),
                                    PicturePath(QStringLiteral("menu_guida")), 48, 48);
-  imgGuida->move(40, 630);
+  imgGuida->move(40, 636);
   auto* imgEsci = new ImageButton(panAvvio_, QStringLiteral("imgEsci"),
                                   PicturePath(QStringLiteral("menu_esci")), 48, 48);
-  imgEsci->move(907, 630);
+  imgEsci->move(907, 636);
   connect(imgGuida, &ImageButton::clicked, this, &TfrmScadenzario::imgGuidaClick);
   connect(imgEsci, &ImageButton::clicked, this, &TfrmScadenzario::cmdEsciClick);
   ShowYearPanel();
