@@ -244,6 +244,25 @@ TEST_F(DeadlineEditorTest, NavigationShowsStoredDeadlinesAndStopsSilentlyAtBothE
   EXPECT_TRUE(desktop.messages.isEmpty()) << messageTexts().join("|").toStdString();
 }
 
+TEST_F(DeadlineEditorTest, AStoredDeadlineIsShownTrimmedAndADamagedFlagLeavesItsBoxAlone) {
+  QByteArray first = DeadlineRecord({{"Giorno", "05"}, {"Mese", "Marzo"}, {"Targa", "A1"},
+                                     {"DaConfermare", "Sì"}, {"Effettuata", "Sì"}});
+  QByteArray second = DeadlineRecord({{"Targa", "B2"}, {"DaConfermare", "No"}});
+  StoreRawField(TScadenzaRecord, second, "Conducente", "  Anna Bianchi ");
+  StoreRawField(TScadenzaRecord, second, "Effettuata", "S");
+  appendDeadlines({first, second});
+  openYear("2026");
+  click("cmdPrimo");
+  EXPECT_TRUE(checkBox("chkDaConfermare")->isChecked());
+  EXPECT_TRUE(checkBox("chkEffettuata")->isChecked());
+  click("cmdAvanti");
+  EXPECT_EQ(position(), "2");
+  EXPECT_EQ(text("txtConducente"), "Anna Bianchi");
+  EXPECT_EQ(text("txtGiorno"), "");
+  EXPECT_FALSE(checkBox("chkDaConfermare")->isChecked());
+  EXPECT_TRUE(checkBox("chkEffettuata")->isChecked());
+}
+
 TEST_F(DeadlineEditorTest, NewCardEmptiesTheCardButKeepsTheYearAndPresetsTimeAndCost) {
   openYear("2026");
   fillCard();

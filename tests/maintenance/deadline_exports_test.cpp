@@ -76,6 +76,23 @@ TEST_F(DeadlineExportTest, ImminentDeadlinesOfTheCurrentYearSortedByDateAndTime)
   ASSERT_EQ(rows[0].size(), 21);
 }
 
+TEST_F(DeadlineExportTest, ADamagedRecordEndsTheImminentListWithTheRowsBeforeItUnsorted) {
+  appendDeadlines({At("20", "Marzo", "10", "00", "5", "LATER"),
+                   At("16", "Marzo", "08", "15", "1", "SOONER"),
+                   At("17", "Marzo", "08", "15", "tre", "DAMAGED"),
+                   At("15", "Marzo", "07", "00", "0", "UNREAD")});
+  // The reminder stops at the same record, so "OK" stays as it was: the list opens directly.
+  QList<QStringList> rows;
+  desktop.onModal = [&](QDialog& shown) {
+    auto& list = static_cast<ExportWindow&>(shown);
+    for (int r = 0; r < list.grid()->model()->rowCount(); ++r) rows << GridRow(list, r);
+  };
+  ShowOnDemand<TfrmExpImminenti>(w);
+  desktop.onModal = nullptr;
+  EXPECT_EQ(Column(rows, 11), (QStringList{"LATER", "SOONER"}));
+  EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
 TEST_F(DeadlineExportTest, DayAndMonthFollowTheCalendarAndItsYearsFile) {
   appendDeadlines({At("05", "Marzo", "10", "00", "0", "M1")});
   QByteArray otherYear = At("05", "aprile", "09", "00", "0", "A2", "2027");
