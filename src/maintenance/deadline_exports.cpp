@@ -43,7 +43,7 @@ std::vector<ExportColumn> DeadlineColumns() {
 constexpr int kKeyColumn = 20;
 std::vector<ExportColumn> KeyedColumns() {
   std::vector<ExportColumn> columns = DeadlineColumns();
-  columns.push_back({"Codice univoco", 150, 150, {}, true, &ScadenzaSortKey});
+  columns.push_back({"Codice univoco", 150, 150, {}, true});
   return columns;
 }
 
@@ -67,6 +67,7 @@ ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*
       .open = &TMisc::Open,
       .filter = std::move(filter),
       .sortColumn = kKeyColumn,
+      .computed = {{kKeyColumn, &ScadenzaSortKey}},
   };
 }
 

@@ -15,10 +15,10 @@ ResultListSetup FlagList(const char* objectName, const char* caption, const char
       .source = ArchiveSource::YearFileOf("frmScadenzario", TScadenzaRecord),
       .line = ScadenzaListLine(),
       .printTitle = printTitle,
+      .flagValue = value,
       // No caller tag: the chosen deadline always goes to the schedule.
       .copies = {{.tag = nullptr, .window = "frmScadenzario", .loadRecord = &LoadIntoArchiveEditor}},
       .flag = flag,
-      .flagValue = value,
   };
 }
 
@@ -38,6 +38,7 @@ const ResultListSetup kFinder{
     .source = ArchiveSource::YearFileOf("frmScadenzario", TScadenzaRecord),
     .line = ScadenzaListLine(),
     .printTitle = "Riepilogo scadenze manutenzioni",
+    .countWords = "Il presente elenco contiene ",
     .copies = {{.tag = "Scadenzario", .window = "frmScadenzario", .loadRecord = &LoadIntoArchiveEditor}},
     .criteria =
         {
@@ -52,7 +53,6 @@ const ResultListSetup kFinder{
             {"txtDettagli", "Dettagli intervento:", "Dettagli"},
             {"txtNote", "Note:", "Note"},
         },
-    .countWords = "Il presente elenco contiene ",
 };
 
 }  // namespace

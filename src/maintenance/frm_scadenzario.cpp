@@ -7,12 +7,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <span>
+#include <utility>
 
 #include "common/clock.h"
 #include "common/program_folder.h"
 #include "common/record_file.h"
 #include "common/text.h"
+#include "common/ui/copy_table.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
@@ -193,17 +198,22 @@ const FieldBinding kBindings[] = {
 };
 static_assert(std::size(kBindings) == std::size(kDeadlineFields));
 
+// A day, an hour or minutes of two characters.
+bool TwoCharacters(const QString& text) { return Trim(text).size() >= 2; }
+
 #define SAVE_NEEDS "Attenzione: per salvare la scheda è necessario indicare "
-// The tests of a save, in this order: each day, hour and minute has its two digits.
+// The tests of a save, in this order: the day, hour and minutes each need two characters.
 const RequiredField kRequired[] = {
     {"txtGiorno", SAVE_NEEDS "il giorno della scadenza."},
-    {"txtGiorno", SAVE_NEEDS "il giorno della scadenza usando due cifre.", BoxKind::Warning, 2},
+    {"txtGiorno", SAVE_NEEDS "il giorno della scadenza usando due cifre.", BoxKind::Warning,
+     &TwoCharacters},
     {"txtMese", SAVE_NEEDS "il mese della scadenza."},
     {"txtOreApp", SAVE_NEEDS "l'ora dell'appuntamento."},
     {"txtMinutiApp", SAVE_NEEDS "i minuti dell'ora dell'appuntamento."},
-    {"txtOreApp", SAVE_NEEDS "l'ora dell'appuntamento usando due cifre.", BoxKind::Warning, 2},
+    {"txtOreApp", SAVE_NEEDS "l'ora dell'appuntamento usando due cifre.", BoxKind::Warning,
+     &TwoCharacters},
     {"txtMinutiApp", SAVE_NEEDS "i minuti dell'ora dell'appuntamento usando due cifre.",
-     BoxKind::Warning, 2},
+     BoxKind::Warning, &TwoCharacters},
     {"txtAvviso", SAVE_NEEDS "i giorni di preavviso."},
     {"txtVeicolo", SAVE_NEEDS "il tipo di veicolo."},
     {"txtMarca", SAVE_NEEDS "la marca del veicolo."},
@@ -226,6 +236,21 @@ const EditorPanelSetup kPanel{
     .hints = kHints,
     .hintReset = kHintReset,
 };
+
+// What a new card holds in its time and cost; a duplicate takes the time alone.
+const std::pair<const char*, const char*> kTimeAndCostPresets[] = {
+    {"txtOreApp", "00"}, {"txtMinutiApp", "00"}, {"txtCosto", "0,00"}};
+
+// Writes texts into the card's fields, as a loaded record would (lists left alone).
+void SetTexts(QWidget* window, std::span<const std::pair<const char*, const char*>> texts,
+              std::size_t count = SIZE_MAX) {
+  for (const auto& [name, text] : texts.first(std::min(count, texts.size())))
+    ShowComponentValue(window->findChild<QWidget*>(QString::fromUtf8(name)),
+                       QString::fromUtf8(text));
+}
+void SetTexts(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> texts) {
+  SetTexts(window, std::span(texts.begin(), texts.size()));
+}
 
 QLabel* Banner(QWidget* panel, const QString& name, const QString& text, const QString& colour) {
   auto* banner = new QLabel(text, panel);
@@ -278,39 +303,28 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
       .source = ArchiveSource::OwnYearFile(TScadenzaRecord),
       .fields = kBindings,
       .required = kRequired,
-      .validate = [this] { return ComposeDateAndTime(); },
-      .appendNotice = QStringLiteral("La scheda corrente è stata salvata in archivio."),
-      .accessErrorBox = {},  // an ErrorBox for every command
-      .focusField = "txtGiorno",
-      .keepOnClear = kKeptOnClear,
-      .afterNewCard =
-          [this] {
-            findChild<QComboBox*>(QStringLiteral("txtOreApp"))->setEditText(QStringLiteral("00"));
-            findChild<QComboBox*>(QStringLiteral("txtMinutiApp"))
-                ->setEditText(QStringLiteral("00"));
-            findChild<QLineEdit*>(QStringLiteral("txtCosto"))->setText(QStringLiteral("0,00"));
-          },
       .beforeSave =
           [this] {
             ClearListSelections();
             auto* costo = findChild<QLineEdit*>(QStringLiteral("txtCosto"));
             if (Trim(costo->text()).isEmpty()) costo->setText(QStringLiteral("0,00"));
           },
+      .validate = [this] { return ComposeDateAndTime(); },
+      .appendNotice = QStringLiteral("La scheda corrente è stata salvata in archivio."),
+      .accessErrorBox = {},  // an ErrorBox for every command
       // A recurring deadline: everything but its date and time stays on the new card.
       .afterDuplicate =
           [this] {
-            findChild<QComboBox*>(QStringLiteral("txtGiorno"))->setEditText(QString());
-            findChild<QComboBox*>(QStringLiteral("txtMese"))->setEditText(QString());
-            findChild<QComboBox*>(QStringLiteral("txtOreApp"))->setEditText(QStringLiteral("00"));
-            findChild<QComboBox*>(QStringLiteral("txtMinutiApp"))
-                ->setEditText(QStringLiteral("00"));
+            SetTexts(this, {{"txtGiorno", ""}, {"txtMese", ""}});
+            SetTexts(this, kTimeAndCostPresets, 2);
             ClearListSelections();
           },
+      .focusField = "txtGiorno",
+      .keepOnClear = kKeptOnClear,
+      .afterNewCard = [this] { SetTexts(this, kTimeAndCostPresets); },
   });
   // The card's design texts.
-  findChild<QComboBox*>(QStringLiteral("txtOreApp"))->setEditText(QStringLiteral("00"));
-  findChild<QComboBox*>(QStringLiteral("txtMinutiApp"))->setEditText(QStringLiteral("00"));
-  findChild<QLineEdit*>(QStringLiteral("txtCosto"))->setText(QStringLiteral("0,00"));
+  SetTexts(this, kTimeAndCostPresets);
   findChild<QLabel*>(QStringLiteral("lblPosizione"))->clear();
 
   BuildYearPanel();

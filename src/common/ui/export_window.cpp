@@ -181,10 +181,11 @@ void ExportWindow::fillGrid() {
 QStringList ExportWindow::rowCells(const RecordBuffer& record, qsizetype number) const {
   QStringList cells{QString::number(number)};
   for (const ExportColumn& column : setup_.columns)
-    cells.append(column.compute ? column.compute(record)
-                                : BuildValue(column.value, [&record](const QString& field) {
-                                    return record.text(field.toStdString());
-                                  }));
+    cells.append(BuildValue(column.value, [&record](const QString& field) {
+      return record.text(field.toStdString());
+    }));
+  for (const ComputedColumn& computed : setup_.computed)
+    cells[computed.column] = computed.value(record);
   return cells;
 }
 

@@ -26,8 +26,12 @@ struct ExportColumn {
   int fileWidth;                  // the header cell's width in the file
   std::vector<ValuePiece> value;  // pieces named after the record's fields
   bool editable = false;          // the user may change the cell before exporting
-  // A value worked out from the whole record, in place of the pieces.
-  QString (*compute)(const RecordBuffer& record) = nullptr;
+};
+
+// A grid column whose value is worked out from the whole record instead of its pieces.
+struct ComputedColumn {
+  int column;  // 1 to n, as in the grid
+  QString (*value)(const RecordBuffer& record);
 };
 
 struct ExportWindowSetup {
@@ -46,6 +50,7 @@ struct ExportWindowSetup {
   std::function<std::optional<bool>(const RecordBuffer& record)> filter;
   // The grid column the listed rows are sorted by (SortGridByColumn); -1 for file order.
   int sortColumn = -1;
+  std::vector<ComputedColumn> computed;
 };
 
 inline const QString kExportQuestion = QStringLiteral(

@@ -82,19 +82,17 @@ class FieldRules final : public QObject {
     QString text = edit_->text();
     switch (rule_.exit) {
       case ExitRule::None: return;
-      case ExitRule::UpperTrim: text = UpperAZ(Trim(text)); break;
-      case ExitRule::Trim: text = Trim(text); break;
-      case ExitRule::DigitsOrZero:
-        if (!IsAllDigits(text)) text = QStringLiteral("0");
-        break;
       case ExitRule::ListEntry:
         if (auto* combo = qobject_cast<QComboBox*>(field_);
             combo && combo->findText(Trim(text), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
           text.clear();
         break;
-      case ExitRule::Amount:
-        text = NormalizeAmountText(text);
+      case ExitRule::UpperTrim: text = UpperAZ(Trim(text)); break;
+      case ExitRule::Trim: text = Trim(text); break;
+      case ExitRule::DigitsOrZero:
+        if (!IsAllDigits(text)) text = QStringLiteral("0");
         break;
+      case ExitRule::Amount: text = NormalizeAmountText(text, 4); break;
     }
     if (text != edit_->text()) edit_->setText(text);
   }

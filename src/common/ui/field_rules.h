@@ -40,10 +40,10 @@ enum class TypingRule {
 enum class ExitRule {
   None,
   UpperTrim,     // the province fields
+  ListEntry,     // a combo's text that, trimmed, is none of its list entries is emptied
   Trim,
   DigitsOrZero,  // a text holding anything but 0-9 becomes "0"; the empty text stays
-  ListEntry,     // a combo's text that, trimmed, is none of its list entries is emptied
-  Amount,        // NormalizeAmountText: an amount kept to four decimals, "0,00" at least
+  Amount,        // NormalizeAmountText with four decimals: "12,5" -> "12,50", "1,2,3" -> "0,00"
 };
 
 struct FieldRule {

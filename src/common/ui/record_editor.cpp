@@ -200,8 +200,7 @@ void RecordEditor::save() {
   if (config_.beforeSave) config_.beforeSave();
   for (const RequiredField& required : config_.required) {
     QWidget* field = Component(window_, required.component);
-    const QString text = Trim(TextOf(field));
-    if (required.minLength > 0 ? text.size() < required.minLength : text.isEmpty()) {
+    if (required.accepts ? !required.accepts(TextOf(field)) : IsBlank(TextOf(field))) {
       CurrentDesktop().message(required.box, QString::fromUtf8(required.message));
       field->setFocus(Qt::OtherFocusReason);
       return;

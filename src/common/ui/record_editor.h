@@ -50,8 +50,8 @@ struct RequiredField {
   const char* component;
   const char* message;
   BoxKind box = BoxKind::Warning;
-  // When set, a trimmed text shorter than this fails too (the empty text is another row).
-  int minLength = 0;
+  // A field that must pass this test (its untrimmed text) instead of merely not being blank.
+  bool (*accepts)(const QString& text) = nullptr;
 };
 
 // The box that shows ArchiveAccessError, command by command.
@@ -70,6 +70,8 @@ struct RecordEditorConfig {
   // Every stored field, in the order a record is loaded.
   std::span<const FieldBinding> fields;
   std::span<const RequiredField> required;
+  // A save's first steps, before the required fields are checked.
+  std::function<void()> beforeSave;
   // Further checks of a save, after the required fields and before the archive is opened;
   // false stops the save (the check has told the user why).
   std::function<bool()> validate;
@@ -78,16 +80,14 @@ struct RecordEditorConfig {
   // The hidden attachment labels, emptied by a duplicate; empty for an editor that does not
   // duplicate.
   std::span<const char* const> attachments;
+  // What a duplicate clears besides the position, once the archive has been reached.
+  std::function<void()> afterDuplicate;
   // Where the focus goes after a new card or a duplicate.
   const char* focusField = nullptr;
   // Components that emptying the card leaves as they are.
   std::span<const char* const> keepOnClear;
   // What a new card presets after the card is emptied.
   std::function<void()> afterNewCard;
-  // A save's first steps, before the required fields are checked.
-  std::function<void()> beforeSave;
-  // What a duplicate clears besides the position, once the archive has been reached.
-  std::function<void()> afterDuplicate;
 };
 
 class RecordEditor {

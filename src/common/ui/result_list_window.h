@@ -69,15 +69,15 @@ struct ResultListSetup {
   ArchiveSource source;
   std::vector<LineColumn> line;
   const char* printTitle;
+  // A finder's count line begins with these words, when not with SearchCountText's.
+  const char* countWords = nullptr;
+  // A flagged list: the value of `flag` that lists a record, when it is not "Sì".
+  const char* flagValue = nullptr;
   std::vector<CopyTable> copies;
   // Up to ten, in the order of the Enter ring; a list window without a criteria panel has none.
   std::vector<FinderCriterion> criteria;
   // A list of flagged records: the YesNoFlag field whose "Sì" lists a record.
   std::string_view flag;
-  // The flag's value that lists a record, when it is not "Sì".
-  const char* flagValue = nullptr;
-  // A finder's count line begins with these words, when not with SearchCountText's.
-  const char* countWords = nullptr;
 };
 
 class ResultListWindow : public OnDemandWindow {
