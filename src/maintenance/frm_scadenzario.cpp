@@ -125,7 +125,7 @@ const CardButton kFieldButtons[] = {{"btnCodFisc", "cmd_verifica", "txtCodFisc"}
 
 const CommandPlace kCommands[] = {
     {"cmdNuovo", "cmd_nuovo"},         {"cmdDuplica", "cmd_duplica"},
-    {"cmdImporta", "cmd_importa_dati"}, {"cmdSalva", "cmd_salva"},
+    {"cmdImporta", "cmd_importa_veicolo"}, {"cmdSalva", "cmd_salva"},
     {"cmdTrova", "cmd_trova"},         {"cmdStampa", "cmd_stampa"},
     {"cmdEsporta", "cmd_esporta"},     {"cmdDaConfermare", "cmd_da_confermare"},
     {"cmdDaEffettuare", "cmd_da_effettuare"}, {"cmdEffettuate", "cmd_effettuate"},
