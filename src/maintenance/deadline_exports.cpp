@@ -43,7 +43,7 @@ std::vector<ExportColumn> DeadlineColumns() {
 constexpr int kKeyColumn = 20;
 std::vector<ExportColumn> KeyedColumns() {
   std::vector<ExportColumn> columns = DeadlineColumns();
-  columns.push_back({"Codice univoco", 150, 150, {}, true});
+  columns.push_back({"Codice univoco", 150, 150, {}, true, &ScadenzaSortKey});
   return columns;
 }
 
@@ -55,8 +55,8 @@ QString CalendarText() {
 QString CalendarYearFile() { return DeadlineYearFile(TakeMid(CalendarText(), 7, 4)); }
 
 ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*path)(),
-                         const char* fileName, const char* sheetName,
-                         std::function<std::optional<bool>(const RecordBuffer&)> filter) {
+                         const char* fileName, const char* sheetName, ExportRecordTest listed,
+                         ExportRecordTest stopAt = {}) {
   return {
       .objectName = objectName,
       .caption = caption,
@@ -65,27 +65,33 @@ ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*
       .sheetName = sheetName,
       .columns = KeyedColumns(),
       .open = &TMisc::Open,
-      .filter = std::move(filter),
+      .filter = [listed](const QList<int>&) { return listed; },
       .sortColumn = kKeyColumn,
-      .computed = {{kKeyColumn, &ScadenzaSortKey}},
+      .stopAt = std::move(stopAt),
   };
 }
 
 const ExportWindowSetup kImminent =
     Listed("frmExpImminenti", " Scadenze imminenti", &CurrentDeadlineFile,
            "Scadenze_Imminenti.xls", "Scadenze imminenti",
-           [](const RecordBuffer& deadline) { return IsImminent(deadline, Now().date()); });
+           [](const RecordBuffer& deadline) {
+             return IsImminent(deadline, Now().date()).value_or(false);
+           },
+           // A date or a notice that cannot be read ends the list there.
+           [](const RecordBuffer& deadline) {
+             return !IsImminent(deadline, Now().date()).has_value();
+           });
 
 const ExportWindowSetup kDay =
     Listed("frmExpGiornaliere", " Scadenze del giorno", &CalendarYearFile,
            "Scadenze_Giornaliere.xls", "Scadenze del giorno",
-           [](const RecordBuffer& deadline) -> std::optional<bool> {
+           [](const RecordBuffer& deadline) {
              return deadline.text("Data") == Trim(CalendarText());
            });
 
 const ExportWindowSetup kMonth =
     Listed("frmExpMensili", " Scadenze del mese", &CalendarYearFile, "Scadenze_Mensili.xls",
-           "Scadenze del mese", [](const RecordBuffer& deadline) -> std::optional<bool> {
+           "Scadenze del mese", [](const RecordBuffer& deadline) {
              const QString day = CalendarText();
              const int month = TakeMid(day, 4, 2).toInt();
              const QString name =

@@ -164,51 +164,35 @@ void ExportWindow::fillGrid() {
   RecordFile file(setup_.source.path(this), setup_.source.recordSize());
   const qint64 count = file.open() ? file.count() : -1;
   if (count < 0) return PlainMessageBox(ArchiveAccessError);
-  if (count > 0 && setup_.filter) return fillListed(file, count);
-  if (count > 0) model->setRowCount(int(count));
-  RecordBuffer record(*setup_.source.layout);
-  for (int row = 0; row < count; ++row) {
-    // A grid read only in part would export as if the rest of the archive were empty.
-    if (!file.seek(row) || !file.read(record.bytes())) {
-      model->setRowCount(kDesignRows);
-      return PlainMessageBox(ArchiveAccessError);
-    }
-    model->setRow(row, rowCells(record, row + 1));
+  if (count == 0) {
+    filled_ = true;
+    return;
   }
-  filled_ = true;
-}
-
-QStringList ExportWindow::rowCells(const RecordBuffer& record, qsizetype number) const {
-  QStringList cells{QString::number(number)};
-  for (const ExportColumn& column : setup_.columns)
-    cells.append(BuildValue(column.value, [&record](const QString& field) {
-      return record.text(field.toStdString());
-    }));
-  for (const ComputedColumn& computed : setup_.computed)
-    cells[computed.column] = computed.value(record);
-  return cells;
-}
-
-void ExportWindow::fillListed(RecordFile& file, qint64 count) {
-  auto* model = static_cast<ExportModel*>(grdRecords_->model());
+  const ExportRecordTest test = setup_.filter ? setup_.filter({}) : ExportRecordTest();
   RecordBuffer record(*setup_.source.layout);
   QList<QStringList> rows;
-  for (qint64 r = 0; r < count; ++r) {
-    if (!file.seek(r) || !file.read(record.bytes())) {
+  bool stopped = false;
+  for (int index = 0; index < count; ++index) {
+    // A grid read only in part would export as if the rest of the archive were empty.
+    if (!file.seek(index) || !file.read(record.bytes())) {
       model->setRowCount(kDesignRows);
       return PlainMessageBox(ArchiveAccessError);
     }
-    const std::optional<bool> listed = setup_.filter(record);
-    if (!listed) {
-      model->setRows(std::move(rows));
-      filled_ = true;
-      return;
+    if (setup_.stopAt && setup_.stopAt(record)) {
+      stopped = true;
+      break;
     }
-    if (*listed) rows.append(rowCells(record, rows.size() + 1));
+    if (test && !test(record)) continue;
+    QStringList cells{QString::number(rows.size() + 1)};
+    for (const ExportColumn& column : setup_.columns)
+      cells.append(column.compute ? column.compute(record)
+                                  : BuildValue(column.value, [&record](const QString& field) {
+                                      return record.text(field.toStdString());
+                                    }));
+    rows.append(cells);
   }
-  file.close();
-  if (setup_.sortColumn >= 0) SortGridByColumn(rows, setup_.sortColumn);
-  model->setRows(std::move(rows));
+  if (setup_.sortColumn > 0 && !stopped) SortGridByColumn(rows, setup_.sortColumn);
+  model->setRows(rows);
   filled_ = true;
 }
 

@@ -3,9 +3,10 @@
 // record (ten empty rows when the archive has none); the export command writes the grid, as it
 // stands, to a ".xls" file in the program's folder and offers to open it. Each window supplies
 // its archive, its file and its columns as a table.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "common/ui/archive_source.h"
@@ -13,7 +14,6 @@
 #include "common/value_pieces.h"
 
 class ExportGrid;
-class RecordFile;
 class ImageButton;
 class QLabel;
 class QTableView;
@@ -26,13 +26,12 @@ struct ExportColumn {
   int fileWidth;                  // the header cell's width in the file
   std::vector<ValuePiece> value;  // pieces named after the record's fields
   bool editable = false;          // the user may change the cell before exporting
+  // A cell worked out from the whole record instead of `value`.
+  QString (*compute)(const RecordBuffer& record) = nullptr;
 };
 
-// A grid column whose value is worked out from the whole record instead of its pieces.
-struct ComputedColumn {
-  int column;  // 1 to n, as in the grid
-  QString (*value)(const RecordBuffer& record);
-};
+// Whether a record goes into the grid.
+using ExportRecordTest = std::function<bool(const RecordBuffer& record)>;
 
 struct ExportWindowSetup {
   const char* objectName;
@@ -44,13 +43,14 @@ struct ExportWindowSetup {
   std::vector<ExportColumn> columns;
   // Hands the quoted path of the written file to the user's programs.
   void (*open)(const QString& target) = nullptr;
-  // A grid of some records only: one row for each record this lets through, numbered in the
-  // order they were listed (an archive without records keeps the empty design rows). Nothing
-  // ends the listing there, silently: the rows listed until then stay, unsorted.
-  std::function<std::optional<bool>(const RecordBuffer& record)> filter;
-  // The grid column the listed rows are sorted by (SortGridByColumn); -1 for file order.
-  int sortColumn = -1;
-  std::vector<ComputedColumn> computed;
+  // The records the grid lists, one row each numbered in the order they are listed (an archive
+  // without records keeps the empty design rows); empty: every record. `chosen` is empty here.
+  std::function<ExportRecordTest(const QList<int>& chosen)> filter;
+  // The grid column (1 to n) whose texts order the listed rows (SortGridByColumn); 0 keeps the
+  // file order.
+  int sortColumn = 0;
+  // A record that ends the listing, silently: the rows listed until then stay, unsorted.
+  ExportRecordTest stopAt;
 };
 
 inline const QString kExportQuestion = QStringLiteral(
@@ -85,9 +85,6 @@ class ExportWindow : public OnDemandWindow {
 
  private:
   void fillGrid();
-  // The rows of the records the filter lets through.
-  void fillListed(RecordFile& file, qint64 count);
-  QStringList rowCells(const RecordBuffer& record, qsizetype number) const;
 
   const ExportWindowSetup& setup_;
   ExportGrid* grdRecords_;
