@@ -56,18 +56,14 @@ TEST_F(DeadlineEditorTest, ADeadlineIsStoredWithItsComposedDateAndTime) {
   EXPECT_EQ(text("lblOra"), "09:30");
   EXPECT_EQ(text("txtCosto"), "0,00");
   ASSERT_EQ(archive().size(), kDeadlineSize);
-  const QByteArray r = record(0);
-  EXPECT_EQ(r.mid(0, 3), QByteArray("\x02" "05"));
-  EXPECT_EQ(r.mid(3, 6), QByteArray("\x05Marzo"));
-  EXPECT_EQ(r.mid(14, 5), QByteArray("\x04" "2026"));
-  EXPECT_EQ(r.mid(19, 11), QByteArray("\x0A" "05/03/2026"));
-  EXPECT_EQ(r.mid(30, 3), QByteArray("\x02" "09"));
-  EXPECT_EQ(r.mid(33, 3), QByteArray("\x02" "30"));
-  EXPECT_EQ(r.mid(36, 6), QByteArray("\x05" "09:30"));
-  EXPECT_EQ(r.mid(42, 2), QByteArray("\x01" "7"));
-  EXPECT_EQ(r.mid(1004, 5), QByteArray("\x04" "0,00"));
-  EXPECT_EQ(r.mid(1322, 3), QByteArray("\x02No"));
-  EXPECT_EQ(r.mid(1325, 3), QByteArray("\x02No"));
+  // Every field at its offset with its length byte, the rest of each field zero.
+  EXPECT_EQ(record(0),
+            DeadlineRecord({{"Giorno", "05"}, {"Mese", "Marzo"}, {"Anno", "2026"},
+                            {"Data", "05/03/2026"}, {"OreApp", "09"}, {"MinutiApp", "30"},
+                            {"Ora", "09:30"}, {"Avviso", "7"}, {"Veicolo", "Autovettura"},
+                            {"Marca", "Fiat"}, {"Modello", "Panda"}, {"Targa", "AB123CD"},
+                            {"Manutenzione", "Tagliando"}, {"Costo", "0,00"},
+                            {"DaConfermare", "No"}, {"Effettuata", "No"}}));
 
   desktop.messages.clear();
   checkBox("chkEffettuata")->setChecked(true);
