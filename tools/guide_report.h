@@ -18,7 +18,8 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::ExpTariffario,
     HelpTopics::Magazzino,    HelpTopics::ExpMagazzino,
     HelpTopics::Multe,        HelpTopics::ExpMulte,
-    HelpTopics::Scadenzario,
+    HelpTopics::Scadenzario,  HelpTopics::Scadenze,
+    HelpTopics::ExpScadenzario,
     HelpTopics::PreventiviDdt,
 };
 

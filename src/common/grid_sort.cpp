@@ -1,12 +1,58 @@
 #include "common/grid_sort.h"
 
-#include <algorithm>
+#include <utility>
+#include <vector>
+
+int CompareGridKeys(const QString& a, const QString& b) {
+  return QString::localeAwareCompare(a.toLower(), b.toLower());
+}
+
+namespace {
+
+struct Keyed {
+  QString key;
+  qsizetype row;
+};
+
+void Sort(std::vector<Keyed>& list, qsizetype left, qsizetype right) {
+  auto cmp = [&list](qsizetype i, qsizetype j) {
+    return CompareGridKeys(list[std::size_t(i)].key, list[std::size_t(j)].key);
+  };
+  for (;;) {
+    qsizetype i = left;
+    qsizetype j = right;
+    qsizetype p = (left + right) / 2;
+    do {
+      while (cmp(i, p) < 0) ++i;
+      while (cmp(j, p) > 0) --j;
+      if (i <= j) {
+        if (i != j) std::swap(list[std::size_t(i)], list[std::size_t(j)]);
+        // The pivot is a position: it follows its entry when the exchange moved it.
+        if (p == i)
+          p = j;
+        else if (p == j)
+          p = i;
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (left < j) Sort(list, left, j);
+    left = i;
+    if (i >= right) return;
+  }
+}
+
+}  // namespace
 
 void SortGridByColumn(QList<QStringList>& rows, int column) {
-  const auto key = [column](const QStringList& row) {
-    return column < row.size() ? row.at(column) : QString();
-  };
-  std::stable_sort(rows.begin(), rows.end(), [&key](const QStringList& a, const QStringList& b) {
-    return QString::compare(key(a), key(b), Qt::CaseInsensitive) < 0;
-  });
+  const qsizetype n = rows.size();
+  if (n < 2) return;
+  std::vector<Keyed> list;
+  list.reserve(std::size_t(n));
+  for (qsizetype r = 0; r < n; ++r) list.push_back({rows[r].value(column), r});
+  Sort(list, 0, n - 1);
+  QList<QStringList> sorted;
+  sorted.reserve(n);
+  for (const Keyed& k : list) sorted.append(rows[k.row]);
+  rows = std::move(sorted);
 }

@@ -1,8 +1,12 @@
 #pragma once
-// Sorting the rows of a grid by the texts of one of its columns.
+// Sorting the rows of a grid by the texts of one column, each row moving as a whole.
 #include <QList>
 #include <QStringList>
 
-// Reorders whole rows by the text of `column`, ascending, without regard to case; rows with
-// equal texts keep their order. A row too short to hold the column counts as empty there.
+// Compares two keys as the user's locale does, without regard to case.
+int CompareGridKeys(const QString& a, const QString& b);
+
+// Sorts the rows by the texts of `column` (a row without that column counts as empty) with
+// Hoare's quicksort. It is not stable: rows whose keys compare equal end in the order the
+// partitioning leaves them, which the windows that list by these keys show as it is.
 void SortGridByColumn(QList<QStringList>& rows, int column);

@@ -1,39 +1,515 @@
 #include "maintenance/frm_scadenzario.h"
 
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <utility>
 
-#include "fleet/frm_trova_flotta.h"
+#include "common/clock.h"
+#include "common/program_folder.h"
+#include "common/record_file.h"
+#include "common/text.h"
+#include "common/ui/copy_table.h"
+#include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/message_box.h"
+#include "fleet/frm_trova_flotta.h"
+#include "maintenance/deadline_card.h"
+#include "maintenance/deadline_record.h"
+#include "maintenance/deadline_rules.h"
+#include "maintenance/deadline_exports.h"
+#include "maintenance/deadline_lists.h"
 
-TfrmScadenzario::TfrmScadenzario()
-    : EditorFrame("frmScadenzario", " Movira 4.0 - Scadenzario Manutenzioni") {
-  QWidget* panel = panContainer();
-  const CheckedField code = AddCheckedField(panel, QStringLiteral("txtCodFisc"),
-                                            QStringLiteral("btnCodFisc"), 24, 130, 220);
-  txtCodFisc_ = code.field;
-  connect(code.check, &ImageButton::clicked, this, &TfrmScadenzario::btnCodFiscClick);
+namespace {
 
-  // The vehicle and its owner, as the fleet picker fills them.
-  int y = 166;
-  for (const char* name : {"txtVeicolo", "txtMarca", "txtModello", "txtColore", "txtAlimentazione",
-                           "txtTarga", "txtConducente", "txtRecapito"}) {
-    auto* field = new QLineEdit(panel);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(24, y, 320, 26);
-    y += 36;
-  }
-  connect(
-      AddPicture(QStringLiteral("cmdImporta"), QStringLiteral("cmd_importa"), 831, 12, 48, 48),
-      &ImageButton::clicked, this, &TfrmScadenzario::cmdImportaClick);
+const QString kCaption = QStringLiteral(" Movira 4.0 - Scadenzario Manutenzioni");
+const char* const kDateCombos[] = {"txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp"};
+
+const char* const kDays[] = {
+    "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15", "16",
+    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
+};
+const char* const kHours[] = {
+    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15",
+    "16", "17", "18", "19", "20", "21", "22", "23",
+};
+const char* const kMinutes[] = {
+    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15",
+    "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
+    "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44", "45", "46", "47",
+    "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59",
+};
+const char* const kMonths[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                               "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+using K = KeyRule;
+using T = TypingRule;
+using X = ExitRule;
+
+// The entry fields in the order of the Enter ring (the last leads back to the first), with
+// their typing limit (the capacity of the record field) and their rules.
+const FieldRule kFieldRules[] = {
+    {"txtGiorno", 2, K::ListOnly, T::None, X::ListEntry},
+    {"txtMese", 10, K::ListOnly, T::None, X::ListEntry},
+    {"txtOreApp", 2, K::ListOnly, T::None, X::ListEntry},
+    {"txtMinutiApp", 2, K::ListOnly, T::None, X::ListEntry},
+    {"txtAvviso", 3, K::Digits},
+    {"txtConducente", 50},
+    {"txtCodFisc", 16, K::EnterOnly, T::UpperTrim},
+    {"txtRecapito", 50},
+    {"txtVeicolo", 50},
+    {"txtMarca", 50},
+    {"txtModello", 50},
+    {"txtColore", 50},
+    {"txtAlimentazione", 50},
+    {"txtTarga", 30, K::EnterOnly, T::UpperTrim},
+    {"txtManutenzione", 50},
+    {"txtDettagli", 250},
+    {"txtOfficina", 250},
+    {"txtCosto", 15, K::Amount, T::None, X::Amount},
+    {"txtContatto", 50},
+    {"txtNote", 250},
+};
+
+// The deadline's date, time and notice; its owner; the vehicle; the work.
+const CardSection kSections[] = {
+    {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_note", 2},
+    {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_anagrafica", 1},
+    {"shpSezione03", "bkgSezione03", "icoSezione03", "sez_veicolo", 2},
+    {"shpSezione04", "bkgSezione04", "icoSezione04", "sez_codici", 5},
+};
+
+constexpr EntryKind kCombo = EntryKind::Combo;
+constexpr EntryKind kCheck = EntryKind::CheckBox;
+
+// In the order of the Tab ring.
+const CardEntry kEntries[] = {
+    // component, caption, section, row, x, width
+    {"txtGiorno", "Giorno:", 0, 0, 0, 70, kCombo, false, kDays},
+    {"txtMese", "Mese:", 0, 0, 80, 150, kCombo, false, kMonths},
+    {"txtOreApp", "Ore:", 0, 0, 420, 70, kCombo, false, kHours},
+    {"txtMinutiApp", "Minuti:", 0, 0, 510, 70, kCombo, false, kMinutes},
+    {"txtAvviso", "Avvisa n.", 0, 1, 0, 60, EntryKind::Edit, true},
+    {"txtConducente", "Proprietario o responsabile:", 1, 0, 0, 290},
+    {"txtCodFisc", "Codice fiscale:", 1, 0, 300, 210},
+    {"txtRecapito", "Recapito preferenziale:", 1, 0, 560, 184},
+    {"txtVeicolo", "Tipo veicolo:", 2, 0, 0, 240},
+    {"txtMarca", "Marca:", 2, 0, 250, 240},
+    {"txtModello", "Modello:", 2, 0, 500, 244},
+    {"txtColore", "Colore:", 2, 1, 0, 240},
+    {"txtAlimentazione", "Alimentazione:", 2, 1, 250, 240},
+    {"txtTarga", "Targa:", 2, 1, 500, 244},
+    {"txtManutenzione", "Tipo manutenzione:", 3, 0, 0, 744},
+    {"txtDettagli", "Dettagli intervento:", 3, 1, 0, 744},
+    {"txtOfficina", "Ricambi sostituiti:", 3, 2, 0, 744},
+    {"txtCosto", "Costo intervento:", 3, 3, 0, 160},
+    {"txtContatto", "Meccanico esecutore:", 3, 3, 170, 300},
+    {"chkDaConfermare", "Appuntamento da confermare", 3, 3, 490, 254, kCheck},
+    {"txtNote", "Note:", 3, 4, 0, 470},
+    {"chkEffettuata", "Manutenzione effettuata", 3, 4, 490, 254, kCheck},
+};
+
+const CardButton kFieldButtons[] = {{"btnCodFisc", "cmd_verifica", "txtCodFisc"}};
+
+const CommandPlace kCommands[] = {
+    {"cmdNuovo", "cmd_nuovo"},         {"cmdDuplica", "cmd_duplica"},
+    {"cmdImporta", "cmd_importa_veicolo"}, {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},         {"cmdStampa", "cmd_stampa"},
+    {"cmdEsporta", "cmd_esporta"},     {"cmdDaConfermare", "cmd_da_confermare"},
+    {"cmdDaEffettuare", "cmd_da_effettuare"}, {"cmdEffettuate", "cmd_effettuate"},
+    {"cmdGuida", "cmd_guida"},         {"cmdEsci", "cmd_esci"},
+};
+
+// cmdGuida and cmdEsci are bound by the editor frame.
+const ClickHandler<TfrmScadenzario> kClicks[] = {
+    {"cmdImporta", &TfrmScadenzario::cmdImportaClick},
+    {"cmdTrova", &TfrmScadenzario::cmdTrovaClick},
+    {"cmdStampa", &TfrmScadenzario::cmdStampaClick},
+    {"cmdEsporta", &TfrmScadenzario::cmdEsportaClick},
+    {"cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick},
+    {"cmdDaEffettuare", &TfrmScadenzario::cmdDaEffettuareClick},
+    {"cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick},
+    {"btnCodFisc", &TfrmScadenzario::btnCodFiscClick},
+};
+
+const CommandHint kHints[] = {
+    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdDuplica",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdImporta", "Importa i dati dal parco automezzi."},
+    {"cmdSalva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova una scheda in archivio."},
+    {"cmdStampa", "Stampa la scheda corrente."},
+    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdDaConfermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
+    {"cmdDaEffettuare",
+     "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non."},
+    {"cmdEffettuate", "Visualizza il riepilogo storico delle manutenzioni effettuate."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    {"btnCodFisc", "Controlla il codice fiscale."},
+    {"chkDaConfermare",
+     "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
+    {"chkEffettuata",
+     "Spunta questa casella per annotare che la manutenzione è stata effettuata."},
+};
+
+// Moving the mouse over these empties the status strip (with the window and the captions).
+const char* const kHintReset[] = {
+    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
+    "bkgSezione01", "bkgSezione02", "bkgSezione03", "bkgSezione04", "icoSezione01",
+    "icoSezione02", "icoSezione03", "icoSezione04", "panControlli", "shpFrecce",
+    "lblPosizione", "imgDecoro",
+};
+
+const char* const kHiddenLabels[] = {"lblData", "lblOra"};
+
+// The record's fields and their components, in record order.
+const FieldBinding kBindings[] = {
+    {"Giorno", "txtGiorno"},           {"Mese", "txtMese"},
+    {"Anno", "lblAnno"},               {"Data", "lblData"},
+    {"OreApp", "txtOreApp"},           {"MinutiApp", "txtMinutiApp"},
+    {"Ora", "lblOra"},                 {"Avviso", "txtAvviso"},
+    {"Conducente", "txtConducente"},   {"CodFisc", "txtCodFisc"},
+    {"Recapito", "txtRecapito"},       {"Veicolo", "txtVeicolo"},
+    {"Marca", "txtMarca"},             {"Modello", "txtModello"},
+    {"Colore", "txtColore"},           {"Alimentazione", "txtAlimentazione"},
+    {"Targa", "txtTarga"},             {"Manutenzione", "txtManutenzione"},
+    {"Dettagli", "txtDettagli"},       {"Officina", "txtOfficina"},
+    {"Costo", "txtCosto"},             {"Contatto", "txtContatto"},
+    {"Note", "txtNote"},               {"DaConfermare", "chkDaConfermare"},
+    {"Effettuata", "chkEffettuata"},
+};
+static_assert(std::size(kBindings) == std::size(kDeadlineFields));
+
+#define SAVE_NEEDS "Attenzione: per salvare la scheda è necessario indicare "
+// The tests of a save, in this order: the day, hour and minutes each need two characters.
+const RequiredField kRequired[] = {
+    {"txtGiorno", SAVE_NEEDS "il giorno della scadenza."},
+    {"txtGiorno", SAVE_NEEDS "il giorno della scadenza usando due cifre.", BoxKind::Warning,
+     2},
+    {"txtMese", SAVE_NEEDS "il mese della scadenza."},
+    {"txtOreApp", SAVE_NEEDS "l'ora dell'appuntamento."},
+    {"txtMinutiApp", SAVE_NEEDS "i minuti dell'ora dell'appuntamento."},
+    {"txtOreApp", SAVE_NEEDS "l'ora dell'appuntamento usando due cifre.", BoxKind::Warning,
+     2},
+    {"txtMinutiApp", SAVE_NEEDS "i minuti dell'ora dell'appuntamento usando due cifre.",
+     BoxKind::Warning, 2},
+    {"txtAvviso", SAVE_NEEDS "i giorni di preavviso."},
+    {"txtVeicolo", SAVE_NEEDS "il tipo di veicolo."},
+    {"txtMarca", SAVE_NEEDS "la marca del veicolo."},
+    {"txtModello", SAVE_NEEDS "il modello del veicolo."},
+    {"txtTarga", SAVE_NEEDS "il numero di targa del veicolo."},
+    {"txtManutenzione", SAVE_NEEDS "il tipo di manutenzione da effettuare."},
+};
+#undef SAVE_NEEDS
+
+// lblAnno keeps the open year; lblData and lblOra are composed again by every save.
+const char* const kKeptOnClear[] = {"lblAnno", "lblData", "lblOra"};
+
+const EditorPanelSetup kPanel{
+    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons},
+    .commands = kCommands,
+    .decoration = "menu_scadenzario",
+    .idleText = "Pronto per archiviare una nuova scheda...",
+    .hiddenLabels = kHiddenLabels,
+    .rules = {kFieldRules, {}},
+    .hints = kHints,
+    .hintReset = kHintReset,
+};
+
+// What a new card holds in its time and cost; a duplicate takes the time alone.
+const std::pair<const char*, const char*> kTimeAndCostPresets[] = {
+    {"txtOreApp", "00"}, {"txtMinutiApp", "00"}, {"txtCosto", "0,00"}};
+
+// Writes texts into the card's fields, as a loaded record would (lists left alone).
+void SetTexts(QWidget* window, std::span<const std::pair<const char*, const char*>> texts,
+              std::size_t count = SIZE_MAX) {
+  for (const auto& [name, text] : texts.first(std::min(count, texts.size())))
+    ShowComponentValue(window->findChild<QWidget*>(QString::fromUtf8(name)),
+                       QString::fromUtf8(text));
+}
+void SetTexts(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> texts) {
+  SetTexts(window, std::span(texts.begin(), texts.size()));
+}
+
+QLabel* Banner(QWidget* panel, const QString& name, const QString& text, const QString& colour) {
+  auto* banner = new QLabel(text, panel);
+  banner->setObjectName(name);
+  banner->setAlignment(Qt::AlignCenter);
+  banner->setFont(DesignFont(QStringLiteral("Verdana"), 16, true));
+  banner->setStyleSheet(QStringLiteral("QLabel#%1 { color: white; background: %2; border-radius: 8px; }")
+                            .arg(name, colour));
+  banner->setGeometry(560, 470, 380, 60);
+  return banner;
+}
+
+ClickableLabel* DayMonthButton(QWidget* panel, const QString& name, const QString& text, int x) {
+  auto* button = new ClickableLabel(panel, name);
+  button->setText(text);
+  button->setAlignment(Qt::AlignCenter);
+  button->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+  button->setStyleSheet(QStringLiteral(
+      "QLabel#%1 { color: white; background: #4682B4; border: 1px solid #2F5F8A; border-radius: 6px; }")
+                            .arg(name));
+  button->setGeometry(x, 586, 170, 34);
+  return button;
+}
+
+}  // namespace
+
+TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCaption) {
+  ApplyFormatSettings();
+  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
+  BuildEditorPanel(this, panContainer(), kPanel);
+  BindClicks(this, kClicks);
   BindHelp(&TfrmScadenzario::imgGuidaClick);
+
+  // The year of the card beside its day and month, the notice's last words after its days,
+  // the colon between hour and minutes.
+  auto* mese = findChild<QComboBox*>(QStringLiteral("txtMese"));
+  QLabel* anno = MakeText(mese->parentWidget(), QStringLiteral("lblAnno"), QStringLiteral("ANNO"),
+                          QStringLiteral("Verdana"), 18, true, mese->geometry().right() + 16,
+                          mese->y() + 2);
+  anno->setFixedWidth(80);
+  auto* ore = findChild<QComboBox*>(QStringLiteral("txtOreApp"));
+  MakeText(ore->parentWidget(), QStringLiteral("lblDuePunti"), QStringLiteral(":"),
+           QStringLiteral("Verdana"), 14, true, ore->geometry().right() + 6, ore->y() + 4);
+  auto* avviso = findChild<QLineEdit*>(QStringLiteral("txtAvviso"));
+  MakeText(avviso->parentWidget(), QStringLiteral("titAvvisoGiorni"),
+           QStringLiteral("giorni prima della scadenza."), QStringLiteral("Verdana"), 12, false,
+           avviso->geometry().right() + 10, avviso->y() + 6);
+
+  AttachEditor({
+      .source = ArchiveSource::OwnYearFile(TScadenzaRecord),
+      .fields = kBindings,
+      .required = kRequired,
+      .beforeSave =
+          [this] {
+            ClearListSelections();
+            auto* costo = findChild<QLineEdit*>(QStringLiteral("txtCosto"));
+            if (Trim(costo->text()).isEmpty()) costo->setText(QStringLiteral("0,00"));
+          },
+      .validate = [this] { return ComposeDateAndTime(); },
+      .appendNotice = QStringLiteral("La scheda corrente è stata salvata in archivio."),
+      .accessErrorBox = {},  // an ErrorBox for every command
+      // A recurring deadline: everything but its date and time stays on the new card.
+      .afterDuplicate =
+          [this] {
+            SetTexts(this, {{"txtGiorno", ""}, {"txtMese", ""}});
+            SetTexts(this, kTimeAndCostPresets, 2);
+            ClearListSelections();
+          },
+      .focusField = "txtGiorno",
+      .keepOnClear = kKeptOnClear,
+      .afterNewCard = [this] { SetTexts(this, kTimeAndCostPresets); },
+  });
+  // The card's design texts.
+  SetTexts(this, kTimeAndCostPresets);
+  findChild<QLabel*>(QStringLiteral("lblPosizione"))->clear();
+
+  BuildYearPanel();
+}
+
+void TfrmScadenzario::BuildYearPanel() {
+  panAvvio_ = new QWidget(this);
+  panAvvio_->setObjectName(QStringLiteral("panAvvio"));
+  panAvvio_->setFixedSize(kPanelSize);
+  // Both panels share the window's centre; one of them is shown at a time.
+  static_cast<QGridLayout*>(layout())->addWidget(panAvvio_, 1, 1);
+  PaintPanelGradient(panAvvio_);
+
+  MakeText(panAvvio_, QStringLiteral("lblAccedi"),
+           QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
+           QStringLiteral("Verdana"), 14, true, 40, 40);
+  MakeText(panAvvio_, QStringLiteral("lblIndicare"),
+           QStringLiteral("Indicare l'anno solare e premere Apri."), QStringLiteral("Verdana"), 12,
+           false, 40, 68);
+  txtAnno_ = new QLineEdit(panAvvio_);
+  txtAnno_->setObjectName(QStringLiteral("txtAnno"));
+  txtAnno_->setFont(DesignFont(QStringLiteral("Verdana"), 28, true));
+  txtAnno_->setGeometry(40, 100, 130, 48);
+  auto* btnApri = new QPushButton(QStringLiteral("Apri"), panAvvio_);
+  btnApri->setObjectName(QStringLiteral("btnApri"));
+  btnApri->setGeometry(184, 106, 100, 36);
+  AttachYearRule(txtAnno_, btnApri);
+  connect(btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
+  MakeHiddenLabel(panAvvio_, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
+
+  MakeText(panAvvio_, QStringLiteral("lblCalendario"),
+           QStringLiteral("Scegliere una data nel calendario e fare clic su uno dei due pulsanti\n"
+                          "per visualizzare le scadenze del giorno o del mese."),
+           QStringLiteral("Verdana"), 12, false, 40, 190);
+  calAppuntamenti_ = new QCalendarWidget(panAvvio_);
+  calAppuntamenti_->setObjectName(QStringLiteral("calAppuntamenti"));
+  calAppuntamenti_->setGeometry(40, 236, 420, 336);
+  calAppuntamenti_->setSelectedDate(Now().date());
+  connect(DayMonthButton(panAvvio_, QStringLiteral("btnGiorno"),
+                         QStringLiteral("Scadenze del giorno"), 60),
+          &ClickableLabel::clicked, this, &TfrmScadenzario::btnGiornoClick);
+  connect(DayMonthButton(panAvvio_, QStringLiteral("btnMese"), QStringLiteral("Scadenze del mese"),
+                         270),
+          &ClickableLabel::clicked, this, &TfrmScadenzario::btnMeseClick);
+
+  // The reminder: the banner that tells whether deadlines are near, and the list behind "OK".
+  MakeText(panAvvio_, QStringLiteral("lblVisualizza"),
+           QStringLiteral("Visualizza le scadenze imminenti."), QStringLiteral("Verdana"), 14,
+           true, 560, 300);
+  MakeText(panAvvio_, QStringLiteral("lblPremere"),
+           QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
+           QStringLiteral("Verdana"), 12, false, 560, 330);
+  btnOK_ = new QPushButton(QStringLiteral("OK"), panAvvio_);
+  btnOK_->setObjectName(QStringLiteral("btnOK"));
+  btnOK_->setGeometry(560, 370, 100, 36);
+  connect(btnOK_, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
+  imgPresenti_ = Banner(panAvvio_, QStringLiteral("imgPresenti"),
+                        QStringLiteral("Ci sono scadenze imminenti"), QStringLiteral("#B22222"));
+  imgPresenti_->hide();
+  imgAssenti_ = Banner(panAvvio_, QStringLiteral("imgAssenti"),
+                       QStringLiteral("Non ci sono scadenze imminenti"), QStringLiteral("#2E8B57"));
+
+  auto* imgGuida = new ImageButton(panAvvio_, QStringLiteral("imgGuida"),
+                                   PicturePath(QStringLiteral("menu_guida")), 48, 48);
+  imgGuida->move(40, 636);
+  auto* imgEsci = new ImageButton(panAvvio_, QStringLiteral("imgEsci"),
+                                  PicturePath(QStringLiteral("menu_esci")), 48, 48);
+  imgEsci->move(907, 636);
+  connect(imgGuida, &ImageButton::clicked, this, &TfrmScadenzario::imgGuidaClick);
+  connect(imgEsci, &ImageButton::clicked, this, &TfrmScadenzario::cmdEsciClick);
+  ShowYearPanel();
+}
+
+QDate TfrmScadenzario::calendarDate() const { return calAppuntamenti_->selectedDate(); }
+
+void TfrmScadenzario::ShowYearPanel() {
+  setWindowTitle(kCaption);
+  panContainer()->hide();
+  panAvvio_->show();
+}
+
+void TfrmScadenzario::FormShow() {
+  ShowYearPanel();
+  txtAnno_->setText(CurrentYearText());
+  txtAnno_->setFocus(Qt::OtherFocusReason);
+  CheckImminentDeadlines();
+}
+
+void TfrmScadenzario::FormClose() {
+  ShowYearPanel();
+  if (soundGiven_) CurrentDesktop().stopSound();
+  ArchiveEditorFrame::FormClose();
+}
+
+void TfrmScadenzario::CheckImminentDeadlines() {
+  // Any failure ends the check silently: the banner keeps the state it had.
+  RecordFile file(CurrentDeadlineFile(), TScadenzaRecord.size());
+  if (!file.open()) return;
+  const qint64 count = file.count();
+  if (count < 0) return;
+  const QDate today = Now().date();
+  RecordBuffer deadline(TScadenzaRecord);
+  qint64 imminent = 0;
+  for (qint64 i = 0; i < count; ++i) {
+    if (!file.seek(i) || !file.read(deadline.bytes())) return;
+    const std::optional<bool> due = IsImminent(deadline, today);
+    if (!due) return;
+    if (*due) ++imminent;
+  }
+  file.close();
+  ShowReminder(imminent > 0);
+}
+
+void TfrmScadenzario::ShowReminder(bool imminent) {
+  imgAssenti_->setVisible(!imminent);
+  imgPresenti_->setVisible(imminent);
+  btnOK_->setEnabled(imminent);
+  if (!imminent) return;
+  soundGiven_ = true;
+  CurrentDesktop().playSound(ProgramFile(QStringLiteral("Avviso.mp3")));
+}
+
+void TfrmScadenzario::btnApriClick() {
+  const std::optional<QString> year = ChooseArchiveYear(
+      txtAnno_, findChild<QLabel*>(QStringLiteral("lblFile")), QString::fromUtf8(kDeadlineExtension));
+  if (!year) return;
+  findChild<QLabel*>(QStringLiteral("lblAnno"))->setText(*year);
+  setWindowTitle(QStringLiteral(" Movira 4.0 - Scadenzario Manutenzioni anno ") + *year);
+  panAvvio_->hide();
+  panContainer()->show();
+  editor().newCard();
+}
+
+void TfrmScadenzario::ClearListSelections() {
+  for (const char* name : kDateCombos) {
+    auto* combo = findChild<QComboBox*>(QString::fromUtf8(name));
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+  }
+}
+
+bool TfrmScadenzario::ComposeDateAndTime() {
+  auto text = [this](const char* name) {
+    return Trim(findChild<QComboBox*>(QString::fromUtf8(name))->currentText());
+  };
+  findChild<QLabel*>(QStringLiteral("lblOra"))
+      ->setText(text("txtOreApp") + QLatin1Char(':') + text("txtMinutiApp"));
+  const QString month = MonthNumberText(text("txtMese"));
+  if (month.isEmpty()) {
+    WarningBox(QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
+                              "Per poter salvare la scheda è necessario indicare una data valida."));
+    findChild<QWidget*>(QStringLiteral("txtMese"))->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  QLabel* lblData = findChild<QLabel*>(QStringLiteral("lblData"));
+  lblData->setText(text("txtGiorno") + QLatin1Char('/') + month + QLatin1Char('/') +
+                   Trim(findChild<QLabel*>(QStringLiteral("lblAnno"))->text()));
+  if (!IsValidDate(Trim(lblData->text()))) {
+    PlainMessageBox(QStringLiteral("Attenzione: la data ") + Trim(lblData->text()) +
+                    QStringLiteral(" non esiste.\n\r\n\r"
+                                   "Per poter salvare la scheda è necessario indicare una data "
+                                   "valida."));
+    findChild<QWidget*>(QStringLiteral("txtGiorno"))->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
 }
 
 void TfrmScadenzario::imgGuidaClick() { ShowHelp(this, HelpTopics::Scadenzario); }
 
-void TfrmScadenzario::btnCodFiscClick() { OpenTaxCodeCheck(this, txtCodFisc_->text()); }
+void TfrmScadenzario::btnCodFiscClick() {
+  OpenTaxCodeCheck(this, findChild<QLineEdit*>(QStringLiteral("txtCodFisc"))->text());
+}
 
-// The tag is written in lower case, as the fleet picker expects it.
+// The fleet picker's tag is written in lower case, the finder's with a capital S.
 void TfrmScadenzario::cmdImportaClick() {
   ShowWithCallerTag<TfrmTrovaFlotta>(this, QStringLiteral("scadenzario"));
 }
+void TfrmScadenzario::cmdTrovaClick() {
+  ShowWithCallerTag<TfrmTrovaScadenzario>(this, QStringLiteral("Scadenzario"));
+}
+void TfrmScadenzario::cmdStampaClick() { PrintDeadlineCard(); }
+void TfrmScadenzario::cmdEsportaClick() { ShowOnDemand<TfrmExpScadenzario>(this); }
+void TfrmScadenzario::cmdDaConfermareClick() { ShowOnDemand<TfrmDaConfermare>(this); }
+// The two names look swapped: "da effettuare" opens the list of what is not done yet.
+void TfrmScadenzario::cmdDaEffettuareClick() { ShowOnDemand<TfrmConfermati>(this); }
+void TfrmScadenzario::cmdEffettuateClick() { ShowOnDemand<TfrmNonConfermati>(this); }
+void TfrmScadenzario::btnGiornoClick() { ShowOnDemand<TfrmExpGiornaliere>(this); }
+void TfrmScadenzario::btnMeseClick() { ShowOnDemand<TfrmExpMensili>(this); }
+void TfrmScadenzario::btnOKClick() { ShowOnDemand<TfrmExpImminenti>(this); }

@@ -58,7 +58,7 @@ static_assert(std::size(kMonths) == 12);
 
 // The eight date and time lists take only their own items; leaving one with any other text
 // empties it.
-#define LIST_FIELD(name, width) {name, width, K::ListOnly, T::None, X::ListValue}
+#define LIST_FIELD(name, width) {name, width, K::ListOnly, T::None, X::ListEntry}
 
 // The Enter ring, with each field's typing limit and rules.
 const FieldRule kFieldRules[] = {

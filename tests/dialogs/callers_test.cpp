@@ -1,5 +1,6 @@
 // The module windows that open the shared dialogs: which dialog, with which tag and prefill;
 // and the date picker writing into the transport-document editor.
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QLabel>

@@ -95,7 +95,7 @@ TEST(ReservationSortKeyTest, MonthDayHourMinutesAndShorterWhenAPartIsEmpty) {
   EXPECT_EQ(ReservationSortKey("", "07", "09", "05"), "070905");
 }
 
-TEST(SortGridByColumnTest, RowsMoveWholeAndEqualKeysKeepTheirOrder) {
+TEST(SortGridByColumnTest, RowsMoveWholeAndEqualKeysComeAsThePartitioningLeavesThem) {
   QList<QStringList> rows = {{"1", "a", "03070905"},
                              {"2", "b", "01150800"},
                              {"3", "c", "0307"},
@@ -109,9 +109,10 @@ TEST(SortGridByColumnTest, RowsMoveWholeAndEqualKeysKeepTheirOrder) {
                                        {"4", "d", "03070905"}};
   EXPECT_EQ(rows, expected);
 
+  // Case does not count: "A" and "a" are equal keys, and so are "b" and "B".
   QList<QStringList> letters = {{"b"}, {"A"}, {"a"}, {"B"}};
   SortGridByColumn(letters, 0);
-  EXPECT_EQ(letters, (QList<QStringList>{{"A"}, {"a"}, {"b"}, {"B"}}));
+  EXPECT_EQ(letters, (QList<QStringList>{{"a"}, {"A"}, {"B"}, {"b"}}));
 }
 
 TEST(MailtoValueTest, OnlyWhatWouldChangeTheLinksMeaningIsEncoded) {

@@ -29,6 +29,8 @@ class FakeDesktop final : public Desktop {
                          const QString& filter) override;
   bool printReport(const PreparedReport& report, QString* reason) override;
   bool previewReport(const PreparedReport& report, QString* reason) override;
+  void playSound(const QString& file) override { sounds << file; }
+  void stopSound() override { ++soundStops; }
 
   // Recorded calls.
   QList<RecordedMessage> messages;
@@ -48,6 +50,9 @@ class FakeDesktop final : public Desktop {
   // When set, printing (or the preview) fails with this reason instead of recording.
   QString printFailure;
   QString previewFailure;
+  // Sound files asked to play, in order, and how often the sound was asked to stop.
+  QStringList sounds;
+  int soundStops = 0;
 };
 
 // A temporary program folder for one test, installed for its lifetime.

@@ -8,6 +8,7 @@
 #include "common/ui/windows.h"
 
 QString ArchiveSource::path(const QWidget* self) const {
+  if (compute) return compute();
   if (file) return ::ProgramFile(QString::fromUtf8(file));
   const QLabel* label =
       window ? ModuleComponent<QLabel>(QString::fromUtf8(window), QStringLiteral("lblFile"))

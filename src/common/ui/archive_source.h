@@ -13,6 +13,8 @@ struct ArchiveSource {
   const char* file = nullptr;    // in the program's folder
   const char* window = nullptr;  // or the trimmed `lblFile` of this module window
   const RecordLayout* layout = nullptr;
+  // Or a file that the window works out when it opens it (the current year's, for instance).
+  QString (*compute)() = nullptr;
 
   static ArchiveSource ProgramFile(const char* name, const RecordLayout& layout) {
     return {name, nullptr, &layout};
@@ -21,6 +23,9 @@ struct ArchiveSource {
     return {nullptr, window, &layout};
   }
   static ArchiveSource OwnYearFile(const RecordLayout& layout) { return {nullptr, nullptr, &layout}; }
+  static ArchiveSource Computed(QString (*path)(), const RecordLayout& layout) {
+    return {nullptr, nullptr, &layout, path};
+  }
 
   // The path to open now, for the window `self` that works on it; empty when it names nothing.
   QString path(const QWidget* self) const;

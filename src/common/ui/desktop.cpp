@@ -5,7 +5,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QPointer>
 #include <QPushButton>
+#include <QUrl>
 
 #include "common/shell_target.h"
 #include "common/ui/report_print.h"
@@ -60,6 +65,23 @@ class QtDesktop final : public Desktop {
   bool previewReport(const PreparedReport& report, QString* reason) override {
     return ShowPreview(report, QApplication::activeWindow(), reason);
   }
+
+  void playSound(const QString& file) override {
+    // The player belongs to the application, so it goes before the audio system does.
+    if (!player_) {
+      player_ = new QMediaPlayer(QCoreApplication::instance());
+      player_->setAudioOutput(new QAudioOutput(player_));
+    }
+    player_->setSource(QUrl::fromLocalFile(file));
+    if (QFileInfo(file).isFile()) player_->play();
+  }
+
+  void stopSound() override {
+    if (player_ && !player_->source().isEmpty()) player_->stop();
+  }
+
+ private:
+  QPointer<QMediaPlayer> player_;
 };
 
 Desktop* installed = nullptr;

@@ -28,6 +28,11 @@ class Desktop {
   virtual bool printReport(const PreparedReport& report, QString* reason) = 0;
   // Shows the report in the modal preview window; false with the reason when it cannot.
   virtual bool previewReport(const PreparedReport& report, QString* reason) = 0;
+  // Starts playing a sound file while the user goes on working; a file that is missing or
+  // cannot be played gives no sound and no message.
+  virtual void playSound(const QString& file) {}
+  // Stops the sound, if a file was given.
+  virtual void stopSound() {}
 };
 
 Desktop& CurrentDesktop();

@@ -47,16 +47,16 @@ class ExportModel final : public QAbstractTableModel {
     rows_ = QList<QStringList>(rows, QStringList(columnCount()));
     endResetModel();
   }
-  void setRows(const QList<QStringList>& rows) {
-    beginResetModel();
-    rows_ = rows;
-    endResetModel();
-  }
   void setRow(int row, const QStringList& cells) {
     rows_[row] = cells;
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
   }
   const QList<QStringList>& rows() const { return rows_; }
+  void setRows(QList<QStringList> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+  }
 
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : int(rows_.size());
@@ -248,12 +248,17 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
   const ExportRecordTest test = setup_.filter ? setup_.filter(chosen) : ExportRecordTest();
   RecordBuffer record(*setup_.source.layout);
   QList<QStringList> rows;
+  bool stopped = false;
   for (int index = 0; index < count; ++index) {
     // A grid read only in part would export as if the rest of the archive were empty.
     if (!file.seek(index) || !file.read(record.bytes())) {
       model->setRowCount(kDesignRows);
       PlainMessageBox(ArchiveAccessError);
       return Filled::Failed;
+    }
+    if (setup_.stopAt && setup_.stopAt(record)) {
+      stopped = true;
+      break;
     }
     if (test && !test(record)) continue;
     QStringList cells{QString::number(rows.size() + 1)};
@@ -264,8 +269,8 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
                                     }));
     rows.append(cells);
   }
-  if (setup_.sortColumn > 0) SortGridByColumn(rows, setup_.sortColumn);
-  model->setRows(rows);
+  if (setup_.sortColumn > 0 && !stopped) SortGridByColumn(rows, setup_.sortColumn);
+  model->setRows(std::move(rows));
   filled_ = true;
   return Filled::Done;
 }

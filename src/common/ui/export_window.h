@@ -66,9 +66,11 @@ struct ExportWindowSetup {
   // The records the grid lists, given the item indexes chosen in the selection step (in the
   // order of its lists); empty: every record.
   std::function<ExportRecordTest(const QList<int>& chosen)> filter;
-  // The grid column (1 to n) whose texts order the rows, without regard to case, equal texts
-  // in file order; 0 keeps the file order. The "N." of each row stays its place in the list.
+  // The grid column (1 to n) whose texts order the rows (SortGridByColumn); 0 keeps the file
+  // order. The "N." of each row stays its place in the list.
   int sortColumn = 0;
+  // A record that ends the listing, silently: the rows listed until then stay, unsorted.
+  ExportRecordTest stopAt;
 };
 
 inline const QString kExportQuestion = QStringLiteral(

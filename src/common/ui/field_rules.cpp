@@ -82,6 +82,11 @@ class FieldRules final : public QObject {
     QString text = edit_->text();
     switch (rule_.exit) {
       case ExitRule::None: return;
+      case ExitRule::ListEntry:
+        if (auto* combo = qobject_cast<QComboBox*>(field_);
+            combo && combo->findText(Trim(text), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+          text.clear();
+        break;
       case ExitRule::UpperTrim: text = UpperAZ(Trim(text)); break;
       case ExitRule::Trim: text = Trim(text); break;
       case ExitRule::DigitsOrZero:
@@ -90,11 +95,6 @@ class FieldRules final : public QObject {
       case ExitRule::Amount: text = NormalizeAmountText(text, 4); break;
       case ExitRule::AmountTwoDecimals: text = NormalizeAmountText(text, 2); break;
       case ExitRule::WholeNumber: text = NormalizeWholeText(text); break;
-      case ExitRule::ListValue:
-        if (auto* combo = qobject_cast<QComboBox*>(field_);
-            !combo || combo->findText(Trim(text), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-          text.clear();
-        break;
     }
     if (text != edit_->text()) edit_->setText(text);
   }

@@ -1,11 +1,13 @@
 #include "common/ui/record_card_print.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "common/record.h"
 #include "common/report_documents.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/report_output.h"
@@ -18,6 +20,7 @@ QString ComponentText(const QWidget* window, const QString& component) {
   if (auto* label = qobject_cast<const QLabel*>(c)) return label->text();
   if (auto* box = qobject_cast<const QPlainTextEdit*>(c)) return box->toPlainText();
   if (auto* box = qobject_cast<const QTextEdit*>(c)) return box->toPlainText();
+  if (auto* box = qobject_cast<const QCheckBox*>(c)) return YesNoText(box->isChecked());
   return QString();
 }
 

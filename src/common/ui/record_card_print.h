@@ -27,7 +27,8 @@ struct RecordCardSetup {
 
 enum class CardEnding { Print, Preview, Pdf };
 
-// The text a component shows: an edit's or a combo's text, a label's, a text box's.
+// The text a component shows: an edit's or a combo's text, a label's, a text box's, a check
+// box's YesNoFlag.
 QString ComponentText(const QWidget* window, const QString& component);
 
 // Fills the card from the editor's components and ends it as asked. The field that has the

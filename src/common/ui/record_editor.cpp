@@ -230,6 +230,7 @@ void RecordEditor::newCard() {
 void RecordEditor::save() {
   // The focused field's exit rule first, so that what is stored is never half-typed.
   ApplyFocusedExitRule(window_);
+  if (config_.beforeSave) config_.beforeSave();
   if (!CheckRequiredFields(window_, config_.required)) return;
   if (config_.validate && !config_.validate()) return;
 
@@ -268,6 +269,7 @@ void RecordEditor::duplicate() {
   // Nothing is read or written: the open only proves that the archive can be reached.
   withArchive(config_.accessErrorBox.duplicate, [this](RecordFile& file) {
     if (!file.open()) return false;
+    if (config_.afterDuplicate) config_.afterDuplicate();
     focusCardField(config_.focusField);
     file.close();
     InfoBox(DuplicateReady);

@@ -84,6 +84,8 @@ struct RecordEditorConfig {
   // Every stored field, in the order a record is loaded.
   std::span<const FieldBinding> fields;
   std::span<const RequiredField> required;
+  // A save's first steps, before the required fields are checked.
+  std::function<void()> beforeSave;
   // Further checks of a save, after the required fields and before the archive is opened;
   // false stops the save (the check has told the user why).
   std::function<bool()> validate;
@@ -92,6 +94,8 @@ struct RecordEditorConfig {
   // The hidden attachment labels, emptied by a duplicate; empty for an editor that does not
   // duplicate.
   std::span<const char* const> attachments;
+  // What a duplicate clears besides the position, once the archive has been reached.
+  std::function<void()> afterDuplicate;
   // Where the focus goes after a new card or a duplicate.
   const char* focusField = nullptr;
   // Components that emptying the card leaves as they are.

@@ -409,6 +409,8 @@ FlaggedListWindow::FlaggedListWindow(QWidget* owner, const ResultListSetup& setu
 void FlaggedListWindow::FormShow() {
   ResultListWindow::FormShow();
   // A failure is passed over: the list shows what was read until then.
-  listArchive(FieldIs(*setup().source.layout, setup().flag, YesNoText(true)));
+  const QString listed =
+      setup().flagValue ? QString::fromUtf8(setup().flagValue) : YesNoText(true);
+  listArchive(FieldIs(*setup().source.layout, setup().flag, listed));
   txtTrova()->setFocus(Qt::OtherFocusReason);
 }

@@ -92,6 +92,8 @@ struct ResultListSetup {
   ArchiveSource source;
   std::vector<LineColumn> line;
   const char* printTitle;
+  // A flagged list: the value of `flag` that lists a record, when it is not "Sì".
+  const char* flagValue = nullptr;
   std::vector<CopyTable> copies;
   // Up to ten, in the order of the Enter ring; a list window without a criteria panel has none.
   std::vector<FinderCriterion> criteria;

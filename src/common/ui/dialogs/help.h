@@ -38,6 +38,9 @@ inline constexpr HelpTopic Multe{"Applicazione Gestione ricorsi contro multe", "
 inline constexpr HelpTopic ExpMulte{"Esportazione archivio ricorsi multe in Microsoft Excel",
                                     "exp_multe"};
 inline constexpr HelpTopic Scadenzario{"Applicazione Scadenzario Manutenzioni", "scadenzario"};
+inline constexpr HelpTopic Scadenze{"Visualizzazione scadenze", "scadenze"};
+inline constexpr HelpTopic ExpScadenzario{
+    "Esportazione archivio scadenzario manutenzioni in Microsoft Excel", "exp_scadenzario"};
 inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};
 }  // namespace HelpTopics
 

@@ -1,0 +1,130 @@
+#include "maintenance/deadline_exports.h"
+
+#include "common/clock.h"
+#include "common/record.h"
+#include "common/text.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/open_url.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/windows.h"
+#include "maintenance/deadline_record.h"
+#include "maintenance/deadline_rules.h"
+#include "maintenance/frm_scadenzario.h"
+
+namespace {
+
+// The deadline's columns, the same in the four exports.
+std::vector<ExportColumn> DeadlineColumns() {
+  return {
+      // header, grid width, file width, value, editable
+      {"Data scadenza", 150, 150, {Named("Data")}},
+      {"Ora appuntamento", 150, 150, {Named("Ora")}},
+      {"Proprietario o responsabile", 250, 250, {Named("Conducente")}},
+      {"Codice fiscale", 180, 200, {Named("CodFisc")}},
+      {"Recapito preferenziale", 250, 250, {Named("Recapito")}},
+      {"Tipo veicolo", 250, 250, {Named("Veicolo")}},
+      {"Marca", 250, 250, {Named("Marca")}},
+      {"Modello", 250, 250, {Named("Modello")}},
+      {"Colore", 200, 200, {Named("Colore")}},
+      {"Alimentazione", 200, 200, {Named("Alimentazione")}},
+      {"Targa", 200, 200, {Named("Targa")}},
+      {"Tipo manutenzione", 250, 250, {Named("Manutenzione")}},
+      {"Dettagli intervento", 300, 300, {Named("Dettagli")}},
+      {"Ricambi sostituiti", 300, 300, {Named("Officina")}, true},
+      {"Costo intervento", 180, 200, {Named("Costo")}, true},
+      {"Meccanico esecutore", 250, 250, {Named("Contatto")}, true},
+      {"Appuntamento da confermare", 200, 250, {Named("DaConfermare")}, true},
+      {"Manutenzione effettuata", 200, 250, {Named("Effettuata")}, true},
+      {"Note", 300, 300, {Named("Note")}},
+  };
+}
+
+// The listed exports add the key they are sorted by, the last of their 20 columns.
+constexpr int kKeyColumn = 20;
+std::vector<ExportColumn> KeyedColumns() {
+  std::vector<ExportColumn> columns = DeadlineColumns();
+  columns.push_back({.header = "Codice univoco", .gridWidth = 150, .fileWidth = 150,
+                     .editable = true, .compute = &ScadenzaSortKey});
+  return columns;
+}
+
+// The calendar's date as the program writes dates, "dd/mm/yyyy".
+QString CalendarText() {
+  auto* schedule = ModuleWindowAs<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
+  return schedule ? DateText(schedule->calendarDate()) : QString();
+}
+QString CalendarYearFile() { return DeadlineYearFile(TakeMid(CalendarText(), 7, 4)); }
+
+ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*path)(),
+                         const char* fileName, const char* sheetName, ExportRecordTest listed,
+                         ExportRecordTest stopAt = {}) {
+  return {
+      .objectName = objectName,
+      .caption = caption,
+      .source = ArchiveSource::Computed(path, TScadenzaRecord),
+      .fileName = fileName,
+      .sheetName = sheetName,
+      .columns = KeyedColumns(),
+      .open = &TMisc::Open,
+      .filter = [listed](const QList<int>&) { return listed; },
+      .sortColumn = kKeyColumn,
+      .stopAt = std::move(stopAt),
+  };
+}
+
+const ExportWindowSetup kImminent =
+    Listed("frmExpImminenti", " Scadenze imminenti", &CurrentDeadlineFile,
+           "Scadenze_Imminenti.xls", "Scadenze imminenti",
+           [](const RecordBuffer& deadline) {
+             return IsImminent(deadline, Now().date()).value_or(false);
+           },
+           // A date or a notice that cannot be read ends the list there.
+           [](const RecordBuffer& deadline) {
+             return !IsImminent(deadline, Now().date()).has_value();
+           });
+
+const ExportWindowSetup kDay =
+    Listed("frmExpGiornaliere", " Scadenze del giorno", &CalendarYearFile,
+           "Scadenze_Giornaliere.xls", "Scadenze del giorno",
+           [](const RecordBuffer& deadline) {
+             return deadline.text("Data") == Trim(CalendarText());
+           });
+
+const ExportWindowSetup kMonth =
+    Listed("frmExpMensili", " Scadenze del mese", &CalendarYearFile, "Scadenze_Mensili.xls",
+           "Scadenze del mese", [](const RecordBuffer& deadline) {
+             const QString day = CalendarText();
+             const int month = TakeMid(day, 4, 2).toInt();
+             const QString name =
+                 month >= 1 && month <= 12 ? LowerAZ(MonthNames()[month - 1]) : QString();
+             return LowerAZ(deadline.text("Mese")) == name &&
+                    deadline.text("Anno") == Trim(TakeMid(day, 7, 4));
+           });
+
+const ExportWindowSetup kWholeYear{
+    .objectName = "frmExpScadenzario",
+    .caption = " Esporta archivio scadenzario manutenzioni",
+    .source = ArchiveSource::YearFileOf("frmScadenzario", TScadenzaRecord),
+    .fileName = "Scadenzario_Manutenzioni.xls",
+    .sheetName = "Scadenzario Manutenzioni",
+    .columns = DeadlineColumns(),
+    .open = &TMisc::Open,
+};
+
+}  // namespace
+
+TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : ExportWindow(owner, kImminent) {}
+void TfrmExpImminenti::cmdGuidaClick() { ShowHelp(this, HelpTopics::Scadenze); }
+
+TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : ExportWindow(owner, kDay) {
+  ApplyFormatSettings();
+}
+void TfrmExpGiornaliere::cmdGuidaClick() { ShowHelp(this, HelpTopics::Scadenze); }
+
+TfrmExpMensili::TfrmExpMensili(QWidget* owner) : ExportWindow(owner, kMonth) {
+  ApplyFormatSettings();
+}
+void TfrmExpMensili::cmdGuidaClick() { ShowHelp(this, HelpTopics::Scadenze); }
+
+TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner) : ExportWindow(owner, kWholeYear) {}
+void TfrmExpScadenzario::cmdGuidaClick() { ShowHelp(this, HelpTopics::ExpScadenzario); }

@@ -1,0 +1,77 @@
+#pragma once
+// The maintenance schedule as the main menu opens it, on a fixed day, in a fresh program
+// folder: the year panel first, the card once a year is opened.
+#include <QCalendarWidget>
+#include <QPushButton>
+
+#include "common/clock.h"
+#include "common/record.h"
+#include "maintenance/deadline_record.h"
+#include "maintenance/frm_scadenzario.h"
+#include "support/archive_records.h"
+#include "support/editor_window.h"
+
+inline constexpr int kDeadlineSize = 1328;
+// Every test runs on Sunday 15 March 2026 at half past nine.
+inline const QDate kToday{2026, 3, 15};
+
+inline QByteArray DeadlineRecord(RecordFields fields) { return RecordOf(TScadenzaRecord, fields); }
+
+// Sets the clock before the window set is made, so that the first showing sees the fixed day.
+struct FixedDay {
+  FixedDay() { SetClock([] { return QDateTime(kToday, QTime(9, 30)); }); }
+  ~FixedDay() { SetClock({}); }
+};
+
+class DeadlineWindowTest : private FixedDay, public EditorWindowTest {
+ protected:
+  explicit DeadlineWindowTest(const char* archive = "2026.sca")
+      : EditorWindowTest("frmScadenzario", archive, kDeadlineSize) {}
+
+  void SetUp() override {
+    EditorWindowTest::SetUp();
+    w = qobject_cast<TfrmScadenzario*>(editorWindow);
+  }
+
+  // Types the year into the year panel and presses "Apri".
+  void openYear(const QString& year) {
+    set("txtAnno", year);
+    click("btnApri");
+  }
+  // What a save needs, on a fresh card of the open year.
+  void fillCard(const QString& day = "05", const QString& month = "Marzo",
+                const QString& plate = "AB123CD") {
+    set("txtGiorno", day);
+    set("txtMese", month);
+    set("txtOreApp", "09");
+    set("txtMinutiApp", "30");
+    set("txtAvviso", "7");
+    set("txtVeicolo", "Autovettura");
+    set("txtMarca", "Fiat");
+    set("txtModello", "Panda");
+    set("txtTarga", plate);
+    set("txtManutenzione", "Tagliando");
+  }
+  // Saves a new card; returns the position shown afterwards.
+  QString saveNew(const QString& day, const QString& month, const QString& plate = "AB123CD") {
+    click("cmdNuovo");
+    fillCard(day, month, plate);
+    click("cmdSalva");
+    return position();
+  }
+  void appendDeadlines(std::initializer_list<QByteArray> records) {
+    AppendToArchive(archivePath(), kDeadlineSize, records);
+  }
+  // Shows the schedule again from the main menu, as a new visit does.
+  void showAgain() {
+    editorWindow->close();
+    editorWindow->show();
+    QApplication::processEvents();
+  }
+  QString fieldOf(const QByteArray& record, const char* field) {
+    return LoadFixedText(record.constData() + TScadenzaRecord.offset(TScadenzaRecord.indexOf(field)),
+                         TScadenzaRecord.field(TScadenzaRecord.indexOf(field)).capacity);
+  }
+
+  TfrmScadenzario* w = nullptr;
+};
