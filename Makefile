@@ -22,8 +22,8 @@ all: build
 deps:
 	@bash scripts/deps.sh
 
-# What the program runs and installs: the program, its print module, its installer and the manual.
-PROGRAM_TARGETS := movira movira_print movira-setup guide
+# What the program runs and installs: the program, its desktop module, its installer and the manual.
+PROGRAM_TARGETS := movira movira_desktop movira-setup guide
 
 # The manual is made by running a tool, which draws offscreen. The build's own make must not
 # inherit this one's level and flags (they add "Entering directory" lines and jobserver warnings).
@@ -52,14 +52,14 @@ test: build
 # settings and pictures already in the folder are never touched. The first password is
 # written only when there is no password file yet.
 install:
-	@test -x $(BUILD)/movira -a -f $(BUILD)/movira_print.so -a -x $(BUILD)/movira-setup -a -f $(BUILD)/Guida.pdf || \
+	@test -x $(BUILD)/movira -a -f $(BUILD)/movira_desktop.so -a -x $(BUILD)/movira-setup -a -f $(BUILD)/Guida.pdf || \
 	  { echo "Nothing built yet: run 'make run' or 'make test' first." >&2; exit 1; }
 	@mkdir -p $(PROGRAM_DIR)
 	@rm -f $(PROGRAM_DIR)/movira.new
 	@cp $(BUILD)/movira $(PROGRAM_DIR)/movira.new
 	@mv -f $(PROGRAM_DIR)/movira.new $(PROGRAM_DIR)/movira
-	@cp $(BUILD)/movira_print.so $(PROGRAM_DIR)/movira_print.so.new
-	@mv -f $(PROGRAM_DIR)/movira_print.so.new $(PROGRAM_DIR)/movira_print.so
+	@cp $(BUILD)/movira_desktop.so $(PROGRAM_DIR)/movira_desktop.so.new
+	@mv -f $(PROGRAM_DIR)/movira_desktop.so.new $(PROGRAM_DIR)/movira_desktop.so
 	@cp $(BUILD)/Guida.pdf $(PROGRAM_DIR)/Guida.pdf.new
 	@mv -f $(PROGRAM_DIR)/Guida.pdf.new $(PROGRAM_DIR)/Guida.pdf
 	@for f in dist/*; do \

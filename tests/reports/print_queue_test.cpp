@@ -8,8 +8,8 @@
 
 #include "common/pdf_writer.h"
 #include "common/report_documents.h"
-#include "common/ui/printer/print_queue.h"
-#include "common/ui/printer/report_printer.h"
+#include "common/ui/desktop_module/print_queue.h"
+#include "common/ui/desktop_module/report_printer.h"
 #include "common/ui/report_print.h"
 #include "report_test_support.h"
 #include "support/print.h"

@@ -12,7 +12,7 @@
 
 #include "common/report_documents.h"
 #include "common/ui/report_painter.h"
-#include "common/ui/printer/report_printer.h"
+#include "common/ui/desktop_module/report_printer.h"
 #include "common/ui/report_print.h"
 #include "report_test_support.h"
 #include "support/print.h"

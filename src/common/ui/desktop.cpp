@@ -5,14 +5,11 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QAudioOutput>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
 #include "common/shell_target.h"
+#include "common/ui/desktop_services.h"
 #include "common/ui/report_print.h"
 
 namespace {
@@ -67,21 +64,13 @@ class QtDesktop final : public Desktop {
   }
 
   void playSound(const QString& file) override {
-    // The player belongs to the application, so it goes before the audio system does.
-    if (!player_) {
-      player_ = new QMediaPlayer(QCoreApplication::instance());
-      player_->setAudioOutput(new QAudioOutput(player_));
-    }
-    player_->setSource(QUrl::fromLocalFile(file));
-    if (QFileInfo(file).isFile()) player_->play();
+    // Without the module there is no sound, as with a file that cannot be played.
+    if (const DesktopServices* services = DesktopModule(nullptr)) services->playSound(file);
   }
 
   void stopSound() override {
-    if (player_ && !player_->source().isEmpty()) player_->stop();
+    if (const DesktopServices* services = DesktopModule(nullptr)) services->stopSound();
   }
-
- private:
-  QPointer<QMediaPlayer> player_;
 };
 
 Desktop* installed = nullptr;

@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -13,34 +11,20 @@
 #include <cmath>
 
 #include "common/pdf_writer.h"
-#include "common/ui/printer/print_host.h"
+#include "common/ui/desktop_services.h"
 #include "common/ui/message_box.h"
 #include "common/ui/report_output.h"
 #include "common/ui/report_painter.h"
 #include "common/ui/windows.h"
 
-// ---------------------------------------------------------------------------------------------
-// The print module.
-
-PrintEntry LoadPrintModule(const QString& path, QString* reason) {
-  QLibrary module(path);
-  // Loaded once for the run; the library stays loaded after `module` goes.
-  const auto entry = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntryName));
-  if (!entry && reason)
-    *reason = QStringLiteral("il modulo di stampa non è disponibile (%1).").arg(module.errorString());
-  return entry;
-}
-
 bool PrintWithDialog(const PreparedReport& report, QWidget* parent, QString* reason) {
-  static const PrintHost host{&PaintReportPage, &PdfDocument};
-  static PrintEntry entry = nullptr;
-  if (!entry) {
-    entry = LoadPrintModule(
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kPrintModuleName),
-        reason);
-    if (!entry) return false;
+  QString failure;
+  const DesktopServices* services = DesktopModule(&failure);
+  if (!services) {
+    if (reason) *reason = QStringLiteral("il modulo di stampa non è disponibile (%1).").arg(failure);
+    return false;
   }
-  return entry(&host, report, parent, reason);
+  return services->printWithDialog(report, parent, reason);
 }
 
 // ---------------------------------------------------------------------------------------------

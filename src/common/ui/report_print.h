@@ -1,21 +1,17 @@
 #pragma once
-// The desktop's side of printing: the preview window, and the print module that shows the
-// print dialog and prints.
+// The desktop's side of printing: the preview window, and the print dialog of the desktop
+// module.
 #include <QDialog>
 
 #include "common/report.h"
-#include "common/ui/printer/print_host.h"
 
 class QLabel;
 class QScrollArea;
 
 // Offers the print dialog for the default printer, then prints the pages chosen there. A
-// cancelled dialog is no failure; false with the reason when the printer fails or the print
+// cancelled dialog is no failure; false with the reason when the printer fails or the desktop
 // module (loaded on the first print) is missing or broken.
 bool PrintWithDialog(const PreparedReport& report, QWidget* parent, QString* reason);
-// Loads the print module at `path` and finds its entry point; nothing, with the reason, when it
-// cannot.
-PrintEntry LoadPrintModule(const QString& path, QString* reason);
 
 // The preview: the pages one below the other, with print, zoom, full screen and close only.
 class ReportPreview : public QDialog {

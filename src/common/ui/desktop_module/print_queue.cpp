@@ -1,4 +1,4 @@
-#include "common/ui/printer/print_queue.h"
+#include "common/ui/desktop_module/print_queue.h"
 
 #include <cups/cups.h>
 

@@ -1,4 +1,4 @@
-#include "common/ui/printer/report_printer.h"
+#include "common/ui/desktop_module/report_printer.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "common/pdf_writer.h"
-#include "common/ui/printer/print_queue.h"
+#include "common/ui/desktop_module/print_queue.h"
 #include "common/ui/report_painter.h"
 
 namespace {

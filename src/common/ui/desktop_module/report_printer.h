@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "common/report.h"
-#include "common/ui/printer/print_queue.h"
+#include "common/ui/desktop_module/print_queue.h"
 
 // Offers the print dialog for the default printer, then prints the pages chosen there. A
 // cancelled dialog is no failure; false with the reason when the printer fails.
