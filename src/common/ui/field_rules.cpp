@@ -12,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "common/document_computation.h"
 #include "common/text.h"
 #include "common/ui/field_events.h"
 
@@ -86,6 +87,8 @@ class FieldRules final : public QObject {
       case ExitRule::DigitsOrZero:
         if (!IsAllDigits(text)) text = QStringLiteral("0");
         break;
+      case ExitRule::Number: text = NormalizeNumberText(text); break;
+      case ExitRule::RowPrice: text = NormalizeRowPriceText(text); break;
     }
     if (text != edit_->text()) edit_->setText(text);
   }
@@ -143,6 +146,10 @@ class FieldRules final : public QObject {
       case KeyRule::Amount:
         return !IsEditingKey(code) &&
                !TypedOnly(typed, [](QChar c) { return IsDigit(c) || c == QLatin1Char(','); });
+      case KeyRule::DescriptionChars:
+        return std::any_of(typed.begin(), typed.end(), [](QChar c) {
+          return c != QChar(0xB0) && IsForbiddenTextChar(c);
+        });
       case KeyRule::ListOnly:
         if (code == Qt::Key_Backspace || code == Qt::Key_Delete) edit_->clear();
         return code != Qt::Key_Left && code != Qt::Key_Right;

@@ -23,6 +23,7 @@ enum class KeyRule {
   ListOnly,              // ListOnlyKeys: Backspace/Delete empty the field; Left, Right; no other
   CalendarDate,          // CalendarDateKey: Backspace/Delete empty the field; any other key
                          // opens the date picker
+  DescriptionChars,      // ForbiddenDescChars of the document rows: ForbiddenTextChars but "°"
 };
 
 // What a change typed by the user turns the text into.
@@ -42,6 +43,8 @@ enum class ExitRule {
   UpperTrim,     // the province fields
   Trim,
   DigitsOrZero,  // a text holding anything but 0-9 becomes "0"; the empty text stays
+  Number,        // NormalizeNumberText: quantities, discounts, VAT rates
+  RowPrice,      // NormalizeAmountText of a document row's price: a blank price stays empty
 };
 
 struct FieldRule {

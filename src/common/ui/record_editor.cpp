@@ -63,7 +63,7 @@ RecordEditor::RecordEditor(QWidget* window, RecordEditorConfig config)
       buffer_(*config_.source.layout),
       position_(qobject_cast<QLabel*>(Component(window, "lblPosizione"))) {
   for (const FieldBinding& binding : config_.fields) {
-    const int field = config_.source.layout->indexOf(binding.field);
+    const int field = config_.source.layout->indexOf(binding.field, binding.repeat);
     if (field < 0)
       qFatal("No field %.*s in the record layout", int(binding.field.size()), binding.field.data());
     bound_.push_back({field, Component(window, binding.component)});
@@ -197,6 +197,7 @@ void RecordEditor::newCard() {
 void RecordEditor::save() {
   // The focused field's exit rule first, so that what is stored is never half-typed.
   ApplyFocusedExitRule(window_);
+  if (config_.beforeSave) config_.beforeSave();
   for (const RequiredField& required : config_.required) {
     QWidget* field = Component(window_, required.component);
     if (IsBlank(TextOf(field))) {

@@ -42,6 +42,7 @@ inline constexpr const char* kEditorAttachmentLabels[] = {
 struct FieldBinding {
   std::string_view field;
   const char* component;
+  int repeat = 0;  // which field of a repeated run (zero-based)
 };
 
 // A field that a save needs, in check order: when its trimmed text is empty the message is
@@ -82,6 +83,8 @@ struct RecordEditorConfig {
   std::span<const char* const> keepOnClear;
   // What a new card presets after the card is emptied.
   std::function<void()> afterNewCard;
+  // Runs first in a save, after the focused field's exit rule and before any check.
+  std::function<void()> beforeSave;
 };
 
 class RecordEditor {
