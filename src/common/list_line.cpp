@@ -51,6 +51,7 @@ ListLine::ListLine(const RecordLayout& layout, std::span<const LineColumn> colum
     : recordSize_(layout.size()) {
   for (const LineColumn& column : columns) {
     Part part{{}, {}, column.width};
+    if (column.joiner) part.joiner = QString::fromUtf8(column.joiner);
     if (column.width == kLineText) {
       part.text = QString::fromUtf8(column.text);
     } else {
@@ -67,7 +68,7 @@ ListLine::ListLine(const RecordLayout& layout, std::span<const LineColumn> colum
       }
     }
     int longest = int(part.text.size());
-    for (const Spot& spot : part.fields) longest += spot.capacity + 1;
+    for (const Spot& spot : part.fields) longest += spot.capacity + int(part.joiner.size());
     longest_ += std::max(longest, part.width);
     parts_.push_back(std::move(part));
   }
@@ -87,7 +88,7 @@ QString ListLine::operator()(const char* record) const {
     }
     QChar* const column = out;
     for (std::size_t i = 0; i < part.fields.size(); ++i) {
-      if (i > 0) *out++ = QLatin1Char(' ');
+      if (i > 0) out = std::copy(part.joiner.cbegin(), part.joiner.cend(), out);
       out = WriteFieldText(out, record + part.fields[i].offset, part.fields[i].capacity);
     }
     if (part.width == kLineRest) continue;

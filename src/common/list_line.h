@@ -14,6 +14,7 @@ struct LineColumn {
   // A fixed text, or the names of the fields separated by blanks.
   const char* text;
   int width;  // kLineText, kLineRest or the column's width in characters
+  const char* joiner = nullptr;  // between the fields; nullptr for one blank
 };
 inline constexpr int kLineText = -1;
 inline constexpr int kLineRest = 0;
@@ -21,6 +22,10 @@ inline constexpr int kLineRest = 0;
 constexpr LineColumn ListText(const char* text) { return {text, kLineText}; }
 constexpr LineColumn ListColumn(const char* fields, int width) { return {fields, width}; }
 constexpr LineColumn ListRest(const char* fields) { return {fields, kLineRest}; }
+// Several fields joined by a text of their own ("12 del 05/03/2026").
+constexpr LineColumn ListColumnJoined(const char* fields, const char* joiner, int width) {
+  return {fields, width, joiner};
+}
 
 // A list's line, with its field names resolved once: building a line reads only the bytes of
 // the fields it shows.
@@ -41,6 +46,7 @@ class ListLine {
     QString text;
     std::vector<Spot> fields;
     int width;
+    QString joiner = QStringLiteral(" ");
   };
   std::vector<Part> parts_;
   int recordSize_;

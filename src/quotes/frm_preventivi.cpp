@@ -8,6 +8,8 @@
 #include "common/ui/dialogs/help.h"
 #include "common/ui/field_events.h"
 #include "common/ui/format_settings.h"
+#include "quotes/frm_sospesi.h"
+#include "quotes/frm_trova_preventivi.h"
 #include "quotes/quote_record.h"
 
 namespace {
@@ -280,10 +282,12 @@ TfrmPreventivi::TfrmPreventivi()
 
 void TfrmPreventivi::cmdGuidaClick() { ShowHelp(this, HelpTopics::PreventiviDdt); }
 
-// The finder, the pending list, the export, the document windows and the vehicle dialog of
-// the quotes come with their own windows.
-void TfrmPreventivi::cmdTrovaClick() {}
-void TfrmPreventivi::cmdSospeseClick() {}
+void TfrmPreventivi::cmdTrovaClick() {
+  ShowWithCallerTag<TfrmTrovaPreventivi>(this, QStringLiteral("preventivi"));
+}
+void TfrmPreventivi::cmdSospeseClick() { ShowOnDemand<TfrmSospesi>(this); }
+// The export, the document windows and the vehicle dialog of the quotes come with their own
+// windows.
 void TfrmPreventivi::cmdStampaClick() {}
 void TfrmPreventivi::cmdAnteprimaClick() {}
 void TfrmPreventivi::cmdPDFClick() {}

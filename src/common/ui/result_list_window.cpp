@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/criteria_search.h"
 #include "common/find_in_list.h"
@@ -226,6 +227,9 @@ void ResultListWindow::showEntries(std::vector<ListEntry> entries) {
 
 bool ResultListWindow::listArchive(const RecordTest& test) {
   ListResult result = ListRecords(archivePath(), line_, test);
+  if (setup_.archiveOrder)
+    std::stable_sort(result.entries.begin(), result.entries.end(),
+                     [](const ListEntry& a, const ListEntry& b) { return a.record < b.record; });
   showEntries(std::move(result.entries));
   return result.ok;
 }
@@ -323,7 +327,9 @@ void FinderWindow::btnCercaClick() {
     PlainMessageBox(ArchiveAccessError);
     return;
   }
-  lblTrovate_->setText(SearchCountText(found));
+  lblTrovate_->setText(setup().countText
+                           ? QString::fromUtf8(setup().countText).arg(found)
+                           : SearchCountText(found));
   lblTrovate_->adjustSize();
   panContainer()->show();
   panAvvio_->hide();

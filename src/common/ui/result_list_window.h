@@ -74,6 +74,11 @@ struct ResultListSetup {
   std::vector<FinderCriterion> criteria;
   // A list of flagged records: the YesNoFlag field whose "Sì" lists a record.
   std::string_view flag;
+  // The lines stay in the order of their records in the archive instead of being sorted.
+  bool archiveOrder = false;
+  // The finder's count line after a search, "%1" standing for the number of lines; nullptr
+  // for the common one.
+  const char* countText = nullptr;
 };
 
 class ResultListWindow : public OnDemandWindow {
