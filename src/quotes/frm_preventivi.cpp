@@ -8,6 +8,8 @@
 #include "common/ui/dialogs/help.h"
 #include "common/ui/field_events.h"
 #include "common/ui/format_settings.h"
+#include "quotes/frm_dati_veicolo.h"
+#include "quotes/frm_exp_preventivi.h"
 #include "quotes/frm_sospesi.h"
 #include "quotes/frm_trova_preventivi.h"
 #include "quotes/quote_record.h"
@@ -286,10 +288,14 @@ void TfrmPreventivi::cmdTrovaClick() {
   ShowWithCallerTag<TfrmTrovaPreventivi>(this, QStringLiteral("preventivi"));
 }
 void TfrmPreventivi::cmdSospeseClick() { ShowOnDemand<TfrmSospesi>(this); }
-// The export, the document windows and the vehicle dialog of the quotes come with their own
-// windows.
+// The document windows of the quotes come with the quote document.
 void TfrmPreventivi::cmdStampaClick() {}
 void TfrmPreventivi::cmdAnteprimaClick() {}
 void TfrmPreventivi::cmdPDFClick() {}
-void TfrmPreventivi::cmdEsportaClick() {}
-void TfrmPreventivi::cmdDatiComputerClick() {}
+void TfrmPreventivi::cmdEsportaClick() { ShowOnDemand<TfrmExpPreventivi>(this); }
+void TfrmPreventivi::cmdDatiComputerClick() {
+  ShowOnDemand<TfrmDatiVeicolo>(this, [this](TfrmDatiVeicolo& dialog) {
+    dialog.lblMemory()->setText(QStringLiteral("preventivi"));
+    dialog.fillFrom(this);
+  });
+}

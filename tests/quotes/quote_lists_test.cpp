@@ -1,6 +1,7 @@
 // The quotes' list line, the finder and the pending list, opened from the quote editor.
 #include "common/list_line.h"
 #include "quote_window.h"
+#include "quotes/frm_dati_veicolo.h"
 #include "quotes/frm_sospesi.h"
 #include "quotes/frm_trova_preventivi.h"
 #include "quotes/quote_list_line.h"
@@ -117,6 +118,56 @@ TEST_F(QuoteListsTest, PendingListOfAYearWithoutFileIsEmptyAndCreatesIt) {
   desktop.onModal = nullptr;
   EXPECT_TRUE(QFile::exists(folder.file("2031.pre")));
   EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class VehicleDialogTest : public QuoteWindowTest {};
+
+TEST_F(VehicleDialogTest, ShowsTheLabelsAndAppliesTheTrimmedTextsBack) {
+  // Freshly shown: never the labels' design texts.
+  WhileShown<TfrmDatiVeicolo>(desktop, [&](TfrmDatiVeicolo& d) {
+    EXPECT_EQ(d.lblMemory()->text(), "preventivi");
+    EXPECT_EQ(Part<QLineEdit>(d, "txtVeicolo")->text(), "");
+    EXPECT_EQ(Part<QLineEdit>(d, "txtTarga")->text(), "");
+    Press(d, "btnAnnulla");
+  });
+  click("cmdDatiComputer");
+
+  set("memMarca", "  Fiat Ducato ");
+  WhileShown<TfrmDatiVeicolo>(desktop, [&](TfrmDatiVeicolo& d) {
+    EXPECT_EQ(Part<QLineEdit>(d, "txtMarca")->text(), "Fiat Ducato");
+    EXPECT_EQ(QApplication::focusWidget(), Part(d, "txtVeicolo"));
+    Part<QLineEdit>(d, "txtVeicolo")->setText("  Furgone ");
+    QLineEdit* plate = Part<QLineEdit>(d, "txtTarga");
+    plate->setFocus();
+    QTest::keyClicks(plate, " ab12cd ");
+    EXPECT_EQ(plate->text(), " AB12CD ");
+    QTest::keyClicks(plate, QString(40, u'x'));
+    EXPECT_EQ(plate->text().size(), 30);
+    QTest::keyClick(plate, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Part(d, "txtVeicolo"));
+    Part<QLineEdit>(d, "txtTarga")->setText(" ab12cd ");
+    QTest::keyClick(plate, Qt::Key_End);
+    Press(d, "btnApplica");
+  });
+  click("cmdDatiComputer");
+  desktop.onModal = nullptr;
+  EXPECT_EQ(text("memVeicolo"), "Furgone");
+  EXPECT_EQ(text("memMarca"), "Fiat Ducato");
+  EXPECT_EQ(text("memTarga"), "AB12CD");
+  EXPECT_FALSE(QFile::exists(archivePath()) && !archive().isEmpty());
+
+  // "Annulla" writes nothing back.
+  WhileShown<TfrmDatiVeicolo>(desktop, [&](TfrmDatiVeicolo& d) {
+    Part<QLineEdit>(d, "txtVeicolo")->setText("Auto");
+    Press(d, "btnAnnulla");
+  });
+  click("cmdDatiComputer");
+  desktop.onModal = nullptr;
+  EXPECT_EQ(text("memVeicolo"), "Furgone");
 }
 
 }  // namespace

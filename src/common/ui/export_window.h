@@ -22,6 +22,8 @@ struct ExportColumn {
   int fileWidth;                  // the header cell's width in the file
   std::vector<ValuePiece> value;  // pieces named after the record's fields
   bool editable = false;          // the user may change the cell before exporting
+  const char* fileHeader = nullptr;  // the header in the file when it differs from the grid's
+  bool alignRight = false;           // in the file (amounts)
 };
 
 struct ExportWindowSetup {

@@ -27,6 +27,8 @@ inline constexpr HelpTopic Magazzino{"Applicazione Magazzino Prodotti e Servizi"
 inline constexpr HelpTopic Multe{"Applicazione Gestione ricorsi contro multe", "multe"};
 inline constexpr HelpTopic Scadenzario{"Applicazione Scadenzario Manutenzioni", "scadenzario"};
 inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};
+inline constexpr HelpTopic ExpPreventivi{"Esportazione archivio preventivi in Microsoft Excel",
+                                         "exp_preventivi"};
 }  // namespace HelpTopics
 
 // The topic's paragraphs as stored.
