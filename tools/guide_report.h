@@ -15,6 +15,7 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::Tariffario,   HelpTopics::Magazzino,
     HelpTopics::Multe,        HelpTopics::Scadenzario,
     HelpTopics::PreventiviDdt,
+    HelpTopics::ExpPreventivi,
 };
 
 inline const PdfInfo kGuidePdfInfo{QStringLiteral("Guida all'utilizzo del software"),

@@ -456,8 +456,26 @@ struct Parser {
       band.height = jb.value(QLatin1String("height")).toDouble();
       band.allowSplit = jb.value(QLatin1String("split")).toBool();
       band.keepWithNext = jb.value(QLatin1String("keepWithNext")).toBool();
-      for (const QJsonValue& o : jb.value(QLatin1String("objects")).toArray())
-        band.objects.append(object(o.toObject()));
+      for (const QJsonValue& o : jb.value(QLatin1String("objects")).toArray()) {
+        // An object described once for a run of rows: "##" in its name becomes the row's
+        // two-digit number and each row stands `step` units below the one before.
+        const QJsonObject repeat = o.toObject().value(QLatin1String("repeat")).toObject();
+        if (repeat.isEmpty()) {
+          band.objects.append(object(o.toObject()));
+          continue;
+        }
+        const ReportObject first = object(o.toObject());
+        const int count = repeat.value(QLatin1String("count")).toInt();
+        const double step = repeat.value(QLatin1String("step")).toDouble();
+        if (count < 1 || !first.name.contains(QLatin1String("##")))
+          fail(QStringLiteral("ripetizione non valida: ") + first.name);
+        for (int row = 1; row <= count; ++row) {
+          ReportObject copy = first;
+          copy.name.replace(QLatin1String("##"), QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
+          copy.top += (row - 1) * step;
+          band.objects.append(copy);
+        }
+      }
       r.bands.append(band);
     }
     if (r.bands.isEmpty()) fail(QStringLiteral("modello senza bande"));

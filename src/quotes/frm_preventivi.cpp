@@ -8,9 +8,12 @@
 #include "common/ui/dialogs/help.h"
 #include "common/ui/field_events.h"
 #include "common/ui/format_settings.h"
+#include "quotes/frm_anteprima_prev.h"
+#include "quotes/frm_crea_pdf_prev.h"
 #include "quotes/frm_dati_veicolo.h"
 #include "quotes/frm_exp_preventivi.h"
 #include "quotes/frm_sospesi.h"
+#include "quotes/frm_stampa_prev.h"
 #include "quotes/frm_trova_preventivi.h"
 #include "quotes/quote_record.h"
 
@@ -288,10 +291,9 @@ void TfrmPreventivi::cmdTrovaClick() {
   ShowWithCallerTag<TfrmTrovaPreventivi>(this, QStringLiteral("preventivi"));
 }
 void TfrmPreventivi::cmdSospeseClick() { ShowOnDemand<TfrmSospesi>(this); }
-// The document windows of the quotes come with the quote document.
-void TfrmPreventivi::cmdStampaClick() {}
-void TfrmPreventivi::cmdAnteprimaClick() {}
-void TfrmPreventivi::cmdPDFClick() {}
+void TfrmPreventivi::cmdStampaClick() { ShowOnDemand<TfrmStampaPrev>(this); }
+void TfrmPreventivi::cmdAnteprimaClick() { ShowOnDemand<TfrmAnteprimaPrev>(this); }
+void TfrmPreventivi::cmdPDFClick() { ShowOnDemand<TfrmCrea_PDF_Prev>(this); }
 void TfrmPreventivi::cmdEsportaClick() { ShowOnDemand<TfrmExpPreventivi>(this); }
 void TfrmPreventivi::cmdDatiComputerClick() {
   ShowOnDemand<TfrmDatiVeicolo>(this, [this](TfrmDatiVeicolo& dialog) {
