@@ -375,3 +375,62 @@ TEST_F(QuoteEditorTest, TodaysDateReplacesTheDateAndLeavesTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+class QuoteNavigationTest : public QuoteWindowTest {};
+
+TEST_F(QuoteNavigationTest, ArrowsOnAYearWithoutFileAndTheirAccessErrorBoxes) {
+  for (const char* arrow : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
+    desktop.messages.clear();
+    click(arrow);
+    ASSERT_EQ(desktop.messages.size(), 1) << arrow;
+    EXPECT_EQ(desktop.messages[0].kind, BoxKind::Info);
+    EXPECT_EQ(desktop.messages[0].text, "L'archivio non contiene nessuna scheda.");
+    EXPECT_EQ(position(), "");
+  }
+  EXPECT_TRUE(QFile::exists(archivePath()));
+
+  QFile::remove(archivePath());
+  ASSERT_TRUE(QDir().mkpath(archivePath()));
+  const struct {
+    const char* command;
+    BoxKind box;
+  } cases[] = {{"cmdPrimo", BoxKind::Warning}, {"cmdIndietro", BoxKind::Error},
+               {"cmdAvanti", BoxKind::Error},  {"cmdUltimo", BoxKind::Error},
+               {"cmdSalva", BoxKind::Warning}};
+  set("txtCliente", "ROSSI");
+  set("txtNumFatt", "1");
+  set("txtData", "05/03/2026");
+  for (const auto& c : cases) {
+    desktop.messages.clear();
+    click(c.command);
+    ASSERT_EQ(desktop.messages.size(), 1) << c.command;
+    EXPECT_EQ(desktop.messages[0].kind, c.box) << c.command;
+    EXPECT_EQ(desktop.messages[0].text, ArchiveAccessError);
+    EXPECT_EQ(text("txtCliente"), "ROSSI");
+  }
+}
+
+TEST_F(QuoteNavigationTest, HintsOfTheCommandsAndImages) {
+  const std::pair<const char*, const char*> hints[] = {
+      {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
+      {"cmdCalcola", "Effettua il calcolo dei totali."},
+      {"imgAvanti_A", "Visualizza i prossimi cinque articoli."},
+      {"impMag01", "Importa i dati dell'articolo dal magazzino."},
+      {"chkEs03", "Contrassegna come articolo esente da IVA."},
+      {"impOggi", "Inserisci la data corrente."},
+      {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del veicolo."},
+  };
+  for (const auto& [component, hint] : hints) {
+    hover(part(component));
+    EXPECT_EQ(panInfo()->text(), hint) << component;
+  }
+  hover(part("grpPage01"));
+  EXPECT_EQ(panInfo()->text(), "");
+  // The grey arrow has no hint and no action.
+  hover(part("imgIndietro_A"));
+  EXPECT_EQ(panInfo()->text(), "");
+}
+
+}  // namespace
