@@ -358,10 +358,8 @@ void DocumentEditorFrame::FormClose() {
 }
 
 void DocumentEditorFrame::cmdNuovoClick() {
-  if (!setup_.design) {
-    ArchiveEditorFrame::cmdNuovoClick();
-    return;
-  }
+  // Without a design the window has no document to empty.
+  if (!setup_.design) return;
   const DocumentDesign& d = *setup_.design;
   QLabel* start = findChild<QLabel*>(QStringLiteral("lblInizio"));
   start->setText(IniFile(ProgramFile(kMainSettingsFile))
