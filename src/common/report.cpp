@@ -31,6 +31,7 @@ double PreparedItem::textTop() const {
 QRectF PreparedItem::pictureRect() const {
   if (!keepAspect || picture.isNull()) return rect;
   const QSizeF size = QSizeF(picture.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+  if (pictureAtTopLeft) return QRectF(rect.topLeft(), size);
   return QRectF(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2,
                 size.width(), size.height());
 }
@@ -298,6 +299,7 @@ class Layout {
     item.lineWidth = mm(o.lineWidth);
     item.picture = o.picture;
     item.keepAspect = o.keepAspect;
+    item.pictureAtTopLeft = o.pictureAtTopLeft;
     out_.pages[page].items.append(item);
     if (o.expressions) numbered_.append({page, int(out_.pages[page].items.size() - 1)});
   }
@@ -413,6 +415,7 @@ struct Parser {
     o.lineHeight = j.value(QLatin1String("lineHeight")).toDouble();
     o.lineWidth = j.value(QLatin1String("lineWidth")).toDouble(o.lineWidth);
     o.keepAspect = j.value(QLatin1String("keepAspect")).toBool(true);
+    o.pictureAtTopLeft = j.value(QLatin1String("pictureAnchor")).toString() == QLatin1String("topleft");
     if (j.contains(QLatin1String("picture"))) {
       const QString source = j.value(QLatin1String("picture")).toString();
       o.picture = QImage(source);

@@ -200,3 +200,22 @@ TEST_F(QuoteDocumentTest, APdfThatCannotBeWrittenIsReportedAndTheWindowStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuoteTemplate, TheLogoKeepsItsProportionsFromTheTopLeftCorner) {
+  Report report = LoadReport(QStringLiteral("preventivo"));
+  ReportObject* logo = report.findObject(QStringLiteral("imgLogo"));
+  ASSERT_NE(logo, nullptr);
+  logo->picture = QImage(200, 100, QImage::Format_RGB32);  // wider than its 77 x 38 box
+  const QList<const PreparedItem*> items = report.prepare().items(QStringLiteral("imgLogo"));
+  ASSERT_EQ(items.size(), 1);
+  const QRectF box = items[0]->rect;
+  const QRectF drawn = items[0]->pictureRect();
+  EXPECT_DOUBLE_EQ(drawn.left(), box.left());
+  EXPECT_DOUBLE_EQ(drawn.top(), box.top());
+  EXPECT_NEAR(drawn.width(), 76.0, 0.01);
+  EXPECT_NEAR(drawn.height(), 38.0, 0.01);
+}
+
+}  // namespace

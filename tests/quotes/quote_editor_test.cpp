@@ -42,8 +42,24 @@ TEST_F(QuoteEditorTest, NewQuoteProposesStartPlusCountAndAppendsAfterTheStoredOn
   EXPECT_EQ(position(), "8");
   EXPECT_EQ(archive().size(), 8 * kQuoteRecordSize);
   EXPECT_EQ(messageTexts(), (QStringList{kAppended, kOverwritten}));
+  // A new quote empties the stored one but keeps the issuer, payment, bank and VAT rate; the
+  // amounts and totals become empty, not "0,00".
+  set("txtDitta", "MOVIRA SRL");
+  set("txtPercIva", "22");
+  setRow(1, "1", "5");
+  click("cmdCalcola");
+  checkBox("chkEs01")->setChecked(true);
+  set("memTarga", "AB123CD");
   click("cmdNuovo");
   EXPECT_EQ(text("txtNumFatt"), "108");
+  EXPECT_EQ(position(), "");
+  EXPECT_EQ(text("txtDitta"), "MOVIRA SRL");
+  EXPECT_EQ(text("txtPercIva"), "22");
+  EXPECT_EQ(text("txtQuant01"), "");
+  EXPECT_EQ(text("txtImporto01"), "");
+  EXPECT_FALSE(checkBox("chkEs01")->isChecked());
+  EXPECT_EQ(text("memTarga"), "");
+  EXPECT_EQ(totals(), (QStringList{"", "", "", "", ""}));
 }
 
 TEST_F(QuoteEditorTest, NewQuoteWithoutStartCreatesTheYearFileAndStartsAtOne) {
