@@ -151,7 +151,7 @@ const RequiredField kRequired[] = {
     {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data del preventivo."},
 };
 
-const RememberedField kIssuer[] = {
+const RememberedKey kIssuer[] = {
     {"Nome", "txtDitta"},
     {"Indirizzo", "txtViaDitta"},
     {"CAP", "txtCapDitta"},

@@ -323,7 +323,7 @@ void DocumentEditorFrame::FormShow() {
   if (!setup_.design) return;
   const DocumentDesign& d = *setup_.design;
   const IniFile settings(ProgramFile(kMainSettingsFile));
-  for (const RememberedField& r : d.remembered) {
+  for (const RememberedKey& r : d.remembered) {
     const QString value = settings.read(QString::fromUtf8(d.rememberedSection),
                                         QString::fromUtf8(r.key));
     QWidget* field = findChild<QWidget*>(QString::fromUtf8(r.component));
@@ -339,7 +339,7 @@ void DocumentEditorFrame::FormClose() {
   if (setup_.design) {
     const DocumentDesign& d = *setup_.design;
     IniFile settings(ProgramFile(kMainSettingsFile));
-    for (const RememberedField& r : d.remembered) {
+    for (const RememberedKey& r : d.remembered) {
       QWidget* field = findChild<QWidget*>(QString::fromUtf8(r.component));
       QString value;
       if (auto* combo = qobject_cast<QComboBox*>(field))

@@ -38,7 +38,7 @@ struct DocumentBlock {
 };
 
 // A settings key remembered from one showing of the editor to the next.
-struct RememberedField {
+struct RememberedKey {
   const char* key;
   const char* component;
 };
@@ -73,7 +73,7 @@ struct DocumentDesign {
   const char* numberField;
   const char* numberingSection;  // of "Movira.ini", key "Inizio"
   const char* rememberedSection;
-  std::span<const RememberedField> remembered;
+  std::span<const RememberedKey> remembered;
   std::span<const char* const> keepOnClear;
   std::span<const CommandHint> hints;
   const char* appendNotice;
