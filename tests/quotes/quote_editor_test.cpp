@@ -450,3 +450,32 @@ TEST_F(QuoteNavigationTest, HintsOfTheCommandsAndImages) {
 }
 
 }  // namespace
+
+namespace {
+
+class QuoteRowCutTest : public QuoteWindowTest {};
+
+TEST_F(QuoteRowCutTest, TwoFieldsCutALongTextAtTheNextKeyRelease) {
+  // A ten-digit price gains ",00" when it is left; a key released in row 2's price cuts it back.
+  for (const char* field : {"txtPrezzo02", "txtPrezzo03"}) {
+    focusEmpty(field);
+    type("1234567890");
+    part("txtCodice02")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(text(field), "1234567890,00");
+  }
+  part("txtPrezzo02")->setFocus();
+  part("txtPrezzo03")->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(text("txtPrezzo02"), "1234567890,00") << "leaving by code cuts nothing";
+  part("txtPrezzo02")->setFocus();
+  QApplication::processEvents();
+  press(Qt::Key_Right);
+  EXPECT_EQ(text("txtPrezzo02"), "1234567890");
+  part("txtPrezzo03")->setFocus();
+  QApplication::processEvents();
+  press(Qt::Key_Right);
+  EXPECT_EQ(text("txtPrezzo03"), "1234567890,00");
+}
+
+}  // namespace
