@@ -21,6 +21,7 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::Scadenzario,  HelpTopics::Scadenze,
     HelpTopics::ExpScadenzario,
     HelpTopics::PreventiviDdt,
+    HelpTopics::ExpPreventivi,
 };
 
 inline const PdfInfo kGuidePdfInfo{QStringLiteral("Guida all'utilizzo del software"),

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/text.h"
 
@@ -45,7 +46,11 @@ QString ValueText(double value) {
   return result + digits.left(whole) + u',' + digits.mid(whole);
 }
 
-std::optional<double> ReadNumber(const QString& text) {
+namespace {
+
+// The number text in the form from_chars reads ("-" sign apart), with its sign; nullopt when
+// the text is not a number.
+std::optional<std::pair<bool, std::string>> NumberForm(const QString& text) {
   qsizetype at = 0;
   qsizetype end = text.size();
   while (at < end && text[at] == u' ') ++at;
@@ -83,11 +88,26 @@ std::optional<double> ReadNumber(const QString& text) {
     if (!digits()) return std::nullopt;
   }
   if (at != end) return std::nullopt;
+  return std::pair{negative, number};
+}
 
-  double value = 0;
+template <class Real>
+std::optional<Real> ReadAs(const QString& text) {
+  const auto form = NumberForm(text);
+  if (!form) return std::nullopt;
+  const std::string& number = form->second;
+  Real value = 0;
   const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
-  return negative ? -value : value;
+  return form->first ? -value : value;
+}
+
+}  // namespace
+
+std::optional<double> ReadNumber(const QString& text) { return ReadAs<double>(text); }
+
+std::optional<long double> ReadNumberExtended(const QString& text) {
+  return ReadAs<long double>(text);
 }
 
 QString FormatAmountText(const QString& text) {

@@ -13,6 +13,8 @@ QString ValueText(double value);
 // Reads blanks, optional sign, digits with at most one comma, optional exponent, blanks.
 // A lone comma reads as 0; anything else is not a number.
 std::optional<double> ReadNumber(const QString& text);
+// The same number held in extended precision, as amount arithmetic reads it.
+std::optional<long double> ReadNumberExtended(const QString& text);
 
 // The five text steps that give an amount at least two decimals ("45" -> "45,00").
 QString FormatAmountText(const QString& text);

@@ -11,6 +11,8 @@
 struct FieldDef {
   std::string_view name;
   int capacity;  // N: the field takes N + 1 bytes
+  // A run of `repeat` fields of one name laid one after the other (a column of document rows).
+  int repeat = 1;
 };
 
 class RecordLayout {
@@ -18,22 +20,46 @@ class RecordLayout {
   template <std::size_t N>
   constexpr RecordLayout(const FieldDef (&fields)[N]) : fields_(fields) {}
 
-  constexpr int fieldCount() const { return int(fields_.size()); }
-  constexpr const FieldDef& field(int i) const { return fields_[std::size_t(i)]; }
+  // Fields are counted one by one: a run of repeated fields counts `repeat` times.
+  constexpr int fieldCount() const {
+    int count = 0;
+    for (const FieldDef& f : fields_) count += f.repeat;
+    return count;
+  }
+  constexpr const FieldDef& field(int i) const { return fields_[run(i)]; }
   constexpr int offset(int i) const {
     int at = 0;
-    for (int k = 0; k < i; ++k) at += fields_[std::size_t(k)].capacity + 1;
+    for (const FieldDef& f : fields_) {
+      if (i < f.repeat) return at + i * (f.capacity + 1);
+      at += f.repeat * (f.capacity + 1);
+      i -= f.repeat;
+    }
     return at;
   }
   constexpr int size() const { return offset(fieldCount()); }
-  // Index of the named field; -1 when the layout has none.
+  // Index of the named field (the first of a run); -1 when the layout has none.
   constexpr int indexOf(std::string_view name) const {
-    for (int k = 0; k < fieldCount(); ++k)
-      if (fields_[std::size_t(k)].name == name) return k;
+    int at = 0;
+    for (const FieldDef& f : fields_) {
+      if (f.name == name) return at;
+      at += f.repeat;
+    }
     return -1;
+  }
+  // Index of the `n`-th field (zero-based) of a repeated run; -1 when there is none.
+  constexpr int indexOf(std::string_view name, int n) const {
+    const int first = indexOf(name);
+    if (first < 0 || n < 0 || n >= fields_[run(first)].repeat) return -1;
+    return first + n;
   }
 
  private:
+  // The run that holds field i.
+  constexpr std::size_t run(int i) const {
+    std::size_t r = 0;
+    while (r + 1 < fields_.size() && i >= fields_[r].repeat) i -= fields_[r++].repeat;
+    return r;
+  }
   std::span<const FieldDef> fields_;
 };
 

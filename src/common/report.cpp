@@ -31,6 +31,7 @@ double PreparedItem::textTop() const {
 QRectF PreparedItem::pictureRect() const {
   if (!keepAspect || picture.isNull()) return rect;
   const QSizeF size = QSizeF(picture.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+  if (pictureAtTopLeft) return QRectF(rect.topLeft(), size);
   return QRectF(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2,
                 size.width(), size.height());
 }
@@ -298,6 +299,7 @@ class Layout {
     item.lineWidth = mm(o.lineWidth);
     item.picture = o.picture;
     item.keepAspect = o.keepAspect;
+    item.pictureAtTopLeft = o.pictureAtTopLeft;
     out_.pages[page].items.append(item);
     if (o.expressions) numbered_.append({page, int(out_.pages[page].items.size() - 1)});
   }
@@ -413,6 +415,7 @@ struct Parser {
     o.lineHeight = j.value(QLatin1String("lineHeight")).toDouble();
     o.lineWidth = j.value(QLatin1String("lineWidth")).toDouble(o.lineWidth);
     o.keepAspect = j.value(QLatin1String("keepAspect")).toBool(true);
+    o.pictureAtTopLeft = j.value(QLatin1String("pictureAnchor")).toString() == QLatin1String("topleft");
     if (j.contains(QLatin1String("picture"))) {
       const QString source = j.value(QLatin1String("picture")).toString();
       o.picture = QImage(source);
@@ -456,8 +459,26 @@ struct Parser {
       band.height = jb.value(QLatin1String("height")).toDouble();
       band.allowSplit = jb.value(QLatin1String("split")).toBool();
       band.keepWithNext = jb.value(QLatin1String("keepWithNext")).toBool();
-      for (const QJsonValue& o : jb.value(QLatin1String("objects")).toArray())
-        band.objects.append(object(o.toObject()));
+      for (const QJsonValue& o : jb.value(QLatin1String("objects")).toArray()) {
+        // An object described once for a run of rows: "##" in its name becomes the row's
+        // two-digit number and each row stands `step` units below the one before.
+        const QJsonObject repeat = o.toObject().value(QLatin1String("repeat")).toObject();
+        if (repeat.isEmpty()) {
+          band.objects.append(object(o.toObject()));
+          continue;
+        }
+        const ReportObject first = object(o.toObject());
+        const int count = repeat.value(QLatin1String("count")).toInt();
+        const double step = repeat.value(QLatin1String("step")).toDouble();
+        if (count < 1 || !first.name.contains(QLatin1String("##")))
+          fail(QStringLiteral("ripetizione non valida: ") + first.name);
+        for (int row = 1; row <= count; ++row) {
+          ReportObject copy = first;
+          copy.name.replace(QLatin1String("##"), QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
+          copy.top += (row - 1) * step;
+          band.objects.append(copy);
+        }
+      }
       r.bands.append(band);
     }
     if (r.bands.isEmpty()) fail(QStringLiteral("modello senza bande"));

@@ -71,6 +71,7 @@ class ReportObject {
   // Pictures: drawn into the object's box, keeping their proportions when asked.
   QImage picture;
   bool keepAspect = true;
+  bool pictureAtTopLeft = false;  // a kept-aspect picture stands at the top-left corner of its box
 
   // The whole text; line breaks (CR LF, CR or LF) start new lines; an empty text has none.
   void setText(const QString& text);
@@ -125,6 +126,7 @@ struct PreparedItem {
   double lineWidth = 0;     // millimetres, never 0
   QImage picture;
   bool keepAspect = true;
+  bool pictureAtTopLeft = false;
 
   // Top of the first line, after the vertical alignment.
   double textTop() const;

@@ -50,12 +50,15 @@ QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHead
   doc += QLatin1String("</tr>");
   for (const QStringList& row : rows) {
     doc += QLatin1String("<tr>");
-    for (const QString& cell : row)
+    for (qsizetype i = 0; i < row.size(); ++i) {
+      const bool right = i < qsizetype(header.size()) && header[std::size_t(i)].alignRight;
       // The text format code keeps codes such as "00184" text in LibreOffice as well, which
       // ignores the table's text marker.
-      doc += QLatin1String("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">") +
-             EscapeCellText(Trim(cell)) +
+      doc += QLatin1String(right ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
+                                 : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">") +
+             EscapeCellText(Trim(row[i])) +
              QLatin1String("</td>");
+    }
     doc += QLatin1String("</tr>");
   }
   doc += QLatin1String("</table></body></html>");

@@ -10,6 +10,7 @@
 struct SheetHeader {
   const char* text;
   int width;
+  bool alignRight = false;  // the column's data cells (amounts)
 };
 
 // "&", "<", ">" and '"' as HTML entities, so that the spreadsheet shows the text as typed;

@@ -9,4 +9,11 @@ class TfrmPreventivi : public DocumentEditorFrame {
 
  public slots:
   void cmdGuidaClick();
+  void cmdTrovaClick();
+  void cmdSospeseClick();
+  void cmdStampaClick();
+  void cmdAnteprimaClick();
+  void cmdPDFClick();
+  void cmdEsportaClick();
+  void cmdDatiComputerClick();
 };

@@ -20,7 +20,8 @@ class ArchiveEditorFrame : public EditorFrame {
   void cmdIndietroClick();
   void cmdAvantiClick();
   void cmdUltimoClick();
-  void cmdNuovoClick();
+  // A document editor proposes its number before the card is emptied.
+  virtual void cmdNuovoClick();
   void cmdSalvaClick();
   void cmdDuplicaClick();
 

@@ -1,15 +1,62 @@
 #include "common/ui/document_editor_frame.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
-#include "common/ui/field_rules.h"
-#include "customers/frm_trova_clienti.h"
+#include "common/checks.h"
+#include "common/clock.h"
+#include "common/ini_file.h"
+#include "common/program_folder.h"
+#include "common/record_file.h"
+#include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/message_box.h"
+#include "customers/frm_trova_clienti.h"
+
+namespace {
+
+// The issuer's data, kept in the main settings file from one use of the editor to the next.
+RememberedFields RememberedSettings(const DocumentDesign& d) {
+  static const QByteArray file = kMainSettingsFile.toUtf8();
+  return {file.constData(), d.rememberedSection, d.remembered, d.closeMessage};
+}
+
+constexpr int kCommandSize = 44;
+constexpr int kCommandStep = 50;
+constexpr int kPositionWidth = 76;
+constexpr int kCaptionHeight = 16;
+constexpr int kFieldHeight = 22;
+const QRect kRowArea{25, 300, 945, 230};
+constexpr int kTotalsTop = 538;
+
+QString Word(const char* component) {
+  const QString name = QString::fromUtf8(component);
+  return name.startsWith(QLatin1String("txt")) ? name.mid(3) : name;
+}
+
+QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                int width) {
+  auto* caption = new QLabel(text, parent);
+  caption->setObjectName(name);
+  caption->setFont(DesignFont(QStringLiteral("Verdana"), 12));
+  caption->setGeometry(x, y, width, kCaptionHeight);
+  return caption;
+}
+
+}  // namespace
 
 DocumentEditorFrame::DocumentEditorFrame(const DocumentEditorSetup& setup)
-    : EditorFrame(setup.objectName, setup.caption), setup_(setup) {
+    : ArchiveEditorFrame(setup.objectName, setup.caption), setup_(setup) {
   AddYearFileLabel();
+  if (setup.design) {
+    BuildDocument();
+    return;
+  }
   QWidget* panel = panContainer();
   connect(AddPicture(QStringLiteral("cmdNumerazione"), QStringLiteral("cmd_numerazione"), 831, 12,
                      48, 48),
@@ -55,6 +102,292 @@ DocumentEditorFrame::DocumentEditorFrame(const DocumentEditorSetup& setup)
   province->setGeometry(350, y, 80, 26);
   connect(AddPicture(QStringLiteral("impCliente"), QStringLiteral("cmd_importa"), 616, 90, 24, 24),
           &ImageButton::clicked, this, &DocumentEditorFrame::impClienteClick);
+}
+
+void DocumentEditorFrame::BuildDocument() {
+  const DocumentDesign& d = *setup_.design;
+  QWidget* panel = panContainer();
+  PaintPanelGradient(panel);
+  for (const DocumentLabel& label : d.hiddenLabels)
+    MakeHiddenLabel(panel, QString::fromUtf8(label.name), QString::fromUtf8(label.text));
+
+  // The command strip along the top, the record arrows around the position.
+  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"),
+                      QSize(kCommandSize, kCommandSize));
+  int x = 10;
+  for (const DocumentCommand& c : d.commands) {
+    if (!c.component) {
+      auto* position = new QLabel(panel);
+      position->setObjectName(QStringLiteral("lblPosizione"));
+      position->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+      position->setAlignment(Qt::AlignCenter);
+      position->setGeometry(x, 6, kPositionWidth, kCommandSize);
+      x += kPositionWidth + 6;
+      continue;
+    }
+    const QString name = QString::fromUtf8(c.component);
+    QWidget* existing = panel->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    if (existing)
+      existing->move(x, 6);
+    else
+      AddPicture(name, QString::fromUtf8(c.picture), x, 6, kCommandSize, kCommandSize);
+    x += kCommandStep;
+  }
+
+  std::vector<QWidget*> background{this, panel};
+  for (const DocumentBlock& block : d.blocks) {
+    QFrame* frame = MakeShape(panel, QString::fromUtf8(block.name), block.place,
+                             QStringLiteral("background: #F2F4F7; border: 1px solid #AEB7C2;"
+                                            " border-radius: 6px;"));
+    background.push_back(frame);
+  }
+  auto placeIn = [&](int block) -> QWidget* {
+    return block < 0 ? panel
+                     : panel->findChild<QWidget*>(QString::fromUtf8(d.blocks[std::size_t(block)].name));
+  };
+
+  // The header fields with their captions, then the row page 1 in the tab order.
+  auto addField = [&](const DocumentHeaderField& f) {
+    QWidget* parent = placeIn(f.block);
+    const QString name = QString::fromUtf8(f.component);
+    QWidget* field = nullptr;
+    if (f.kind == EntryKind::CheckBox) {
+      auto* box = new QCheckBox(QString::fromUtf8(f.caption), parent);
+      box->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+      box->setGeometry(f.x, f.y + kCaptionHeight, f.width, kFieldHeight);
+      field = box;
+    } else {
+      background.push_back(Caption(parent, QStringLiteral("tit") + Word(f.component),
+                                   QString::fromUtf8(f.caption), f.x, f.y, f.width + 40));
+      if (f.kind == EntryKind::Combo) {
+        auto* combo = new QComboBox(parent);
+        MakeProvinceCombo(combo);
+        field = combo;
+      } else {
+        auto* edit = new QLineEdit(parent);
+        if (f.centred) edit->setAlignment(Qt::AlignCenter);
+        field = edit;
+      }
+      field->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+      if (auto* combo = qobject_cast<QComboBox*>(field)) combo->lineEdit()->setFont(field->font());
+      field->setGeometry(f.x, f.y + kCaptionHeight, f.width, kFieldHeight);
+    }
+    field->setObjectName(name);
+  };
+  for (const DocumentHeaderField& f : d.header)
+    if (f.block >= 0) addField(f);
+  for (const CardButton& b : d.buttons) {
+    QWidget* beside = panel->findChild<QWidget*>(QString::fromUtf8(b.beside));
+    auto* button = new ImageButton(beside->parentWidget(), QString::fromUtf8(b.component),
+                                   PicturePath(QString::fromUtf8(b.picture)), 22, 22);
+    button->move(beside->geometry().right() + 4, beside->y());
+  }
+
+  QLabel* panInfo = BuildStatusStrip(panel, QRect(10, 662, 975, 24),
+                                     QStringLiteral("Pronto per archiviare una nuova scheda..."));
+  const DocumentRowsSetup rows{.totals = d.totals, .panInfo = panInfo, .importArticle = {}};
+  BuildRowPages(this, panel, kRowArea, 1, 1, rows);
+
+  // The totals line: taxable, the VAT rate with its "%", VAT, VAT included, exempt, the
+  // computation button and the grand total.
+  const char* totalsLine[] = {d.totals.names[0], d.vatRate,          d.totals.names[1],
+                              d.totals.names[2], d.totals.names[3], nullptr,
+                              d.totals.names[4]};
+  int tx = 25;
+  std::size_t caption = 0;
+  for (const char* name : totalsLine) {
+    if (!name) {
+      auto* compute = new QPushButton(QString::fromUtf8(d.totalButtonCaption), panel);
+      compute->setObjectName(QStringLiteral("cmdCalcola"));
+      compute->setGeometry(tx, kTotalsTop + kCaptionHeight - 2, 96, 28);
+      connect(compute, &QPushButton::clicked, this, &DocumentEditorFrame::cmdCalcolaClick);
+      tx += 106;
+      continue;
+    }
+    const bool rate = qstrcmp(name, d.vatRate) == 0;
+    const int width = rate ? 70 : (name == d.totals.names[4] ? 150 : 110);
+    background.push_back(Caption(panel, QStringLiteral("tit") + Word(name),
+                                 QString::fromUtf8(d.totalCaptions[caption++]), tx,
+                                 kTotalsTop, width + 60));
+    if (rate) {
+      auto* edit = new QLineEdit(panel);
+      edit->setObjectName(QString::fromUtf8(name));
+      edit->setAlignment(Qt::AlignCenter);
+      edit->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+      edit->setGeometry(tx, kTotalsTop + kCaptionHeight, width, kFieldHeight);
+      Caption(panel, QStringLiteral("lblPercento"), QStringLiteral("%"), tx + width + 3,
+              kTotalsTop + kCaptionHeight + 3, 14);
+      tx += width + 22;
+      continue;
+    }
+    QFrame* frame = MakeShape(panel, QStringLiteral("shp") + Word(name),
+                             QRect(tx, kTotalsTop + kCaptionHeight, width, kFieldHeight),
+                             QStringLiteral("background: #FFF8DC; border: 1px solid #C8C0A0;"));
+    background.push_back(frame);
+    auto* label = new QLabel(QStringLiteral("0,00"), panel);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+    label->setGeometry(tx + 2, kTotalsTop + kCaptionHeight, width - 6, kFieldHeight);
+    tx += width + 12;
+  }
+  for (const DocumentHeaderField& f : d.header)
+    if (f.block < 0) addField(f);
+  BuildRowPages(this, panel, kRowArea, 2, kRowPages, rows);
+
+  auto* focus = new QPushButton(panel);
+  focus->setObjectName(QStringLiteral("btnFocus"));
+  focus->hide();
+  connect(focus, &QPushButton::clicked, this, &DocumentEditorFrame::btnFocusClick);
+
+  ApplyFieldRules(this, {.rules = d.rules, .pickDate = {}});
+  BindCommandHints(this, panInfo, d.hints);
+  BindHintReset(panInfo, background);
+
+  txtIvaDitta_ = Edit("txtIvaDitta");
+  txtCodFiscDitta_ = Edit("txtCodFiscDitta");
+  txtIvaCliente_ = Edit("txtIvaCliente");
+  txtCodFiscCliente_ = Edit("txtCodFiscCliente");
+  static const ClickHandler<DocumentEditorFrame> kClicks[] = {
+      {"cmdNumerazione", &DocumentEditorFrame::cmdNumerazioneClick},
+      {"btnLogo", &DocumentEditorFrame::btnLogoClick},
+      {"btnIvaDitta", &DocumentEditorFrame::btnIvaDittaClick},
+      {"btnCodFiscDitta", &DocumentEditorFrame::btnCodFiscDittaClick},
+      {"btnIvaCliente", &DocumentEditorFrame::btnIvaClienteClick},
+      {"btnCodFiscCliente", &DocumentEditorFrame::btnCodFiscClienteClick},
+      {"btnCancDitta", &DocumentEditorFrame::btnCancDittaClick},
+      {"impCliente", &DocumentEditorFrame::impClienteClick},
+      {"impOggi", &DocumentEditorFrame::impOggiClick},
+  };
+  BindClicks(this, kClicks);
+
+  bindings_.assign(d.fields.begin(), d.fields.end());
+  const std::span<const FieldBinding> rowFields = RowBindings();
+  bindings_.insert(bindings_.end(), rowFields.begin(), rowFields.end());
+  AttachEditor({
+      .source = ArchiveSource::OwnYearFile(*d.layout),
+      .fields = bindings_,
+      .required = d.required,
+      .beforeSave =
+          [this] {
+            findChild<QWidget*>(QStringLiteral("btnFocus"))->setFocus(Qt::OtherFocusReason);
+            computed_ = Compute();
+          },
+      .validate = [this] { return ValidateSave(); },
+      .appendNotice = QString::fromUtf8(d.appendNotice),
+      .accessErrorBox = d.accessErrorBox,
+      .attachments = {},
+      .focusField = "txtCliente",
+      .keepOnClear = d.keepOnClear,
+      .afterNewCard = {},
+  });
+}
+
+QLineEdit* DocumentEditorFrame::Edit(const char* name) const {
+  return findChild<QLineEdit*>(QString::fromUtf8(name));
+}
+
+bool DocumentEditorFrame::Compute() {
+  const DocumentDesign& d = *setup_.design;
+  DocumentTexts texts = ReadDocumentTexts(const_cast<DocumentEditorFrame*>(this), d.vatRate,
+                                          d.totals);
+  const bool computed = ComputeDocument(texts);
+  WriteDocumentTexts(this, d.vatRate, d.totals, texts);
+  return computed;
+}
+
+void DocumentEditorFrame::cmdCalcolaClick() {
+  // The field being typed in is taken as it will be stored.
+  ApplyFocusedExitRule(this);
+  Compute();
+}
+
+bool DocumentEditorFrame::ValidateSave() {
+  const DocumentDesign& d = *setup_.design;
+  QLineEdit* date = Edit(d.dateField);
+  if (!IsValidDate(date->text())) {
+    WarningBox(QString::fromUtf8(d.dateMessage));
+    date->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  // Totals of "0,00" beside rows with amounts would be stored as if they were right.
+  if (!computed_) {
+    WarningBox(QString::fromUtf8(d.computationMessage));
+    return false;
+  }
+  return true;
+}
+
+void DocumentEditorFrame::ClearDocument() {
+  editor().clearCard(true);
+  ShowRowPage(this, 1, false);
+  if (QWidget* customer = findChild<QWidget*>(QStringLiteral("txtCliente")))
+    customer->setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentEditorFrame::FormShow() {
+  if (!setup_.design) return;
+  const DocumentDesign& d = *setup_.design;
+  ReadRememberedFields(this, RememberedSettings(d));
+  ClearDocument();
+}
+
+void DocumentEditorFrame::FormClose() {
+  if (setup_.design) {
+    const DocumentDesign& d = *setup_.design;
+    // A failure is reported; the window closes all the same.
+    WriteRememberedFields(this, RememberedSettings(d));
+  }
+  ArchiveEditorFrame::FormClose();
+}
+
+void DocumentEditorFrame::cmdNuovoClick() {
+  // Without a design the window has no document to empty.
+  if (!setup_.design) return;
+  const DocumentDesign& d = *setup_.design;
+  QLabel* start = findChild<QLabel*>(QStringLiteral("lblInizio"));
+  start->setText(IniFile(ProgramFile(kMainSettingsFile))
+                     .read(QString::fromUtf8(d.numberingSection), QStringLiteral("Inizio")));
+  if (Trim(start->text()).isEmpty()) start->setText(QStringLiteral("1"));
+  RecordFile file(editor().archivePath(), d.layout->size());
+  const qint64 count = file.open() ? file.count() : -1;
+  file.close();
+  if (count < 0) {
+    ErrorBox(ArchiveAccessError);
+    return;
+  }
+  ClearDocument();
+  bool whole = false;
+  const qint64 first = Trim(start->text()).toLongLong(&whole);
+  if (!whole) {
+    ErrorBox(ArchiveAccessError);
+    return;
+  }
+  Edit(d.numberField)->setText(QString::number(first + count));
+  Edit(d.dateField)->setText(Now().date().toString(QStringLiteral("dd/MM/yyyy")));
+  findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentEditorFrame::impOggiClick() {
+  Edit(setup_.design->dateField)->setText(Now().date().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void DocumentEditorFrame::btnCancDittaClick() {
+  for (const char* name : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta",
+                           "txtProvDitta", "txtIvaDitta", "txtCodFiscDitta", "txtLibero01",
+                           "txtLibero02"}) {
+    QWidget* field = findChild<QWidget*>(QString::fromUtf8(name));
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+      combo->setEditText(QString());
+    else if (auto* edit = qobject_cast<QLineEdit*>(field))
+      edit->clear();
+  }
+  findChild<QWidget*>(QStringLiteral("txtDitta"))->setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentEditorFrame::btnFocusClick() {
+  QLineEdit* number = Edit(setup_.design->numberField);
+  number->setText(Trim(number->text()));
 }
 
 void DocumentEditorFrame::cmdNumerazioneClick() {

@@ -1,10 +1,80 @@
 #pragma once
 // The editors of yearly documents issued to customers (quotes, transport documents): their
 // issuer and customer blocks carry VAT-number and tax-code checks, and their commands include
-// the numbering start and the firm's logo.
-#include "common/ui/module_frame.h"
+// the numbering start and the firm's logo. With a document design the frame is the whole
+// editor: header blocks, 30 item rows on six pages, the totals and their computation, the
+// record commands, the issuer block remembered in the settings file and the numbering.
+#include <span>
+#include <vector>
+
+#include "common/ui/archive_editor_frame.h"
+#include "common/ui/document_rows.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/remembered_fields.h"
 
 class QLineEdit;
+
+// A header field: its block, place and width within the block; its caption stands above it.
+struct DocumentHeaderField {
+  const char* component;
+  const char* caption;
+  int block;  // index into the blocks; -1 for the panel itself
+  int x;
+  int y;
+  int width;
+  EntryKind kind = EntryKind::Edit;
+  bool centred = false;
+};
+
+// A hidden label and its design text.
+struct DocumentLabel {
+  const char* name;
+  const char* text;
+};
+
+struct DocumentBlock {
+  const char* name;
+  QRect place;
+};
+
+// A command image of the strip along the top; a null component stands for the position label.
+struct DocumentCommand {
+  const char* component;
+  const char* picture;
+};
+
+struct DocumentDesign {
+  const RecordLayout* layout;
+  std::span<const DocumentBlock> blocks;
+  std::span<const DocumentHeaderField> header;
+  std::span<const DocumentCommand> commands;
+  // Small images beside the header fields (checks, imports, today's date).
+  std::span<const CardButton> buttons;
+  std::span<const DocumentLabel> hiddenLabels;
+  // Header, totals and notes rules; the rows bring their own.
+  std::span<const FieldRule> rules;
+  // Every stored component but the rows, in the order a record is loaded.
+  std::span<const FieldBinding> fields;
+  std::span<const RequiredField> required;
+  const char* dateField;
+  const char* dateMessage;  // a date that does not exist
+  // A save whose computation failed is refused with this warning.
+  const char* computationMessage;
+  const char* vatRate;
+  DocumentTotalLabels totals;
+  std::span<const char* const> totalCaptions;
+  const char* totalButtonCaption;
+  const char* numberField;
+  const char* numberingSection;  // of "Movira.ini", key "Inizio"
+  const char* rememberedSection;
+  std::span<const RememberedField> remembered;
+  std::span<const char* const> keepOnClear;
+  std::span<const CommandHint> hints;
+  const char* appendNotice;
+  AccessErrorBoxes accessErrorBox;
+  const char* closeMessage;  // the remembered data could not be written
+};
 
 struct DocumentEditorSetup {
   QString objectName;
@@ -12,9 +82,10 @@ struct DocumentEditorSetup {
   QString numberingTag;
   QString numberingCaption;
   QString customerTag;  // written into the customer picker, which fills the customer block
+  const DocumentDesign* design = nullptr;
 };
 
-class DocumentEditorFrame : public EditorFrame {
+class DocumentEditorFrame : public ArchiveEditorFrame {
   Q_OBJECT
  public:
   explicit DocumentEditorFrame(const DocumentEditorSetup& setup);
@@ -27,11 +98,31 @@ class DocumentEditorFrame : public EditorFrame {
   void btnIvaClienteClick();
   void btnCodFiscClienteClick();
   void impClienteClick();
+  // With a design:
+  void cmdNuovoClick() override;
+  void cmdCalcolaClick();
+  void impOggiClick();
+  void btnCancDittaClick();
+  void btnFocusClick();
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+  // Empties the document, keeping the issuer block, payment and VAT rate; page 1 in view.
+  void ClearDocument();
+  // True when the computation could read every text it needed.
+  bool Compute();
 
  private:
+  void BuildDocument();
+  bool ValidateSave();
+  QLineEdit* Edit(const char* name) const;
+
   DocumentEditorSetup setup_;
+  std::vector<FieldBinding> bindings_;
   QLineEdit* txtIvaDitta_;
   QLineEdit* txtCodFiscDitta_;
   QLineEdit* txtIvaCliente_;
   QLineEdit* txtCodFiscCliente_;
+  bool computed_ = true;
 };

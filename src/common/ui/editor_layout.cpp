@@ -108,6 +108,11 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry,
 
 }  // namespace
 
+QFrame* MakeShape(QWidget* parent, const QString& name, const QRect& geometry,
+                  const QString& style) {
+  return AddShape(parent, name, geometry, style);
+}
+
 void PaintPanelGradient(QWidget* panel) {
   QLinearGradient gradient(0, 0, 0, 1);
   gradient.setCoordinateMode(QGradient::ObjectMode);

@@ -79,6 +79,11 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout);
 // The panel's own blue-to-white gradient.
 void PaintPanelGradient(QWidget* panel);
 
+// A frame drawn with `style` (a background shape, a box behind a label).
+class QFrame;
+QFrame* MakeShape(QWidget* parent, const QString& name, const QRect& geometry,
+                  const QString& style);
+
 struct CommandPlace {
   const char* component;
   const char* picture;

@@ -289,7 +289,8 @@ void ExportWindow::cmdEsportaClick() {
   grdRecords_->commitOpenEditors();
   std::vector<SheetHeader> header;
   for (const ExportColumn& column : setup_.columns)
-    header.push_back({column.fileHeader ? column.fileHeader : column.header, column.fileWidth});
+    header.push_back({column.fileHeader ? column.fileHeader : column.header, column.fileWidth,
+                      column.alignRight});
   const QString path = ProgramFile(QString::fromUtf8(setup_.fileName));
   const QByteArray document =
       ExcelHtmlDocument(QString::fromUtf8(setup_.sheetName), header, exportedRows());

@@ -28,6 +28,7 @@ struct ExportColumn {
   std::vector<ValuePiece> value;  // pieces named after the record's fields
   bool editable = false;          // the user may change the cell before exporting
   const char* fileHeader = nullptr;  // the file's header where it differs from the grid's
+  bool alignRight = false;           // in the file (amounts)
   // A cell worked out from the whole record instead of `value`.
   QString (*compute)(const RecordBuffer& record) = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/number.h"
+#include "common/document_computation.h"
 #include "common/text.h"
 #include "common/ui/field_events.h"
 
@@ -95,6 +96,8 @@ class FieldRules final : public QObject {
       case ExitRule::Amount: text = NormalizeAmountText(text, 4); break;
       case ExitRule::AmountTwoDecimals: text = NormalizeAmountText(text, 2); break;
       case ExitRule::WholeNumber: text = NormalizeWholeText(text); break;
+      case ExitRule::Number: text = NormalizeNumberText(text); break;
+      case ExitRule::RowPrice: text = NormalizeRowPriceText(text); break;
     }
     if (text != edit_->text()) edit_->setText(text);
   }
@@ -152,6 +155,10 @@ class FieldRules final : public QObject {
       case KeyRule::Amount:
         return !IsEditingKey(code) &&
                !TypedOnly(typed, [](QChar c) { return IsDigit(c) || c == QLatin1Char(','); });
+      case KeyRule::DescriptionChars:
+        return std::any_of(typed.begin(), typed.end(), [](QChar c) {
+          return c != QChar(0xB0) && IsForbiddenTextChar(c);
+        });
       case KeyRule::ListOnly:
         if (code == Qt::Key_Backspace || code == Qt::Key_Delete) edit_->clear();
         return code != Qt::Key_Left && code != Qt::Key_Right;

@@ -23,6 +23,7 @@ enum class KeyRule {
   ListOnly,              // ListOnlyKeys: Backspace/Delete empty the field; Left, Right; no other
   CalendarDate,          // CalendarDateKey: Backspace/Delete empty the field; any other key
                          // opens the date picker
+  DescriptionChars,      // ForbiddenDescChars of the document rows: ForbiddenTextChars but "°"
 };
 
 // What a change typed by the user turns the text into.
@@ -46,6 +47,8 @@ enum class ExitRule {
   Amount,        // NormalizeAmountText with four decimals: "12,5" -> "12,50", "1,2,3" -> "0,00"
   AmountTwoDecimals,  // NormalizeAmountText rounded to 2 decimals: blank or not a number "0,00"
   WholeNumber,        // NormalizeWholeText: blank or not a number "0", otherwise a whole number
+  Number,        // NormalizeNumberText: quantities, discounts, VAT rates
+  RowPrice,      // NormalizeAmountText of a document row's price: a blank price stays empty
 };
 
 struct FieldRule {

@@ -79,7 +79,7 @@ RecordEditor::RecordEditor(QWidget* window, RecordEditorConfig config)
       buffer_(*config_.source.layout),
       position_(qobject_cast<QLabel*>(Component(window, "lblPosizione"))) {
   for (const FieldBinding& binding : config_.fields) {
-    const int field = config_.source.layout->indexOf(binding.field);
+    const int field = config_.source.layout->indexOf(binding.field, binding.repeat);
     if (field < 0)
       qFatal("No field %.*s in the record layout", int(binding.field.size()), binding.field.data());
     bound_.push_back({field, Component(window, binding.component)});

@@ -42,6 +42,7 @@ inline constexpr const char* kEditorAttachmentLabels[] = {
 struct FieldBinding {
   std::string_view field;
   const char* component;
+  int repeat = 0;  // which field of a repeated run (zero-based)
 };
 
 // A field that a save needs, in check order: when its trimmed text is empty the message is

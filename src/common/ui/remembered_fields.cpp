@@ -30,13 +30,12 @@ void ReadRememberedFields(QWidget* window, const RememberedFields& setup) {
 }
 
 bool WriteRememberedFields(QWidget* window, const RememberedFields& setup) {
-  IniFile settings(ProgramFile(QString::fromUtf8(setup.file)));
-  const QString section = QString::fromUtf8(setup.section);
-  bool written = true;
+  QList<QPair<QString, QString>> values;
   for (const RememberedField& field : setup.fields)
-    written = settings.write(section, QString::fromUtf8(field.key),
-                             Trim(ComponentText(window, QString::fromUtf8(field.component)))) &&
-              written;
-  if (!written) ErrorBox(kSettingsWriteError);
-  return written;
+    values.append({QString::fromUtf8(field.key),
+                   Trim(ComponentText(window, QString::fromUtf8(field.component)))});
+  IniFile settings(ProgramFile(QString::fromUtf8(setup.file)));
+  if (settings.write(QString::fromUtf8(setup.section), values)) return true;
+  ErrorBox(setup.writeError ? QString::fromUtf8(setup.writeError) : kSettingsWriteError);
+  return false;
 }

@@ -15,6 +15,8 @@ struct RememberedFields {
   const char* file;     // in the program's folder
   const char* section;
   std::span<const RememberedField> fields;
+  // What a failed write says; nullptr: kSettingsWriteError.
+  const char* writeError = nullptr;
 };
 
 inline const QString kSettingsWriteError = QStringLiteral(
@@ -24,6 +26,7 @@ inline const QString kSettingsWriteError = QStringLiteral(
 
 // Each key, as read (not trimmed; a missing one is empty), into its component.
 void ReadRememberedFields(QWidget* window, const RememberedFields& setup);
-// Each component's text, trimmed, into its key, in the order of the table. A failed write
-// shows kSettingsWriteError once (the other keys are still tried) and returns false.
+// Each component's text, trimmed, into its key, in the order of the table, in one rewrite of
+// the file: all of them or, when the write fails, none; the failure is shown in an error box
+// and the result is false.
 bool WriteRememberedFields(QWidget* window, const RememberedFields& setup);

@@ -48,15 +48,16 @@ bool PreviewReport(const Report& report) {
   return false;
 }
 
-bool ExportReportPdf(const Report& report, const PdfExport& target) {
+bool ExportReportPdf(const Report& report, const PdfExport& target, bool* accepted) {
   const QString path = ProgramFile(target.fileName);
   QString reason = kMissingTemplate;
   if (!report.isValid() || !WritePdf(report.prepare(), target.info, path, &reason)) {
     ErrorBox(PdfFailureMessage(reason));
     return false;
   }
-  if (ConfirmBox(target.doneQuestion) && target.open)
-    target.open(QLatin1Char('"') + path + QLatin1Char('"'));
+  const bool open = ConfirmBox(target.doneQuestion);
+  if (accepted) *accepted = open;
+  if (open && target.open) target.open(QLatin1Char('"') + path + QLatin1Char('"'));
   return true;
 }
 

@@ -31,7 +31,8 @@ inline const QString kCardPdfDoneQuestion = QStringLiteral(
     "Si vuole aprire il file?");
 
 // Prepares the report afresh and writes it to the program's folder without any dialog.
-bool ExportReportPdf(const Report& report, const PdfExport& target);
+// `accepted`, when given, tells whether the user let the file open (any answer but No).
+bool ExportReportPdf(const Report& report, const PdfExport& target, bool* accepted = nullptr);
 
 // The printout of a result list, "Riepilogo dati": the title and every line of the list in
 // order, straight to the print dialog without a preview.

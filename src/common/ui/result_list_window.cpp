@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/criteria_search.h"
 #include "common/find_in_list.h"

@@ -42,6 +42,8 @@ inline constexpr HelpTopic Scadenze{"Visualizzazione scadenze", "scadenze"};
 inline constexpr HelpTopic ExpScadenzario{
     "Esportazione archivio scadenzario manutenzioni in Microsoft Excel", "exp_scadenzario"};
 inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};
+inline constexpr HelpTopic ExpPreventivi{"Esportazione archivio preventivi in Microsoft Excel",
+                                         "exp_preventivi"};
 }  // namespace HelpTopics
 
 // The topic's paragraphs as stored.

@@ -1,0 +1,84 @@
+#include "common/ui/document_output_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/program_folder.h"
+#include "common/report.h"
+#include "common/ui/design_font.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/module_frame.h"
+#include "common/ui/report_output.h"
+
+QImage LoadFirmLogo() {
+  QImage logo(ProgramFile(QStringLiteral("Logo.bmp")));
+  if (logo.isNull()) logo = QImage(PicturePath(QStringLiteral("euro")));
+  return logo;
+}
+
+DocumentOutputWindow::DocumentOutputWindow(QWidget* owner, const DocumentOutputSetup& setup)
+    : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
+      setup_(setup) {
+  ApplyFormatSettings();
+  RemoveTitleBarButtons(this);
+  FixClientSize(this, setup.client.width(), setup.client.height());
+  setStyleSheet(QStringLiteral(
+      "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #427AA8, "
+      "stop:1 white); }"));
+  const int panelHeight = setup.client.height() - 72;
+  MakeShape(this, QStringLiteral("shpSfondo"), QRect(18, 18, 326, panelHeight),
+            QStringLiteral("background: white; border: 1px solid #AEB7C2;"));
+  auto* heading = MakeDialogText(this, QStringLiteral("lblTitolo"),
+                                 QString::fromUtf8(setup.heading), 30, 30, 302, 24);
+  heading->setFont(DesignFont(QStringLiteral("Verdana"), 15, true));
+  MakeDialogText(this, QStringLiteral("imgLogo02"),
+                 QString::fromUtf8(setup.explanation) +
+                     QStringLiteral("\n\nPremere %1 per proseguire o Annulla per rinunciare.")
+                         .arg(QString::fromUtf8(setup.action)),
+                 30, 62, 302, panelHeight - 54);
+  const int y = setup.client.height() - 44;
+  auto* annulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
+                                   18, y, 145, 28);
+  auto* stampa = MakeDialogButton(this, QStringLiteral("btnStampa"),
+                                  QString::fromUtf8(setup.action), setup.client.width() - 163, y,
+                                  145, 28);
+  for (QPushButton* b : {annulla, stampa}) b->setCursor(Qt::PointingHandCursor);
+  connect(stampa, &QPushButton::clicked, this, &DocumentOutputWindow::btnStampaClick);
+  connect(annulla, &QPushButton::clicked, this, &DocumentOutputWindow::btnAnnullaClick);
+}
+
+void DocumentOutputWindow::FormShow() { logo_ = LoadFirmLogo(); }
+
+void DocumentOutputWindow::btnAnnullaClick() { close(); }
+
+void DocumentOutputWindow::btnStampaClick() {
+  Report report = LoadReport(QString::fromUtf8(setup_.reportFile));
+  if (report.isValid()) {
+    report.page.orientation = PageOrientation::Portrait;
+    setup_.fill(report, logo_);
+  }
+  switch (setup_.ending) {
+    case DocumentEnding::Print:
+      PrintReport(report);
+      close();
+      return;
+    case DocumentEnding::Preview:
+      PreviewReport(report);
+      close();
+      return;
+    case DocumentEnding::Pdf: {
+      bool opened = false;
+      // A failed export has been reported; the window stays, as it does on "No".
+      if (ExportReportPdf(report,
+                          {QString::fromUtf8(setup_.pdfFile), setup_.pdfInfo,
+                           kCardPdfDoneQuestion, setup_.open},
+                          &opened) &&
+          opened)
+        close();
+      return;
+    }
+  }
+}
