@@ -8,6 +8,15 @@
 
 namespace {
 
+// A wide command picture (its icon on the left, its caption beside it) in a square place shows
+// its icon alone: the caption squeezed into the square could not be read.
+QPixmap FittingPart(const QPixmap& picture, const QSize& place) {
+  const bool widePicture = picture.width() >= 2 * picture.height();
+  const bool squarePlace = place.height() > 0 && place.width() < 2 * place.height();
+  if (!widePicture || !squarePlace) return picture;
+  return picture.copy(0, 0, picture.height(), picture.height());
+}
+
 class PictureOnShow final : public QObject {
  public:
   PictureOnShow(QLabel* label, const QString& path) : QObject(label), label_(label), path_(path) {
@@ -16,7 +25,7 @@ class PictureOnShow final : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       label_->removeEventFilter(this);
-      label_->setPixmap(QPixmap(path_));
+      label_->setPixmap(FittingPart(QPixmap(path_), label_->size()));
       deleteLater();
     }
     return false;
