@@ -80,7 +80,7 @@ run: build-program
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_criteria_search && \
-	  $(BUILD)/bench/bench_append
+	  $(BUILD)/bench/bench_append && QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_planner_board
 
 # The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own.
 SANITIZE_BUILD := build-sanitize
