@@ -47,19 +47,7 @@ const ResultListSetup kSetup{
                         {"txtSedeRit", {Named("SedeRit")}},
                         {"txtSedeRic", {Named("SedeRic")}},
                     }}},
-    .criteria =
-        {
-            {"txtDataRit", "Data partenza (gg/mm/aaaa):", "DataRit"},
-            {"txtDataRic", "Data rientro (gg/mm/aaaa):", "DataRic"},
-            {"txtVeicolo", "Tipo veicolo:", "Veicolo"},
-            {"txtMarca", "Marca:", "Marca"},
-            {"txtModello", "Modello:", "Modello"},
-            {"txtTarga", "Targa:", "Targa"},
-            {"txtCliente", "Cognome e nome cliente:", "Cliente"},
-            {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-            {"txtSedeRit", "Sede partenza:", "SedeRit"},
-            {"txtSedeRic", "Sede rientro:", "SedeRic"},
-        },
+    .criteria = ReservationCriteria(),
     .yearStep = &kYear,
 };
 

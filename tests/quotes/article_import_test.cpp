@@ -247,6 +247,33 @@ TEST_F(ArticleImportTest, EitherImportWantsALineAndAnEmptyQuantityWritesNothing)
   EXPECT_EQ(row(2), (QStringList{"", "", "", "", ""}));
 }
 
+TEST_F(ArticleImportTest, TheQuantityTakesDigitsAndACommaAndIsTidiedOnLeaving) {
+  stock({Article("FLT-01", "Filtro olio", "10", "12,50", "125,00")});
+  import(1, 0, [&](TfrmImportaMagazzinoDoc& f) {
+    QLineEdit* quantity = f.txtQuant();
+    quantity->setFocus();
+    EXPECT_TRUE(Part(f, "effQuant")->isVisible());
+    quantity->clear();
+    QTest::keyClicks(quantity, "1a2,-5x");
+    EXPECT_EQ(quantity->text(), "12,5");
+    quantity->clear();
+    QTest::keyClicks(quantity, "1234567");
+    EXPECT_EQ(quantity->text(), "123456");
+    const std::pair<const char*, const char*> exits[] = {
+        {"2,50", "2,5"}, {"007", "7"}, {",", "0"}, {"1,2,3", "0"}, {"1,23456", "1,2346"}, {"", ""}};
+    for (const auto& [typed, left] : exits) {
+      quantity->setFocus();
+      quantity->setText(QString::fromUtf8(typed));
+      f.txtTrova()->setFocus();
+      EXPECT_EQ(quantity->text(), QString::fromUtf8(left)) << typed;
+    }
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Part(f, "btnAggiorna"));
+    Press(f, "btnChiudi");
+  });
+}
+
 TEST_F(ArticleImportTest, OnlyTheRowTagsFillARow) {
   stock({Article("FLT-01", "Filtro olio", "10", "12,50", "125,00")});
   const struct {
