@@ -22,6 +22,7 @@
 #include "contracts/contract_record.h"
 #include "contracts/frm_da_saldare.h"
 #include "contracts/frm_exp_contratti.h"
+#include "contracts/frm_imp_prenotazioni.h"
 #include "contracts/frm_trova_contratti_nsc.h"
 #include "customers/frm_trova_clienti.h"
 #include "fleet/frm_trova_flotta.h"
@@ -476,12 +477,12 @@ void TfrmContrattiNSC::cmdCalcolaClick() {
 }
 
 // Windows that come later: until they exist, their commands do nothing.
-void TfrmContrattiNSC::cmdImportaClick() {}
 void TfrmContrattiNSC::cmdWordClick() {}
 void TfrmContrattiNSC::cmdStampaClick() {}
 void TfrmContrattiNSC::impTariffaClick() {}
 void TfrmContrattiNSC::btnPrivacyClick() {}
 
+void TfrmContrattiNSC::cmdImportaClick() { ShowWithCallerTag<TfrmImpPrenotazioni>(this, kTag); }
 void TfrmContrattiNSC::cmdTrovaClick() { ShowWithCallerTag<TfrmTrovaContrattiNSC>(this, kTag); }
 void TfrmContrattiNSC::cmdDaSaldareClick() { ShowOnDemand<TfrmDaSaldare>(this); }
 void TfrmContrattiNSC::cmdEsportaClick() { ShowOnDemand<TfrmExpContratti>(this); }

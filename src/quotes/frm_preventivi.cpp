@@ -16,6 +16,7 @@
 #include "quotes/frm_stampa_prev.h"
 #include "quotes/frm_trova_preventivi.h"
 #include "quotes/quote_record.h"
+#include "rates_warehouse/frm_importa_magazzino_doc.h"
 
 namespace {
 
@@ -251,6 +252,8 @@ TfrmPreventivi::TfrmPreventivi()
           .numberingCaption = QStringLiteral(" Impostazione inizio numerazione preventivi"),
           .customerTag = QStringLiteral("preventivi"),
           .design = &kQuote,
+          .importArticle = [](QWidget* editor,
+                              int row) { OpenArticleImport(editor, "pre_art_", row); },
       }) {
   ApplyFormatSettings();
   auto* vehicle = new QPushButton(QStringLiteral("Dati veicolo"),

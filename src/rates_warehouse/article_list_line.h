@@ -21,3 +21,12 @@ inline std::vector<LineColumn> InventoryListLine() {
           ListColumn("Giacenza", 12),    ListText("  Valore: € "),
           ListRest("Valore")};
 }
+
+// The article import's line: code, description and price in fixed columns, then the stock
+// whole.
+inline std::vector<LineColumn> ArticleImportLine() {
+  return {ListColumn("Codice", 30),      ListText("  "),
+          ListColumn("Descrizione", 45), ListText("  Prezzo: "),
+          ListColumn("Prezzo", 15),      ListText("  Giacenza: "),
+          ListRest("Giacenza")};
+}

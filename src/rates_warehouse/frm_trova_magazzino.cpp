@@ -2,6 +2,7 @@
 
 #include "common/ui/archive_editor_frame.h"
 #include "common/ui/format_settings.h"
+#include "rates_warehouse/article_criteria.h"
 #include "rates_warehouse/article_list_line.h"
 #include "rates_warehouse/article_record.h"
 
@@ -15,19 +16,7 @@ const ResultListSetup kSetup{
     .printTitle = "Riepilogo articoli in magazzino",
     // The editor takes the whole card, with its position.
     .copies = {{.tag = "magazzino", .window = "frmMagazzino", .loadRecord = &LoadIntoArchiveEditor}},
-    .criteria =
-        {
-            {"txtCodice", "Codice articolo:", "Codice"},
-            {"txtTipologia", "Tipologia:", "Tipologia"},
-            {"txtMarca", "Marca:", "Marca"},
-            {"txtModello", "Modello:", "Modello"},
-            {"txtDescrizione", "Descrizione:", "Descrizione"},
-            {"txtAccessori", "Accessori:", "Accessori"},
-            {"txtFornitore", "Fornitore:", "Fornitore"},
-            {"txtDocumento", "Estremi documento di acquisto:", "Documento"},
-            {"txtCollocazione", "Collocazione in magazzino:", "Collocazione"},
-            {"txtNote", "Note:", "Note"},
-        },
+    .criteria = ArticleCriteria(),
     .countText = "Il presente elenco contiene %1 schede.",
 };
 

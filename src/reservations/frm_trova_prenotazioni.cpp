@@ -19,19 +19,7 @@ const ResultListSetup kSetup{
             {.tag = "prenotazioni", .window = kReservationEditor,
              .loadRecord = &LoadIntoArchiveEditor},
         },
-    .criteria =
-        {
-            {"txtDataRit", "Data partenza (gg/mm/aaaa):", "DataRit"},
-            {"txtDataRic", "Data rientro (gg/mm/aaaa):", "DataRic"},
-            {"txtVeicolo", "Tipo veicolo:", "Veicolo"},
-            {"txtMarca", "Marca:", "Marca"},
-            {"txtModello", "Modello:", "Modello"},
-            {"txtTarga", "Targa:", "Targa"},
-            {"txtCliente", "Cognome e nome cliente:", "Cliente"},
-            {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-            {"txtSedeRit", "Sede partenza:", "SedeRit"},
-            {"txtSedeRic", "Sede rientro:", "SedeRic"},
-        },
+    .criteria = ReservationCriteria(),
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "common/list_line.h"
 #include "common/ui/export_window.h"
+#include "common/ui/result_list_window.h"
 
 // Make and model, plate, customer and phone in fixed columns, then pick-up and return date and
 // time: 151 characters with a ten-character return date.
@@ -15,6 +16,23 @@ inline std::vector<LineColumn> ReservationListLine() {
           ListColumn("Recapito", 15),      ListText("  Da: "),      ListColumn("DataRit", 10),
           ListText("  Ore: "),             ListColumn("OraRit", 5),  ListText("  A: "),
           ListRest("DataRic"),             ListText("  Ore: "),     ListColumn("OraRic", 5)};
+}
+
+// The ten criteria of a reservation search (the finder, the contract's reservation import), in
+// the order of their Enter ring.
+inline std::vector<FinderCriterion> ReservationCriteria() {
+  return {
+      {"txtDataRit", "Data partenza (gg/mm/aaaa):", "DataRit"},
+      {"txtDataRic", "Data rientro (gg/mm/aaaa):", "DataRic"},
+      {"txtVeicolo", "Tipo veicolo:", "Veicolo"},
+      {"txtMarca", "Marca:", "Marca"},
+      {"txtModello", "Modello:", "Modello"},
+      {"txtTarga", "Targa:", "Targa"},
+      {"txtCliente", "Cognome e nome cliente:", "Cliente"},
+      {"txtCodFisc", "Codice fiscale:", "CodFisc"},
+      {"txtSedeRit", "Sede partenza:", "SedeRit"},
+      {"txtSedeRic", "Sede rientro:", "SedeRic"},
+  };
 }
 
 // The spreadsheet file of the export and of the summaries, and its worksheet.

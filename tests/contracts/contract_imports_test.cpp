@@ -1,6 +1,7 @@
 // What the pickers and dialogs opened from the contract editor write into it: the customer
 // (17 fields), the vehicle (7, make and model in one), the dates by their tags, the
-// attachments; and the commands whose windows come later, which open nothing.
+// attachments, a year's reservation (15 fields); and the commands whose windows come later,
+// which open nothing.
 #include <QCalendarWidget>
 #include <QFile>
 #include <QPushButton>
@@ -8,11 +9,13 @@
 #include "common/text.h"
 #include "common/ui/dialogs/frm_allega_cartella.h"
 #include "common/ui/dialogs/frm_calendario.h"
+#include "contracts/frm_imp_prenotazioni.h"
 #include "contract_window.h"
 #include "customers/customer_record.h"
 #include "customers/frm_trova_clienti.h"
 #include "fleet/frm_trova_flotta.h"
 #include "fleet/vehicle_record.h"
+#include "reservations/reservation_record.h"
 #include "support/result_list_driver.h"
 
 namespace {
@@ -148,7 +151,7 @@ TEST_F(ContractImportsTest, CommandsOpenTheirWindows) {
       {"cmdTrova", "frmTrovaContrattiNSC"}, {"cmdDaSaldare", "frmDaSaldare"},
       {"cmdEsporta", "frmExpContratti"},    {"cmdNumerazione", "frmNumerazione"},
       {"btnLogo", "frmLogo"},               {"btnCodFisc", "frmCodFisc"},
-      {"cmdGuida", "frmGuida"},
+      {"cmdGuida", "frmGuida"},             {"cmdImporta", "frmImpPrenotazioni"},
   };
   QString caption;
   for (const auto& [command, shown] : commands) {
@@ -168,7 +171,7 @@ TEST_F(ContractImportsTest, CommandsOpenTheirWindows) {
 
 TEST_F(ContractImportsTest, CommandsOfWindowsStillToComeOpenNothing) {
   desktop.modalWindows.clear();
-  for (const char* command : {"cmdImporta", "impTariffa", "cmdStampa", "cmdWord", "btnPrivacy"})
+  for (const char* command : {"impTariffa", "cmdStampa", "cmdWord", "btnPrivacy"})
     click(command);
   EXPECT_TRUE(desktop.modalWindows.isEmpty());
   EXPECT_TRUE(desktop.messages.isEmpty());
@@ -181,6 +184,152 @@ TEST_F(ContractImportsTest, HintsDescribeTheCommands) {
   EXPECT_EQ(panInfo()->text(), "Calcola il numero totale dei giorni di noleggio.");
   hover(part("shpSezione02"));
   EXPECT_EQ(panInfo()->text(), "");
+}
+
+QByteArray Reservation(RecordFields fields) { return RecordOf(TPrenotazioneRecord, fields); }
+
+QByteArray WorkedReservation() {
+  return Reservation({{"GiornoRit", "07"}, {"MeseRit", "Marzo"}, {"AnnoRit", "2024"},
+                      {"DataRit", "07/03/2024"}, {"OreRit", "09"}, {"MinutiRit", "05"},
+                      {"OraRit", "09:05"}, {"GiornoRic", "09"}, {"MeseRic", "Marzo"},
+                      {"AnnoRic", "2024"}, {"DataRic", "09/03/2024"}, {"OreRic", "18"},
+                      {"MinutiRic", "30"}, {"OraRic", "18:30"}, {"SedeRit", "Roma Termini"},
+                      {"SedeRic", "Fiumicino"}, {"Veicolo", "Furgone"}, {"Marca", "FIAT"},
+                      {"Modello", "Ducato"}, {"Colore", "Bianco"}, {"Posti", "3"},
+                      {"Targa", "AB123CD"}, {"Alimentazione", "Gasolio"},
+                      {"Cliente", "Rossi Mario"}, {"CodFisc", "RSSMRA80A01H501U"},
+                      {"Recapito", "06 1234567"}, {"TelCel", "333 1111111"},
+                      {"Email", "m.rossi@posta.test"}});
+}
+
+const QString kWorkedReservationLine =
+    QStringLiteral("FIAT Ducato               ") + "  Targa: " + "AB123CD     " + "  " +
+    "Rossi Mario              " + "  Tel. " + "06 1234567     " + "  Da: " + "07/03/2024" +
+    "  Ore: " + "09:05" + "  A: " + "09/03/2024" + "  Ore: " + "18:30";
+
+TEST_F(ContractImportsTest, ReservationImportWritesFifteenFieldsAndNothingElse) {
+  AppendToArchive(folder.file("2024.car"), TPrenotazioneRecord.size(),
+                  {Reservation({{"DataRit", "01/04/2024"}, {"Marca", "Fiat"}, {"Modello", "Panda"},
+                                {"Targa", "ZZ999ZZ"}, {"Cliente", "Neri Anna"}}),
+                   WorkedReservation()});
+  const QByteArray reservations = ReadFileBytes(folder.file("2024.car"));
+  click("cmdNuovo");
+  set("txtNumContratto", "13");
+  set("txtTotGiorni", "5");
+  set("txtImpianti", "Clima");
+  const auto before = card();
+  QStringList lines;
+  WhileShown<TfrmImpPrenotazioni>(desktop, [&](TfrmImpPrenotazioni& f) {
+    EXPECT_EQ(f.windowTitle(), " Importa dati da archivio annuale prenotazioni");
+    EXPECT_EQ(Part<QLabel>(f, "lblInfoAnno")->text(), "Indicare l'anno solare e premere Apri.");
+    EXPECT_EQ(Part<QLabel>(f, "lblInfo02")->text(),
+              "N.B. Ciascun documento può importare i dati da una sola prenotazione.");
+    EXPECT_TRUE(Part(f, "panAnno")->isVisible());
+    EXPECT_EQ(Part<QLineEdit>(f, "txtAnno")->text(), "2024");
+    Press(f, "btnApri");
+    EXPECT_EQ(Part<QLabel>(f, "lblFile")->text(), folder.file("2024.car"));
+    EXPECT_EQ(QApplication::focusWidget(), Part(f, "txtDataRit"));
+    // Letters match whatever their case; a month and year find the pick-ups of that month.
+    Search(f, {{"txtMarca", "fiat"}, {"txtDataRit", "/03/2024"}});
+    EXPECT_EQ(Part<QLabel>(f, "lblConta")->text(), "2");
+    EXPECT_EQ(Part<QLabel>(f, "lblTrovate")->text(), "Il presente riepilogo contiene 1 schede.");
+    lines = Lines(f);
+    DoubleClick(f, 0);
+  });
+  click("cmdImporta");
+  ASSERT_EQ(lines, QStringList{kWorkedReservationLine});
+  EXPECT_EQ(kWorkedReservationLine.size(), 151);
+  expectOnly(before, {{"txtDataInizio", "07/03/2024"}, {"txtOraInizio", "09:05"},
+                      {"txtDataFine", "09/03/2024"},   {"txtOraFine", "18:30"},
+                      {"txtVeicolo", "Furgone"},       {"txtMarca", "FIAT Ducato"},
+                      {"txtColore", "Bianco"},         {"txtAlimentazione", "Gasolio"},
+                      {"txtTarga", "AB123CD"},         {"txtPosti", "3"},
+                      {"txtCliente", "Rossi Mario"},   {"txtCodFisc", "RSSMRA80A01H501U"},
+                      {"txtRecapito", "06 1234567"},   {"txtSedeRit", "Roma Termini"},
+                      {"txtSedeRic", "Fiumicino"}});
+  // The days are not counted again, nothing is saved and the reservations are only read.
+  EXPECT_EQ(text("txtTotGiorni"), "5");
+  EXPECT_EQ(archive(), QByteArray());
+  EXPECT_EQ(ReadFileBytes(folder.file("2024.car")), reservations);
+  EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(ContractImportsTest, ReservationImportCutsTheLineButCopiesWholeTextsOfTheLineChosen) {
+  const QString make = QStringLiteral("Mercedes-Benz");
+  const QString model = QStringLiteral("Sprinter Furgone Lungo");  // 36 with the make
+  const QString customer = QStringLiteral("De Santis Bartolomei Giovanni");
+  auto twin = [&](const char* colour) {
+    return Reservation({{"DataRit", "02/05/2024"}, {"DataRic", "03/05/2024"},
+                        {"Marca", make.toStdString().c_str()},
+                        {"Modello", model.toStdString().c_str()}, {"Targa", "CD456EF"},
+                        {"Cliente", customer.toStdString().c_str()}, {"Colore", colour}});
+  };
+  AppendToArchive(folder.file("2024.car"), TPrenotazioneRecord.size(),
+                  {twin("Nero"), twin("Grigio"),
+                   Reservation({{"Modello", "Kangoo"}, {"Targa", "EF789GH"},
+                                {"Cliente", "Verdi Luigi"}})});
+  QStringList lines;
+  WhileShown<TfrmImpPrenotazioni>(desktop, [&](TfrmImpPrenotazioni& f) {
+    Press(f, "btnApri");
+    Search(f);  // no criterion: every reservation
+    lines = Lines(f);
+    ASSERT_EQ(lines.size(), 3);
+    // The second of the two equal lines: the later reservation, which it was built from.
+    DoubleClick(f, int(lines.indexOf(lines.filter("CD456EF").first())) + 1);
+  });
+  click("cmdImporta");
+  ASSERT_EQ(lines.filter("CD456EF").size(), 2);
+  const QString cut = lines.filter("CD456EF").first();
+  EXPECT_TRUE(cut.startsWith((make + " " + model).left(26) + "  Targa: "));
+  EXPECT_TRUE(cut.contains("  " + customer.left(25) + "  Tel. "));
+  // A reservation without a make starts its line with the blank before the model.
+  EXPECT_TRUE(lines.filter("EF789GH").first().startsWith(" Kangoo"));
+  EXPECT_EQ(text("txtMarca"), make + " " + model);
+  EXPECT_EQ(text("txtCliente"), customer);
+  EXPECT_EQ(text("txtColore"), "Grigio");
+}
+
+TEST_F(ContractImportsTest, ReservationImportYearStepAndAnEmptyYear) {
+  WhileShown<TfrmImpPrenotazioni>(desktop, [&](TfrmImpPrenotazioni& f) {
+    auto* year = Part<QLineEdit>(f, "txtAnno");
+    year->setText("202");
+    Press(f, "btnApri");
+    EXPECT_TRUE(Part(f, "panAnno")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), year);
+    year->setText("2031");
+    Press(f, "btnApri");
+    Search(f);
+    EXPECT_TRUE(Lines(f).isEmpty());
+    EXPECT_EQ(Part<QLabel>(f, "lblTrovate")->text(), "Il presente riepilogo contiene 0 schede.");
+    Press(f, "btnChiudi");
+  });
+  const QString caption = editorWindow->windowTitle();
+  click("cmdImporta");
+  ASSERT_EQ(desktop.messages.size(), 1);
+  EXPECT_EQ(desktop.messages[0].kind, BoxKind::Warning);
+  EXPECT_EQ(desktop.messages[0].text,
+            "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+  EXPECT_TRUE(QFile::exists(folder.file("2031.car")));
+  EXPECT_EQ(QFile(folder.file("2031.car")).size(), 0);
+  // The contract editor keeps its own year and file.
+  EXPECT_EQ(editorWindow->windowTitle(), caption);
+  EXPECT_EQ(text("lblFile"), folder.file("2024.nsc"));
+}
+
+TEST_F(ContractImportsTest, ReservationImportOpenedWithAnotherTagCopiesNothing) {
+  AppendToArchive(folder.file("2024.car"), TPrenotazioneRecord.size(), {WorkedReservation()});
+  QWidget owner;
+  desktop.onModal = [&](QDialog& d) {
+    auto& f = dynamic_cast<TfrmImpPrenotazioni&>(d);
+    Press(f, "btnApri");
+    Search(f);
+    ASSERT_EQ(Lines(f).size(), 1);
+    DoubleClick(f, 0);
+  };
+  click("cmdNuovo");
+  const auto before = card();
+  ShowWithCallerTag<TfrmImpPrenotazioni>(&owner, QStringLiteral("prenotazioni"));
+  expectOnly(before, {});
 }
 
 }  // namespace

@@ -185,7 +185,10 @@ void DocumentEditorFrame::BuildDocument() {
 
   QLabel* panInfo = BuildStatusStrip(panel, QRect(10, 662, 975, 24),
                                      QStringLiteral("Pronto per archiviare una nuova scheda..."));
-  const DocumentRowsSetup rows{.totals = d.totals, .panInfo = panInfo, .importArticle = {}};
+  std::function<void(int)> importArticle;
+  if (auto open = setup_.importArticle) importArticle = [this, open](int row) { open(this, row); };
+  const DocumentRowsSetup rows{
+      .totals = d.totals, .panInfo = panInfo, .importArticle = importArticle};
   BuildRowPages(this, panel, kRowArea, 1, 1, rows);
 
   // The totals line: taxable, the VAT rate with its "%", VAT, VAT included, exempt, the

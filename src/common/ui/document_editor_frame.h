@@ -83,6 +83,8 @@ struct DocumentEditorSetup {
   QString numberingCaption;
   QString customerTag;  // written into the customer picker, which fills the customer block
   const DocumentDesign* design = nullptr;
+  // Opens the article import of row `row` (1-based); nullptr: the rows' import does nothing.
+  void (*importArticle)(QWidget* editor, int row) = nullptr;
 };
 
 class DocumentEditorFrame : public ArchiveEditorFrame {

@@ -324,7 +324,9 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
              QStringLiteral("Verdana"), 16, true, 30, 24);
     int y = 70;
     for (std::size_t i = 0; i < year->notices.size(); ++i, y += 24)
-      MakeText(panAnno_, QStringLiteral("lblAvviso%1").arg(i + 1),
+      MakeText(panAnno_,
+               i < year->noticeNames.size() ? QString::fromUtf8(year->noticeNames[i])
+                                            : QStringLiteral("lblAvviso%1").arg(i + 1),
                QString::fromUtf8(year->notices[i]), QStringLiteral("Verdana"), 12, false, 30, y);
     txtAnno_ = new QLineEdit(panAnno_);
     txtAnno_->setObjectName(QStringLiteral("txtAnno"));

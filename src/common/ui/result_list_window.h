@@ -84,6 +84,8 @@ struct FinderYearStep {
   const char* extension;  // of the year's archive file
   const char* title;
   std::vector<const char*> notices;  // the lines below the title, top to bottom
+  // The names of those lines' labels; empty: "lblAvviso" followed by the line's number.
+  std::vector<const char*> noticeNames = {};
 };
 
 struct ResultListSetup {

@@ -1,0 +1,233 @@
+#include "rates_warehouse/frm_importa_magazzino_doc.h"
+
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include "common/document_computation.h"
+#include "common/number.h"
+#include "common/record.h"
+#include "common/record_file.h"
+#include "common/text.h"
+#include "common/ui/document_rows.h"
+#include "common/ui/field_events.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/message_box.h"
+#include "common/ui/module_frame.h"
+#include "common/ui/record_editor.h"
+#include "rates_warehouse/article_amounts.h"
+#include "rates_warehouse/article_criteria.h"
+#include "rates_warehouse/article_list_line.h"
+#include "rates_warehouse/article_record.h"
+
+namespace {
+
+// The editors whose rows take an article: the tag of row NN is the prefix followed by NN.
+struct RowTarget {
+  const char* tagPrefix;
+  const char* window;
+};
+constexpr RowTarget kRowTargets[] = {
+    {"pre_art_", "frmPreventivi"},
+    {"ddt_art_", "frmDDT"},
+};
+
+// One table per row of every editor: code, description and price, written whole.
+std::vector<CopyTable> RowCopies() {
+  std::vector<CopyTable> tables;
+  for (const RowTarget& target : kRowTargets)
+    for (int row = 1; row <= kDocumentRows; ++row)
+      tables.push_back({.tag = RowComponent(target.tagPrefix, row),
+                        .window = target.window,
+                        .values = {{RowComponent("txtCodice", row), {Named("Codice")}},
+                                   {RowComponent("txtDesc", row), {Named("Descrizione")}},
+                                   {RowComponent("txtPrezzo", row), {Named("Prezzo")}}}});
+  return tables;
+}
+
+const ResultListSetup kSetup{
+    .objectName = "frmImportaMagazzinoDoc",
+    .caption = " Importa articoli da magazzino",
+    .source = ArchiveSource::ProgramFile(kArticleArchive, TArticoloRecord),
+    .line = ArticleImportLine(),
+    .printTitle = "Riepilogo articoli in magazzino",
+    .copies = RowCopies(),
+    .criteria = ArticleCriteria(),
+    .countText = "Il presente elenco contiene %1 schede.",
+};
+
+const QString kNoArticle = QStringLiteral(
+    "Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di "
+    "importazione.");
+const QString kAboveStock = QStringLiteral(
+    "Attenzione: la quantità da scaricare non può essere superiore alla giacenza in "
+    "magazzino.\n\r\n\rIndicare una quantità inferiore oppure utilizzare il pulsante per "
+    "importare l'articolo senza aggiornare la giacenza.");
+
+// The list leaves room below it for the chosen article and the two import commands.
+constexpr QRect kShortList{30, 130, 940, 220};
+
+QLabel* Caption(QWidget* panel, const char* name, const char* text, int x, int y) {
+  return MakeText(panel, QString::fromUtf8(name), QString::fromUtf8(text),
+                  QStringLiteral("Verdana"), 12, true, x, y);
+}
+
+QLabel* Shown(QWidget* panel, const char* name, int x, int y, int width) {
+  QLabel* label = Caption(panel, name, "", x, y);
+  label->setFixedWidth(width);
+  label->setStyleSheet(QStringLiteral("color: crimson;"));
+  return label;
+}
+
+// The quantity's exit: a number keeps four decimals at most; a text that is none becomes "0".
+QString QuantityText(const QString& text) {
+  if (Trim(text).isEmpty()) return text;
+  const QString value = NormalizeNumberText(text);
+  return value.isEmpty() ? QStringLiteral("0") : value;
+}
+
+}  // namespace
+
+TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(owner, kSetup) {
+  ApplyFormatSettings();
+  QWidget* panel = panContainer();
+  if (auto* hint = panel->findChild<QLabel*>(QStringLiteral("lblIstruzioni3")))
+    hint->setText(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
+  list()->setGeometry(kShortList);
+
+  Caption(panel, "titCodice", "Codice articolo:", 30, 362);
+  Caption(panel, "titDescrizione", "Descrizione:", 260, 362);
+  Caption(panel, "titGiacenza", "Giacenza attuale:", 600, 362);
+  Caption(panel, "titQuant", "Quantità da scaricare:", 780, 362);
+  Shown(panel, "lblCodice", 30, 386, 220);
+  Shown(panel, "lblDescrizione", 260, 386, 330);
+  Shown(panel, "lblGiacenza", 600, 386, 170);
+  txtQuant_ = new QLineEdit(QStringLiteral("0"), panel);
+  txtQuant_->setObjectName(QStringLiteral("txtQuant"));
+  txtQuant_->setGeometry(780, 384, 150, 28);
+  MakeHiddenLabel(panel, QStringLiteral("lblCosto"), QStringLiteral("0"));
+  MakeHiddenLabel(panel, QStringLiteral("lblValore"), QStringLiteral("0"));
+  MakeHiddenLabel(panel, QStringLiteral("lblPosizione"), QStringLiteral("0"));
+
+  auto* btnNonAggiornare = MakeResultButton(
+      panel, QStringLiteral("btnNonAggiornare"),
+      QStringLiteral("Importa articolo senza aggiornare giacenza"), QRect(30, 440, 450, 34));
+  auto* btnAggiorna =
+      MakeResultButton(panel, QStringLiteral("btnAggiorna"),
+                       QStringLiteral("Importa articolo e aggiorna giacenza"), QRect(520, 440, 450, 34));
+  connect(btnNonAggiornare, &QPushButton::clicked, this,
+          &TfrmImportaMagazzinoDoc::btnNonAggiornareClick);
+  connect(btnAggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::btnAggiornaClick);
+
+  const FieldRule quantity[] = {{.field = "txtQuant", .maxLength = 6, .key = KeyRule::Amount,
+                                 .next = "btnAggiorna"}};
+  ApplyFieldRules(this, {.rules = quantity, .pickDate = {}});
+  OnFieldEvents(txtQuant_, {.exit = [this] { txtQuant_->setText(QuantityText(txtQuant_->text())); }});
+
+  connect(list()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TfrmImportaMagazzinoDoc::lstRecordsClick);
+}
+
+// A line is chosen by a click; a double click is no command of its own here.
+bool TfrmImportaMagazzinoDoc::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list()->viewport() && event->type() == QEvent::MouseButtonDblClick) return true;
+  return OnDemandWindow::eventFilter(watched, event);
+}
+
+void TfrmImportaMagazzinoDoc::lstRecordsClick() {
+  const int row = SelectedLine(list());
+  if (row < 0) return;
+  const auto* model = static_cast<const ResultListModel*>(list()->model());
+  const std::optional<PickedRecord> picked =
+      PickByListLine(archivePath(), line(), model->entry(row));
+  if (!picked) return;  // the labels keep what they held
+  RecordBuffer article(TArticoloRecord);
+  article.bytes() = picked->bytes;
+  const std::pair<const char*, std::string_view> shown[] = {
+      {"lblCodice", "Codice"}, {"lblDescrizione", "Descrizione"}, {"lblGiacenza", "Giacenza"},
+      {"lblCosto", "Costo"},   {"lblValore", "Valore"}};
+  for (const auto& [label, name] : shown)
+    findChild<QLabel*>(QString::fromUtf8(label))->setText(article.text(name));
+  findChild<QLabel*>(QStringLiteral("lblPosizione"))->setText(QString::number(picked->index + 1));
+}
+
+std::optional<PickedRecord> TfrmImportaMagazzinoDoc::chosenRecord(bool& selected) {
+  const int row = SelectedLine(list());
+  selected = row >= 0;
+  if (!selected) {
+    WarningBox(kNoArticle);
+    return std::nullopt;
+  }
+  const auto* model = static_cast<const ResultListModel*>(list()->model());
+  return PickByListLine(archivePath(), line(), model->entry(row));
+}
+
+void TfrmImportaMagazzinoDoc::fillRow(const QByteArray& record) {
+  CopyIntoCaller(setup().copies, lblMemory()->text(), TArticoloRecord, record, -1);
+}
+
+void TfrmImportaMagazzinoDoc::btnNonAggiornareClick() {
+  bool selected = false;
+  const std::optional<PickedRecord> picked = chosenRecord(selected);
+  if (!selected) return;
+  if (picked) fillRow(picked->bytes);
+  close();
+}
+
+void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
+  txtQuant_->setText(QuantityText(txtQuant_->text()));
+  bool selected = false;
+  std::optional<PickedRecord> picked = chosenRecord(selected);
+  if (!selected) return;
+  // The record just read is the one checked, unloaded and copied: its stock is the one now in
+  // the archive, not the one shown when the line was chosen.
+  RecordBuffer article(TArticoloRecord);
+  if (picked) article.bytes() = picked->bytes;
+  const QString quantity = Trim(txtQuant_->text());
+  const std::optional<long double> q = ReadNumberExtended(quantity);
+  const std::optional<long double> s = ReadNumberExtended(article.text("Giacenza"));
+  if (!picked || quantity.isEmpty() || !q || !s) {
+    close();
+    return;
+  }
+  if (*q > *s || *q < 0) {
+    WarningBox(kAboveStock);
+    return;
+  }
+  const std::optional<QString> stock = StockTotalText(article.text("Giacenza"), quantity, false);
+  if (!stock) {
+    close();
+    return;
+  }
+  const QString value =
+      StockValueText(article.text("Costo"), *stock).value_or(QStringLiteral("0,00"));
+  article.setText("Giacenza", *stock);
+  article.setText("Valore", value);
+  RecordFile file(archivePath(), TArticoloRecord.size());
+  if (!file.open() || !file.seek(picked->index) || !file.write(article.bytes())) {
+    // The row stays as it was: an article is never copied without its unload.
+    PlainMessageBox(ArchiveAccessError);
+    close();
+    return;
+  }
+  file.close();
+  findChild<QLabel*>(QStringLiteral("lblGiacenza"))->setText(*stock);
+  findChild<QLabel*>(QStringLiteral("lblValore"))->setText(value);
+  findChild<QLabel*>(QStringLiteral("lblPosizione"))->setText(QString::number(picked->index + 1));
+  fillRow(article.bytes());
+  close();
+}
+
+void OpenArticleImport(QWidget* editor, const char* tagPrefix, int row) {
+  const auto* rowQuantity = editor->findChild<QLineEdit*>(
+      QString::fromUtf8(RowComponent("txtQuant", row)));
+  ShowOnDemand<TfrmImportaMagazzinoDoc>(editor, [&](TfrmImportaMagazzinoDoc& w) {
+    w.lblMemory()->setText(QString::fromUtf8(RowComponent(tagPrefix, row)));
+    if (rowQuantity && !Trim(rowQuantity->text()).isEmpty())
+      w.txtQuant()->setText(Trim(rowQuantity->text()));
+  });
+}
