@@ -148,7 +148,8 @@ TEST_F(ContractImportsTest, CommandsOpenTheirWindows) {
       {"cmdTrova", "frmTrovaContrattiNSC"}, {"cmdDaSaldare", "frmDaSaldare"},
       {"cmdEsporta", "frmExpContratti"},    {"cmdNumerazione", "frmNumerazione"},
       {"btnLogo", "frmLogo"},               {"btnCodFisc", "frmCodFisc"},
-      {"cmdGuida", "frmGuida"},
+      {"cmdGuida", "frmGuida"},             {"cmdWord", "frmStampaContrattoNSC"},
+      {"btnPrivacy", "frmPrivacy"},           {"cmdStampa", "frmStampaLav"},
   };
   QString caption;
   for (const auto& [command, shown] : commands) {
@@ -168,7 +169,7 @@ TEST_F(ContractImportsTest, CommandsOpenTheirWindows) {
 
 TEST_F(ContractImportsTest, CommandsOfWindowsStillToComeOpenNothing) {
   desktop.modalWindows.clear();
-  for (const char* command : {"cmdImporta", "impTariffa", "cmdStampa", "cmdWord", "btnPrivacy"})
+  for (const char* command : {"cmdImporta", "impTariffa"})
     click(command);
   EXPECT_TRUE(desktop.modalWindows.isEmpty());
   EXPECT_TRUE(desktop.messages.isEmpty());
