@@ -1,5 +1,6 @@
 #include "contracts/contract_rtf.h"
 
+#include <QRegularExpression>
 #include <string>
 #include <vector>
 
@@ -351,7 +352,30 @@ RtfDocument Build(const Piece& piece, const ContractValue& value, RtfDocument do
   return document;
 }
 
+// The printed text of a piece: control words dropped, values as `value` gives them.
+QString PlainText(const Piece& piece, const ContractValue& value) {
+  static const QRegularExpression controlWord(QStringLiteral("\\\\[a-z]+\\d* ?"));
+  QString text;
+  for (const Part& part : piece)
+    text += part.value ? value(part.text.c_str())
+                       : QString::fromStdString(part.text).remove(controlWord);
+  return text.trimmed();
+}
+
+// The articles stand between the introduction and the place and date.
+constexpr int kFirstArticlePiece = 21;
+constexpr int kArticles = 16;
+
 }  // namespace
+
+QList<ContractArticle> ContractArticles(const ContractValue& value) {
+  QList<ContractArticle> articles;
+  for (int i = 0; i < kArticles; ++i) {
+    const std::size_t title = kFirstArticlePiece + 3 * i;
+    articles.append({PlainText(Pieces()[title], value), PlainText(Pieces()[title + 1], value)});
+  }
+  return articles;
+}
 
 QList<QByteArray> ContractRtfPieces(const ContractValue& value) {
   QList<QByteArray> pieces;
