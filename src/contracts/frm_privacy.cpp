@@ -11,7 +11,6 @@
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/document_dialog.h"
 #include "common/ui/field_rules.h"
-#include "common/ui/format_settings.h"
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/report_output.h"
@@ -68,10 +67,7 @@ const QString kPrintFailure = QStringLiteral(
 TfrmPrivacy::TfrmPrivacy(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmPrivacy"),
                      QStringLiteral(" Informativa sulla Privacy")) {
-  ApplyFormatSettings();
-  RemoveTitleBarButtons(this);
-  FixClientSize(this, 647, 523);
-  PaintDialogGradient(this);
+  ShapeDocumentDialog(this, 647, 523);
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("panScheda"));
   panel->setGeometry(12, 12, 623, 440);

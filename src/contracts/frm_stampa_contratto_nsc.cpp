@@ -14,9 +14,7 @@
 TfrmStampaContrattoNSC::TfrmStampaContrattoNSC(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmStampaContrattoNSC"),
                      QStringLiteral(" Esporta e stampa contratto N.S.C.")) {
-  RemoveTitleBarButtons(this);
-  FixClientSize(this, 388, 292);
-  PaintDialogGradient(this);
+  ShapeDocumentDialog(this, 388, 292);
   MakeTitlePanel(this, QStringLiteral("imgEsporta01"), QRect(28, 20, 332, 194),
                  QStringLiteral("cmd_word"), QStringLiteral("Contratto N.S.C. in formato RTF"),
                  QStringLiteral("Il pulsante sottostante esporta il contratto di autonoleggio "

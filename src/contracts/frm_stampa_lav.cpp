@@ -12,7 +12,6 @@
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/firm_logo.h"
-#include "common/ui/format_settings.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/record_card_print.h"
 #include "common/ui/report_output.h"
@@ -111,10 +110,7 @@ Report ContractDocumentReport(ContractDocument document, const QImage& logo) {
 TfrmStampaLav::TfrmStampaLav(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmStampaLav"),
                      QStringLiteral(" Stampa contratto N.S.C.")) {
-  ApplyFormatSettings();
-  RemoveTitleBarButtons(this);
-  FixClientSize(this, 363, 468);
-  PaintDialogGradient(this);
+  ShapeDocumentDialog(this, 363, 468);
   MakeTitlePanel(this, QStringLiteral("imgLogo01"), QRect(23, 16, 317, 193),
                  QStringLiteral("cmd_stampa"), QStringLiteral("Stampa contratto N.S.C."),
                  QStringLiteral("I pulsanti sottostanti stampano il fronte e il retro del "

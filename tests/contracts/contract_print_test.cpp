@@ -3,8 +3,8 @@
 // print, and the conditions handed to the shell.
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 
+#include "common/picture.h"
 #include "common/report.h"
 #include "common/ui/firm_logo.h"
 #include "contract_window.h"
@@ -12,13 +12,6 @@
 #include "support/result_list_driver.h"
 
 namespace {
-
-QImage Rgb(const QImage& image) {
-  QImage flat(image.size(), QImage::Format_RGB32);
-  flat.fill(Qt::white);
-  QPainter(&flat).drawImage(0, 0, image);
-  return flat;
-}
 
 class ContractPrintTest : public ContractWindowTest {
  protected:
@@ -51,7 +44,7 @@ class ContractPrintTest : public ContractWindowTest {
   const PreparedReport& report() const {
     return desktop.printed.isEmpty() ? desktop.previewed.back() : desktop.printed.back();
   }
-  QImage printedLogo() const { return Rgb(report().items("imgLogo").value(0)->picture); }
+  QImage printedLogo() const { return OnWhite(report().items("imgLogo").value(0)->picture); }
 
   bool stillOpen = true;
 };
@@ -124,7 +117,7 @@ TEST_F(ContractPrintTest, ALongValueIsCutAtItsBoxAndNeverWrapped) {
 
 TEST_F(ContractPrintTest, TheLogoIsTheFirmsOrTheBuiltInOne) {
   fillContract();
-  const QImage builtIn = Rgb(DefaultFirmLogo());
+  const QImage builtIn = OnWhite(DefaultFirmLogo());
   ASSERT_FALSE(builtIn.isNull());
   pressInDialog("btnStampa");
   EXPECT_EQ(printedLogo(), builtIn);  // no Logo.bmp

@@ -5,13 +5,22 @@
 
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/format_settings.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 void PaintDialogGradient(QWidget* dialog) {
   dialog->setStyleSheet(QStringLiteral(
       "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, "
       "stop:1 white); }"));
+}
+
+void ShapeDocumentDialog(QWidget* dialog, int width, int height) {
+  ApplyFormatSettings();
+  RemoveTitleBarButtons(dialog);
+  FixClientSize(dialog, width, height);
+  PaintDialogGradient(dialog);
 }
 
 QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& geometry,

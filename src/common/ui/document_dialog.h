@@ -9,6 +9,9 @@ class QWidget;
 
 // The dialog's background, a gradient from steel blue at the top to white at the bottom.
 void PaintDialogGradient(QWidget* dialog);
+// A fixed dialog of the client size given, without title-bar buttons, on that background, with
+// the program's date and number formats.
+void ShapeDocumentDialog(QWidget* dialog, int width, int height);
 
 // A white title panel named `objectName`: an icon among the pictures, a heading and a short
 // explanation below it.
