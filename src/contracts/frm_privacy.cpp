@@ -86,8 +86,8 @@ TfrmPrivacy::TfrmPrivacy(QWidget* owner)
                      "(GPS)"),
       76, 52, 530, 24);
   subtitle->setAlignment(Qt::AlignCenter);
-  MakePicture(panel, QStringLiteral("imgContratto"), PicturePath(QStringLiteral("cmd_word")), 16,
-              20, 48, 48);
+  MakePicture(panel, QStringLiteral("imgContratto"), PicturePath(QStringLiteral("sez_anagrafica")),
+              24, 28, 32, 32);
 
   for (std::size_t i = 0; i < std::size(kEdits); ++i) {
     const EditPlace& place = kPlaces[i];

@@ -1,6 +1,7 @@
 #include "common/ui/document_dialog.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 
 #include "common/ui/design_font.h"
@@ -31,16 +32,17 @@ QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& 
   panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #AEB7C2; "
                                       "border-radius: 6px; }")
                            .arg(objectName));
-  constexpr int kIcon = 48;
-  MakePicture(panel, objectName + QStringLiteral("Icona"), PicturePath(icon), 12, 12, kIcon,
-              kIcon);
-  QLabel* title = MakeDialogText(panel, objectName + QStringLiteral("Titolo"), heading,
-                                 12 + kIcon + 10, 12, geometry.width() - kIcon - 34, kIcon);
+  // The command's own picture at its size, the heading below it, then the explanation.
+  const QImage picture(PicturePath(icon));
+  MakePicture(panel, objectName + QStringLiteral("Icona"), PicturePath(icon), 12, 12,
+              picture.width(), picture.height());
+  const int headingTop = 12 + picture.height() + 8;
+  QLabel* title = MakeDialogText(panel, objectName + QStringLiteral("Titolo"), heading, 12,
+                                 headingTop, geometry.width() - 24, 24);
   title->setFont(DesignFont(QStringLiteral("Verdana"), 14, true));
-  title->setWordWrap(true);
+  const int textTop = headingTop + 30;
   QLabel* text = MakeDialogText(panel, objectName + QStringLiteral("Testo"), explanation, 12,
-                                12 + kIcon + 10, geometry.width() - 24,
-                                geometry.height() - kIcon - 34);
+                                textTop, geometry.width() - 24, geometry.height() - textTop - 8);
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return panel;
