@@ -23,7 +23,7 @@ deps:
 	@bash scripts/deps.sh
 
 # What the program runs and installs: the program, its desktop module, its installer and the manual.
-PROGRAM_TARGETS := movira movira_desktop movira-setup guide
+PROGRAM_TARGETS := movira movira_desktop movira-setup guide conditions
 
 # The manual is made by running a tool, which draws offscreen. The build's own make must not
 # inherit this one's level and flags (they add "Entering directory" lines and jobserver warnings).
@@ -62,6 +62,11 @@ install:
 	@mv -f $(PROGRAM_DIR)/movira_desktop.so.new $(PROGRAM_DIR)/movira_desktop.so
 	@cp $(BUILD)/Guida.pdf $(PROGRAM_DIR)/Guida.pdf.new
 	@mv -f $(PROGRAM_DIR)/Guida.pdf.new $(PROGRAM_DIR)/Guida.pdf
+	@# The contract conditions are the firm's to replace: installed only where there are none.
+	@if [ -f $(BUILD)/Condizioni_Contrattuali_NSC.pdf ] && \
+	  [ ! -e $(PROGRAM_DIR)/Condizioni_Contrattuali_NSC.pdf ]; then \
+	  cp $(BUILD)/Condizioni_Contrattuali_NSC.pdf $(PROGRAM_DIR)/Condizioni_Contrattuali_NSC.pdf; \
+	fi
 	@for f in dist/*; do \
 	  name=$${f##*/}; \
 	  if [ -f "$$f" ] && [ ! -e "$(PROGRAM_DIR)/$$name" ]; then \

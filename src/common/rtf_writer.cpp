@@ -13,6 +13,19 @@ RtfDocument& RtfDocument::value(QStringView text) {
   return *this;
 }
 
+RtfDocument& RtfDocument::fixedAscii(QStringView text) {
+  for (const QChar c : text) {
+    const QString one(c);
+    if (c.unicode() < 0x80 || !IsCp1252(one)) {
+      append(one, false);
+      continue;
+    }
+    bytes_.append("\\'");
+    bytes_.append(ToCp1252(one).toHex());
+  }
+  return *this;
+}
+
 void RtfDocument::append(QStringView text, bool escape) {
   for (const QChar c : text) {
     if (escape && (c == u'\\' || c == u'{' || c == u'}')) {

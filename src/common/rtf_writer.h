@@ -14,6 +14,9 @@ class RtfDocument {
   RtfDocument& fixed(QStringView text);
   // A value: "\", "{" and "}" escaped.
   RtfDocument& value(QStringView text);
+  // A fixed piece kept plain ASCII: its letters beyond ASCII go as "\'hh" escapes of their
+  // code-page byte (à as \'e0), as word processors write them.
+  RtfDocument& fixedAscii(QStringView text);
 
   const QByteArray& bytes() const { return bytes_; }
 

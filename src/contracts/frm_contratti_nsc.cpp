@@ -17,15 +17,20 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/message_box.h"
+#include "common/ui/record_card_print.h"
 #include "common/ui/remembered_fields.h"
 #include "common/vehicle_choices.h"
 #include "contracts/contract_record.h"
 #include "contracts/frm_da_saldare.h"
 #include "contracts/frm_exp_contratti.h"
 #include "contracts/frm_imp_prenotazioni.h"
+#include "contracts/frm_privacy.h"
+#include "contracts/frm_stampa_contratto_nsc.h"
+#include "contracts/frm_stampa_lav.h"
 #include "contracts/frm_trova_contratti_nsc.h"
 #include "customers/frm_trova_clienti.h"
 #include "fleet/frm_trova_flotta.h"
+#include "rates_warehouse/frm_trova_tariffa.h"
 
 namespace {
 
@@ -476,13 +481,26 @@ void TfrmContrattiNSC::cmdCalcolaClick() {
       ->setText(days == 0 ? QStringLiteral("1") : QString::number(days));
 }
 
-// Windows that come later: until they exist, their commands do nothing.
-void TfrmContrattiNSC::cmdWordClick() {}
-void TfrmContrattiNSC::cmdStampaClick() {}
-void TfrmContrattiNSC::impTariffaClick() {}
-void TfrmContrattiNSC::btnPrivacyClick() {}
+void TfrmContrattiNSC::impTariffaClick() { ShowWithCallerTag<TfrmTrovaTariffa>(this, kTag); }
 
 void TfrmContrattiNSC::cmdImportaClick() { ShowWithCallerTag<TfrmImpPrenotazioni>(this, kTag); }
+void TfrmContrattiNSC::cmdWordClick() { ShowWithCallerTag<TfrmStampaContrattoNSC>(this, kTag); }
+void TfrmContrattiNSC::btnPrivacyClick() {
+  // The notice gets the contract as it stands on screen; nothing comes back.
+  static const std::pair<const char*, const char*> kPrefill[] = {
+      {"txtNumContratto", "txtNumContratto"}, {"txtData", "txtData"},
+      {"txtDitta", "txtDitta"},               {"txtCliente", "txtCliente"},
+      {"txtCodFisc", "txtCodFisc"},           {"txtDataNasc", "txtDataNasc"},
+      {"txtComuneNasc", "txtComuneNasc"},     {"txtProvNasc", "txtProvNasc"},
+      {"txtPrivacy", "txtPrivacy"},           {"txtLuogoFirma", "txtLuogo"},
+      {"txtDataFirma", "txtData"},
+  };
+  ShowOnDemand<TfrmPrivacy>(this, [this](TfrmPrivacy& notice) {
+    for (const auto& [edit, field] : kPrefill)
+      notice.setValue(edit, Trim(ComponentText(this, QString::fromUtf8(field))));
+  });
+}
+void TfrmContrattiNSC::cmdStampaClick() { ShowOnDemand<TfrmStampaLav>(this); }
 void TfrmContrattiNSC::cmdTrovaClick() { ShowWithCallerTag<TfrmTrovaContrattiNSC>(this, kTag); }
 void TfrmContrattiNSC::cmdDaSaldareClick() { ShowOnDemand<TfrmDaSaldare>(this); }
 void TfrmContrattiNSC::cmdEsportaClick() { ShowOnDemand<TfrmExpContratti>(this); }

@@ -4,13 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/program_folder.h"
 #include "common/text.h"
 #include "common/ui/dialogs/dialog_fields.h"
-#include "common/ui/dialogs/open_url.h"
 #include "common/ui/format_settings.h"
-#include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
+#include "common/ui/rtf_export.h"
 #include "fines/appeal_letter.h"
 #include "fines/fine_record.h"
 
@@ -55,17 +53,11 @@ void TfrmStampaRicorso::btnStampaClick() {
 void TfrmStampaRicorso::btnAnnullaClick() { close(); }
 
 void ExportAppealRtf() {
-  if (!ConfirmBox(QStringLiteral("Questa procedura esporterà il testo del ricorso in un documento "
-                                 "in formato RTF.\r\n\r\nSi conferma la creazione del file?")))
-    return;
-  const QString path = ProgramFile(kLetterFile);
-  // Written whole: a failure leaves the earlier letter, if any, as it was.
-  if (!WriteRtfDocument(path, AppealLetter(&EditorValue), nullptr)) {
-    PlainMessageBox(QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r"
-                                   "\n\rAccertarsi che il documento non sia già aperto."));
-    return;
-  }
-  if (ConfirmBox(QStringLiteral("Il file del ricorso è stato creato con successo.\r\n\r\nSi vuole "
-                                "aprire il documento?")))
-    TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+  ExportRtfDocument(
+      {kLetterFile,
+       QStringLiteral("Questa procedura esporterà il testo del ricorso in un documento in "
+                      "formato RTF.\r\n\r\nSi conferma la creazione del file?"),
+       QStringLiteral("Il file del ricorso è stato creato con successo.\r\n\r\nSi vuole "
+                      "aprire il documento?")},
+      [] { return AppealLetter(&EditorValue); });
 }

@@ -152,6 +152,8 @@ TEST_F(ContractImportsTest, CommandsOpenTheirWindows) {
       {"cmdEsporta", "frmExpContratti"},    {"cmdNumerazione", "frmNumerazione"},
       {"btnLogo", "frmLogo"},               {"btnCodFisc", "frmCodFisc"},
       {"cmdGuida", "frmGuida"},             {"cmdImporta", "frmImpPrenotazioni"},
+      {"cmdWord", "frmStampaContrattoNSC"}, {"btnPrivacy", "frmPrivacy"},
+      {"cmdStampa", "frmStampaLav"},        {"impTariffa", "frmTrovaTariffa"},
   };
   QString caption;
   for (const auto& [command, shown] : commands) {
@@ -169,13 +171,6 @@ TEST_F(ContractImportsTest, CommandsOpenTheirWindows) {
   EXPECT_EQ(desktop.modalWindows, QStringList{"frmPartitaIva"});
 }
 
-TEST_F(ContractImportsTest, CommandsOfWindowsStillToComeOpenNothing) {
-  desktop.modalWindows.clear();
-  for (const char* command : {"impTariffa", "cmdStampa", "cmdWord", "btnPrivacy"})
-    click(command);
-  EXPECT_TRUE(desktop.modalWindows.isEmpty());
-  EXPECT_TRUE(desktop.messages.isEmpty());
-}
 
 TEST_F(ContractImportsTest, HintsDescribeTheCommands) {
   hover(part("cmdDaSaldare"));

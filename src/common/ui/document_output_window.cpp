@@ -13,12 +13,6 @@
 #include "common/ui/module_frame.h"
 #include "common/ui/report_output.h"
 
-QImage LoadFirmLogo() {
-  QImage logo(ProgramFile(QStringLiteral("Logo.bmp")));
-  if (logo.isNull()) logo = QImage(PicturePath(QStringLiteral("euro")));
-  return logo;
-}
-
 DocumentOutputWindow::DocumentOutputWindow(QWidget* owner, const DocumentOutputSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
       setup_(setup) {

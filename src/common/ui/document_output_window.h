@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/pdf_writer.h"
+#include "common/ui/firm_logo.h"
 #include "common/ui/windows.h"
 
 class Report;
@@ -48,6 +49,3 @@ class DocumentOutputWindow : public OnDemandWindow {
   const DocumentOutputSetup& setup_;
   QImage logo_;
 };
-
-// The firm's logo from the program's folder; the built-in picture when it cannot be read.
-QImage LoadFirmLogo();

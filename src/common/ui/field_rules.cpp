@@ -286,7 +286,7 @@ void ApplyFieldRules(QWidget* window, const FieldRulesSetup& setup) {
     // before any other exit step.
     new FieldRules(fields[i], rule, next, setup.pickDate);
     const QString name = QString::fromUtf8(rule.field);
-    AddFocusHighlight(fields[i], QStringLiteral("eff") + FieldWord(name));
+    if (setup.focusFrames) AddFocusHighlight(fields[i], QStringLiteral("eff") + FieldWord(name));
   }
 }
 

@@ -66,6 +66,8 @@ struct FieldRulesSetup {
   std::span<const FieldRule> rules;
   // Opens the date picker for a CalendarDate field (the picker writes the date into it).
   std::function<void(QWidget* field)> pickDate;
+  // false: no highlight frames; the fields mark their focus themselves (StyledEditBackground).
+  bool focusFrames = true;
 };
 
 // Attaches the rules to the fields of `window`, each found by its name, with a highlight frame

@@ -41,6 +41,11 @@ bool PrintReport(const Report& report) {
   return false;
 }
 
+bool PrintReportQuietly(const Report& report, QString* reason) {
+  *reason = kMissingTemplate;
+  return report.isValid() && CurrentDesktop().printReport(report.prepare(), reason);
+}
+
 bool PreviewReport(const Report& report) {
   QString reason = kMissingTemplate;
   if (report.isValid() && CurrentDesktop().previewReport(report.prepare(), &reason)) return true;

@@ -16,6 +16,9 @@ QString PdfFailureMessage(const QString& reason);
 
 // Prepares the report afresh and hands it to the print dialog.
 bool PrintReport(const Report& report);
+// The same without a message of its own: false with the reason, for the window that reports a
+// failed print in its own words.
+bool PrintReportQuietly(const Report& report, QString* reason);
 // Prepares the report afresh and shows it in the preview window.
 bool PreviewReport(const Report& report);
 

@@ -7,6 +7,7 @@
 #include "common/picture.h"
 #include "common/program_folder.h"
 #include "common/ui/desktop.h"
+#include "common/ui/firm_logo.h"
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
@@ -24,7 +25,7 @@ QLabel* MakeHiddenPicture(QWidget* parent, const QString& objectName, const QIma
   return label;
 }
 
-QImage DefaultLogo() { return QImage(PicturePath(QStringLiteral("logo_predefinito"))); }
+QImage DefaultLogo() { return DefaultFirmLogo(); }
 
 QImage BlankPicture() {
   QImage blank(2, 2, QImage::Format_RGB32);
@@ -76,7 +77,7 @@ void TfrmLogo::ShowPicture(const QImage& picture) {
                                                          Qt::SmoothTransformation));
 }
 
-void TfrmLogo::FormShow() { ShowPicture(QImage(ProgramFile(kLogoFile))); }
+void TfrmLogo::FormShow() { ShowPicture(LoadFirmLogo()); }
 
 void TfrmLogo::btnSfogliaClick() {
   // Qt separates a filter's patterns with blanks only: "*.jpg; *.jpeg" would match nothing.
