@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // The fine editor as the main menu opens it, in a fresh program folder.
 #include "common/clock.h"
 #include "common/ui/record_editor.h"
@@ -7,6 +8,13 @@
 #include "support/editor_window.h"
 
 inline constexpr int kFineRecordSize = 3428;
+
+// What a save needs but the customer.
+inline constexpr std::pair<const char*, const char*> kFineCard[] = {
+    {"txtDitta", "Autonoleggi Sole"},      {"txtNumVerb", "A123"},
+    {"txtDataVerb", "05/02/2024"},          {"txtEnteVerb", "Polizia Municipale"},
+    {"txtCittaVerb", "Parma"},              {"txtInfrazione", "Eccesso di velocità"},
+};
 
 class FineWindowTest : public EditorWindowTest {
  protected:
@@ -25,13 +33,8 @@ class FineWindowTest : public EditorWindowTest {
 
   // The seven fields a save needs, filled.
   void fillRequired(const QString& customer = QStringLiteral("Rossi Mario")) {
-    set("txtDitta", "Autonoleggi Sole");
-    set("txtNumVerb", "A123");
-    set("txtDataVerb", "05/02/2024");
-    set("txtEnteVerb", "Polizia Municipale");
-    set("txtCittaVerb", "Parma");
+    for (const auto& [name, value] : kFineCard) set(name, QString::fromUtf8(value));
     set("txtCliente", customer);
-    set("txtInfrazione", "Eccesso di velocità");
   }
   // Saves a new card for `customer`; returns the number shown afterwards.
   QString saveNew(const QString& customer) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // The maintenance schedule as the main menu opens it, on a fixed day, in a fresh program
 // folder: the year panel first, the card once a year is opened.
 #include <QCalendarWidget>
@@ -16,6 +17,13 @@ inline constexpr int kDeadlineSize = 1328;
 inline const QDate kToday{2026, 3, 15};
 
 inline QByteArray DeadlineRecord(RecordFields fields) { return RecordOf(TScadenzaRecord, fields); }
+
+// What a save needs but the day, the month and the plate.
+inline constexpr std::pair<const char*, const char*> kDeadlineCard[] = {
+    {"txtOreApp", "09"},          {"txtMinutiApp", "30"}, {"txtAvviso", "7"},
+    {"txtVeicolo", "Autovettura"}, {"txtMarca", "Fiat"},   {"txtModello", "Panda"},
+    {"txtManutenzione", "Tagliando"},
+};
 
 // Sets the clock before the window set is made, so that the first showing sees the fixed day.
 struct FixedDay {
@@ -43,14 +51,8 @@ class DeadlineWindowTest : private FixedDay, public EditorWindowTest {
                 const QString& plate = "AB123CD") {
     set("txtGiorno", day);
     set("txtMese", month);
-    set("txtOreApp", "09");
-    set("txtMinutiApp", "30");
-    set("txtAvviso", "7");
-    set("txtVeicolo", "Autovettura");
-    set("txtMarca", "Fiat");
-    set("txtModello", "Panda");
+    for (const auto& [name, value] : kDeadlineCard) set(name, QString::fromUtf8(value));
     set("txtTarga", plate);
-    set("txtManutenzione", "Tagliando");
   }
   // Saves a new card; returns the position shown afterwards.
   QString saveNew(const QString& day, const QString& month, const QString& plate = "AB123CD") {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // The rate editor as the sub-menu opens it, in a fresh program folder, with rates written
 // straight into the archive and the on-demand windows it opens.
 #include <functional>
@@ -19,6 +20,12 @@ inline QString RateLineOf(const QByteArray& record) {
   return ListLine(TTariffaRecord, RateListLine())(record.constData());
 }
 
+// What a save needs but the code.
+inline constexpr std::pair<const char*, const char*> kRateCard[] = {
+    {"txtTariffa", "Giornaliera"}, {"txtDescrizione", "Noleggio auto"},
+    {"txtListino", "Estate"},      {"txtDescList", "Auto al giorno"},
+};
+
 class RateWindowTest : public EditorWindowTest {
  protected:
   RateWindowTest() : EditorWindowTest("frmTariffario", "Tariffario.pro", kRecordSize) {}
@@ -30,11 +37,8 @@ class RateWindowTest : public EditorWindowTest {
 
   // The five fields a save needs.
   void fillCard(const QString& code) {
-    set("txtTariffa", "Giornaliera");
-    set("txtDescrizione", "Noleggio auto");
+    for (const auto& [name, value] : kRateCard) set(name, QString::fromUtf8(value));
     set("txtCodice", code);
-    set("txtListino", "Estate");
-    set("txtDescList", "Auto al giorno");
   }
   // Saves a new card with the given code; returns the number shown afterwards.
   QString saveNew(const QString& code) {

@@ -150,12 +150,14 @@ TYPED_TEST_P(EditorSuite, DuplicateSavesACopyAndIsRefusedForAnUnsavedCard) {
   EXPECT_EQ(this->position(), "");
   EXPECT_EQ(this->key(), "ORIGINALE");
   this->click("cmdSalva");
-  EXPECT_EQ(this->position(), "2");
+  EXPECT_EQ(this->position(), "2") << this->messageTexts().join(" | ").toStdString();
   ASSERT_EQ(this->recordCount(), 2);
   EXPECT_TRUE(this->record(1).contains("ORIGINALE"));
 }
 
 TYPED_TEST_P(EditorSuite, AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWritesNothing) {
+  // Opening a year may have made its file already.
+  QFile::remove(this->archivePath());
   ASSERT_TRUE(QDir().mkpath(this->archivePath()));
   const AccessErrorBoxes boxes = TypeParam::Boxes();
   const struct {
