@@ -44,6 +44,14 @@ struct DocumentCommand {
   const char* picture;
 };
 
+// A button under the customer block that opens a dialog of the document's own (the window
+// binds its click).
+struct DocumentDialogButton {
+  const char* component;
+  const char* caption;
+  const char* hint;
+};
+
 struct DocumentDesign {
   const RecordLayout* layout;
   std::span<const DocumentBlock> blocks;
@@ -74,6 +82,11 @@ struct DocumentDesign {
   const char* appendNotice;
   AccessErrorBoxes accessErrorBox;
   const char* closeMessage;  // the remembered data could not be written
+  // With a tag the date field takes no typing: a key opens the date picker with this tag.
+  const char* datePickerTag = nullptr;
+  // Every key in the VAT rate but Tab blanks the totals.
+  bool vatKeyBlanksTotals = false;
+  const DocumentDialogButton* dialogButton = nullptr;
 };
 
 struct DocumentEditorSetup {
