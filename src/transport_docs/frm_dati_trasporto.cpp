@@ -112,7 +112,11 @@ void TfrmDatiTrasporto::fillFrom(QWidget* editor) {
 }
 
 void TfrmDatiTrasporto::FormShow() {
-  findChild<QComboBox*>(QStringLiteral("txtPorto"))->setCurrentIndex(-1);
+  // No list entry selected, the text the editor gave kept.
+  auto* porto = findChild<QComboBox*>(QStringLiteral("txtPorto"));
+  const QString text = porto->currentText();
+  porto->setCurrentIndex(-1);
+  porto->setEditText(text);
   findChild<QWidget*>(QStringLiteral("txtVettore"))->setFocus(Qt::OtherFocusReason);
 }
 

@@ -13,6 +13,8 @@ const ResultListSetup kSetup{
     .source = ArchiveSource::YearFileOf("frmDDT", TDdtRecord),
     .line = DdtListLine(),
     .printTitle = "Riepilogo DDT relativi a carichi non consegnati",
+    // The loads not yet delivered.
+    .flagValue = "No",
     // No caller tag: the chosen document always goes to the editor.
     .copies = {{.tag = nullptr, .window = "frmDDT", .loadRecord = &LoadIntoArchiveEditor}},
     .flag = "Saldata",
