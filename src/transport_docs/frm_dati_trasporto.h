@@ -1,22 +1,14 @@
 #pragma once
 // The transport block of a document: seven texts that the editor keeps in hidden labels and
-// stores with the document. "Applica e chiudi" writes them back into the editor.
-#include "common/ui/windows.h"
+// stores with the document; two clock buttons stamp the start and the delivery.
+#include "common/ui/dialogs/label_fields_dialog.h"
 
-class TfrmDatiTrasporto : public OnDemandWindow {
+class TfrmDatiTrasporto : public LabelFieldsDialog {
   Q_OBJECT
  public:
   explicit TfrmDatiTrasporto(QWidget* owner);
 
-  // Fills the seven fields from the editor's labels, trimmed.
-  void fillFrom(QWidget* editor);
-
  public slots:
-  void btnApplicaClick();
-  void btnAnnullaClick();
   void impOraPartenzaClick();
   void impOraConsegnaClick();
-
- protected:
-  void FormShow() override;
 };

@@ -1,6 +1,7 @@
 #include "transport_docs/frm_trova_ddt.h"
 
 #include "common/ui/archive_editor_frame.h"
+#include "common/ui/document_lists.h"
 #include "common/ui/format_settings.h"
 #include "transport_docs/ddt_list_line.h"
 #include "transport_docs/ddt_record.h"
@@ -14,19 +15,7 @@ const ResultListSetup kSetup{
     .line = DdtListLine(),
     .printTitle = "Riepilogo Documenti di Trasporto emessi",
     .copies = {{.tag = "ddt", .window = "frmDDT", .loadRecord = &LoadIntoArchiveEditor}},
-    .criteria =
-        {
-            {"txtNumFatt", "Documento di Trasporto n.", "NumFatt"},
-            {"txtData", "Data emissione (gg/mm/aaaa):", "Data"},
-            {"txtCliente", "Cliente:", "Cliente"},
-            {"txtViaCliente", "Via e numero civico:", "ViaCliente"},
-            {"txtCittaCliente", "Città:", "CittaCliente"},
-            {"txtPagamento", "Pagamento:", "Pagamento"},
-            {"txtIvaCliente", "Partita IVA:", "IvaCliente"},
-            {"txtCodFiscCliente", "Codice fiscale:", "CodFiscCliente"},
-            {"txtRiferimenti", "Riferimenti:", "Riferimenti"},
-            {"txtNote", "Note:", "Note"},
-        },
+    .criteria = DocumentFinderCriteria("Documento di Trasporto n."),
     .countText = "Il presente elenco contiene %1 schede.",
 };
 

@@ -309,4 +309,25 @@ TEST_F(DdtEditorTest, IssuerIsSharedWithTheQuotesThroughTheSettings) {
   EXPECT_EQ(position(), "");
 }
 
+TEST_F(DdtEditorTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
+  ASSERT_TRUE(QDir().mkpath(folder.file("Movira.ini")));
+  editorWindow->close();
+  ASSERT_EQ(desktop.messages.size(), 1);
+  EXPECT_EQ(desktop.messages[0].kind, BoxKind::Error);
+  EXPECT_FALSE(editorWindow->isVisible());
+  EXPECT_TRUE(visibleWindows().contains("frmAvvio"));
+}
+
+TEST_F(DdtEditorTest, AFailedNextLeavesThePositionAsItWas) {
+  // The next command on a new document that finds no readable archive: no "0" is left behind.
+  ASSERT_TRUE(QDir().mkpath(archivePath()));
+  click("cmdAvanti");
+  EXPECT_EQ(position(), "");
+  QDir().rmdir(archivePath());
+  storeNumbers({"1"});
+  click("cmdAvanti");
+  EXPECT_EQ(position(), "1");
+  EXPECT_EQ(text("txtNumFatt"), "1");
+}
+
 }  // namespace
