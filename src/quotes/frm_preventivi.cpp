@@ -37,32 +37,19 @@ const DocumentLabel kHiddenLabels[] = {
 
 // The Enter ring of the header: one closed cycle from the number round to the references;
 // the VAT rate lies outside it and leads to the notes.
-const FieldRule kRules[] = {
+const FieldRule kDocumentBlock[] = {
     {"txtNumFatt", 30},
     {"txtData", 20},
     {"txtPagamento", 50},
     {"txtBanca", 50},
     {"txtIban", 50, K::EnterOnly, T::UpperTrim},
     {"txtNote", 250},
-    {"txtDitta", 50},
-    {"txtViaDitta", 50},
-    {"txtCapDitta", 12},
-    {"txtCittaDitta", 50},
-    {"txtProvDitta", 2, K::EnterOnly, T::UpperTrim},
-    {"txtIvaDitta", 30, K::Digits},
-    {"txtCodFiscDitta", 30, K::EnterOnly, T::UpperTrim},
-    {"txtLibero01", 50},
-    {"txtLibero02", 50},
-    {"txtCliente", 50},
-    {"txtViaCliente", 50},
-    {"txtCapCliente", 12},
-    {"txtCittaCliente", 50},
-    {"txtProvCliente", 2, K::EnterOnly, T::UpperTrim, X::UpperTrim},
-    {"txtIvaCliente", 30, K::Digits},
-    {"txtCodFiscCliente", 30, K::EnterOnly, T::UpperTrim},
+};
+const FieldRule kAfterCustomer[] = {
     {"txtRiferimenti", 50, K::EnterOnly, T::None, X::None, "txtNumFatt"},
     {"txtPercIva", 10, K::Amount, T::None, X::Number, "txtNote"},
 };
+const std::vector<FieldRule> kRules = DocumentRules(kDocumentBlock, kAfterCustomer);
 
 // The vehicle between the header and the totals.
 const FieldBinding kVehicle[] = {

@@ -30,23 +30,7 @@ const DocumentLabel kHiddenLabels[] = {
 
 // The Enter ring of the header runs from the issuer through the customer and the document
 // block to the notes and back; the VAT rate lies outside it and leads to the notes.
-const FieldRule kRules[] = {
-    {"txtDitta", 50},
-    {"txtViaDitta", 50},
-    {"txtCapDitta", 12},
-    {"txtCittaDitta", 50},
-    {"txtProvDitta", 2, K::EnterOnly, T::UpperTrim},
-    {"txtIvaDitta", 30, K::Digits},
-    {"txtCodFiscDitta", 30, K::EnterOnly, T::UpperTrim},
-    {"txtLibero01", 50},
-    {"txtLibero02", 50},
-    {"txtCliente", 50},
-    {"txtViaCliente", 50},
-    {"txtCapCliente", 12},
-    {"txtCittaCliente", 50},
-    {"txtProvCliente", 2, K::EnterOnly, T::UpperTrim, X::UpperTrim},
-    {"txtIvaCliente", 30, K::Digits},
-    {"txtCodFiscCliente", 30, K::EnterOnly, T::UpperTrim},
+const FieldRule kAfterCustomer[] = {
     {"txtRiferimenti", 50},
     {"txtNumFatt", 10, K::AlphaNum, T::UpperTrim},
     {"txtData", 10, K::CalendarDate},
@@ -56,6 +40,7 @@ const FieldRule kRules[] = {
     {"txtNote", 250, K::EnterOnly, T::None, X::None, "txtDitta"},
     {"txtPercIva", 10, K::Amount, T::None, X::Number, "txtNote"},
 };
+const std::vector<FieldRule> kRules = DocumentRules({}, kAfterCustomer);
 
 // The transport block between the header and the totals.
 const FieldBinding kTransport[] = {

@@ -116,6 +116,35 @@ std::vector<FieldBinding> DocumentFields(std::span<const FieldBinding> between) 
   return fields;
 }
 
+std::vector<FieldRule> DocumentRules(std::span<const FieldRule> before,
+                                     std::span<const FieldRule> after) {
+  using K = KeyRule;
+  using T = TypingRule;
+  using X = ExitRule;
+  const FieldRule parties[] = {
+      {"txtDitta", 50},
+      {"txtViaDitta", 50},
+      {"txtCapDitta", 12},
+      {"txtCittaDitta", 50},
+      {"txtProvDitta", 2, K::EnterOnly, T::UpperTrim},
+      {"txtIvaDitta", 30, K::Digits},
+      {"txtCodFiscDitta", 30, K::EnterOnly, T::UpperTrim},
+      {"txtLibero01", 50},
+      {"txtLibero02", 50},
+      {"txtCliente", 50},
+      {"txtViaCliente", 50},
+      {"txtCapCliente", 12},
+      {"txtCittaCliente", 50},
+      {"txtProvCliente", 2, K::EnterOnly, T::UpperTrim, X::UpperTrim},
+      {"txtIvaCliente", 30, K::Digits},
+      {"txtCodFiscCliente", 30, K::EnterOnly, T::UpperTrim},
+  };
+  std::vector<FieldRule> rules(before.begin(), before.end());
+  rules.insert(rules.end(), std::begin(parties), std::end(parties));
+  rules.insert(rules.end(), after.begin(), after.end());
+  return rules;
+}
+
 std::vector<CommandHint> DocumentHints(std::span<const CommandHint> own) {
   std::vector<CommandHint> hints(own.begin(), own.end());
   const CommandHint common[] = {

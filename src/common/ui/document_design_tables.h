@@ -25,6 +25,11 @@ std::vector<DocumentHeaderField> DocumentHeader(const char* numberCaption, const
 // editor's own hidden labels), then the totals, the notes and the flag.
 std::vector<FieldBinding> DocumentFields(std::span<const FieldBinding> between);
 
+// The header's rules in the order of the Enter ring: `before`, the issuer and customer blocks
+// up to the customer's tax code, then `after`.
+std::vector<FieldRule> DocumentRules(std::span<const FieldRule> before,
+                                     std::span<const FieldRule> after);
+
 // `own` followed by the hints every document editor gives alike.
 std::vector<CommandHint> DocumentHints(std::span<const CommandHint> own);
 
