@@ -330,4 +330,26 @@ TEST_F(DdtEditorTest, AFailedNextLeavesThePositionAsItWas) {
   EXPECT_EQ(text("txtNumFatt"), "1");
 }
 
+TEST_F(DdtEditorTest, HintsOfTheCommandsAndTheTransportButton) {
+  const std::pair<const char*, const char*> hints[] = {
+      {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
+      {"cmdSospese", "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
+      {"cmdUltimo", "Visualizza l'ultimo Documento di Trasporto in archivio."},
+      {"cmdEsci", "Esci da questa schermata di lavoro."},
+      {"impCliente", "Importa i dati del cliente dall'archivio anagrafico."},
+      {"impMag30", "Importa i dati dell'articolo dal magazzino."},
+      {"cmdDatiTrasporto", "Apri la finestra per l'inserimento dei dati del trasporto."},
+  };
+  for (const auto& [component, hint] : hints) {
+    hover(part(component));
+    EXPECT_EQ(panInfo()->text(), hint) << component;
+  }
+  hover(part("panCliente"));
+  EXPECT_EQ(panInfo()->text(), "");
+  EXPECT_EQ(part("cmdDatiTrasporto")->parentWidget()->objectName(), "panCliente");
+  EXPECT_EQ(part<QCheckBox>("chkSaldata")->text(), "Consegnato");
+  EXPECT_EQ(label("titNumFatt")->text(), "DDT n.");
+  EXPECT_EQ(label("titTotFattura")->text(), "TOTALE DDT:");
+}
+
 }  // namespace
