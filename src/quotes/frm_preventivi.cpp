@@ -1,13 +1,8 @@
 #include "quotes/frm_preventivi.h"
 
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <iterator>
 
 #include "common/ui/dialogs/help.h"
 #include "common/ui/document_design_tables.h"
-#include "common/ui/field_events.h"
 #include "common/ui/format_settings.h"
 #include "quotes/frm_anteprima_prev.h"
 #include "quotes/frm_crea_pdf_prev.h"
@@ -23,8 +18,6 @@ namespace {
 using K = KeyRule;
 using T = TypingRule;
 using X = ExitRule;
-
-constexpr int Row(int r) { return DocumentHeaderRow(r); }
 
 const std::vector<DocumentHeaderField> kHeader = DocumentHeader("Preventivo n.", "In sospeso");
 
@@ -90,6 +83,10 @@ const CommandHint kOwnHints[] = {
 
 const std::vector<CommandHint> kHints = DocumentHints(kOwnHints);
 
+const DocumentDialogButton kVehicleButton{
+    "cmdDatiComputer", "Dati veicolo",
+    "Apri la finestra per l'inserimento dei dati del veicolo."};
+
 const DocumentDesign kQuote{
     .layout = &TPreventivoRecord,
     .blocks = kDocumentBlocks,
@@ -121,6 +118,8 @@ const DocumentDesign kQuote{
     .closeMessage = "Attenzione: il sistema non permette di memorizzare i dati della Ditta "
                     "emittente.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella "
                     "cartella di installazione del programma.",
+    .vatKeyBlanksTotals = true,
+    .dialogButton = &kVehicleButton,
 };
 
 }  // namespace
@@ -135,25 +134,6 @@ TfrmPreventivi::TfrmPreventivi()
           .design = &kQuote,
       }) {
   ApplyFormatSettings();
-  auto* vehicle = new QPushButton(QStringLiteral("Dati veicolo"),
-                                  findChild<QWidget*>(QStringLiteral("panCliente")));
-  vehicle->setObjectName(QStringLiteral("cmdDatiComputer"));
-  vehicle->setGeometry(8, Row(5) + 12, 140, 28);
-  setTabOrder(findChild<QWidget*>(QStringLiteral("txtRiferimenti")), vehicle);
-  setTabOrder(vehicle, findChild<QWidget*>(QStringLiteral("txtNumFatt")));
-  static const CommandHint kVehicleHint[] = {
-      {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del veicolo."}};
-  BindCommandHints(this, findChild<QLabel*>(QStringLiteral("panInfo")), kVehicleHint);
-
-  // Every key in the VAT rate but Tab blanks the totals, which only the computation fills.
-  OnFieldEvents(findChild<QWidget*>(QStringLiteral("txtPercIva")),
-                {.keyDown = [this](QKeyEvent* key) {
-                  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-                  for (const char* total : kDocumentTotals.names)
-                    findChild<QLabel*>(QString::fromUtf8(total))->clear();
-                  return false;
-                }});
-
   static const ClickHandler<TfrmPreventivi> kClicks[] = {
       {"cmdTrova", &TfrmPreventivi::cmdTrovaClick},
       {"cmdSospese", &TfrmPreventivi::cmdSospeseClick},

@@ -25,8 +25,9 @@ constexpr const char* kQuoteExplanationPrint =
 }  // namespace
 
 void FillQuoteDocument(Report& report, const QImage& logo) {
-  FillDocumentFromEditor(report, logo,
-                         {.editor = "frmPreventivi", .header = kHeaderTexts, .footer = kVehicleTexts});
+  FillDocumentFromEditor(
+      report, logo,
+      {.editor = "frmPreventivi", .header = kHeaderTexts, .footer = kVehicleTexts});
 }
 
 const DocumentOutputSetup kQuotePrint{

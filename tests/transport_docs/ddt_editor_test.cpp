@@ -288,6 +288,14 @@ TEST_F(DdtEditorTest, HeaderEntryRules) {
   QApplication::processEvents();
   press(Qt::Key_Right);
   EXPECT_EQ(totals(), (QStringList{"", "", "", "", ""}));
+  // A key the rate refuses blanks them as well.
+  set("txtPercIva", "22");
+  click("cmdCalcola");
+  part("txtPercIva")->setFocus();
+  QApplication::processEvents();
+  type("x");
+  EXPECT_EQ(text("txtPercIva"), "22");
+  EXPECT_EQ(totals(), (QStringList{"", "", "", "", ""}));
   press(Qt::Key_Return);
   EXPECT_EQ(focusedName(), "txtNote");
 }

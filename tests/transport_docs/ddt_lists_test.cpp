@@ -27,7 +27,8 @@ TEST(DdtListLine, FixedColumnsThenTheWholeTotal) {
   const QString expected = QStringLiteral("DDT n. ") +
                            QStringLiteral("12 del 05/03/2026").leftJustified(25) + "  " +
                            QStringLiteral("ROSSI MARIO").leftJustified(35) + "  P.I. " +
-                           "01234567890" + "  Rif. " + QStringLiteral("Ordine 7").leftJustified(35) +
+                           "01234567890" + "  Rif. " +
+                           QStringLiteral("Ordine 7").leftJustified(35) +
                            QStringLiteral("  Tot. \u20AC ") + "1220,00";
   EXPECT_EQ(line(r.constData()), expected);
   EXPECT_EQ(line(r.constData()).indexOf("1220,00"), 138) << "the total starts at character 139";

@@ -248,7 +248,7 @@ void DocumentEditorFrame::BuildDocument() {
     auto* button = new QPushButton(QString::fromUtf8(d.dialogButton->caption),
                                    last->parentWidget());
     button->setObjectName(QString::fromUtf8(d.dialogButton->component));
-    button->setGeometry(8, last->geometry().bottom() + 12, 140, 28);
+    button->setGeometry(8, last->y() + last->height() + 12, 140, 28);
     setTabOrder(last, button);
     setTabOrder(button, findChild<QWidget*>(QString::fromUtf8(d.numberField)));
   }
@@ -259,6 +259,8 @@ void DocumentEditorFrame::BuildDocument() {
       OpenDatePicker(field->window(), tag);
     };
   }
+  ApplyFieldRules(this, {.rules = d.rules, .pickDate = pickDate});
+  // After the rules, so that it sees every key first, those the rules discard included.
   if (d.vatKeyBlanksTotals) {
     OnFieldEvents(findChild<QWidget*>(QString::fromUtf8(d.vatRate)),
                   {.keyDown = [this](QKeyEvent* key) {
@@ -268,7 +270,6 @@ void DocumentEditorFrame::BuildDocument() {
                     return false;
                   }});
   }
-  ApplyFieldRules(this, {.rules = d.rules, .pickDate = pickDate});
   BindCommandHints(this, panInfo, d.hints);
   if (d.dialogButton) {
     const CommandHint hint[] = {{d.dialogButton->component, d.dialogButton->hint}};

@@ -22,28 +22,29 @@ void SetText(Report& report, const QString& object, const QString& text) {
 
 std::vector<DocumentText> DocumentHeaderTexts(const char* numberPrefix) {
   return {
-    {"txtNumFatt", {Fixed(numberPrefix), Named("txtNumFatt")}},
-        {"txtData", {Fixed("Data emissione:  "), Named("txtData")}},
-        {"txtDitta", {Named("txtDitta")}},
-        {"txtViaDitta", {Named("txtViaDitta")}},
-        {"txtCittaDitta",
-         {Named("txtCapDitta"), Fixed(" "), Named("txtCittaDitta"), Fixed(" "), Named("txtProvDitta")}},
-        {"txtIvaDitta",
-         {Fixed("P.IVA: "), Named("txtIvaDitta"), Fixed("  C.F. "), Named("txtCodFiscDitta")}},
-        {"txtLibero01", {Named("txtLibero01")}},
-        {"txtLibero02", {Named("txtLibero02")}},
-        {"txtCliente", {Named("txtCliente")}},
-        {"txtViaCliente", {Named("txtViaCliente")}},
-        {"txtCittaCliente",
-         {Named("txtCapCliente"), Fixed(" "), Named("txtCittaCliente"), Fixed(" "),
-          Named("txtProvCliente")}},
-        {"txtCodFiscCliente", {Fixed("C.F. "), Named("txtCodFiscCliente")}, "txtCodFiscCliente"},
-        {"txtIvaCliente", {Fixed("P.IVA: "), Named("txtIvaCliente")}, "txtIvaCliente"},
-        {"txtRiferimenti", {Named("txtRiferimenti")}},
-        {"txtPagamento", {Fixed("Pagamento: "), Named("txtPagamento")}},
-        {"txtBanca", {Fixed("Banca d'appoggio: "), Named("txtBanca")}},
-        {"txtIban", {Fixed("IBAN: "), Named("txtIban")}},
-        {"txtNote", {Fixed("Note: "), Named("txtNote")}},
+      {"txtNumFatt", {Fixed(numberPrefix), Named("txtNumFatt")}},
+      {"txtData", {Fixed("Data emissione:  "), Named("txtData")}},
+      {"txtDitta", {Named("txtDitta")}},
+      {"txtViaDitta", {Named("txtViaDitta")}},
+      {"txtCittaDitta",
+       {Named("txtCapDitta"), Fixed(" "), Named("txtCittaDitta"), Fixed(" "),
+        Named("txtProvDitta")}},
+      {"txtIvaDitta",
+       {Fixed("P.IVA: "), Named("txtIvaDitta"), Fixed("  C.F. "), Named("txtCodFiscDitta")}},
+      {"txtLibero01", {Named("txtLibero01")}},
+      {"txtLibero02", {Named("txtLibero02")}},
+      {"txtCliente", {Named("txtCliente")}},
+      {"txtViaCliente", {Named("txtViaCliente")}},
+      {"txtCittaCliente",
+       {Named("txtCapCliente"), Fixed(" "), Named("txtCittaCliente"), Fixed(" "),
+        Named("txtProvCliente")}},
+      {"txtCodFiscCliente", {Fixed("C.F. "), Named("txtCodFiscCliente")}, "txtCodFiscCliente"},
+      {"txtIvaCliente", {Fixed("P.IVA: "), Named("txtIvaCliente")}, "txtIvaCliente"},
+      {"txtRiferimenti", {Named("txtRiferimenti")}},
+      {"txtPagamento", {Fixed("Pagamento: "), Named("txtPagamento")}},
+      {"txtBanca", {Fixed("Banca d'appoggio: "), Named("txtBanca")}},
+      {"txtIban", {Fixed("IBAN: "), Named("txtIban")}},
+      {"txtNote", {Fixed("Note: "), Named("txtNote")}},
   };
 }
 
@@ -56,7 +57,8 @@ void FillDocumentFromEditor(Report& report, const QImage& logo, const DocumentFi
   auto put = [&](std::span<const DocumentText> texts) {
     for (const DocumentText& t : texts) {
       const bool shown = !t.onlyWith || !valueOf(QString::fromUtf8(t.onlyWith)).isEmpty();
-      SetText(report, QString::fromUtf8(t.object), shown ? BuildValue(t.value, valueOf) : QString());
+      SetText(report, QString::fromUtf8(t.object),
+              shown ? BuildValue(t.value, valueOf) : QString());
     }
   };
   if (ReportObject* picture = report.findObject(QStringLiteral("imgLogo")))
