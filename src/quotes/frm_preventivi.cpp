@@ -1,6 +1,5 @@
 #include "quotes/frm_preventivi.h"
 
-
 #include "common/ui/dialogs/help.h"
 #include "common/ui/document_design_tables.h"
 #include "common/ui/format_settings.h"
