@@ -97,27 +97,16 @@ const DocumentDesign kDdt{
     .rules = kRules,
     .fields = kFields,
     .required = kRequired,
-    .dateField = "txtData",
-    .dateMessage = "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
-                   "necessario indicare una data valida nel formato gg/mm/anno.",
     .computationMessage =
         "Attenzione: non è stato possibile calcolare i totali del Documento di Trasporto.\n\r\n\r"
         "Verificare le quantità, i prezzi, gli sconti e l'aliquota IVA indicati.",
-    .vatRate = "txtPercIva",
     .totals = kDocumentTotals,
     .totalCaptions = kTotalCaptions,
-    .totalButtonCaption = "Calcola",
-    .numberField = "txtNumFatt",
     .numberingSection = "Numerazione Documenti di Trasporto",
-    .rememberedSection = "Ditta Emittente",
     .remembered = kDocumentIssuer,
     .keepOnClear = kDocumentKeepOnClear,
     .hints = kHints,
-    .appendNotice = "La scheda corrente è stata inserita in archivio.",
     .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},
-    .closeMessage = "Attenzione: il sistema non permette di memorizzare i dati della Ditta "
-                    "emittente.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella "
-                    "cartella di installazione del programma.",
     .datePickerTag = "dataddt",
     .vatKeyBlanksTotals = true,
     .dialogButton = &kTransportButton,
