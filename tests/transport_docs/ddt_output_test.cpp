@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "common/report.h"
+#include "common/ui/dialogs/help.h"
 #include "ddt_window.h"
 #include "support/archive_records.h"
 #include "support/export_sheet.h"
@@ -95,6 +96,26 @@ TEST_F(DdtExportTest, AYearWithoutFileExportsTenEmptyRows) {
   EXPECT_TRUE(QFile::exists(folder.file("2030.ddt")));
   EXPECT_EQ(file().count("<tr>"), 11);
   EXPECT_EQ(file().count("</td>"), 11 * 25);
+}
+
+TEST_F(DdtExportTest, NoToTheQuestionKeepsTheOldFileAndHelpHasItsTopic) {
+  ASSERT_TRUE(WriteFileBytes(folder.file("DDT.xls"), "vecchio"));
+  desktop.answers = {BoxAnswer::No};
+  exportFromEditor([&](TfrmExpDDT& w) { w.cmdEsportaClick(); });
+  EXPECT_EQ(file(), "vecchio");
+
+  QString title;
+  desktop.onModal = [&](QDialog& shown) {
+    if (auto* exp = qobject_cast<TfrmExpDDT*>(&shown))
+      exp->cmdGuidaClick();
+    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo"))
+      title = heading->text();
+  };
+  ShowOnDemand<TfrmExpDDT>(editorWindow);
+  desktop.onModal = nullptr;
+  EXPECT_EQ(title, "Esportazione archivio Documenti di Trasporto in Microsoft Excel");
+  EXPECT_EQ(HelpParagraphs(HelpTopics::ExpDdt).size(), 3);
+  EXPECT_EQ(HelpText(HelpTopics::ExpDdt).size(), 709);
 }
 
 class DdtDocumentTest : public DdtWindowTest {
