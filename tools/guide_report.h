@@ -22,6 +22,7 @@ inline constexpr HelpTopic kGuideTopics[] = {
     HelpTopics::ExpScadenzario,
     HelpTopics::PreventiviDdt,
     HelpTopics::ExpPreventivi,
+    HelpTopics::ExpDdt,
 };
 
 inline const PdfInfo kGuidePdfInfo{QStringLiteral("Guida all'utilizzo del software"),

@@ -1,20 +1,10 @@
 #pragma once
 // The vehicle a quote names: six texts that the quote editor keeps in hidden labels and
 // stores with the quote. "Applica e chiudi" writes them back into the editor.
-#include "common/ui/windows.h"
+#include "common/ui/dialogs/label_fields_dialog.h"
 
-class TfrmDatiVeicolo : public OnDemandWindow {
+class TfrmDatiVeicolo : public LabelFieldsDialog {
   Q_OBJECT
  public:
   explicit TfrmDatiVeicolo(QWidget* owner);
-
-  // Fills the six fields from the editor's labels, trimmed.
-  void fillFrom(QWidget* editor);
-
- public slots:
-  void btnApplicaClick();
-  void btnAnnullaClick();
-
- protected:
-  void FormShow() override;
 };

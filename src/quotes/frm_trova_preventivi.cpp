@@ -1,6 +1,7 @@
 #include "quotes/frm_trova_preventivi.h"
 
 #include "common/ui/archive_editor_frame.h"
+#include "common/ui/document_lists.h"
 #include "common/ui/format_settings.h"
 #include "quotes/quote_list_line.h"
 #include "quotes/quote_record.h"
@@ -15,19 +16,7 @@ const ResultListSetup kSetup{
     .printTitle = "Riepilogo preventivi emessi",
     .copies = {{.tag = "preventivi", .window = "frmPreventivi",
                 .loadRecord = &LoadIntoArchiveEditor}},
-    .criteria =
-        {
-            {"txtNumFatt", "Preventivo n.", "NumFatt"},
-            {"txtData", "Data emissione (gg/mm/aaaa):", "Data"},
-            {"txtCliente", "Cliente:", "Cliente"},
-            {"txtViaCliente", "Via e numero civico:", "ViaCliente"},
-            {"txtCittaCliente", "Città:", "CittaCliente"},
-            {"txtPagamento", "Pagamento:", "Pagamento"},
-            {"txtIvaCliente", "Partita IVA:", "IvaCliente"},
-            {"txtCodFiscCliente", "Codice fiscale:", "CodFiscCliente"},
-            {"txtRiferimenti", "Riferimenti:", "Riferimenti"},
-            {"txtNote", "Note:", "Note"},
-        },
+    .criteria = DocumentFinderCriteria("Preventivo n."),
     .countText = "Il presente elenco contiene %1 schede.",
 };
 

@@ -1,11 +1,118 @@
 #include "transport_docs/frm_ddt.h"
 
-#include <QLineEdit>
-
-#include "common/ui/field_rules.h"
-#include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/dialogs/help.h"
-#include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/document_design_tables.h"
+#include "common/ui/format_settings.h"
+#include "transport_docs/ddt_record.h"
+#include "transport_docs/frm_anteprima_ddt.h"
+#include "transport_docs/frm_crea_pdf_ddt.h"
+#include "transport_docs/frm_dati_trasporto.h"
+#include "transport_docs/frm_exp_ddt.h"
+#include "transport_docs/frm_sospesi_ddt.h"
+#include "transport_docs/frm_stampa_ddt.h"
+#include "transport_docs/frm_trova_ddt.h"
+
+namespace {
+
+using K = KeyRule;
+using T = TypingRule;
+using X = ExitRule;
+
+const std::vector<DocumentHeaderField> kHeader = DocumentHeader("DDT n.", "Consegnato");
+
+const DocumentLabel kHiddenLabels[] = {
+    {"lblInizio", "1"},          {"lblAnno", "lblAnno"},
+    {"memVettore", ""},          {"memDestinazione", ""},
+    {"memCausale", ""},          {"memAspetto", ""},
+    {"memOraPartenza", ""},      {"memOraConsegna", ""},
+    {"memPorto", ""},
+};
+
+// The Enter ring of the header runs from the issuer through the customer and the document
+// block to the notes and back; the VAT rate lies outside it and leads to the notes.
+const FieldRule kAfterCustomer[] = {
+    {"txtRiferimenti", 50},
+    {"txtNumFatt", 10, K::AlphaNum, T::UpperTrim},
+    {"txtData", 10, K::CalendarDate},
+    {"txtPagamento", 50},
+    {"txtBanca", 50},
+    {"txtIban", 50, K::EnterOnly, T::UpperTrim},
+    {"txtNote", 250, K::EnterOnly, T::None, X::None, "txtDitta"},
+    {"txtPercIva", 10, K::Amount, T::None, X::Number, "txtNote"},
+};
+const std::vector<FieldRule> kRules = DocumentRules({}, kAfterCustomer);
+
+// The transport block between the header and the totals.
+const FieldBinding kTransport[] = {
+    {"Vettore", "memVettore"},          {"Destinazione", "memDestinazione"},
+    {"Causale", "memCausale"},          {"Aspetto", "memAspetto"},
+    {"OraPartenza", "memOraPartenza"},  {"OraConsegna", "memOraConsegna"},
+    {"Porto", "memPorto"},
+};
+const std::vector<FieldBinding> kFields = DocumentFields(kTransport);
+
+const RequiredField kRequired[] = {
+    {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome o la "
+                   "ragione sociale del cliente."},
+    {"txtNumFatt", "Attenzione: per salvare la scheda è necessario indicare il numero del "
+                   "Documento di Trasporto."},
+    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data del Documento "
+                "di Trasporto."},
+};
+
+const char* const kTotalCaptions[] = {"Tot. imponibile:",  "IVA:",         "Tot. imposta:",
+                                      "Tot. IVA inclusa:", "Tot. esente:", "TOTALE DDT:"};
+
+const CommandHint kOwnHints[] = {
+    {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
+    {"cmdSalva", "Salva o aggiorna il Documento di Trasporto corrente."},
+    {"cmdTrova", "Trova un Documento di Trasporto in archivio."},
+    {"cmdSospese", "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
+    {"cmdAnteprima", "Visualizza l'anteprima di stampa del Documento di Trasporto corrente."},
+    {"cmdStampa", "Stampa il Documento di Trasporto corrente."},
+    {"cmdPDF", "Esporta il Documento di Trasporto corrente in formato PDF."},
+    {"cmdPrimo", "Visualizza il primo Documento di Trasporto in archivio."},
+    {"cmdIndietro", "Visualizza il Documento di Trasporto precedente in archivio."},
+    {"cmdAvanti", "Visualizza il Documento di Trasporto successivo in archivio."},
+    {"cmdUltimo", "Visualizza l'ultimo Documento di Trasporto in archivio."},
+    {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto."},
+    {"cmdEsporta", "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel."},
+    {"chkSaldata", "Contrassegna come Documento di Trasporto in sospeso."},
+    {"impCliente", "Importa i dati del cliente dall'archivio anagrafico."},
+};
+
+const std::vector<CommandHint> kHints = DocumentHints(kOwnHints);
+
+const DocumentDialogButton kTransportButton{
+    "cmdDatiTrasporto", "Dati trasporto",
+    "Apri la finestra per l'inserimento dei dati del trasporto."};
+
+const DocumentDesign kDdt{
+    .layout = &TDdtRecord,
+    .blocks = kDocumentBlocks,
+    .header = kHeader,
+    .commands = kDocumentCommands,
+    .buttons = kDocumentButtons,
+    .hiddenLabels = kHiddenLabels,
+    .rules = kRules,
+    .fields = kFields,
+    .required = kRequired,
+    .computationMessage =
+        "Attenzione: non è stato possibile calcolare i totali del Documento di Trasporto.\n\r\n\r"
+        "Verificare le quantità, i prezzi, gli sconti e l'aliquota IVA indicati.",
+    .totals = kDocumentTotals,
+    .totalCaptions = kTotalCaptions,
+    .numberingSection = "Numerazione Documenti di Trasporto",
+    .remembered = kDocumentIssuer,
+    .keepOnClear = kDocumentKeepOnClear,
+    .hints = kHints,
+    .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},
+    .datePickerTag = "dataddt",
+    .vatKeyBlanksTotals = true,
+    .dialogButton = &kTransportButton,
+};
+
+}  // namespace
 
 TfrmDDT::TfrmDDT()
     : DocumentEditorFrame({
@@ -15,16 +122,33 @@ TfrmDDT::TfrmDDT()
           .numberingCaption =
               QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"),
           .customerTag = QStringLiteral("ddt"),
+          .design = &kDdt,
       }) {
-  // The document's date comes from the date picker.
-  QLineEdit* txtData = MakeDialogField(panContainer(), QStringLiteral("txtData"),
-                                       QStringLiteral("Verdana"), 12, true, 700, 130, 160, 26);
-  txtData->setAlignment(Qt::AlignCenter);
-  static const FieldRule kFields[] = {{.field = "txtData", .key = KeyRule::CalendarDate}};
-  ApplyFieldRules(this, {.rules = kFields, .pickDate = [](QWidget* field) {
-                           OpenDatePicker(field->window(), QStringLiteral("dataddt"));
-                         }});
+  ApplyFormatSettings();
+  static const ClickHandler<TfrmDDT> kClicks[] = {
+      {"cmdTrova", &TfrmDDT::cmdTrovaClick},
+      {"cmdSospese", &TfrmDDT::cmdSospeseClick},
+      {"cmdStampa", &TfrmDDT::cmdStampaClick},
+      {"cmdAnteprima", &TfrmDDT::cmdAnteprimaClick},
+      {"cmdPDF", &TfrmDDT::cmdPDFClick},
+      {"cmdEsporta", &TfrmDDT::cmdEsportaClick},
+      {"cmdDatiTrasporto", &TfrmDDT::cmdDatiTrasportoClick},
+  };
+  BindClicks(this, kClicks);
   BindHelp(&TfrmDDT::cmdGuidaClick);
 }
 
 void TfrmDDT::cmdGuidaClick() { ShowHelp(this, HelpTopics::PreventiviDdt); }
+
+void TfrmDDT::cmdTrovaClick() { ShowWithCallerTag<TfrmTrovaDDT>(this, QStringLiteral("ddt")); }
+void TfrmDDT::cmdSospeseClick() { ShowOnDemand<TfrmSospesiDDT>(this); }
+void TfrmDDT::cmdStampaClick() { ShowOnDemand<TfrmStampaDDT>(this); }
+void TfrmDDT::cmdAnteprimaClick() { ShowOnDemand<TfrmAnteprimaDDT>(this); }
+void TfrmDDT::cmdPDFClick() { ShowOnDemand<TfrmCrea_PDF_DDT>(this); }
+void TfrmDDT::cmdEsportaClick() { ShowOnDemand<TfrmExpDDT>(this); }
+void TfrmDDT::cmdDatiTrasportoClick() {
+  ShowOnDemand<TfrmDatiTrasporto>(this, [this](TfrmDatiTrasporto& dialog) {
+    dialog.lblMemory()->setText(QStringLiteral("ddt"));
+    dialog.fillFrom(this);
+  });
+}

@@ -1,6 +1,7 @@
 #include "common/ui/document_editor_frame.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
 #include "customers/frm_trova_clienti.h"
@@ -243,8 +245,39 @@ void DocumentEditorFrame::BuildDocument() {
   focus->hide();
   connect(focus, &QPushButton::clicked, this, &DocumentEditorFrame::btnFocusClick);
 
-  ApplyFieldRules(this, {.rules = d.rules, .pickDate = {}});
+  if (d.dialogButton) {
+    // Below the customer block's last field, and after it in the tab order.
+    QWidget* last = findChild<QWidget*>(QStringLiteral("txtRiferimenti"));
+    auto* button = new QPushButton(QString::fromUtf8(d.dialogButton->caption),
+                                   last->parentWidget());
+    button->setObjectName(QString::fromUtf8(d.dialogButton->component));
+    button->setGeometry(8, last->y() + last->height() + 12, 140, 28);
+    setTabOrder(last, button);
+    setTabOrder(button, findChild<QWidget*>(QString::fromUtf8(d.numberField)));
+  }
+  std::function<void(QWidget*)> pickDate;
+  if (d.datePickerTag) {
+    Edit(d.dateField)->setReadOnly(true);
+    pickDate = [tag = QString::fromUtf8(d.datePickerTag)](QWidget* field) {
+      OpenDatePicker(field->window(), tag);
+    };
+  }
+  ApplyFieldRules(this, {.rules = d.rules, .pickDate = pickDate});
+  // After the rules, so that it sees every key first, those the rules discard included.
+  if (d.vatKeyBlanksTotals) {
+    OnFieldEvents(findChild<QWidget*>(QString::fromUtf8(d.vatRate)),
+                  {.keyDown = [this](QKeyEvent* key) {
+                    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+                    for (const char* total : setup_.design->totals.names)
+                      findChild<QLabel*>(QString::fromUtf8(total))->clear();
+                    return false;
+                  }});
+  }
   BindCommandHints(this, panInfo, d.hints);
+  if (d.dialogButton) {
+    const CommandHint hint[] = {{d.dialogButton->component, d.dialogButton->hint}};
+    BindCommandHints(this, panInfo, hint);
+  }
   BindHintReset(panInfo, background);
 
   txtIvaDitta_ = Edit("txtIvaDitta");

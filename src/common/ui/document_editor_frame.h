@@ -44,6 +44,14 @@ struct DocumentCommand {
   const char* picture;
 };
 
+// A button under the customer block that opens a dialog of the document's own (the window
+// binds its click).
+struct DocumentDialogButton {
+  const char* component;
+  const char* caption;
+  const char* hint;
+};
+
 struct DocumentDesign {
   const RecordLayout* layout;
   std::span<const DocumentBlock> blocks;
@@ -57,23 +65,35 @@ struct DocumentDesign {
   // Every stored component but the rows, in the order a record is loaded.
   std::span<const FieldBinding> fields;
   std::span<const RequiredField> required;
-  const char* dateField;
-  const char* dateMessage;  // a date that does not exist
+  const char* dateField = "txtData";
+  // A date that does not exist.
+  const char* dateMessage =
+      "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+      "indicare una data valida nel formato gg/mm/anno.";
   // A save whose computation failed is refused with this warning.
   const char* computationMessage;
-  const char* vatRate;
+  const char* vatRate = "txtPercIva";
   DocumentTotalLabels totals;
   std::span<const char* const> totalCaptions;
-  const char* totalButtonCaption;
-  const char* numberField;
+  const char* totalButtonCaption = "Calcola";
+  const char* numberField = "txtNumFatt";
   const char* numberingSection;  // of "Movira.ini", key "Inizio"
-  const char* rememberedSection;
+  const char* rememberedSection = "Ditta Emittente";
   std::span<const RememberedField> remembered;
   std::span<const char* const> keepOnClear;
   std::span<const CommandHint> hints;
-  const char* appendNotice;
+  const char* appendNotice = "La scheda corrente è stata inserita in archivio.";
   AccessErrorBoxes accessErrorBox;
-  const char* closeMessage;  // the remembered data could not be written
+  // The remembered data could not be written.
+  const char* closeMessage =
+      "Attenzione: il sistema non permette di memorizzare i dati della Ditta emittente.\n\r\n\r"
+      "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+      "programma.";
+  // With a tag the date field takes no typing: a key opens the date picker with this tag.
+  const char* datePickerTag = nullptr;
+  // Every key in the VAT rate but Tab blanks the totals.
+  bool vatKeyBlanksTotals = false;
+  const DocumentDialogButton* dialogButton = nullptr;
 };
 
 struct DocumentEditorSetup {

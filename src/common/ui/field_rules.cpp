@@ -155,6 +155,11 @@ class FieldRules final : public QObject {
       case KeyRule::Amount:
         return !IsEditingKey(code) &&
                !TypedOnly(typed, [](QChar c) { return IsDigit(c) || c == QLatin1Char(','); });
+      case KeyRule::AlphaNum:
+        return !IsEditingKey(code) && !TypedOnly(typed, [](QChar c) {
+          return IsDigit(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                 (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        });
       case KeyRule::DescriptionChars:
         return std::any_of(typed.begin(), typed.end(), [](QChar c) {
           return c != QChar(0xB0) && IsForbiddenTextChar(c);

@@ -24,6 +24,7 @@ enum class KeyRule {
   CalendarDate,          // CalendarDateKey: Backspace/Delete empty the field; any other key
                          // opens the date picker
   DescriptionChars,      // ForbiddenDescChars of the document rows: ForbiddenTextChars but "°"
+  AlphaNum,              // AlphaNumKeyFilter: 0-9, A-Z, a-z, Backspace, Delete, Left, Right
 };
 
 // What a change typed by the user turns the text into.

@@ -191,12 +191,14 @@ void RecordEditor::previous() {
 void RecordEditor::next() {
   withArchive(config_.accessErrorBox.next, [this](RecordFile& file) {
     if (!file.open()) return false;
-    // A card that is not stored counts as position 0; on an empty archive it stays unstored.
-    if (IsBlank(position_->text())) position_->setText(QStringLiteral("0"));
+    // A card that is not stored counts as position 0, without writing it: a failure further
+    // on leaves the position as it was.
+    const bool unstored = IsBlank(position_->text());
     const qint64 count = file.count();
     if (count == 0) position_->clear();
     if (count <= 0) return count == 0 && EndOnEmptyArchive(file);
-    const std::optional<qint64> number = PositionNumber(position_);
+    const std::optional<qint64> number =
+        unstored ? std::optional<qint64>(0) : PositionNumber(position_);
     if (!number) return false;
     // The last record stays on screen, silently.
     if (*number >= count) return EndSilently(file);

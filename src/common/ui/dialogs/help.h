@@ -44,6 +44,8 @@ inline constexpr HelpTopic ExpScadenzario{
 inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};
 inline constexpr HelpTopic ExpPreventivi{"Esportazione archivio preventivi in Microsoft Excel",
                                          "exp_preventivi"};
+inline constexpr HelpTopic ExpDdt{
+    "Esportazione archivio Documenti di Trasporto in Microsoft Excel", "exp_ddt"};
 }  // namespace HelpTopics
 
 // The topic's paragraphs as stored.

@@ -1,0 +1,89 @@
+#include "common/ui/dialogs/label_fields_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <vector>
+
+#include "common/text.h"
+#include "common/ui/design_font.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
+#include "common/ui/record_card_print.h"
+
+LabelFieldsDialog::LabelFieldsDialog(QWidget* owner, const LabelFieldsSetup& setup)
+    : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
+      setup_(setup) {
+  ApplyFormatSettings();
+  RemoveTitleBarButtons(this);
+  FixClientSize(this, setup.client.width(), setup.client.height());
+  MakeDialogText(this, QStringLiteral("lblIstruzioni"),
+                 QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul "
+                                "pulsante Salva per salvare le modifiche."),
+                 16, 10, setup.client.width() - 32, 40);
+  std::vector<FieldRule> rules;
+  rules.reserve(setup.fields.size());
+  int y = 58;
+  for (const LabelField& f : setup.fields) {
+    const QString name = QString::fromUtf8(f.field);
+    MakeDialogText(this, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(f.caption), 24, y,
+                   300, 18);
+    if (f.choices) {
+      auto* combo = new QComboBox(this);
+      combo->setObjectName(name);
+      MakeListCombo(combo, QString::fromUtf8(f.choices).split(QLatin1Char('|')));
+      combo->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+      combo->lineEdit()->setFont(combo->font());
+      combo->setGeometry(24, y + 18, 200, 24);
+    } else {
+      MakeDialogField(this, name, QStringLiteral("Verdana"), 12, true, 24, y + 18,
+                      setup.fieldWidth, 24);
+    }
+    rules.push_back({.field = f.field, .maxLength = f.maxLength});
+    y += 52;
+  }
+  auto* annulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
+                                   setup.client.width() - 260, y + 8, 100, 34);
+  auto* applica = MakeDialogButton(this, QStringLiteral("btnApplica"),
+                                   QStringLiteral("Applica e chiudi"),
+                                   setup.client.width() - 150, y + 8, 136, 34);
+  ApplyFieldRules(this, {.rules = rules, .pickDate = {}});
+  connect(applica, &QPushButton::clicked, this, &LabelFieldsDialog::btnApplicaClick);
+  connect(annulla, &QPushButton::clicked, this, &LabelFieldsDialog::btnAnnullaClick);
+}
+
+void LabelFieldsDialog::fillFrom(QWidget* editor) {
+  for (const LabelField& f : setup_.fields) {
+    const QString text = Trim(editor->findChild<QLabel*>(QString::fromUtf8(f.label))->text());
+    QWidget* field = findChild<QWidget*>(QString::fromUtf8(f.field));
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+      combo->setEditText(text);
+    else
+      static_cast<QLineEdit*>(field)->setText(text);
+  }
+}
+
+void LabelFieldsDialog::FormShow() {
+  // No list entry selected, the text the editor gave kept.
+  for (QComboBox* combo : findChildren<QComboBox*>()) {
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+  }
+  findChild<QWidget*>(QString::fromUtf8(setup_.fields.front().field))
+      ->setFocus(Qt::OtherFocusReason);
+}
+
+void LabelFieldsDialog::btnApplicaClick() {
+  QWidget* editor = FindModuleWindow(QString::fromUtf8(setup_.editor));
+  if (Trim(lblMemory()->text()) == QLatin1String(setup_.tag) && editor) {
+    for (const LabelField& f : setup_.fields)
+      editor->findChild<QLabel*>(QString::fromUtf8(f.label))
+          ->setText(Trim(ComponentText(this, QString::fromUtf8(f.field))));
+  }
+  close();
+}
+
+void LabelFieldsDialog::btnAnnullaClick() { close(); }

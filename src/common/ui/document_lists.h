@@ -1,0 +1,8 @@
+#pragma once
+// The finders of issued documents (quotes, transport documents) search the same ten fields.
+#include <vector>
+
+#include "common/ui/result_list_window.h"
+
+// The ten criteria in the order of the Enter ring; the number's title is the editor's own.
+std::vector<FinderCriterion> DocumentFinderCriteria(const char* numberTitle);

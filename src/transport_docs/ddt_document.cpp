@@ -1,0 +1,71 @@
+#include "transport_docs/ddt_document.h"
+
+#include <vector>
+
+#include "common/ui/dialogs/open_url.h"
+#include "common/ui/document_output_window.h"
+#include "common/ui/document_report_fill.h"
+
+namespace {
+
+const std::vector<DocumentText> kHeaderTexts = DocumentHeaderTexts("Documento di Trasporto n. ");
+
+const std::vector<DocumentText> kTransportTexts = {
+    {"txtVettore", {Fixed("Vettore:  "), Named("memVettore")}},
+    {"txtDestinazione", {Fixed("Destinazione merce:  "), Named("memDestinazione")}},
+    {"txtCausale", {Fixed("Causale del trasporto:  "), Named("memCausale")}},
+    {"txtAspetto", {Fixed("Aspetto esteriore dei beni:  "), Named("memAspetto")}},
+    {"txtOraPartenza", {Fixed("Inizio trasporto:  "), Named("memOraPartenza")}},
+    {"txtOraConsegna", {Fixed("Consegna:  "), Named("memOraConsegna")}},
+    {"txtPorto", {Fixed("Porto:  "), Named("memPorto")}},
+};
+
+}  // namespace
+
+void FillDdtDocument(Report& report, const QImage& logo) {
+  FillDocumentFromEditor(report, logo,
+                         {.editor = "frmDDT", .header = kHeaderTexts, .footer = kTransportTexts});
+}
+
+const DocumentOutputSetup kDdtPrint{
+    .objectName = "frmStampaDDT",
+    .caption = " Stampa scheda",
+    .action = "Stampa",
+    .ending = DocumentEnding::Print,
+    .client = {364, 287},
+    .heading = "Stampa DDT",
+    .explanation = "Stampa su carta il Documento di Trasporto con i dati indicati nei campi della "
+                   "scheda.",
+    .reportFile = "ddt",
+    .fill = &FillDdtDocument,
+};
+
+const DocumentOutputSetup kDdtPreview{
+    .objectName = "frmAnteprimaDDT",
+    .caption = " Anteprima di stampa",
+    .action = "Mostra anteprima",
+    .ending = DocumentEnding::Preview,
+    .client = {364, 287},
+    .heading = "Anteprima di stampa",
+    .explanation = "Mostra sullo schermo, prima della stampa, il Documento di Trasporto con i dati "
+                   "indicati nei campi della scheda.",
+    .reportFile = "ddt",
+    .fill = &FillDdtDocument,
+};
+
+const DocumentOutputSetup kDdtPdf{
+    .objectName = "frmCrea_PDF_DDT",
+    .caption = " Esporta in PDF",
+    .action = "Crea PDF",
+    .ending = DocumentEnding::Pdf,
+    .client = {363, 299},
+    .heading = "Esporta in PDF",
+    .explanation = "Esporta in un file PDF il Documento di Trasporto con i dati indicati nei campi "
+                   "della scheda.",
+    .reportFile = "ddt",
+    .fill = &FillDdtDocument,
+    .pdfFile = "DDT.pdf",
+    .pdfInfo = {QStringLiteral("DDT"), QStringLiteral("DDT"), QStringLiteral("FastReport"),
+                QStringLiteral("Quarzolo")},
+    .open = &TMisc::Open,
+};

@@ -1,0 +1,64 @@
+#include "transport_docs/frm_dati_trasporto.h"
+
+#include <QLineEdit>
+
+#include "common/clock.h"
+#include "common/ui/module_frame.h"
+#include "common/ui/widgets.h"
+
+namespace {
+
+const LabelField kFields[] = {
+    {"txtVettore", "Vettore:", 50, "memVettore"},
+    {"txtDestinazione", "Destinazione merce:", 50, "memDestinazione"},
+    {"txtCausale", "Causale del trasporto:", 50, "memCausale"},
+    {"txtAspetto", "Aspetto esteriore dei beni:", 50, "memAspetto"},
+    {"txtOraPartenza", "Ora e data inizio trasporto:", 50, "memOraPartenza"},
+    {"txtOraConsegna", "Ora e data consegna:", 50, "memOraConsegna"},
+    {"txtPorto", "Porto:", 30, "memPorto", "Franco|Assegnato"},
+};
+
+const LabelFieldsSetup kSetup{
+    .objectName = "frmDatiTrasporto",
+    .caption = " Dati trasporto",
+    .client = {480, 470},
+    .fields = kFields,
+    .editor = "frmDDT",
+    .tag = "ddt",
+    .fieldWidth = 400,
+};
+
+// "Ore HH:MM del dd/mm/yyyy", the moment the clock button is pressed.
+QString TimeStamp() {
+  const QDateTime now = Now();
+  return QStringLiteral("Ore ") + now.time().toString(QStringLiteral("HH:mm")) +
+         QStringLiteral(" del ") + now.date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
+TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : LabelFieldsDialog(owner, kSetup) {
+  const struct {
+    const char* name;
+    const char* beside;
+    void (TfrmDatiTrasporto::*click)();
+  } clocks[] = {
+      {"impOraPartenza", "txtOraPartenza", &TfrmDatiTrasporto::impOraPartenzaClick},
+      {"impOraConsegna", "txtOraConsegna", &TfrmDatiTrasporto::impOraConsegnaClick},
+  };
+  for (const auto& c : clocks) {
+    QWidget* beside = findChild<QWidget*>(QString::fromUtf8(c.beside));
+    auto* clock = new ImageButton(this, QString::fromUtf8(c.name),
+                                  PicturePath(QStringLiteral("cmd_importa")), 24, 24);
+    clock->move(beside->geometry().right() + 8, beside->y());
+    connect(clock, &ImageButton::clicked, this, c.click);
+  }
+}
+
+void TfrmDatiTrasporto::impOraPartenzaClick() {
+  findChild<QLineEdit*>(QStringLiteral("txtOraPartenza"))->setText(TimeStamp());
+}
+
+void TfrmDatiTrasporto::impOraConsegnaClick() {
+  findChild<QLineEdit*>(QStringLiteral("txtOraConsegna"))->setText(TimeStamp());
+}
