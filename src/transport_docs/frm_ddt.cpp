@@ -3,6 +3,7 @@
 #include "common/ui/dialogs/help.h"
 #include "common/ui/document_design_tables.h"
 #include "common/ui/format_settings.h"
+#include "rates_warehouse/frm_importa_magazzino_doc.h"
 #include "transport_docs/ddt_record.h"
 #include "transport_docs/frm_anteprima_ddt.h"
 #include "transport_docs/frm_crea_pdf_ddt.h"
@@ -123,6 +124,8 @@ TfrmDDT::TfrmDDT()
               QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"),
           .customerTag = QStringLiteral("ddt"),
           .design = &kDdt,
+          .importArticle = [](QWidget* editor,
+                              int row) { OpenArticleImport(editor, "ddt_art_", row); },
       }) {
   ApplyFormatSettings();
   static const ClickHandler<TfrmDDT> kClicks[] = {
