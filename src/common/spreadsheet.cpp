@@ -21,8 +21,7 @@ QString EscapeCellText(const QString& text) {
   return out;
 }
 
-QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHeader> header,
-                             const QList<QStringList>& rows) {
+QByteArray ExcelHtmlHead(const QString& sheetName, std::span<const SheetHeader> header) {
   QString doc;
   doc += QLatin1String(
       "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
@@ -48,19 +47,29 @@ QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHead
                .arg(cell.width)
                .arg(EscapeCellText(QString::fromUtf8(cell.text)));
   doc += QLatin1String("</tr>");
-  for (const QStringList& row : rows) {
-    doc += QLatin1String("<tr>");
-    for (qsizetype i = 0; i < row.size(); ++i) {
-      const bool right = i < qsizetype(header.size()) && header[std::size_t(i)].alignRight;
-      // The text format code keeps codes such as "00184" text in LibreOffice as well, which
-      // ignores the table's text marker.
-      doc += QLatin1String(right ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
-                                 : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">") +
-             EscapeCellText(Trim(row[i])) +
-             QLatin1String("</td>");
-    }
-    doc += QLatin1String("</tr>");
-  }
-  doc += QLatin1String("</table></body></html>");
   return ToCp1252(doc);
+}
+
+void AppendExcelHtmlRow(QByteArray& out, std::span<const SheetHeader> header,
+                        const QStringList& row) {
+  out += "<tr>";
+  for (qsizetype i = 0; i < row.size(); ++i) {
+    const bool right = i < qsizetype(header.size()) && header[std::size_t(i)].alignRight;
+    // The text format code keeps codes such as "00184" text in LibreOffice as well, which
+    // ignores the table's text marker.
+    out += right ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
+                 : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+    out += ToCp1252(EscapeCellText(Trim(row[i])));
+    out += "</td>";
+  }
+  out += "</tr>";
+}
+
+QByteArray ExcelHtmlTail() { return QByteArrayLiteral("</table></body></html>"); }
+
+QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHeader> header,
+                             const QList<QStringList>& rows) {
+  QByteArray doc = ExcelHtmlHead(sheetName, header);
+  for (const QStringList& row : rows) AppendExcelHtmlRow(doc, header, row);
+  return doc + ExcelHtmlTail();
 }
