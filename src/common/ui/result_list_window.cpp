@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QThreadPool>
 #include <algorithm>
 
 #include "common/criteria_search.h"
@@ -135,6 +136,14 @@ void ResultListModel::removeEntry(int row) {
   endRemoveRows();
 }
 
+void ResultListModel::releaseLater() {
+  beginResetModel();
+  auto* lines = new std::vector<ListEntry>(std::move(entries_));
+  entries_ = {};
+  endResetModel();
+  QThreadPool::globalInstance()->start([lines] { delete lines; });
+}
+
 void ResultListModel::setEntries(std::vector<ListEntry> entries) {
   beginResetModel();
   entries_ = std::move(entries);
@@ -242,7 +251,7 @@ void ResultListWindow::FormShow() {
   txtTrova_->clear();
 }
 
-void ResultListWindow::FormClose() { model_->clear(); }
+void ResultListWindow::FormClose() { model_->releaseLater(); }
 
 void ResultListWindow::showEntries(std::vector<ListEntry> entries) {
   model_->setEntries(std::move(entries));

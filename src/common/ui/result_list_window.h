@@ -35,6 +35,9 @@ class ResultListModel final : public QAbstractListModel {
   explicit ResultListModel(QObject* parent, int itemWidth = kItemWidth);
   void setEntries(std::vector<ListEntry> entries);
   void clear() { setEntries({}); }
+  // Empties the list at once but frees its lines on another thread: closing a long list costs
+  // the click that closed it nothing.
+  void releaseLater();
   // Drops one line from the view; the archive is not touched.
   void removeEntry(int row);
   const ListEntry& entry(int row) const { return entries_[std::size_t(row)]; }
