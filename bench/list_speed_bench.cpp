@@ -125,9 +125,10 @@ int RunSearch(const QString& path, int records) {
   const std::vector<Criterion> selective = {{QStringLiteral("ros"), "Cognome"}};
   PlainRead(path);  // warms the file cache
   auto start = Clock::now();
-  ListResult first = CriteriaSearch(path, kCustomerLayout, none, line);
+  // What the finders run.
+  CompactResult first = CriteriaSearchCompact(path, kCustomerLayout, none, line);
   const double firstAll = MsSince(start);
-  if (!first.ok || first.entries.size() != std::size_t(records)) return 1;
+  if (!first.ok || first.lines.size() != records) return 1;
   first = {};
   std::vector<double> readMs, allMs, selectiveMs;
   std::size_t found = 0;
@@ -137,12 +138,12 @@ int RunSearch(const QString& path, int records) {
     readMs.push_back(MsSince(start));
     start = Clock::now();
     {
-      const ListResult all = CriteriaSearch(path, kCustomerLayout, none, line);
-      if (all.entries.size() != std::size_t(records)) return 1;
+      const CompactResult all = CriteriaSearchCompact(path, kCustomerLayout, none, line);
+      if (all.lines.size() != records) return 1;
     }  // freed within the measure: a new search replaces the old list
     allMs.push_back(MsSince(start));
     start = Clock::now();
-    found = CriteriaSearch(path, kCustomerLayout, selective, line).entries.size();
+    found = std::size_t(CriteriaSearchCompact(path, kCustomerLayout, selective, line).lines.size());
     selectiveMs.push_back(MsSince(start));
   }
   const double read = Median(readMs);

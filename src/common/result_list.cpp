@@ -59,14 +59,78 @@ void SortListEntries(std::vector<ListEntry>& entries) {
   });
 }
 
+QString CompactList::line(qsizetype i) const {
+  const Line& l = lines_[std::size_t(i)];
+  return QString(reinterpret_cast<const QChar*>(text_.data() + l.offset), qsizetype(l.length));
+}
+
+void CompactList::keyLine(Line& l) const {
+  const char16_t* p = text_.data() + l.offset;
+  l.key[0] = l.key[1] = 0;
+  for (quint32 i = 0; i < 8; ++i) {
+    const quint64 c = i < l.length ? FoldAZ(p[i]) : 0;
+    l.key[i / 4] |= c << (16 * (3 - i % 4));
+  }
+}
+
+void CompactList::append(const QString& line, qint64 record) {
+  Line l{{0, 0}, quint32(text_.size()), quint32(line.size()), record};
+  const char16_t* p = reinterpret_cast<const char16_t*>(line.utf16());
+  text_.insert(text_.end(), p, p + line.size());
+  keyLine(l);
+  lines_.push_back(l);
+}
+
+void CompactList::append(const ListLine& line, const char* record, qint64 index) {
+  const std::size_t at = text_.size();
+  text_.resize(at + std::size_t(line.longest()));
+  const int length = line.write(reinterpret_cast<QChar*>(text_.data() + at), record);
+  text_.resize(at + std::size_t(length));
+  Line l{{0, 0}, quint32(at), quint32(length), index};
+  keyLine(l);
+  lines_.push_back(l);
+}
+
+void CompactList::sort() {
+  const char16_t* text = text_.data();
+  std::stable_sort(lines_.begin(), lines_.end(), [text](const Line& a, const Line& b) {
+    if (a.key[0] != b.key[0]) return a.key[0] < b.key[0];
+    if (a.key[1] != b.key[1]) return a.key[1] < b.key[1];
+    // The same first eight characters: the rest decides.
+    const quint32 n = std::min(a.length, b.length);
+    const char16_t* pa = text + a.offset;
+    const char16_t* pb = text + b.offset;
+    for (quint32 i = 8; i < n; ++i) {
+      if (pa[i] == pb[i]) continue;
+      const char16_t ca = FoldAZ(pa[i]);
+      const char16_t cb = FoldAZ(pb[i]);
+      if (ca != cb) return ca < cb;
+    }
+    return a.length < b.length;
+  });
+}
+
+std::vector<ListEntry> CompactList::toEntries() const {
+  std::vector<ListEntry> entries;
+  entries.reserve(lines_.size());
+  for (qsizetype i = 0; i < size(); ++i) entries.push_back(entry(i));
+  return entries;
+}
+
+CompactResult ListRecordsCompact(const QString& path, const ListLine& line, const RecordTest& test,
+                                 bool sorted) {
+  CompactResult result;
+  result.ok = ScanRecords(path, line.recordSize(), [&](const char* record, qint64 index) {
+    if (test(record)) result.lines.append(line, record, index);
+  });
+  if (sorted) result.lines.sort();
+  return result;
+}
+
 ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test,
                        bool sorted) {
-  ListResult result;
-  result.ok = ScanRecords(path, line.recordSize(), [&](const char* record, qint64 index) {
-    if (test(record)) result.entries.push_back({line(record), index});
-  });
-  if (sorted) SortListEntries(result.entries);
-  return result;
+  CompactResult compact = ListRecordsCompact(path, line, test, sorted);
+  return {compact.lines.toEntries(), compact.ok};
 }
 
 RecordTest FieldIs(const RecordLayout& layout, std::string_view field, const QString& value) {
