@@ -48,6 +48,14 @@ class ExportModel final : public QAbstractTableModel {
  public:
   ExportModel(const ExportWindowSetup& setup, QObject* parent)
       : QAbstractTableModel(parent), setup_(setup), record_(*setup.source.layout) {
+    // The columns' pieces with their fields found once: a row is built without a lookup.
+    for (const ExportColumn& column : setup_.columns) {
+      std::vector<Piece> pieces;
+      for (const ValuePiece& piece : column.value)
+        pieces.push_back(piece.named ? Piece{FieldOf(piece.text), {}}
+                                     : Piece{-1, QString::fromUtf8(piece.text)});
+      pieces_.push_back(std::move(pieces));
+    }
     setBlankRows(ExportWindow::kDesignRows);
   }
 
@@ -64,11 +72,16 @@ class ExportModel final : public QAbstractTableModel {
   QStringList valuesOf(const RecordBuffer& record) const {
     QStringList cells;
     cells.reserve(qsizetype(setup_.columns.size()));
-    for (const ExportColumn& column : setup_.columns)
-      cells.append(column.compute ? column.compute(record)
-                                  : BuildValue(column.value, [&record](const QString& field) {
-                                      return record.text(field.toStdString());
-                                    }));
+    for (std::size_t c = 0; c < setup_.columns.size(); ++c) {
+      if (setup_.columns[c].compute) {
+        cells.append(setup_.columns[c].compute(record));
+        continue;
+      }
+      // As BuildValue makes it: each field trimmed, the fixed texts as they stand.
+      QString value;
+      for (const Piece& piece : pieces_[c]) value += piece.field >= 0 ? Trim(record.text(piece.field)) : piece.fixed;
+      cells.append(value);
+    }
     return cells;
   }
 
@@ -137,6 +150,16 @@ class ExportModel final : public QAbstractTableModel {
 
  private:
   static constexpr int kShownRows = 512;
+  struct Piece {
+    int field;      // of the layout; -1 for a fixed text
+    QString fixed;
+  };
+
+  int FieldOf(const char* name) const {
+    const int index = setup_.source.layout->indexOf(name);
+    if (index < 0) qFatal("%s: no field %s in the record layout", setup_.objectName, name);
+    return index;
+  }
 
   static quint64 key(qint64 row, int column) { return (quint64(row) << 16) | quint64(column); }
 
@@ -179,6 +202,7 @@ class ExportModel final : public QAbstractTableModel {
   }
 
   const ExportWindowSetup& setup_;
+  std::vector<std::vector<Piece>> pieces_;  // per column
   std::unique_ptr<RecordFile> archive_;
   qint64 rows_ = 0;
   std::vector<qint64> records_;
