@@ -221,12 +221,22 @@ void WithWholeList(Program& program, const std::function<void(FinderWindow&)>& u
   program.desktop.onModal = nullptr;
 }
 
-void DoubleClick(QListView* list, int row) {
+void SendMouse(QListView* list, QEvent::Type type, const QPoint& at) {
+  QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &event);
+}
+
+QPoint LinePoint(QListView* list, int row) {
   list->scrollTo(list->model()->index(row, 0));
-  const QPoint at(20, list->visualRect(list->model()->index(row, 0)).center().y());
-  QMouseEvent press(QEvent::MouseButtonDblClick, at, list->viewport()->mapToGlobal(at),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(list->viewport(), &press);
+  return {20, list->visualRect(list->model()->index(row, 0)).center().y()};
+}
+
+// The first click of a double click: it selects the line and takes the focus to the list.
+void FirstClick(QListView* list, const QPoint& at) {
+  SendMouse(list, QEvent::MouseButtonPress, at);
+  SendMouse(list, QEvent::MouseButtonRelease, at);
 }
 
 int RunPick(const QString& path, int records) {
@@ -241,8 +251,11 @@ int RunPick(const QString& path, int records) {
     WithWholeList(program, [&](FinderWindow& finder) {
       expected = finder.list()->model()->index(row, 0).data().toString().left(10).trimmed();
       surname->clear();
+      const QPoint at = LinePoint(finder.list(), row);
+      FirstClick(finder.list(), at);
+      QApplication::processEvents();
       start = Clock::now();
-      DoubleClick(finder.list(), row);
+      SendMouse(finder.list(), QEvent::MouseButtonDblClick, at);
     });
     // The window is closed and freed; the editor paints the record.
     QApplication::processEvents();
