@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "common/cp1252.h"
@@ -20,11 +21,13 @@ char16_t FoldAZ(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a'
 // archive is opened as every window opens it (a missing one is created empty); the records are
 // then read in large blocks. False when the file could not be opened or read.
 template <class Visit>
-bool ScanRecords(const QString& path, int recordSize, Visit&& visit) {
+bool ScanRecords(const QString& path, int recordSize, Visit&& visit,
+                 const std::function<void(qint64)>& counted = {}) {
   RecordFile archive(path, recordSize);
   if (!archive.open()) return false;
   const qint64 count = archive.count();
   if (count <= 0) return count == 0;
+  if (counted) counted(count);
   const qint64 perBlock = std::max<qint64>(1, kBlockBytes / recordSize);
   const std::unique_ptr<char[]> block(new char[std::size_t(perBlock * recordSize)]);
   for (qint64 first = 0; first < count; first += perBlock) {
@@ -91,11 +94,17 @@ void CompactList::append(const ListLine& line, const char* record, qint64 index)
   lines_.push_back(l);
 }
 
+void CompactList::reserve(qsizetype lines, qsizetype characters) {
+  lines_.reserve(std::size_t(lines));
+  text_.reserve(std::size_t(characters));
+}
+
 void CompactList::sort() {
   const char16_t* text = text_.data();
-  std::stable_sort(lines_.begin(), lines_.end(), [text](const Line& a, const Line& b) {
-    if (a.key[0] != b.key[0]) return a.key[0] < b.key[0];
-    if (a.key[1] != b.key[1]) return a.key[1] < b.key[1];
+  // Negative, zero or positive as CompareLines says.
+  const auto compare = [text](const Line& a, const Line& b) {
+    if (a.key[0] != b.key[0]) return a.key[0] < b.key[0] ? -1 : 1;
+    if (a.key[1] != b.key[1]) return a.key[1] < b.key[1] ? -1 : 1;
     // The same first eight characters: the rest decides.
     const quint32 n = std::min(a.length, b.length);
     const char16_t* pa = text + a.offset;
@@ -104,10 +113,39 @@ void CompactList::sort() {
       if (pa[i] == pb[i]) continue;
       const char16_t ca = FoldAZ(pa[i]);
       const char16_t cb = FoldAZ(pb[i]);
-      if (ca != cb) return ca < cb;
+      if (ca != cb) return ca < cb ? -1 : 1;
     }
-    return a.length < b.length;
-  });
+    return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
+  };
+  // First by the first eight characters alone, small items that sort fast, equal ones in
+  // their order; then each run that shares them, stably, by the whole comparison.
+  const std::size_t n = lines_.size();
+  struct Keyed {
+    quint64 key[2];
+    quint32 position;
+    bool operator<(const Keyed& o) const {
+      return key[0] != o.key[0] ? key[0] < o.key[0]
+             : key[1] != o.key[1] ? key[1] < o.key[1]
+                                  : position < o.position;
+    }
+  };
+  std::vector<Keyed> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = {{lines_[i].key[0], lines_[i].key[1]}, quint32(i)};
+  std::sort(order.begin(), order.end());
+  std::vector<Line> sorted(n);
+  for (std::size_t i = 0; i < n; ++i) sorted[i] = lines_[order[i].position];
+  order = {};
+  for (std::size_t first = 0; first < n;) {
+    std::size_t last = first + 1;
+    while (last < n && sorted[last].key[0] == sorted[first].key[0] &&
+           sorted[last].key[1] == sorted[first].key[1])
+      ++last;
+    if (last - first > 1)
+      std::stable_sort(sorted.begin() + std::ptrdiff_t(first), sorted.begin() + std::ptrdiff_t(last),
+                       [&compare](const Line& a, const Line& b) { return compare(a, b) < 0; });
+    first = last;
+  }
+  lines_ = std::move(sorted);
 }
 
 std::vector<ListEntry> CompactList::toEntries() const {
@@ -120,9 +158,15 @@ std::vector<ListEntry> CompactList::toEntries() const {
 CompactResult ListRecordsCompact(const QString& path, const ListLine& line, const RecordTest& test,
                                  bool sorted) {
   CompactResult result;
-  result.ok = ScanRecords(path, line.recordSize(), [&](const char* record, qint64 index) {
-    if (test(record)) result.lines.append(line, record, index);
-  });
+  result.ok = ScanRecords(
+      path, line.recordSize(),
+      [&](const char* record, qint64 index) {
+        if (test(record)) result.lines.append(line, record, index);
+      },
+      [&](qint64 count) {
+        // Room for a whole list at a guess of the lines' length, so the block is seldom moved.
+        result.lines.reserve(count, count * std::min(line.longest(), 160));
+      });
   if (sorted) result.lines.sort();
   return result;
 }
