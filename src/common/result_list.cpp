@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <algorithm>
-#include <functional>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "common/cp1252.h"
 #include "common/record.h"
@@ -21,13 +23,11 @@ char16_t FoldAZ(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a'
 // archive is opened as every window opens it (a missing one is created empty); the records are
 // then read in large blocks. False when the file could not be opened or read.
 template <class Visit>
-bool ScanRecords(const QString& path, int recordSize, Visit&& visit,
-                 const std::function<void(qint64)>& counted = {}) {
+bool ScanRecords(const QString& path, int recordSize, Visit&& visit) {
   RecordFile archive(path, recordSize);
   if (!archive.open()) return false;
   const qint64 count = archive.count();
   if (count <= 0) return count == 0;
-  if (counted) counted(count);
   const qint64 perBlock = std::max<qint64>(1, kBlockBytes / recordSize);
   const std::unique_ptr<char[]> block(new char[std::size_t(perBlock * recordSize)]);
   for (qint64 first = 0; first < count; first += perBlock) {
@@ -155,18 +155,111 @@ std::vector<ListEntry> CompactList::toEntries() const {
   return entries;
 }
 
+namespace {
+
+// Builds the lines of the blocks handed to it, in their order, on a thread of its own, while
+// the caller reads the next block: the reading and the lines' making overlap.
+class LineMaker {
+ public:
+  LineMaker(const ListLine& line, CompactList& lines)
+      : line_(line), lines_(lines), thread_([this] { run(); }) {}
+  ~LineMaker() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  // Hands over `block` with the listed records at the given places; returns once the block
+  // handed before it is finished, so that its buffer may be read into again.
+  void hand(const char* block, qint64 first, std::vector<int> listed) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+    block_ = block;
+    first_ = first;
+    listed_ = std::move(listed);
+    busy_ = true;
+    changed_.notify_all();
+  }
+  void finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return busy_ || done_; });
+      if (!busy_) return;
+      lock.unlock();
+      const int size = line_.recordSize();
+      for (int at : listed_) lines_.append(line_, block_ + qint64(at) * size, first_ + at);
+      lock.lock();
+      busy_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  const ListLine& line_;
+  CompactList& lines_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  const char* block_ = nullptr;
+  qint64 first_ = 0;
+  std::vector<int> listed_;
+  bool busy_ = false;
+  bool done_ = false;
+  std::thread thread_;  // last: it starts once the rest is ready
+};
+
+}  // namespace
+
 CompactResult ListRecordsCompact(const QString& path, const ListLine& line, const RecordTest& test,
                                  bool sorted) {
   CompactResult result;
-  result.ok = ScanRecords(
-      path, line.recordSize(),
-      [&](const char* record, qint64 index) {
-        if (test(record)) result.lines.append(line, record, index);
-      },
-      [&](qint64 count) {
-        // Room for a whole list at a guess of the lines' length, so the block is seldom moved.
-        result.lines.reserve(count, count * std::min(line.longest(), 160));
-      });
+  const int size = line.recordSize();
+  RecordFile archive(path, size);
+  if (!archive.open()) {
+    result.ok = false;
+    return result;
+  }
+  const qint64 count = archive.count();
+  if (count <= 0) {
+    result.ok = count == 0;
+    return result;
+  }
+  // Room for a whole list at a guess of the lines' length, so the block is seldom moved.
+  result.lines.reserve(count, count * std::min(line.longest(), 160));
+  const qint64 perBlock = std::max<qint64>(1, kBlockBytes / size);
+  // Two buffers: one is read into while the lines of the other are made. The test runs here,
+  // on the caller's thread, as the windows' tests expect.
+  std::vector<char> buffers[2] = {std::vector<char>(std::size_t(perBlock * size)),
+                                  std::vector<char>(std::size_t(perBlock * size))};
+  LineMaker maker(line, result.lines);
+  int current = 0;
+  for (qint64 first = 0; first < count; first += perBlock, current ^= 1) {
+    const qint64 n = std::min(perBlock, count - first);
+    char* block = buffers[current].data();
+    if (!archive.readRecords(block, n)) {
+      result.ok = false;
+      break;
+    }
+    std::vector<int> listed;
+    listed.reserve(std::size_t(n));
+    for (qint64 i = 0; i < n; ++i)
+      if (test(block + i * size)) listed.push_back(int(i));
+    if (listed.size() * 8 < std::size_t(n)) {
+      // A few lines are made sooner here than handed over.
+      maker.finish();
+      for (int at : listed) result.lines.append(line, block + qint64(at) * size, first + at);
+    } else {
+      maker.hand(block, first, std::move(listed));
+    }
+  }
+  maker.finish();
   if (sorted) result.lines.sort();
   return result;
 }
