@@ -21,6 +21,31 @@ QString EscapeCellText(const QString& text) {
   return out;
 }
 
+namespace {
+// EscapeCellText in the western code page, appended to `out`; a text of plain ASCII, as most
+// cells are, goes straight in without a text in between.
+void AppendCellBytes(QByteArray& out, const QString& text) {
+  const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i)
+    if (p[i] >= 0x80) {
+      out += ToCp1252(EscapeCellText(text));
+      return;
+    }
+  for (qsizetype i = 0; i < n; ++i) {
+    switch (p[i]) {
+      case u'&': out += "&amp;"; break;
+      case u'<': out += "&lt;"; break;
+      case u'>': out += "&gt;"; break;
+      case u'"': out += "&quot;"; break;
+      case u'\r': out += "&#13;"; break;
+      case u'\n': out += "&#10;"; break;
+      default: out += char(p[i]);
+    }
+  }
+}
+}  // namespace
+
 QByteArray ExcelHtmlHead(const QString& sheetName, std::span<const SheetHeader> header) {
   QString doc;
   doc += QLatin1String(
@@ -59,7 +84,7 @@ void AppendExcelHtmlRow(QByteArray& out, std::span<const SheetHeader> header,
     // ignores the table's text marker.
     out += right ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
                  : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
-    out += ToCp1252(EscapeCellText(Trim(row[i])));
+    AppendCellBytes(out, Trim(row[i]));
     out += "</td>";
   }
   out += "</tr>";
