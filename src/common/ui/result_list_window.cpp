@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 
@@ -43,6 +44,7 @@ constexpr int kCriteriaLeft[] = {30, 510};
 constexpr int kCriteriaWidth = 460;
 constexpr int kEditHeight = 28;
 constexpr QPoint kWaitNotice{30, 556};
+constexpr unsigned long kReleaseDelayMs = 300;
 
 const char* const kResultInstructions[] = {
     "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere "
@@ -141,7 +143,12 @@ void ResultListModel::releaseLater() {
   auto* lines = new CompactList(std::move(lines_));
   lines_ = {};
   endResetModel();
-  QThreadPool::globalInstance()->start([lines] { delete lines; });
+  // Giving a long list's memory back to the system holds up the program's own allocations
+  // meanwhile: it waits until the window is gone and the caller has drawn the pick.
+  QThreadPool::globalInstance()->start([lines] {
+    QThread::msleep(kReleaseDelayMs);
+    delete lines;
+  });
 }
 
 void ResultListModel::setEntries(std::vector<ListEntry> entries) {
