@@ -84,7 +84,7 @@ run: build-program
 	@env --default-signal=INT bash scripts/run-desktop.sh $(PROGRAM_DIR)
 
 bench: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_criteria_search && \
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_list_speed && \
 	  $(BUILD)/bench/bench_append && QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_planner_board
 
 # The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own.

@@ -52,6 +52,11 @@ ListResult CriteriaSearch(const QString& path, const RecordLayout& layout,
   return ListRecords(path, line, CriteriaTest(layout, criteria));
 }
 
+CompactResult CriteriaSearchCompact(const QString& path, const RecordLayout& layout,
+                                    std::span<const Criterion> criteria, const ListLine& line) {
+  return ListRecordsCompact(path, line, CriteriaTest(layout, criteria));
+}
+
 QString SearchCountText(qsizetype lines) {
   return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lines);
 }

@@ -42,5 +42,9 @@ class CriteriaTest {
 ListResult CriteriaSearch(const QString& path, const RecordLayout& layout,
                           std::span<const Criterion> criteria, const ListLine& line);
 
+// The same, kept compact.
+CompactResult CriteriaSearchCompact(const QString& path, const RecordLayout& layout,
+                                    std::span<const Criterion> criteria, const ListLine& line);
+
 // The finders' count line: "Il presente riepilogo contiene N schede.".
 QString SearchCountText(qsizetype lines);

@@ -44,15 +44,31 @@ void Sort(std::vector<Keyed>& list, qsizetype left, qsizetype right) {
 
 }  // namespace
 
+std::vector<qsizetype> SortedKeyOrder(std::vector<QString> keys) {
+  const qsizetype n = qsizetype(keys.size());
+  std::vector<qsizetype> order;
+  order.reserve(keys.size());
+  if (n < 2) {
+    for (qsizetype r = 0; r < n; ++r) order.push_back(r);
+    return order;
+  }
+  std::vector<Keyed> list;
+  list.reserve(std::size_t(n));
+  for (qsizetype r = 0; r < n; ++r) list.push_back({std::move(keys[std::size_t(r)]), r});
+  keys = {};
+  Sort(list, 0, n - 1);
+  for (const Keyed& k : list) order.push_back(k.row);
+  return order;
+}
+
 void SortGridByColumn(QList<QStringList>& rows, int column) {
   const qsizetype n = rows.size();
   if (n < 2) return;
-  std::vector<Keyed> list;
-  list.reserve(std::size_t(n));
-  for (qsizetype r = 0; r < n; ++r) list.push_back({rows[r].value(column), r});
-  Sort(list, 0, n - 1);
+  std::vector<QString> keys;
+  keys.reserve(std::size_t(n));
+  for (qsizetype r = 0; r < n; ++r) keys.push_back(rows[r].value(column));
   QList<QStringList> sorted;
   sorted.reserve(n);
-  for (const Keyed& k : list) sorted.append(rows[k.row]);
+  for (qsizetype r : SortedKeyOrder(std::move(keys))) sorted.append(rows[r]);
   rows = std::move(sorted);
 }

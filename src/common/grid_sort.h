@@ -2,6 +2,7 @@
 // Sorting the rows of a grid by the texts of one column, each row moving as a whole.
 #include <QList>
 #include <QStringList>
+#include <vector>
 
 // Compares two keys as the user's locale does, without regard to case.
 int CompareGridKeys(const QString& a, const QString& b);
@@ -10,3 +11,7 @@ int CompareGridKeys(const QString& a, const QString& b);
 // Hoare's quicksort. It is not stable: rows whose keys compare equal end in the order the
 // partitioning leaves them, which the windows that list by these keys show as it is.
 void SortGridByColumn(QList<QStringList>& rows, int column);
+
+// The same order for rows kept elsewhere: the positions of `keys` as SortGridByColumn would
+// leave the rows they stand for.
+std::vector<qsizetype> SortedKeyOrder(std::vector<QString> keys);

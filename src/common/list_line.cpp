@@ -79,7 +79,11 @@ QString ListLine::operator()(const char* record) const {
   // is built with one allocation per line and no text per field.
   thread_local std::vector<QChar> scratch;
   if (scratch.size() < std::size_t(longest_)) scratch.resize(std::size_t(longest_));
-  QChar* const begin = scratch.data();
+  return QString(scratch.data(), write(scratch.data(), record));
+}
+
+int ListLine::write(QChar* into, const char* record) const {
+  QChar* const begin = into;
   QChar* out = begin;
   for (const Part& part : parts_) {
     if (part.width == kLineText) {
@@ -96,5 +100,5 @@ QString ListLine::operator()(const char* record) const {
     if (out > end) out = end;
     while (out < end) *out++ = QLatin1Char(' ');
   }
-  return QString(begin, out - begin);
+  return int(out - begin);
 }

@@ -36,6 +36,9 @@ class ListLine {
 
   // The line of one record; `record` holds the layout's size in bytes.
   QString operator()(const char* record) const;
+  // The same line written at `into`, which has room for longest() characters; its length.
+  int write(QChar* into, const char* record) const;
+  int longest() const { return longest_; }
   int recordSize() const { return recordSize_; }
 
  private:

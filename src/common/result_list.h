@@ -40,6 +40,47 @@ struct ListResult {
 ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test,
                        bool sorted = true);
 
+// Result lines kept compact: every text in one block, each line with its record and the first
+// characters of its sort key worked out once, so that listing a whole archive costs little more
+// than reading it.
+class CompactList {
+ public:
+  qsizetype size() const { return qsizetype(lines_.size()); }
+  bool empty() const { return lines_.empty(); }
+  QString line(qsizetype i) const;
+  qint64 record(qsizetype i) const { return lines_[std::size_t(i)].record; }
+  ListEntry entry(qsizetype i) const { return {line(i), record(i)}; }
+
+  void append(const QString& line, qint64 record);
+  // The line of `record` built in place by `line`.
+  void append(const ListLine& line, const char* record, qint64 index);
+  void remove(qsizetype i) { lines_.erase(lines_.begin() + i); }
+  void reserve(qsizetype lines, qsizetype characters);
+  // In the order of ListLineLess; equal lines keep their order.
+  void sort();
+  std::vector<ListEntry> toEntries() const;
+
+ private:
+  struct Line {
+    quint64 key[2];  // the first eight characters, A-Z folded, zero beyond the end
+    quint32 offset;
+    quint32 length;
+    qint64 record;
+  };
+  void keyLine(Line& l) const;
+
+  std::vector<char16_t> text_;
+  std::vector<Line> lines_;
+};
+
+struct CompactResult {
+  CompactList lines;
+  bool ok = true;  // as ListResult's
+};
+// ListRecords' lines, kept compact.
+CompactResult ListRecordsCompact(const QString& path, const ListLine& line, const RecordTest& test,
+                                 bool sorted = true);
+
 // Lets through the records whose field, trimmed, is exactly `value`.
 RecordTest FieldIs(const RecordLayout& layout, std::string_view field, const QString& value);
 

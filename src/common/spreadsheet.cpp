@@ -21,8 +21,32 @@ QString EscapeCellText(const QString& text) {
   return out;
 }
 
-QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHeader> header,
-                             const QList<QStringList>& rows) {
+namespace {
+// EscapeCellText in the western code page, appended to `out`; a text of plain ASCII, as most
+// cells are, goes straight in without a text in between.
+void AppendCellBytes(QByteArray& out, const QString& text) {
+  const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i)
+    if (p[i] >= 0x80) {
+      out += ToCp1252(EscapeCellText(text));
+      return;
+    }
+  for (qsizetype i = 0; i < n; ++i) {
+    switch (p[i]) {
+      case u'&': out += "&amp;"; break;
+      case u'<': out += "&lt;"; break;
+      case u'>': out += "&gt;"; break;
+      case u'"': out += "&quot;"; break;
+      case u'\r': out += "&#13;"; break;
+      case u'\n': out += "&#10;"; break;
+      default: out += char(p[i]);
+    }
+  }
+}
+}  // namespace
+
+QByteArray ExcelHtmlHead(const QString& sheetName, std::span<const SheetHeader> header) {
   QString doc;
   doc += QLatin1String(
       "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
@@ -48,19 +72,29 @@ QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHead
                .arg(cell.width)
                .arg(EscapeCellText(QString::fromUtf8(cell.text)));
   doc += QLatin1String("</tr>");
-  for (const QStringList& row : rows) {
-    doc += QLatin1String("<tr>");
-    for (qsizetype i = 0; i < row.size(); ++i) {
-      const bool right = i < qsizetype(header.size()) && header[std::size_t(i)].alignRight;
-      // The text format code keeps codes such as "00184" text in LibreOffice as well, which
-      // ignores the table's text marker.
-      doc += QLatin1String(right ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
-                                 : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">") +
-             EscapeCellText(Trim(row[i])) +
-             QLatin1String("</td>");
-    }
-    doc += QLatin1String("</tr>");
-  }
-  doc += QLatin1String("</table></body></html>");
   return ToCp1252(doc);
+}
+
+void AppendExcelHtmlRow(QByteArray& out, std::span<const SheetHeader> header,
+                        const QStringList& row) {
+  out += "<tr>";
+  for (qsizetype i = 0; i < row.size(); ++i) {
+    const bool right = i < qsizetype(header.size()) && header[std::size_t(i)].alignRight;
+    // The text format code keeps codes such as "00184" text in LibreOffice as well, which
+    // ignores the table's text marker.
+    out += right ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
+                 : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+    AppendCellBytes(out, Trim(row[i]));
+    out += "</td>";
+  }
+  out += "</tr>";
+}
+
+QByteArray ExcelHtmlTail() { return QByteArrayLiteral("</table></body></html>"); }
+
+QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHeader> header,
+                             const QList<QStringList>& rows) {
+  QByteArray doc = ExcelHtmlHead(sheetName, header);
+  for (const QStringList& row : rows) AppendExcelHtmlRow(doc, header, row);
+  return doc + ExcelHtmlTail();
 }

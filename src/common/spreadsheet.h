@@ -21,3 +21,11 @@ QString EscapeCellText(const QString& text);
 // `rows` with each cell trimmed. Every cell is escaped.
 QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHeader> header,
                              const QList<QStringList>& rows);
+
+// The same document in pieces, for a writer that streams it row by row: the head (up to the
+// header row), one data row appended to `out`, the tail. Head, rows and tail in a row make
+// exactly ExcelHtmlDocument's bytes.
+QByteArray ExcelHtmlHead(const QString& sheetName, std::span<const SheetHeader> header);
+void AppendExcelHtmlRow(QByteArray& out, std::span<const SheetHeader> header,
+                        const QStringList& row);
+QByteArray ExcelHtmlTail();

@@ -157,6 +157,55 @@ TEST_F(CustomerExportTest, CellsEditedInTheGridReachTheFileButNotTheArchive) {
   EXPECT_EQ(ReadFileBytes(folder.file(QStringLiteral("Clienti.pro"))), archive);
 }
 
+TEST_F(CustomerExportTest, EditsBeforeAndAfterScrollingKeepTheFileByteForByte) {
+  // Enough customers for several read blocks and more rows than the grid keeps at a time.
+  constexpr int kCustomers = 1500;
+  {
+    RecordFile archive(folder.file(QString::fromUtf8(kCustomerArchive)), kCustomerLayout.size());
+    ASSERT_TRUE(archive.open());
+    RecordBuffer record(kCustomerLayout);
+    for (int i = 0; i < kCustomers; ++i) {
+      record.bytes().fill('\0');
+      record.setText("Cognome", QStringLiteral("Cliente%1").arg(i));
+      record.setText("Note", QStringLiteral("nota %1").arg(i));
+      ASSERT_TRUE(archive.append(record.bytes()));
+    }
+  }
+  QList<QStringList> expected;
+  for (int i = 0; i < kCustomers; ++i)
+    expected.append(Cells({{1, qPrintable(QStringLiteral("Cliente%1").arg(i))},
+                           {24, qPrintable(QStringLiteral("nota %1").arg(i))}}));
+  const struct {
+    int row;
+    int column;  // of the grid
+    const char* text;
+  } edits[] = {{0, 24, "prima"}, {1, 6, "Città <nuova>"}, {700, 24, ""},
+               {kCustomers - 1, 24, "ultima & sola"}, {3, 24, "poi cambiata"}};
+  run([&](TfrmExpClienti& w) {
+    QAbstractItemModel* model = w.grid()->model();
+    ASSERT_EQ(model->rowCount(), kCustomers);
+    // Edits at the top, then the grid runs to the bottom and back, then more edits.
+    for (int e = 0; e < 3; ++e)
+      ASSERT_TRUE(model->setData(model->index(edits[e].row, edits[e].column),
+                                 QString::fromUtf8(edits[e].text)));
+    for (int r = 0; r < kCustomers; r += 97) EXPECT_EQ(GridRow(w, r)[0], QString::number(r + 1));
+    w.grid()->scrollToBottom();
+    QApplication::processEvents();
+    for (int e = 3; e < 5; ++e)
+      ASSERT_TRUE(model->setData(model->index(edits[e].row, edits[e].column),
+                                 QString::fromUtf8(edits[e].text)));
+    w.grid()->scrollToTop();
+    QApplication::processEvents();
+    for (const auto& edit : edits)
+      EXPECT_EQ(GridRow(w, edit.row)[edit.column], QString::fromUtf8(edit.text)) << edit.row;
+    EXPECT_EQ(GridRow(w, 2)[24], QStringLiteral("nota 2"));
+    w.cmdEsportaClick();
+  });
+  for (const auto& edit : edits)
+    expected[edit.row][edit.column - 1] = EscapeCellText(QString::fromUtf8(edit.text));
+  EXPECT_EQ(file(), ExpectedDocument(expected));
+}
+
 TEST_F(CustomerExportTest, QuestionsDecideWhatIsWrittenAndOpened) {
   const QString path = folder.file(QStringLiteral("Clienti.xls"));
   const QString question = QStringLiteral(

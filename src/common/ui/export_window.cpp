@@ -1,11 +1,17 @@
 #include "common/ui/export_window.h"
 
 #include <QAbstractTableModel>
+#include <QCache>
+#include <QHash>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
 
 #include "common/grid_sort.h"
 #include "common/program_folder.h"
@@ -34,43 +40,99 @@ constexpr CommandHint kHints[] = {
     {"cmdEsci", "Esci da questo ambiente di lavoro."},
 };
 
-// The grid's cells: column 0 the row number, then one column per exported value.
+// The grid's cells: column 0 the row number, then one column per exported value. The rows
+// are not held: the model keeps the listed records' indexes (none when it lists the whole
+// archive) and reads the rows the grid shows straight from the archive, a few hundred of them
+// kept at a time. The cells the user edits live beside them and win over the archive's.
 class ExportModel final : public QAbstractTableModel {
  public:
   ExportModel(const ExportWindowSetup& setup, QObject* parent)
-      : QAbstractTableModel(parent), setup_(setup) {
-    setRowCount(ExportWindow::kDesignRows);
+      : QAbstractTableModel(parent), setup_(setup), record_(*setup.source.layout) {
+    // The columns' pieces with their fields found once: a row is built without a lookup.
+    for (const ExportColumn& column : setup_.columns) {
+      std::vector<Piece> pieces;
+      for (const ValuePiece& piece : column.value)
+        pieces.push_back(piece.named ? Piece{FieldOf(piece.text), {}}
+                                     : Piece{-1, QString::fromUtf8(piece.text)});
+      pieces_.push_back(std::move(pieces));
+    }
+    setBlankRows(ExportWindow::kDesignRows);
   }
 
-  void setRowCount(int rows) {
-    beginResetModel();
-    rows_ = QList<QStringList>(rows, QStringList(columnCount()));
-    endResetModel();
+  // Rows without a record behind them (the grid before it is filled, an empty archive).
+  void setBlankRows(int rows) { reset(nullptr, rows, {}, {}); }
+  // The listed records: row r shows record `records[r]` (record r when `records` is empty),
+  // numbered `numbers[r]` (r + 1 when `numbers` is empty).
+  void setRecords(std::unique_ptr<RecordFile> archive, qint64 rows, std::vector<qint64> records,
+                  std::vector<qint64> numbers) {
+    reset(std::move(archive), rows, std::move(records), std::move(numbers));
   }
-  void setRow(int row, const QStringList& cells) {
-    rows_[row] = cells;
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+
+  // The exported values of a record, columns 1 to n.
+  QStringList valuesOf(const RecordBuffer& record) const {
+    QStringList cells;
+    cells.reserve(qsizetype(setup_.columns.size()));
+    for (std::size_t c = 0; c < setup_.columns.size(); ++c) {
+      if (setup_.columns[c].compute) {
+        cells.append(setup_.columns[c].compute(record));
+        continue;
+      }
+      // As BuildValue makes it: each field trimmed, the fixed texts as they stand.
+      QString value;
+      for (const Piece& piece : pieces_[c]) value += piece.field >= 0 ? Trim(record.text(piece.field)) : piece.fixed;
+      cells.append(value);
+    }
+    return cells;
   }
-  const QList<QStringList>& rows() const { return rows_; }
-  void setRows(QList<QStringList> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+
+  // Hands every row, as the file gets it (columns 1 to n, the edits in), to `use` in the
+  // grid's order; the records are read block by block where the order allows. False when a
+  // record could not be read (`readFailed` says so) or `use` gave up.
+  bool forEachRow(const std::function<bool(const QStringList&)>& use, bool* readFailed) const {
+    *readFailed = false;
+    const int size = setup_.source.layout->size();
+    if (!archive_) {
+      for (qint64 r = 0; r < rows_; ++r)
+        if (!use(withEdits(r, QStringList(columnCount() - 1), 1))) return false;
+      return true;
+    }
+    const bool ascending = std::is_sorted(records_.begin(), records_.end());
+    const qint64 perBlock = ascending ? std::max<qint64>(1, (qint64(1) << 20) / size) : 1;
+    std::vector<char> block(std::size_t(perBlock * size));
+    qint64 first = -1, held = 0;  // the records in `block`
+    RecordBuffer record(*setup_.source.layout);
+    for (qint64 r = 0; r < rows_; ++r) {
+      const qint64 index = recordOf(r);
+      if (index < first || index >= first + held) {
+        const qint64 last = ascending ? (records_.empty() ? rows_ : records_.back() + 1) : index + 1;
+        held = std::min(perBlock, last - index);
+        first = index;
+        if (!archive_->seek(index) || !archive_->readRecords(block.data(), held)) {
+          *readFailed = true;
+          return false;
+        }
+      }
+      std::memcpy(record.bytes().data(), block.data() + (index - first) * size, std::size_t(size));
+      if (!use(withEdits(r, valuesOf(record), 1))) return false;
+    }
+    return true;
   }
 
   int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : int(rows_);
   }
   int columnCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : int(setup_.columns.size()) + 1;
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    return rows_.at(index.row()).at(index.column());
+    if (const auto edit = edits_.constFind(key(index.row(), index.column())); edit != edits_.cend())
+      return *edit;
+    return shownRow(index.row()).value(index.column());
   }
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    rows_[index.row()][index.column()] = value.toString();
+    edits_.insert(key(index.row(), index.column()), value.toString());
     emit dataChanged(index, index);
     return true;
   }
@@ -87,8 +149,67 @@ class ExportModel final : public QAbstractTableModel {
   }
 
  private:
+  static constexpr int kShownRows = 512;
+  struct Piece {
+    int field;      // of the layout; -1 for a fixed text
+    QString fixed;
+  };
+
+  int FieldOf(const char* name) const {
+    const int index = setup_.source.layout->indexOf(name);
+    if (index < 0) qFatal("%s: no field %s in the record layout", setup_.objectName, name);
+    return index;
+  }
+
+  static quint64 key(qint64 row, int column) { return (quint64(row) << 16) | quint64(column); }
+
+  void reset(std::unique_ptr<RecordFile> archive, qint64 rows, std::vector<qint64> records,
+             std::vector<qint64> numbers) {
+    beginResetModel();
+    archive_ = std::move(archive);
+    rows_ = rows;
+    records_ = std::move(records);
+    numbers_ = std::move(numbers);
+    edits_.clear();
+    shown_.clear();
+    endResetModel();
+  }
+
+  qint64 recordOf(qint64 row) const { return records_.empty() ? row : records_[std::size_t(row)]; }
+
+  // `cells` with the user's edits put in; its first cell is grid column `firstColumn`.
+  QStringList withEdits(qint64 row, QStringList cells, int firstColumn) const {
+    if (edits_.isEmpty()) return cells;
+    for (qsizetype c = 0; c < cells.size(); ++c)
+      if (const auto edit = edits_.constFind(key(row, int(c) + firstColumn)); edit != edits_.cend())
+        cells[c] = *edit;
+    return cells;
+  }
+
+  // The archive's cells of a row, number first; empty cells for a row without a record or
+  // one that cannot be read now.
+  const QStringList& shownRow(int row) const {
+    if (const QStringList* cells = shown_.object(row)) return *cells;
+    auto* cells = new QStringList;
+    if (archive_ && archive_->seek(recordOf(row)) && archive_->read(record_.bytes())) {
+      *cells = valuesOf(record_);
+      cells->prepend(QString::number(numbers_.empty() ? row + 1 : numbers_[std::size_t(row)]));
+    } else {
+      *cells = QStringList(columnCount());
+    }
+    shown_.insert(row, cells);
+    return *cells;
+  }
+
   const ExportWindowSetup& setup_;
-  QList<QStringList> rows_;
+  std::vector<std::vector<Piece>> pieces_;  // per column
+  std::unique_ptr<RecordFile> archive_;
+  qint64 rows_ = 0;
+  std::vector<qint64> records_;
+  std::vector<qint64> numbers_;
+  QHash<quint64, QString> edits_;
+  mutable RecordBuffer record_;
+  mutable QCache<int, QStringList> shown_{kShownRows};
 };
 
 }  // namespace
@@ -235,8 +356,8 @@ void ExportWindow::FormShow() {
 ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
   auto* model = static_cast<ExportModel*>(grdRecords_->model());
   filled_ = false;
-  RecordFile file(setup_.source.path(this), setup_.source.recordSize());
-  const qint64 count = file.open() ? file.count() : -1;
+  auto file = std::make_unique<RecordFile>(setup_.source.path(this), setup_.source.recordSize());
+  const qint64 count = file->open() ? file->count() : -1;
   if (count < 0) {
     PlainMessageBox(ArchiveAccessError);
     return Filled::Failed;
@@ -246,39 +367,65 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
     return Filled::EmptyArchive;
   }
   const ExportRecordTest test = setup_.filter ? setup_.filter(chosen) : ExportRecordTest();
+  if (!test && !setup_.stopAt && setup_.sortColumn <= 0) {
+    model->setRecords(std::move(file), count, {}, {});
+    filled_ = true;
+    return Filled::Done;
+  }
+  // Only the listed records' indexes are kept, and for a sort the texts it orders by.
+  const int size = setup_.source.recordSize();
+  const qint64 perBlock = std::max<qint64>(1, (qint64(1) << 20) / size);
+  std::vector<char> block(std::size_t(perBlock * size));
   RecordBuffer record(*setup_.source.layout);
-  QList<QStringList> rows;
+  std::vector<qint64> listed;
+  std::vector<QString> keys;
   bool stopped = false;
-  for (int index = 0; index < count; ++index) {
+  for (qint64 first = 0; first < count && !stopped; first += perBlock) {
+    const qint64 n = std::min(perBlock, count - first);
     // A grid read only in part would export as if the rest of the archive were empty.
-    if (!file.seek(index) || !file.read(record.bytes())) {
-      model->setRowCount(kDesignRows);
+    if (!file->seek(first) || !file->readRecords(block.data(), n)) {
+      model->setBlankRows(kDesignRows);
       PlainMessageBox(ArchiveAccessError);
       return Filled::Failed;
     }
-    if (setup_.stopAt && setup_.stopAt(record)) {
-      stopped = true;
-      break;
+    for (qint64 i = 0; i < n; ++i) {
+      std::memcpy(record.bytes().data(), block.data() + i * size, std::size_t(size));
+      if (setup_.stopAt && setup_.stopAt(record)) {
+        stopped = true;
+        break;
+      }
+      if (test && !test(record)) continue;
+      listed.push_back(first + i);
+      if (setup_.sortColumn > 0)
+        keys.push_back(model->valuesOf(record).value(setup_.sortColumn - 1));
     }
-    if (test && !test(record)) continue;
-    QStringList cells{QString::number(rows.size() + 1)};
-    for (const ExportColumn& column : setup_.columns)
-      cells.append(column.compute ? column.compute(record)
-                                  : BuildValue(column.value, [&record](const QString& field) {
-                                      return record.text(field.toStdString());
-                                    }));
-    rows.append(cells);
   }
-  if (setup_.sortColumn > 0 && !stopped) SortGridByColumn(rows, setup_.sortColumn);
-  model->setRows(std::move(rows));
+  const qint64 rows = qint64(listed.size());
+  if (setup_.sortColumn > 0 && !stopped) {
+    std::vector<qint64> records, numbers;
+    records.reserve(listed.size());
+    numbers.reserve(listed.size());
+    for (qsizetype position : SortedKeyOrder(std::move(keys))) {
+      records.push_back(listed[std::size_t(position)]);
+      numbers.push_back(position + 1);
+    }
+    model->setRecords(std::move(file), rows, std::move(records), std::move(numbers));
+  } else {
+    model->setRecords(std::move(file), rows, std::move(listed), {});
+  }
   filled_ = true;
   return Filled::Done;
 }
 
 QList<QStringList> ExportWindow::exportedRows() const {
   QList<QStringList> rows;
-  for (const QStringList& cells : static_cast<ExportModel*>(grdRecords_->model())->rows())
-    rows.append(cells.mid(1));
+  bool readFailed = false;
+  static_cast<ExportModel*>(grdRecords_->model())->forEachRow(
+      [&rows](const QStringList& cells) {
+        rows.append(cells);
+        return true;
+      },
+      &readFailed);
   return rows;
 }
 
@@ -292,11 +439,27 @@ void ExportWindow::cmdEsportaClick() {
     header.push_back({column.fileHeader ? column.fileHeader : column.header, column.fileWidth,
                       column.alignRight});
   const QString path = ProgramFile(QString::fromUtf8(setup_.fileName));
-  const QByteArray document =
-      ExcelHtmlDocument(QString::fromUtf8(setup_.sheetName), header, exportedRows());
+  const auto* model = static_cast<const ExportModel*>(grdRecords_->model());
+  // Row by row from the archive into the file: the document is never whole in memory.
+  bool readFailed = false;
   QString reason;
-  if (!ReplaceFileContents(path, document, &reason)) {
-    PlainMessageBox(kExportAccessError);
+  const bool written = ReplaceFileWith(
+      path,
+      [&](WholeFileWriter& out) {
+        if (!out.write(ExcelHtmlHead(QString::fromUtf8(setup_.sheetName), header))) return false;
+        QByteArray row;
+        const bool rowsWritten = model->forEachRow(
+            [&](const QStringList& cells) {
+              row.clear();
+              AppendExcelHtmlRow(row, header, cells);
+              return out.write(row);
+            },
+            &readFailed);
+        return rowsWritten && out.write(ExcelHtmlTail());
+      },
+      &reason);
+  if (!written) {
+    PlainMessageBox(readFailed ? ArchiveAccessError : kExportAccessError);
     return;
   }
   if (ConfirmBox(kExportDone) && setup_.open) setup_.open(QLatin1Char('"') + path + QLatin1Char('"'));

@@ -10,6 +10,8 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 
 #include "common/criteria_search.h"
@@ -42,6 +44,7 @@ constexpr int kCriteriaLeft[] = {30, 510};
 constexpr int kCriteriaWidth = 460;
 constexpr int kEditHeight = 28;
 constexpr QPoint kWaitNotice{30, 556};
+constexpr unsigned long kReleaseDelayMs = 300;
 
 const char* const kResultInstructions[] = {
     "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere "
@@ -131,25 +134,44 @@ ResultListModel::ResultListModel(QObject* parent, int itemWidth)
 void ResultListModel::removeEntry(int row) {
   if (row < 0 || row >= rowCount()) return;
   beginRemoveRows({}, row, row);
-  entries_.erase(entries_.begin() + row);
+  lines_.remove(row);
   endRemoveRows();
 }
 
-void ResultListModel::setEntries(std::vector<ListEntry> entries) {
+void ResultListModel::releaseLater() {
   beginResetModel();
-  entries_ = std::move(entries);
+  auto* lines = new CompactList(std::move(lines_));
+  lines_ = {};
+  endResetModel();
+  // Giving a long list's memory back to the system holds up the program's own allocations
+  // meanwhile: it waits until the window is gone and the caller has drawn the pick.
+  QThreadPool::globalInstance()->start([lines] {
+    QThread::msleep(kReleaseDelayMs);
+    delete lines;
+  });
+}
+
+void ResultListModel::setEntries(std::vector<ListEntry> entries) {
+  CompactList lines;
+  for (const ListEntry& e : entries) lines.append(e.line, e.record);
+  setLines(std::move(lines));
+}
+
+void ResultListModel::setLines(CompactList lines) {
+  beginResetModel();
+  lines_ = std::move(lines);
   endResetModel();
 }
 
 int ResultListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(entries_.size());
+  return parent.isValid() ? 0 : int(lines_.size());
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return entry(index.row()).line;
+      return lines_.line(index.row());
     case Qt::FontRole:
       return font_;
     case Qt::ForegroundRole:
@@ -242,15 +264,17 @@ void ResultListWindow::FormShow() {
   txtTrova_->clear();
 }
 
-void ResultListWindow::FormClose() { model_->clear(); }
+void ResultListWindow::FormClose() { model_->releaseLater(); }
 
 void ResultListWindow::showEntries(std::vector<ListEntry> entries) {
   model_->setEntries(std::move(entries));
 }
 
+void ResultListWindow::showLines(CompactList lines) { model_->setLines(std::move(lines)); }
+
 bool ResultListWindow::listArchive(const RecordTest& test) {
-  ListResult result = ListRecords(archivePath(), line_, test, !setup_.fileOrder);
-  showEntries(std::move(result.entries));
+  CompactResult result = ListRecordsCompact(archivePath(), line_, test, !setup_.fileOrder);
+  showLines(std::move(result.lines));
   return result.ok;
 }
 
@@ -384,9 +408,10 @@ void FinderWindow::btnCercaClick() {
   for (std::size_t i = 0; i < criteria_.size(); ++i)
     criteria.push_back({criteria_[i]->text(), setup().criteria[i].field});
   lblConta_->setText(QString::number(CountCriteria(criteria)));
-  ListResult result = CriteriaSearch(archivePath(), *setup().source.layout, criteria, line());
-  const qsizetype found = qsizetype(result.entries.size());
-  showEntries(std::move(result.entries));
+  CompactResult result =
+      CriteriaSearchCompact(archivePath(), *setup().source.layout, criteria, line());
+  const qsizetype found = result.lines.size();
+  showLines(std::move(result.lines));
   if (!result.ok) {
     // The criteria stay for another try; the wait notice would say the search goes on.
     lblAttendere_->hide();

@@ -34,16 +34,20 @@ class ResultListModel final : public QAbstractListModel {
 
   explicit ResultListModel(QObject* parent, int itemWidth = kItemWidth);
   void setEntries(std::vector<ListEntry> entries);
-  void clear() { setEntries({}); }
+  void setLines(CompactList lines);
+  void clear() { setLines({}); }
+  // Empties the list at once but frees its lines on another thread: closing a long list costs
+  // the click that closed it nothing.
+  void releaseLater();
   // Drops one line from the view; the archive is not touched.
   void removeEntry(int row);
-  const ListEntry& entry(int row) const { return entries_[std::size_t(row)]; }
+  ListEntry entry(int row) const { return lines_.entry(row); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
-  std::vector<ListEntry> entries_;
+  CompactList lines_;
   QFont font_;
   QSize itemSize_;
 };
@@ -129,6 +133,7 @@ class ResultListWindow : public OnDemandWindow {
   void FormClose() override;
   // Shows the result lines, the first one not selected.
   void showEntries(std::vector<ListEntry> entries);
+  void showLines(CompactList lines);
   // The records of the archive that `test` lets through; false when the archive could not be
   // opened or read (the list then shows what was listed until then).
   bool listArchive(const RecordTest& test);
