@@ -6,6 +6,7 @@
 
 #include "common/clock.h"
 #include "common/program_folder.h"
+#include "common/ui/record_editor.h"
 #include "support/editor_window.h"
 
 class DocumentWindowTest : public EditorWindowTest {
@@ -41,4 +42,29 @@ class DocumentWindowTest : public EditorWindowTest {
 
  private:
   QTime time_;
+};
+
+// A document editor (quotes, transport documents) through the shared editor suite: its year's
+// file named in `lblFile` as its sub-menu names it, and the three fields a save needs.
+template <const char* Window, const char* Archive, int RecordSize>
+struct DocumentEditorTraits {
+  static constexpr const char* kWindow = Window;
+  static constexpr const char* kArchive = Archive;
+  static constexpr int kRecordSize = RecordSize;
+  static constexpr const char* kKeyField = "txtCliente";
+  static constexpr bool kDuplicates = false;
+  static AccessErrorBoxes Boxes() { return {.first = BoxKind::Warning, .save = BoxKind::Warning}; }
+  static QString AppendNotice() {
+    return QStringLiteral("La scheda corrente è stata inserita in archivio.");
+  }
+  template <class Driver>
+  static void Open(const Driver& card) {
+    card.set("lblFile", ProgramFile(QString::fromUtf8(Archive)));
+  }
+  template <class Driver>
+  static void Fill(const Driver& card, const QString& key) {
+    card.set("txtCliente", key);
+    card.set("txtNumFatt", "7");
+    card.set("txtData", "05/03/2026");
+  }
 };

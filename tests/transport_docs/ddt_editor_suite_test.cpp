@@ -1,0 +1,10 @@
+// The transport-document editor, on the year its sub-menu opened, through the commands every
+// editor shares.
+#include "ddt_window.h"
+#include "support/editor_suite.h"
+
+inline constexpr char kDdtWindow[] = "frmDDT";
+inline constexpr char kDdtArchive[] = "2026.ddt";
+using DdtEditorTraits = DocumentEditorTraits<kDdtWindow, kDdtArchive, kDdtRecordSize>;
+
+INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, EditorSuite, DdtEditorTraits);
