@@ -208,7 +208,8 @@ TEST(QuoteTemplate, TheLogoKeepsItsProportionsFromTheTopLeftCorner) {
   ReportObject* logo = report.findObject(QStringLiteral("imgLogo"));
   ASSERT_NE(logo, nullptr);
   logo->picture = QImage(200, 100, QImage::Format_RGB32);  // wider than its 77 x 38 box
-  const QList<const PreparedItem*> items = report.prepare().items(QStringLiteral("imgLogo"));
+  const PreparedReport prepared = report.prepare();
+  const QList<const PreparedItem*> items = prepared.items(QStringLiteral("imgLogo"));
   ASSERT_EQ(items.size(), 1);
   const QRectF box = items[0]->rect;
   const QRectF drawn = items[0]->pictureRect();
