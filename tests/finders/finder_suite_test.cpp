@@ -1,0 +1,19 @@
+// The customer finder, as the customer editor opens it, through what every finder does.
+#include "customer_archive.h"
+#include "customers/frm_trova_clienti.h"
+#include "support/finder_suite.h"
+
+struct CustomerFinderTraits {
+  using Finder = TfrmTrovaClienti;
+  static constexpr const char* kEditor = "frmClienti";
+  static constexpr const char* kArchive = "Clienti.pro";
+  static constexpr int kRecordSize = 3151;
+  static constexpr const char* kYear = nullptr;
+  static constexpr const char* kKeyComponent = "txtCognome";
+  static constexpr const char* kOtherComponent = "txtDitta";
+  static QByteArray Record(const char* key, const char* other) {
+    return CustomerRecord({{"Cognome", key}, {"Nome", "Mario"}, {"Ditta", other}});
+  }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Customers, FinderSuite, CustomerFinderTraits);
