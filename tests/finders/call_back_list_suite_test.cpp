@@ -1,0 +1,23 @@
+// The customer call-back list, as the customer editor opens it, through what every flagged
+// list does.
+#include "customer_archive.h"
+#include "customers/frm_ricontatta.h"
+#include "support/flagged_list_suite.h"
+
+struct CallBackListTraits {
+  using List = TfrmRicontatta;
+  static constexpr const char* kEditor = "frmClienti";
+  static constexpr const char* kArchive = "Clienti.pro";
+  static constexpr int kRecordSize = 3151;
+  static constexpr const char* kYear = nullptr;
+  static constexpr const char* kCommand = "cmdRicontatta";
+  static constexpr const char* kFlagBox = "chkRicontatta";
+  static constexpr const char* kKeyComponent = "txtCognome";
+  static constexpr const char* kOtherComponent = "txtDitta";
+  static QByteArray Record(const char* key, const char* other, const char* flag) {
+    return CustomerRecord(
+        {{"Cognome", key}, {"Nome", "Mario"}, {"Ditta", other}, {"Ricontatta", flag}});
+  }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Customers, FlaggedListSuite, CallBackListTraits);

@@ -1,0 +1,74 @@
+#pragma once
+// What every list of flagged records does when its editor opens it: only the records whose flag
+// reads "Sì" are listed, and a double click loads the chosen one into the editor at its position.
+// A family instantiates it with
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, FlaggedListSuite, CallBackListTraits);
+// where the traits give, besides those of EditorListTest:
+//   using List = ...;                              // the list window's class
+//   static constexpr const char* kCommand;         // the editor command that opens it
+//   static constexpr const char* kFlagBox;         // the editor's check box of the flag
+//   static constexpr const char* kKeyComponent;    // the editor component of a field in the line
+//   static constexpr const char* kOtherComponent;  // that of another field
+//   static QByteArray Record(const char* key, const char* other, const char* flag);
+#include <QList>
+
+#include "support/editor_lists.h"
+
+template <class Traits>
+class FlaggedListSuite : public EditorListTest<Traits> {
+ protected:
+  using List = typename Traits::List;
+  void runList(const std::function<void(List&)>& act) {
+    this->template run<List>(Traits::kCommand, act);
+  }
+};
+
+TYPED_TEST_SUITE_P(FlaggedListSuite);
+
+TYPED_TEST_P(FlaggedListSuite, OnlyTheFlaggedRecordsAreListed) {
+  this->append({TypeParam::Record("Rossi", "Uno", "Sì"), TypeParam::Record("Bianchi", "Due", "No"),
+                TypeParam::Record("Gialli", "Tre", ""), TypeParam::Record("Verdi", "Quattro", "Sì"),
+                TypeParam::Record("Neri", "Cinque", "si")});
+  QStringList lines;
+  this->runList([&](typename TypeParam::List& list) {
+    EXPECT_TRUE(Part(list, "panContainer")->isVisible());
+    lines = Lines(list);
+  });
+  ASSERT_EQ(lines.size(), 2) << lines.join("|").toStdString();
+  EXPECT_EQ(lines.filter("Rossi").size(), 1);
+  EXPECT_EQ(lines.filter("Verdi").size(), 1);
+  EXPECT_TRUE(this->desktop.messages.isEmpty()) << this->messageTexts().join(" | ").toStdString();
+
+  // An archive with no flagged record gives an empty list.
+  QFile::remove(this->archivePath());
+  this->append({TypeParam::Record("Bianchi", "Due", "No")});
+  this->runList([&](typename TypeParam::List& list) { lines = Lines(list); });
+  EXPECT_TRUE(lines.isEmpty()) << lines.join("|").toStdString();
+}
+
+TYPED_TEST_P(FlaggedListSuite, ADoubleClickLoadsTheChosenRecordAtItsPosition) {
+  this->append({TypeParam::Record("Rossi", "Uno", "Sì"), TypeParam::Record("Bianchi", "Due", "No"),
+                TypeParam::Record("Verdi", "Scelta", "Sì"),
+                // The same key later in the file, not flagged: the flagged one is loaded.
+                TypeParam::Record("Verdi", "Altra", "No")});
+  const QByteArray before = this->archive();
+  this->click("cmdNuovo");
+  this->checkBox(TypeParam::kFlagBox)->setChecked(false);
+  this->runList([&](typename TypeParam::List& list) {
+    const QStringList lines = Lines(list);
+    int row = -1;
+    for (int i = 0; i < lines.size(); ++i)
+      if (lines[i].contains("Verdi")) row = i;
+    ASSERT_GE(row, 0) << lines.join("|").toStdString();
+    DoubleClick(list, row);
+    EXPECT_FALSE(list.isVisible());
+  });
+  EXPECT_EQ(this->text(TypeParam::kKeyComponent), "Verdi");
+  EXPECT_EQ(this->text(TypeParam::kOtherComponent), "Scelta");
+  EXPECT_TRUE(this->checkBox(TypeParam::kFlagBox)->isChecked());
+  EXPECT_EQ(this->position(), "3");
+  EXPECT_EQ(this->archive(), before);  // a pick writes nothing
+}
+
+REGISTER_TYPED_TEST_SUITE_P(FlaggedListSuite, OnlyTheFlaggedRecordsAreListed,
+                            ADoubleClickLoadsTheChosenRecordAtItsPosition);
