@@ -1,0 +1,109 @@
+#pragma once
+// What every spreadsheet export does: the grid holds every record of the archive (ten empty
+// rows for an empty one), "Esporta" writes the file whole with what was typed in an editable
+// cell, and an archive that cannot be read gives the access error and leaves an older file as
+// it was.
+// A family instantiates it with
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, ExportSuite, CustomerExportTraits);
+// where the traits give, besides those of EditorListTest (the editor whose archive or open year
+// is exported):
+//   using Export = ...;                           // the export window's class
+//   static constexpr const char* kFile;           // the spreadsheet file in the folder
+//   static constexpr int kKeyColumn;              // the grid column that shows the key
+//   static constexpr int kEditableColumn;         // a grid column the user may change
+//   static QByteArray Record(const char* key);
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+
+#include "common/ui/record_editor.h"
+#include "support/editor_lists.h"
+#include "support/export_sheet.h"
+#include "support/files.h"
+
+template <class Traits>
+class ExportSuite : public EditorListTest<Traits> {
+ protected:
+  using Export = typename Traits::Export;
+  void runExport(const std::function<void(Export&)>& use) {
+    RunExportWindow<Export>(this->desktop, use);
+  }
+  QString filePath() const { return this->folder.file(QString::fromUtf8(Traits::kFile)); }
+  QByteArray file() const { return ReadFileBytes(filePath()); }
+  static QList<QStringList> Rows(const ExportWindow& w) {
+    QList<QStringList> rows;
+    for (int r = 0; r < w.grid()->model()->rowCount(); ++r) rows << GridRow(w, r);
+    return rows;
+  }
+};
+
+TYPED_TEST_SUITE_P(ExportSuite);
+
+TYPED_TEST_P(ExportSuite, TheGridHoldsEveryRecordInFileOrderAndTenEmptyRowsForNone) {
+  QList<QStringList> rows;
+  this->runExport([&](typename TypeParam::Export& w) { rows = this->Rows(w); });
+  ASSERT_EQ(rows.size(), 10);
+  for (const QStringList& row : rows)
+    for (qsizetype c = 1; c < row.size(); ++c) EXPECT_EQ(row[c].trimmed(), "") << c;
+
+  this->append({TypeParam::Record("Rossi"), TypeParam::Record("Bianchi"),
+                TypeParam::Record("Verdi")});
+  this->runExport([&](typename TypeParam::Export& w) { rows = this->Rows(w); });
+  ASSERT_EQ(rows.size(), 3);
+  const char* keys[] = {"Rossi", "Bianchi", "Verdi"};
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(rows[r][0], QString::number(r + 1));
+    EXPECT_TRUE(rows[r][TypeParam::kKeyColumn].contains(keys[r])) << rows[r].join("|").toStdString();
+  }
+  EXPECT_TRUE(this->desktop.messages.isEmpty()) << this->messageTexts().join(" | ").toStdString();
+}
+
+TYPED_TEST_P(ExportSuite, EsportaWritesTheWholeFileWithTheCellBeingTyped) {
+  this->append({TypeParam::Record("Rossi"), TypeParam::Record("Bianchi")});
+  const QByteArray archive = this->archive();
+  ASSERT_TRUE(WriteFileBytes(this->filePath(), "un foglio esportato prima"));
+  this->runExport([&](typename TypeParam::Export& w) {
+    QAbstractItemModel* model = w.grid()->model();
+    const QModelIndex cell = model->index(1, TypeParam::kEditableColumn);
+    ASSERT_TRUE(model->flags(cell) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(1, TypeParam::kKeyColumn)) & Qt::ItemIsEditable);
+    // The cell is still being typed when "Esporta" is clicked.
+    w.grid()->setCurrentIndex(cell);
+    w.grid()->edit(cell);
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("scritto qui"));
+    QTest::mouseClick(Part(w, "cmdEsporta"), Qt::LeftButton);
+  });
+  const QByteArray written = this->file();
+  EXPECT_TRUE(written.startsWith("<html")) << written.left(80).toStdString();
+  EXPECT_TRUE(written.endsWith("</table></body></html>"));
+  EXPECT_EQ(written.count("<tr>"), 3);  // the header and one row per record
+  EXPECT_TRUE(written.contains("Rossi"));
+  EXPECT_TRUE(written.contains("Bianchi"));
+  const qsizetype typed = written.indexOf(">scritto qui</td>");
+  EXPECT_GT(typed, written.lastIndexOf("<tr>"));  // in the second record's row
+  EXPECT_EQ(this->archive(), archive);            // the grid is not the archive
+  ASSERT_FALSE(this->desktop.messages.isEmpty());
+  EXPECT_EQ(this->desktop.messages.last().kind, BoxKind::Confirm);
+}
+
+TYPED_TEST_P(ExportSuite, AnArchiveThatCannotBeReadShowsTheAccessErrorAndKeepsAnOlderFile) {
+  this->breakArchive();
+  const QByteArray older("un foglio esportato prima\r\n\x00\xE8", 28);
+  ASSERT_TRUE(WriteFileBytes(this->filePath(), older));
+  this->runExport([&](typename TypeParam::Export& w) {
+    EXPECT_EQ(this->messageTexts(), QStringList{ArchiveAccessError});
+    QTest::mouseClick(Part(w, "cmdEsporta"), Qt::LeftButton);
+  });
+  EXPECT_EQ(this->messageTexts(), (QStringList{ArchiveAccessError, ArchiveAccessError}));
+  for (const RecordedMessage& m : this->desktop.messages) EXPECT_EQ(m.kind, BoxKind::Plain);
+  EXPECT_EQ(this->file(), older);
+  EXPECT_TRUE(this->desktop.opened.isEmpty());
+}
+
+REGISTER_TYPED_TEST_SUITE_P(ExportSuite, TheGridHoldsEveryRecordInFileOrderAndTenEmptyRowsForNone,
+                            EsportaWritesTheWholeFileWithTheCellBeingTyped,
+                            AnArchiveThatCannotBeReadShowsTheAccessErrorAndKeepsAnOlderFile);
