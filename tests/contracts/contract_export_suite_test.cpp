@@ -4,12 +4,8 @@
 #include "contracts/frm_exp_contratti.h"
 #include "support/export_suite.h"
 
-struct ContractExportTraits {
+struct ContractExportTraits : ContractEditorPlace {
   using Export = TfrmExpContratti;
-  static constexpr const char* kEditor = "frmContrattiNSC";
-  static constexpr const char* kArchive = "2024.nsc";
-  static constexpr int kRecordSize = kContractSize;
-  static constexpr const char* kYear = "2024";
   static constexpr const char* kFile = "Contratti_NSC.xls";
   static constexpr int kKeyColumn = 3;        // "Cognome e nome cliente"
   static constexpr int kEditableColumn = 25;  // "Note"

@@ -3,12 +3,8 @@
 #include "contracts/frm_trova_contratti_nsc.h"
 #include "support/finder_suite.h"
 
-struct ContractFinderTraits {
+struct ContractFinderTraits : ContractEditorPlace {
   using Finder = TfrmTrovaContrattiNSC;
-  static constexpr const char* kEditor = "frmContrattiNSC";
-  static constexpr const char* kArchive = "2024.nsc";
-  static constexpr int kRecordSize = kContractSize;
-  static constexpr const char* kYear = "2024";
   static constexpr const char* kKeyComponent = "txtCliente";
   static constexpr const char* kOtherComponent = "txtLuogo";
   static QByteArray Record(const char* key, const char* other) {

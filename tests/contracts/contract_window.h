@@ -72,3 +72,11 @@ class ContractWindowTest : public EditorWindowTest {
 };
 
 inline QByteArray Contract(RecordFields fields) { return RecordOf(TContrattoRecord, fields); }
+
+// The contract editor on the year 2024, as the shared list and export suites open it.
+struct ContractEditorPlace {
+  static constexpr const char* kEditor = "frmContrattiNSC";
+  static constexpr const char* kArchive = "2024.nsc";
+  static constexpr int kRecordSize = kContractSize;
+  static constexpr const char* kYear = "2024";
+};

@@ -4,12 +4,8 @@
 #include "contracts/frm_da_saldare.h"
 #include "support/flagged_list_suite.h"
 
-struct ToBePaidTraits {
+struct ToBePaidTraits : ContractEditorPlace {
   using List = TfrmDaSaldare;
-  static constexpr const char* kEditor = "frmContrattiNSC";
-  static constexpr const char* kArchive = "2024.nsc";
-  static constexpr int kRecordSize = kContractSize;
-  static constexpr const char* kYear = "2024";
   static constexpr const char* kCommand = "cmdDaSaldare";
   static constexpr const char* kFlagBox = "chkDaSaldare";
   static constexpr const char* kKeyComponent = "txtCliente";

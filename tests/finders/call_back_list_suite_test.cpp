@@ -4,12 +4,8 @@
 #include "customers/frm_ricontatta.h"
 #include "support/flagged_list_suite.h"
 
-struct CallBackListTraits {
+struct CallBackListTraits : CustomerEditorPlace {
   using List = TfrmRicontatta;
-  static constexpr const char* kEditor = "frmClienti";
-  static constexpr const char* kArchive = "Clienti.pro";
-  static constexpr int kRecordSize = 3151;
-  static constexpr const char* kYear = nullptr;
   static constexpr const char* kCommand = "cmdRicontatta";
   static constexpr const char* kFlagBox = "chkRicontatta";
   static constexpr const char* kKeyComponent = "txtCognome";

@@ -25,3 +25,11 @@ inline void OverwriteRecord(const QString& path, qint64 index, const QByteArray&
   ASSERT_TRUE(file.seek(index));
   ASSERT_TRUE(file.write(record));
 }
+
+// The customer editor and its archive, as the shared list and export suites open them.
+struct CustomerEditorPlace {
+  static constexpr const char* kEditor = "frmClienti";
+  static constexpr const char* kArchive = "Clienti.pro";
+  static constexpr int kRecordSize = 3151;
+  static constexpr const char* kYear = nullptr;
+};

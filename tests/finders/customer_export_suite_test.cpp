@@ -3,12 +3,8 @@
 #include "customers/frm_exp_clienti.h"
 #include "support/export_suite.h"
 
-struct CustomerExportTraits {
+struct CustomerExportTraits : CustomerEditorPlace {
   using Export = TfrmExpClienti;
-  static constexpr const char* kEditor = "frmClienti";
-  static constexpr const char* kArchive = "Clienti.pro";
-  static constexpr int kRecordSize = 3151;
-  static constexpr const char* kYear = nullptr;
   static constexpr const char* kFile = "Clienti.xls";
   static constexpr int kKeyColumn = 1;        // "Cliente"
   static constexpr int kEditableColumn = 24;  // "Note"

@@ -3,12 +3,8 @@
 #include "customers/frm_trova_clienti.h"
 #include "support/finder_suite.h"
 
-struct CustomerFinderTraits {
+struct CustomerFinderTraits : CustomerEditorPlace {
   using Finder = TfrmTrovaClienti;
-  static constexpr const char* kEditor = "frmClienti";
-  static constexpr const char* kArchive = "Clienti.pro";
-  static constexpr int kRecordSize = 3151;
-  static constexpr const char* kYear = nullptr;
   static constexpr const char* kKeyComponent = "txtCognome";
   static constexpr const char* kOtherComponent = "txtDitta";
   static QByteArray Record(const char* key, const char* other) {

@@ -4,12 +4,8 @@
 #include "fleet_window.h"
 #include "support/export_suite.h"
 
-struct FleetExportTraits {
+struct FleetExportTraits : FleetEditorPlace {
   using Export = TfrmExpFlotta;
-  static constexpr const char* kEditor = "frmFlotta";
-  static constexpr const char* kArchive = "Flotta_Automezzi.pro";
-  static constexpr int kRecordSize = ::kRecordSize;
-  static constexpr const char* kYear = nullptr;
   static constexpr const char* kFile = "Flotta_Automezzi.xls";
   static constexpr int kKeyColumn = 2;        // "Marca e modello"
   static constexpr int kEditableColumn = 24;  // "Telefono preferenziale"

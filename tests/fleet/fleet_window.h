@@ -34,3 +34,11 @@ class FleetWindowTest : public EditorWindowTest {
 
   TfrmFlotta* w = nullptr;
 };
+
+// The fleet editor and its archive, as the shared list and export suites open them.
+struct FleetEditorPlace {
+  static constexpr const char* kEditor = "frmFlotta";
+  static constexpr const char* kArchive = "Flotta_Automezzi.pro";
+  static constexpr int kRecordSize = ::kRecordSize;
+  static constexpr const char* kYear = nullptr;
+};

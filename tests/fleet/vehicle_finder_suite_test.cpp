@@ -4,12 +4,8 @@
 #include "fleet_window.h"
 #include "support/finder_suite.h"
 
-struct VehicleFinderTraits {
+struct VehicleFinderTraits : FleetEditorPlace {
   using Finder = TfrmTrovaFlotta;
-  static constexpr const char* kEditor = "frmFlotta";
-  static constexpr const char* kArchive = "Flotta_Automezzi.pro";
-  static constexpr int kRecordSize = ::kRecordSize;
-  static constexpr const char* kYear = nullptr;
   static constexpr const char* kKeyComponent = "txtModello";
   static constexpr const char* kOtherComponent = "txtColore";
   static QByteArray Record(const char* key, const char* other) {

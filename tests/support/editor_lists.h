@@ -5,6 +5,7 @@
 //   static constexpr const char* kEditor, kArchive;  // the editor; its archive in the folder
 //   static constexpr int kRecordSize;
 //   static constexpr const char* kYear;              // the year to open; nullptr for none
+// (each family has its editor's place: CustomerEditorPlace, FleetEditorPlace, ContractEditorPlace)
 #include <QApplication>
 #include <functional>
 #include <initializer_list>
