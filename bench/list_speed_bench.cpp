@@ -359,6 +359,7 @@ bool Child(const QString& what, const QString& folder, int records, double* expo
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc == 4) {
+    RuntimeFolderForRun runtime;
     QApplication app(argc, argv);
     return RunChild(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
                     QString::fromLocal8Bit(argv[3]).toInt());
