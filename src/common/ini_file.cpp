@@ -73,12 +73,20 @@ Place Find(const QStringList& lines, const QString& section, const QString& key)
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
 QString IniFile::read(const QString& section, const QString& key) const {
+  return read(section, QStringList{key}).value(0);
+}
+
+QStringList IniFile::read(const QString& section, const QStringList& keys) const {
+  QStringList values(keys.size());
   const std::optional<QStringList> lines = LoadLines(path_);
-  if (!lines) return {};
-  const Place place = Find(*lines, section, key);
-  if (place.key < 0) return {};
-  const QString& line = (*lines)[place.key];
-  return Trim(line.mid(EqualsSign(line) + 1));
+  if (!lines) return values;
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    const Place place = Find(*lines, section, keys[i]);
+    if (place.key < 0) continue;
+    const QString& line = (*lines)[place.key];
+    values[i] = Trim(line.mid(EqualsSign(line) + 1));
+  }
+  return values;
 }
 
 bool IniFile::write(const QString& section, const QString& key, const QString& value) {

@@ -6,12 +6,15 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class IniFile {
  public:
   explicit IniFile(QString path);
 
   QString read(const QString& section, const QString& key) const;
+  // Several keys of one section from one reading of the file, each as `read` gives it.
+  QStringList read(const QString& section, const QStringList& keys) const;
   // False when the file cannot be written; the old file is then left as it was.
   bool write(const QString& section, const QString& key, const QString& value);
   // Several keys of one section in one rewrite of the file, in the order given: either all of

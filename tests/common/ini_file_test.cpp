@@ -28,6 +28,8 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyReadsEmpty) {
   writeBytes("[Accesso]\r\nAltro=1\r\n");
   EXPECT_EQ(ini.read("Accesso", "Valore"), "");
   EXPECT_EQ(ini.read("Altro", "Altro"), "");
+  QFile::remove(path());
+  EXPECT_EQ(ini.read("Accesso", QStringList{"Valore", "Altro"}), (QStringList{"", ""}));
 }
 
 TEST_F(IniFileTest, ReadsCaseInsensitiveNamesAndLiteralValues) {
@@ -59,6 +61,9 @@ TEST_F(IniFileTest, ReadsCaseInsensitiveNamesAndLiteralValues) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(ini.read(c.section, c.key), c.value) << c.section << "/" << c.key;
+  // Several keys of one section from one reading, each as alone.
+  EXPECT_EQ(ini.read("accesso", QStringList{"Uguale", "Manca", "VALORE"}),
+            (QStringList{"a=b", "", "62489A"}));
 }
 
 TEST_F(IniFileTest, WriteChangesOnlyItsLine) {

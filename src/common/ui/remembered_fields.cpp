@@ -21,12 +21,12 @@ QWidget* Remembered(QWidget* window, const RememberedField& field) {
 }  // namespace
 
 void ReadRememberedFields(QWidget* window, const RememberedFields& setup) {
-  const IniFile settings(ProgramFile(QString::fromUtf8(setup.file)));
-  const QString section = QString::fromUtf8(setup.section);
-  for (const RememberedField& field : setup.fields) {
-    ShowComponentValue(Remembered(window, field),
-                       settings.read(section, QString::fromUtf8(field.key)));
-  }
+  QStringList keys;
+  for (const RememberedField& field : setup.fields) keys.append(QString::fromUtf8(field.key));
+  const QStringList values = IniFile(ProgramFile(QString::fromUtf8(setup.file)))
+                                 .read(QString::fromUtf8(setup.section), keys);
+  for (std::size_t i = 0; i < setup.fields.size(); ++i)
+    ShowComponentValue(Remembered(window, setup.fields[i]), values[qsizetype(i)]);
 }
 
 bool WriteRememberedFields(QWidget* window, const RememberedFields& setup) {
