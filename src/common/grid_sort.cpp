@@ -3,20 +3,16 @@
 #include <utility>
 #include <vector>
 
-int CompareGridKeys(const QString& a, const QString& b) {
-  return QString::localeAwareCompare(a.toLower(), b.toLower());
-}
-
 namespace {
 
 struct Keyed {
-  QString key;
+  QString key;  // lowered once, so that a comparison allocates nothing
   qsizetype row;
 };
 
 void Sort(std::vector<Keyed>& list, qsizetype left, qsizetype right) {
   auto cmp = [&list](qsizetype i, qsizetype j) {
-    return CompareGridKeys(list[std::size_t(i)].key, list[std::size_t(j)].key);
+    return QString::localeAwareCompare(list[std::size_t(i)].key, list[std::size_t(j)].key);
   };
   for (;;) {
     qsizetype i = left;
@@ -54,7 +50,7 @@ std::vector<qsizetype> SortedKeyOrder(std::vector<QString> keys) {
   }
   std::vector<Keyed> list;
   list.reserve(std::size_t(n));
-  for (qsizetype r = 0; r < n; ++r) list.push_back({std::move(keys[std::size_t(r)]), r});
+  for (qsizetype r = 0; r < n; ++r) list.push_back({keys[std::size_t(r)].toLower(), r});
   keys = {};
   Sort(list, 0, n - 1);
   for (const Keyed& k : list) order.push_back(k.row);

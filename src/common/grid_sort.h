@@ -4,11 +4,8 @@
 #include <QStringList>
 #include <vector>
 
-// Compares two keys as the user's locale does, without regard to case.
-int CompareGridKeys(const QString& a, const QString& b);
-
-// Sorts the rows by the texts of `column` (a row without that column counts as empty) with
-// Hoare's quicksort. It is not stable: rows whose keys compare equal end in the order the
+// Sorts the rows by the texts of `column` (a row without that column counts as empty), compared
+// as the user's locale does without regard to case, with Hoare's quicksort. It is not stable: rows whose keys compare equal end in the order the
 // partitioning leaves them, which the windows that list by these keys show as it is.
 void SortGridByColumn(QList<QStringList>& rows, int column);
 

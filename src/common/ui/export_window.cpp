@@ -69,19 +69,19 @@ class ExportModel final : public QAbstractTableModel {
   }
 
   // The exported values of a record, columns 1 to n.
+  // The value of column `c` (0 for the first exported column) of a record.
+  QString valueOf(const RecordBuffer& record, std::size_t c) const {
+    if (setup_.columns[c].compute) return setup_.columns[c].compute(record);
+    // As BuildValue makes it: each field trimmed, the fixed texts as they stand.
+    QString value;
+    for (const Piece& piece : pieces_[c])
+      value += piece.field >= 0 ? Trim(record.text(piece.field)) : piece.fixed;
+    return value;
+  }
   QStringList valuesOf(const RecordBuffer& record) const {
     QStringList cells;
     cells.reserve(qsizetype(setup_.columns.size()));
-    for (std::size_t c = 0; c < setup_.columns.size(); ++c) {
-      if (setup_.columns[c].compute) {
-        cells.append(setup_.columns[c].compute(record));
-        continue;
-      }
-      // As BuildValue makes it: each field trimmed, the fixed texts as they stand.
-      QString value;
-      for (const Piece& piece : pieces_[c]) value += piece.field >= 0 ? Trim(record.text(piece.field)) : piece.fixed;
-      cells.append(value);
-    }
+    for (std::size_t c = 0; c < setup_.columns.size(); ++c) cells.append(valueOf(record, c));
     return cells;
   }
 
@@ -397,7 +397,7 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
       if (test && !test(record)) continue;
       listed.push_back(first + i);
       if (setup_.sortColumn > 0)
-        keys.push_back(model->valuesOf(record).value(setup_.sortColumn - 1));
+        keys.push_back(model->valueOf(record, std::size_t(setup_.sortColumn - 1)));
     }
   }
   const qint64 rows = qint64(listed.size());
@@ -415,18 +415,6 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
   }
   filled_ = true;
   return Filled::Done;
-}
-
-QList<QStringList> ExportWindow::exportedRows() const {
-  QList<QStringList> rows;
-  bool readFailed = false;
-  static_cast<ExportModel*>(grdRecords_->model())->forEachRow(
-      [&rows](const QStringList& cells) {
-        rows.append(cells);
-        return true;
-      },
-      &readFailed);
-  return rows;
 }
 
 void ExportWindow::cmdEsportaClick() {
