@@ -470,8 +470,10 @@ struct Parser {
         const ReportObject first = object(o.toObject());
         const int count = repeat.value(QLatin1String("count")).toInt();
         const double step = repeat.value(QLatin1String("step")).toDouble();
-        if (count < 1 || !first.name.contains(QLatin1String("##")))
+        if (count < 1 || !first.name.contains(QLatin1String("##"))) {
           fail(QStringLiteral("ripetizione non valida: ") + first.name);
+          continue;
+        }
         for (int row = 1; row <= count; ++row) {
           ReportObject copy = first;
           copy.name.replace(QLatin1String("##"), QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));

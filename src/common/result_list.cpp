@@ -264,9 +264,8 @@ CompactResult ListRecordsCompact(const QString& path, const ListLine& line, cons
   return result;
 }
 
-ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test,
-                       bool sorted) {
-  CompactResult compact = ListRecordsCompact(path, line, test, sorted);
+ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test) {
+  CompactResult compact = ListRecordsCompact(path, line, test, true);
   return {compact.lines.toEntries(), compact.ok};
 }
 

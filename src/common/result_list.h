@@ -36,9 +36,7 @@ struct ListResult {
 
 // Opens the archive (a missing one is created empty), reads it from the first record to the
 // last in large blocks and lists every record that `test` lets through.
-// With `sorted` false the lines keep the order of their records in the file.
-ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test,
-                       bool sorted = true);
+ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test);
 
 // Result lines kept compact: every text in one block, each line with its record and the first
 // characters of its sort key worked out once, so that listing a whole archive costs little more

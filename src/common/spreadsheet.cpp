@@ -92,9 +92,3 @@ void AppendExcelHtmlRow(QByteArray& out, std::span<const SheetHeader> header,
 
 QByteArray ExcelHtmlTail() { return QByteArrayLiteral("</table></body></html>"); }
 
-QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHeader> header,
-                             const QList<QStringList>& rows) {
-  QByteArray doc = ExcelHtmlHead(sheetName, header);
-  for (const QStringList& row : rows) AppendExcelHtmlRow(doc, header, row);
-  return doc + ExcelHtmlTail();
-}

@@ -17,14 +17,9 @@ struct SheetHeader {
 // CR and LF as character references, so that the document keeps to one line.
 QString EscapeCellText(const QString& text);
 
-// The whole document: the worksheet `sheetName`, the header row, then one row per entry of
-// `rows` with each cell trimmed. Every cell is escaped.
-QByteArray ExcelHtmlDocument(const QString& sheetName, std::span<const SheetHeader> header,
-                             const QList<QStringList>& rows);
-
-// The same document in pieces, for a writer that streams it row by row: the head (up to the
-// header row), one data row appended to `out`, the tail. Head, rows and tail in a row make
-// exactly ExcelHtmlDocument's bytes.
+// The spreadsheet document in pieces, for a writer that streams it row by row: the head (the
+// worksheet `sheetName` up to the header row), one data row appended to `out` with each cell
+// trimmed and escaped, the tail.
 QByteArray ExcelHtmlHead(const QString& sheetName, std::span<const SheetHeader> header);
 void AppendExcelHtmlRow(QByteArray& out, std::span<const SheetHeader> header,
                         const QStringList& row);

@@ -1,13 +1,12 @@
 #include "fines/frm_stampa_ricorso.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "common/text.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/module_frame.h"
+#include "common/ui/record_card_print.h"
 #include "common/ui/rtf_export.h"
 #include "fines/appeal_letter.h"
 #include "fines/fine_record.h"
@@ -18,14 +17,9 @@ const QString kLetterFile = QStringLiteral("Ricorso_contro_Multa.rtf");
 
 // The text of the fine editor's component for a record field, trimmed.
 QString EditorValue(const char* field) {
-  const QString name = QStringLiteral("txt") + QString::fromUtf8(field);
-  QWidget* editor = FindModuleWindow(QString::fromUtf8(kFineEditor));
-  QWidget* c = editor ? editor->findChild<QWidget*>(name) : nullptr;
-  if (auto* edit = qobject_cast<QLineEdit*>(c)) return Trim(edit->text());
-  if (auto* combo = qobject_cast<QComboBox*>(c)) return Trim(combo->currentText());
-  return {};
+  return Trim(ComponentText(FindModuleWindow(QString::fromUtf8(kFineEditor)),
+                            QStringLiteral("txt") + QString::fromUtf8(field)));
 }
-
 }  // namespace
 
 TfrmStampaRicorso::TfrmStampaRicorso(QWidget* owner)

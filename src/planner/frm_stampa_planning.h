@@ -13,7 +13,6 @@ void FillPlannerReport(Report& report);
 class PlannerPrintWindow : public OnDemandWindow {
   Q_OBJECT
  public:
-  Report& repDocumento() { return report_; }
 
  public slots:
   void btnStampaClick();

@@ -1,7 +1,8 @@
 #pragma once
-// The year panel `panAvvio` of the editors that open on a year (contracts, reservations,
-// maintenance): it fills the window and hides the form `panContainer` until "Apri" has a
-// four-digit year (`ChooseArchiveYear`). Its hidden `lblFile` keeps the year's file.
+// The year panel `panAvvio` of an editor that opens on a year (the contract editor; the
+// reservation and maintenance editors build theirs on the same year rule): it fills the window
+// and hides the form `panContainer` until "Apri" has a four-digit year (`ChooseArchiveYear`).
+// Its hidden `lblFile` keeps the year's file.
 #include <QString>
 #include <optional>
 

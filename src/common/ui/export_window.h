@@ -97,8 +97,6 @@ class ExportWindow : public OnDemandWindow {
   QWidget* panAnno() const { return panAnno_; }
   QLabel* lblAnno() const { return lblAnno_; }
   QComboBox* choice(int index) const { return choices_.value(index); }
-  // The grid's cells as the file gets them: every row, columns 1 to n.
-  QList<QStringList> exportedRows() const;
 
  public slots:
   void cmdEsportaClick();
