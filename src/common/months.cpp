@@ -3,12 +3,21 @@
 #include "common/text.h"
 
 const QStringList& MonthNames() {
-  static const QStringList names = {
-      QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-      QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-      QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-      QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+  static const QStringList names = [] {
+    QStringList list;
+    for (const char* name : kMonthNames) list.append(QString::fromLatin1(name));
+    return list;
+  }();
   return names;
+}
+
+const QStringList& DayNumbers() {
+  static const QStringList days = [] {
+    QStringList list;
+    for (int d = 1; d <= 31; ++d) list.append(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+    return list;
+  }();
+  return days;
 }
 
 int MonthIndex(const QString& name) {

@@ -16,6 +16,7 @@
 #include "common/clock.h"
 #include "common/program_folder.h"
 #include "common/record_file.h"
+#include "common/months.h"
 #include "common/text.h"
 #include "common/ui/copy_table.h"
 #include "common/ui/design_font.h"
@@ -51,8 +52,6 @@ const char* const kMinutes[] = {
     "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44", "45", "46", "47",
     "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59",
 };
-const char* const kMonths[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                               "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
 
 using K = KeyRule;
 using T = TypingRule;
@@ -98,7 +97,7 @@ constexpr EntryKind kCheck = EntryKind::CheckBox;
 const CardEntry kEntries[] = {
     // component, caption, section, row, x, width
     {"txtGiorno", "Giorno:", 0, 0, 0, 70, kCombo, false, kDays},
-    {"txtMese", "Mese:", 0, 0, 80, 150, kCombo, false, kMonths},
+    {"txtMese", "Mese:", 0, 0, 80, 150, kCombo, false, kMonthNames},
     {"txtOreApp", "Ore:", 0, 0, 420, 70, kCombo, false, kHours},
     {"txtMinutiApp", "Minuti:", 0, 0, 510, 70, kCombo, false, kMinutes},
     {"txtAvviso", "Avvisa n.", 0, 1, 0, 60, EntryKind::Edit, true},

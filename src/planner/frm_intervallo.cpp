@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/months.h"
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/field_events.h"
@@ -16,31 +17,10 @@
 #include "planner/frm_planning.h"
 
 namespace {
-const char* const kMonths[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",   "Maggio",  "Giugno",
-                                 "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
-
-QStringList DayItems() {
-  QStringList days;
-  for (int d = 1; d <= 31; ++d) days.append(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
-  return days;
-}
-QStringList MonthItems() {
-  QStringList months;
-  for (const char* m : kMonths) months.append(QString::fromLatin1(m));
-  return months;
-}
-// The month (1..12) of a combo text, lower-cased and trimmed; 0 for none.
-int MonthOf(const QString& text) {
-  const QString name = Trim(LowerAZ(text));
-  for (int m = 0; m < 12; ++m)
-    if (name == QString::fromLatin1(kMonths[m]).toLower()) return m + 1;
-  return 0;
-}
-
 // Leaving a combo keeps only a value of its list.
 void KeepListValue(QComboBox* combo, bool month) {
   const QString text = combo->currentText();
-  const bool kept = month ? MonthOf(text) > 0 : DayItems().contains(Trim(text));
+  const bool kept = month ? MonthIndex(text) > 0 : DayNumbers().contains(Trim(text));
   if (!kept) combo->setEditText(QString());
 }
 
@@ -107,11 +87,11 @@ TfrmIntervallo::TfrmIntervallo(QWidget* owner)
     *g.day = new QComboBox(box);
     (*g.day)->setObjectName(QString::fromLatin1(g.dayName));
     (*g.day)->setGeometry(20, 56, 72, 26);
-    MakeListCombo(*g.day, DayItems());
+    MakeListCombo(*g.day, DayNumbers());
     *g.month = new QComboBox(box);
     (*g.month)->setObjectName(QString::fromLatin1(g.monthName));
     (*g.month)->setGeometry(108, 56, 128, 26);
-    MakeListCombo(*g.month, MonthItems());
+    MakeListCombo(*g.month, MonthNames());
     *g.year = MakeLabel(box, QString::fromLatin1(g.yearName), QStringLiteral("ANNO"), 18, true,
                         {252, 54, 100, 30});
   }
@@ -139,7 +119,7 @@ void TfrmIntervallo::clearDates() {
 
 QString TfrmIntervallo::dateText(const QComboBox* day, const QComboBox* month,
                                  const QLabel* year) const {
-  const int m = MonthOf(month->currentText());
+  const int m = MonthIndex(month->currentText());
   if (m == 0) return QString();
   return Trim(day->currentText()) + QStringLiteral("/%1/").arg(m, 2, 10, QLatin1Char('0')) +
          Trim(year->text());

@@ -52,9 +52,6 @@ const char* const kMinutes[] = {
     "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
     "45", "46", "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59",
 };
-const char* const kMonths[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                               "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
-static_assert(std::size(kMonths) == 12);
 
 // The eight date and time lists take only their own items; leaving one with any other text
 // empties it.
@@ -101,7 +98,7 @@ constexpr EntryKind kCombo = EntryKind::Combo;
 const CardEntry kEntries[] = {
     // component, caption, section, row, x, width
     {"txtGiornoRit", "Giorno:", 0, 0, 0, 70, kCombo, false, kDays},
-    {"txtMeseRit", "Mese:", 0, 0, 80, 150, kCombo, false, kMonths},
+    {"txtMeseRit", "Mese:", 0, 0, 80, 150, kCombo, false, kMonthNames},
     {"txtOreRit", "Ore:", 0, 0, 400, 70, kCombo, false, kHours},
     {"txtMinutiRit", "Minuti:", 0, 0, 490, 70, kCombo, false, kMinutes},
     {"txtSedeRit", "Sede partenza:", 0, 1, 0, 744},
@@ -118,7 +115,7 @@ const CardEntry kEntries[] = {
     {"txtTelCel", "Tel. cellulare:", 2, 1, 210, 200},
     {"txtEmail", "E-mail:", 2, 1, 420, 280},
     {"txtGiornoRic", "Giorno:", 3, 0, 0, 70, kCombo, false, kDays},
-    {"txtMeseRic", "Mese:", 3, 0, 80, 150, kCombo, false, kMonths},
+    {"txtMeseRic", "Mese:", 3, 0, 80, 150, kCombo, false, kMonthNames},
     {"txtOreRic", "Ore:", 3, 0, 400, 70, kCombo, false, kHours},
     {"txtMinutiRic", "Minuti:", 3, 0, 490, 70, kCombo, false, kMinutes},
     {"txtSedeRic", "Sede rientro:", 3, 1, 0, 744},

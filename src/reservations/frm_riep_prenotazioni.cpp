@@ -37,23 +37,18 @@ QString OpenYear() {
 
 QString Lowered(const RecordBuffer& r, const char* field) { return LowerAZ(r.text(field)); }
 
-QStringList DayItems() {
-  QStringList days;
-  for (int d = 1; d <= 31; ++d) days.append(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
-  return days;
-}
 QStringList UpperMonthItems() {
   QStringList months;
   for (const QString& name : MonthNames()) months.append(name.toUpper());
   return months;
 }
 QString ChosenMonth(int index) { return LowerAZ(MonthNames().value(index)); }
-QString ChosenDay(int index) { return DayItems().value(index); }
+QString ChosenDay(int index) { return DayNumbers().value(index); }
 
 const ExportChoice kMonthChoice{"cboSelezione", UpperMonthItems()};
 
 const ExportSelection kDaySelection{
-    .choices = {{"cboGiorno", DayItems()}, kMonthChoice},
+    .choices = {{"cboGiorno", DayNumbers()}, kMonthChoice},
     .prompt = "Selezionare un giorno e un mese dell'anno e premere Visualizza.",
     .emptyNotice = "Nessuna prenotazione trovata.",
 };
