@@ -9,14 +9,6 @@ namespace {
 
 const QString kZeroAmount = QStringLiteral("0,00");
 
-// A computed value shown with at most `decimals` decimals and at least two: the text of the
-// value is read back and rounded, as the amounts are shown.
-std::optional<QString> ShownAmount(double value, int decimals) {
-  const std::optional<double> read = ReadNumber(ValueText(value));
-  if (!read) return std::nullopt;
-  return FormatAmountText(ValueText(RoundDecimals(*read, decimals)));
-}
-
 // The amount of one row; false when one of its texts is not a number. A row without quantity
 // and price is passed over.
 bool ComputeRow(DocumentRowTexts& row) {
@@ -36,7 +28,7 @@ bool ComputeRow(DocumentRowTexts& row) {
   const double gross = double(*price * *quantity);
   const double off = double(static_cast<long double>(gross) * discount / 100);
   const double net = double(static_cast<long double>(gross) - off);
-  const std::optional<QString> amount = ShownAmount(net, 4);
+  const std::optional<QString> amount = ShownAmountText(net, 4);
   if (!amount) return false;
   row.amount = *amount;
   return true;
@@ -63,7 +55,7 @@ bool ComputeTotals(DocumentTexts& document) {
   const std::optional<double> taxable = SumOfRows(document, false);
   const std::optional<double> exempt = SumOfRows(document, true);
   if (!taxable || !exempt) return false;
-  const std::optional<QString> taxableText = ShownAmount(*taxable, 2);
+  const std::optional<QString> taxableText = ShownAmountText(*taxable, 2);
   if (!taxableText) return false;
   document.taxable = *taxableText;
 
@@ -75,7 +67,7 @@ bool ComputeTotals(DocumentTexts& document) {
   document.vat = FormatAmountText(ValueText(RoundDecimals(vat, 2)));
   document.withVat = FormatAmountText(ValueText(RoundDecimals(withVat, 2)));
 
-  const std::optional<QString> exemptText = ShownAmount(*exempt, 2);
+  const std::optional<QString> exemptText = ShownAmountText(*exempt, 2);
   if (!exemptText) return false;
   document.exemptTotal = *exemptText;
   const double total = double(static_cast<long double>(withVat) + *exempt);

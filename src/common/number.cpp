@@ -133,7 +133,12 @@ QString NormalizeWholeText(const QString& text) {
   return ValueText(RoundDecimals(*value, 0));
 }
 
+std::optional<QString> ShownAmountText(double value, int decimals) {
+  const std::optional<double> read = ReadNumber(ValueText(value));
+  if (!read) return std::nullopt;
+  return FormatAmountText(ValueText(RoundDecimals(*read, decimals)));
+}
+
 QString AmountResultText(double value) {
-  const std::optional<double> shown = ReadNumber(ValueText(value));
-  return FormatAmountText(ValueText(RoundDecimals(shown.value_or(0), 2)));
+  return ShownAmountText(value, 2).value_or(QStringLiteral("0,00"));
 }

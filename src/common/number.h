@@ -28,6 +28,9 @@ QString NormalizeAmountText(const QString& text, int decimals = 4);
 QString NormalizeWholeText(const QString& text);
 
 // How a computed amount is written into its field: the value as ValueText, read back, rounded
-// to two decimals, written again and given at least two decimals. The read-back makes the
-// value count with 15 significant digits before it is rounded.
+// to `decimals`, written again and given at least two decimals. The read-back makes the value
+// count with 15 significant digits before it is rounded. Nothing when the text does not read
+// back as a number.
+std::optional<QString> ShownAmountText(double value, int decimals);
+// The same with two decimals, "0,00" for a value that does not read back.
 QString AmountResultText(double value);
