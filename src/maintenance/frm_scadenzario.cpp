@@ -340,10 +340,7 @@ void TfrmScadenzario::BuildYearPanel() {
   MakeText(panAvvio_, QStringLiteral("lblIndicare"),
            QStringLiteral("Indicare l'anno solare e premere Apri."), QStringLiteral("Verdana"), 12,
            false, 40, 68);
-  txtAnno_ = new QLineEdit(panAvvio_);
-  txtAnno_->setObjectName(QStringLiteral("txtAnno"));
-  txtAnno_->setFont(DesignFont(QStringLiteral("Verdana"), 28, true));
-  txtAnno_->setGeometry(40, 100, 130, 48);
+  txtAnno_ = MakeYearField(panAvvio_, QRect(40, 100, 130, 48));
   auto* btnApri = new QPushButton(QStringLiteral("Apri"), panAvvio_);
   btnApri->setObjectName(QStringLiteral("btnApri"));
   btnApri->setGeometry(184, 106, 100, 36);

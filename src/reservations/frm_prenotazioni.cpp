@@ -292,10 +292,7 @@ TfrmPrenotazioni::TfrmPrenotazioni()
   MakeText(panAvvio_, QStringLiteral("lblApri"),
            QStringLiteral("Indicare l'anno solare e premere Apri."), QStringLiteral("Verdana"), 16,
            false, 330, 250);
-  txtAnno_ = new QLineEdit(panAvvio_);
-  txtAnno_->setObjectName(QStringLiteral("txtAnno"));
-  txtAnno_->setFont(DesignFont(QStringLiteral("Verdana"), 28, true));
-  txtAnno_->setGeometry(380, 300, 120, 44);
+  txtAnno_ = MakeYearField(panAvvio_, QRect(380, 300, 120, 44));
   auto* btnApri = new QPushButton(QStringLiteral("Apri"), panAvvio_);
   btnApri->setObjectName(QStringLiteral("btnApri"));
   btnApri->setFont(DesignFont(QStringLiteral("Verdana"), 12));

@@ -41,11 +41,7 @@ ArchiveYearPanel BuildArchiveYearPanel(QWidget* window, const QString& heading) 
                        QStringLiteral("Indicare l'anno solare e premere Apri."),
                        QStringLiteral("Verdana"), 12, false, 24, 90);
 
-  p.txtAnno = new QLineEdit(box);
-  p.txtAnno->setObjectName(QStringLiteral("txtAnno"));
-  p.txtAnno->setFont(DesignFont(QStringLiteral("Verdana"), 28, true));
-  p.txtAnno->setAlignment(Qt::AlignCenter);
-  p.txtAnno->setGeometry(24, 124, 160, 52);
+  p.txtAnno = MakeYearField(box, QRect(24, 124, 160, 52), Qt::AlignCenter);
 
   p.btnApri = new QPushButton(QStringLiteral("Apri"), box);
   p.btnApri->setObjectName(QStringLiteral("btnApri"));

@@ -352,11 +352,7 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
                i < year->noticeNames.size() ? QString::fromUtf8(year->noticeNames[i])
                                             : QStringLiteral("lblAvviso%1").arg(i + 1),
                QString::fromUtf8(year->notices[i]), QStringLiteral("Verdana"), 12, false, 30, y);
-    txtAnno_ = new QLineEdit(panAnno_);
-    txtAnno_->setObjectName(QStringLiteral("txtAnno"));
-    txtAnno_->setFont(DesignFont(QStringLiteral("Verdana"), 28, true));
-    txtAnno_->setAlignment(Qt::AlignCenter);
-    txtAnno_->setGeometry(30, y + 30, 160, 52);
+    txtAnno_ = MakeYearField(panAnno_, QRect(30, y + 30, 160, 52), Qt::AlignCenter);
     QPushButton* btnApri = MakeButton(panAnno_, QStringLiteral("btnApri"), QStringLiteral("Apri"),
                                       QRect(210, y + 40, 110, 32));
     AttachYearRule(txtAnno_, btnApri);

@@ -8,9 +8,19 @@
 #include "common/clock.h"
 #include "common/program_folder.h"
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
+
+QLineEdit* MakeYearField(QWidget* parent, const QRect& place, Qt::Alignment alignment) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QStringLiteral("txtAnno"));
+  field->setFont(DesignFont(QStringLiteral("Verdana"), 28, true));
+  field->setAlignment(alignment);
+  field->setGeometry(place);
+  return field;
+}
 
 bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key) {
   if (IsEnterKey(key)) {

@@ -3,6 +3,7 @@
 // maintenance editors, the pickers with a year of their own, the quote, transport-document and
 // planner year fields): a field that takes four digits, typed or pasted, and "Apri", which
 // names the year's file in a hidden `lblFile` once the year has its four digits.
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,10 @@ class QWidget;
 // Delete, Left, Right and the paste keys pass; a digit passes while the year stays within four
 // characters; any other key is discarded. True when the key is discarded.
 bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key);
+
+// The large year field `txtAnno` (Verdana 28 bold) of a year step, at `place`.
+QLineEdit* MakeYearField(QWidget* parent, const QRect& place,
+                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // Attaches the key rule, and keeps pasted or dropped text that is not all digits (or longer than
 // a year) out of the field.
