@@ -14,7 +14,7 @@ const QStringList& MonthNames() {
 const QStringList& DayNumbers() {
   static const QStringList days = [] {
     QStringList list;
-    for (int d = 1; d <= 31; ++d) list.append(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+    for (int d = 1; d <= 31; ++d) list.append(TwoDigits(d));
     return list;
   }();
   return days;
@@ -30,5 +30,5 @@ int MonthIndex(const QString& name) {
 
 QString MonthNumberText(const QString& name) {
   const int month = MonthIndex(name);
-  return month ? QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) : QString();
+  return month ? TwoDigits(month) : QString();
 }

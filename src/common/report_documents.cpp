@@ -1,5 +1,7 @@
 #include "common/report_documents.h"
 
+#include "common/text.h"
+
 Report RecordCardReport(const QString& title, const QList<CardRow>& rows, const QImage& picture,
                         const QString& templateFile) {
   Report report = LoadReport(templateFile);
@@ -9,7 +11,7 @@ Report RecordCardReport(const QString& title, const QList<CardRow>& rows, const 
     logo->picture = picture;
   report.findObject(QStringLiteral("txtTitolo"))->setText(title);
   for (int i = 0; i < rows.size() && i < kCardRowCount; ++i) {
-    const QString number = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    const QString number = TwoDigits(i + 1);
     report.findObject(QStringLiteral("titCampo") + number)->setText(rows.at(i).label);
     report.findObject(QStringLiteral("txtCampo") + number)->setText(rows.at(i).value);
   }

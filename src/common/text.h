@@ -34,3 +34,6 @@ QString TimeText(const QTime& time);
 // True for a text that can stand in a file name of the program's folder: not empty, no "/" or
 // "\", and not "." or "..".
 bool IsPlainFileName(const QString& name);
+
+// A number of at most two digits written with two: 7 -> "07".
+QString TwoDigits(int n);

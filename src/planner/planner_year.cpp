@@ -13,7 +13,6 @@ const PlannerMonth kPlannerMonths[12] = {
 };
 
 namespace {
-QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 const PlannerMonth& MonthOf(int slot) { return kPlannerMonths[DayOfSlot(slot).month - 1]; }
 }  // namespace
 

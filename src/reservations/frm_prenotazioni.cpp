@@ -268,7 +268,6 @@ const EditorPanelSetup kPanel{
     .hintReset = kHintReset,
 };
 
-QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
