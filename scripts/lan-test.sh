@@ -247,8 +247,10 @@ for ((run = 1; run <= RUNS; run++)); do
   saved=$(field reported-saved "$summary"); lost=$(field lost "$summary")
   duplicate=$(field duplicate "$summary"); unreported=$(field found-not-reported "$summary")
   tail_bytes=$(field tail-bytes "$summary")
-  # Anything but the archive left in the folder: a lock or a probe that was not removed.
-  leftovers=$(find "$SHARE/run$run" -mindepth 1 ! -name Clienti.pro -printf '%f ' | sed 's/ $//')
+  # Anything but the archive and the (empty) bin of what was moved aside left in the folder: a
+  # lock or a probe that was not removed.
+  leftovers=$(find "$SHARE/run$run" -mindepth 1 ! -name Clienti.pro ! -path "$SHARE/run$run/.tolti" \
+    -printf '%P ' | sed 's/ $//')
 
   deaths=$(client_deaths)
   [ "$deaths" = - ] || deaths=$((deaths - deaths_before))

@@ -9,6 +9,10 @@
 #include <QList>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -67,10 +71,104 @@ bool UnlessBusy(Step step) {
   }
 }
 
-// Removes a file, or an empty folder.
-bool Remove(const QByteArray& path, bool folder = false) {
-  return UnlessBusy([&] { return folder ? ::rmdir(path.constData()) : ::unlink(path.constData()); });
+bool RemoveFile(const QByteArray& path) {
+  return UnlessBusy([&] { return ::unlink(path.constData()); });
 }
+
+// Removes what was moved aside, on a thread of its own and from a folder of its own: the name
+// is free once moved, and removing a folder holds the folder it is in for tens of
+// microseconds on a local disk (more than the whole record write) and milliseconds on a
+// share, so in the archives' folder it would hold up the next save. Moved first into the
+// bin beside the archives (a rename is quick), it is removed there. What is still queued at
+// exit is removed before the program ends.
+class AsideRemover {
+ public:
+  // The remover of this process: a child made by fork() gets one of its own, since the
+  // parent's thread does not exist in it.
+  static AsideRemover& Get() {
+    static std::mutex making;
+    static AsideRemover* current = nullptr;
+    const std::lock_guard<std::mutex> guard(making);
+    if (!current || current->pid_ != ::getpid()) {
+      current = new AsideRemover;  // lives as long as the process: its thread may outlive main
+      std::atexit([] { Get().finish(std::chrono::seconds(5)); });
+    }
+    return *current;
+  }
+
+  void post(QByteArray path, bool folder) {
+    {
+      const std::lock_guard<std::mutex> guard(mutex_);
+      queue_.push_back({std::move(path), folder});
+    }
+    changed_.notify_all();
+  }
+
+  // Returns when what is queued now is removed, or `limit` has passed.
+  void finish(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> guard(mutex_);
+    changed_.wait_for(guard, limit, [this] { return queue_.empty() && !busy_; });
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  struct Item {
+    QByteArray path;
+    bool folder;
+  };
+
+  AsideRemover() : pid_(::getpid()) { std::thread([this] { run(); }).detach(); }
+
+  void run() {
+    std::unique_lock<std::mutex> guard(mutex_);
+    for (;;) {
+      changed_.wait(guard, [this] { return !queue_.empty(); });
+      const Item item = queue_.front();
+      queue_.pop_front();
+      busy_ = true;
+      guard.unlock();
+      Remove(item);
+      guard.lock();
+      busy_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  static void Remove(const Item& item) {
+    const int slash = item.path.lastIndexOf('/');
+    const QByteArray bin = item.path.left(slash + 1) + ".tolti";
+    const QByteArray inBin = bin + "/" + item.path.mid(slash + 1);
+    if (::mkdir(bin.constData(), 0777) == 0 || errno == EEXIST) {
+      if (::rename(item.path.constData(), inBin.constData()) == 0) {
+        RemoveWithin(inBin, item.folder, std::chrono::seconds(10));
+        return;
+      }
+    }
+    RemoveWithin(item.path, item.folder, std::chrono::seconds(10));
+  }
+
+  // A share may answer "busy" or "not empty" for a while after the name was moved: it still
+  // has the old one open for another desk's lookup.
+  static void RemoveWithin(const QByteArray& path, bool folder, std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+      const int result = folder ? ::rmdir(path.constData()) : ::unlink(path.constData());
+      if (result == 0 || errno == ENOENT) return;
+      if (errno != EINTR && errno != EBUSY && errno != EIO && errno != ENOTEMPTY) return;
+      if (Clock::now() >= deadline) return;
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::milliseconds(200));
+    }
+  }
+
+  const pid_t pid_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Item> queue_;
+  bool busy_ = false;
+};
 
 // Frees the name of a lock file or gate: moved aside under a name of its own, then removed.
 // Of several desks that find the same dead lock, the one whose move succeeds gets it; and a
@@ -79,7 +177,7 @@ bool Remove(const QByteArray& path, bool folder = false) {
 bool MoveAsideAndRemove(const QByteArray& path, bool folder) {
   const QByteArray aside = path + "." + RandomHex() + ".tolto";
   if (!UnlessBusy([&] { return ::rename(path.constData(), aside.constData()); })) return false;
-  Remove(aside, folder);
+  AsideRemover::Get().post(aside, folder);
   return true;
 }
 
@@ -103,7 +201,7 @@ std::optional<qint64> AgeOnServer(const QByteArray& lockPath) {
   struct stat probe = {};
   const bool known = ::fstat(fd, &probe) == 0;
   ::close(fd);
-  Remove(probePath);
+  RemoveFile(probePath);
   if (!known) return std::nullopt;
   return qint64(probe.st_mtim.tv_sec) - qint64(lock.st_mtim.tv_sec);
 }
@@ -111,6 +209,7 @@ std::optional<qint64> AgeOnServer(const QByteArray& lockPath) {
 }  // namespace
 
 void ArchiveLock::SetTimingForTests(const Timing& timing) { gTiming = timing; }
+void ArchiveLock::WaitForRemovals() { AsideRemover::Get().finish(std::chrono::seconds(15)); }
 ArchiveLock::Timing ArchiveLock::DefaultTiming() { return Timing{}; }
 
 ArchiveLock::ArchiveLock(const QString& archivePath)

@@ -36,6 +36,10 @@ class ArchiveLock {
     std::chrono::seconds staleAge{30};     // a lock older than this was left by a dead desk
   };
   static void SetTimingForTests(const Timing& timing);
+  // Lock files and gates that were moved aside are removed in the background, in the folder
+  // ".tolti" beside the archive; this waits until they are gone (at exit the program does it
+  // by itself).
+  static void WaitForRemovals();
   static Timing DefaultTiming();
 
  private:

@@ -46,10 +46,18 @@ class ArchiveLockTest : public ::testing::Test {
     RecordFile file(archive(), kSize);
     return file.open() && file.append(Record(c));
   }
-  // Only the archive and its lock (when one is expected) are in the folder, gate included.
+  // Only the archive and its lock (when one is expected) are in the folder, gate included;
+  // the bin where what was moved aside is removed stays, empty.
   QStringList folder() const {
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                      QDir::Name);
+    ArchiveLock::WaitForRemovals();
+    const auto entries = [](const QString& path) {
+      return QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+    };
+    QStringList left = entries(dir.path());
+    if (left.removeAll(".tolti") > 0 && !entries(dir.filePath(".tolti")).isEmpty())
+      left << "(.tolti not empty)";
+    return left;
   }
   QTemporaryDir dir;
 };
