@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
@@ -27,51 +28,6 @@ using X = ExitRule;
 
 const QString kTag = QStringLiteral("multe");
 
-// The fields in the order of the Enter ring, with their typing limit (the capacity of the
-// record field) and their rules. The check box is not in the ring.
-const FieldRule kFieldRules[] = {
-    {"txtDitta", 250},
-    {"txtNomeCont", 50},
-    {"txtTelCont", 50},
-    {"txtNumVerb", 50},
-    {"txtDataVerb", 10},
-    {"txtEnteVerb", 50},
-    {"txtCittaVerb", 50},
-    {"txtAgente", 50},
-    {"txtDataNot", 10},
-    {"txtImporto", 10, K::Amount, T::None, X::Amount},
-    {"txtProprietario", 250},
-    {"txtCliente", 50},
-    {"txtIndirizzoRes", 50},
-    {"txtComuneRes", 50},
-    // Any two characters, upper-cased: a province not in the list is taken as typed.
-    {"txtProvRes", 2, K::EnterOnly, T::UpperTrim, X::UpperTrim},
-    {"txtCapRes", 5},
-    {"txtCodFisc", 16, K::EnterOnly, T::UpperTrim},
-    {"txtRecapito", 50},
-    {"txtDataNasc", 30},
-    {"txtComuneNasc", 50},
-    {"txtProvNasc", 2, K::EnterOnly, T::UpperTrim, X::UpperTrim},
-    {"txtNumContratto", 50},
-    {"txtDataContratto", 10},
-    {"txtDataInizio", 10},
-    {"txtOraInizio", 5},
-    {"txtDataFine", 10},
-    {"txtOraFine", 5},
-    {"txtVeicolo", 50},
-    {"txtMarca", 50},
-    {"txtModello", 50},
-    {"txtTarga", 30, K::EnterOnly, T::UpperTrim},
-    {"txtInfrazione", 250},
-    {"txtArticolo", 50},
-    {"txtDataInf", 10},
-    {"txtOraInf", 5},
-    {"txtEsito", 50},
-    {"txtLuogo", 50},
-    {"txtData", 10},
-    {"txtFirma", 50},
-};
-
 // The firm and its contact; the fine report; the customer; the contract; the vehicle; the
 // offence and the letter.
 const CardSection kSections[] = {
@@ -87,50 +43,52 @@ const CardSection kSections[] = {
 constexpr EntryKind kEdit = EntryKind::Edit;
 constexpr EntryKind kCombo = EntryKind::Combo;
 
-// In tab order: the Enter ring, then the check box.
-const CardEntry kEntries[] = {
-    // component, caption, section, row, x, width, kind, centred, items
-    {"txtDitta", "Ditta autonoleggio:", 0, 0, 0, 306},
-    {"txtNomeCont", "Nome contatto:", 1, 0, 0, 170},
-    {"txtTelCont", "Tel. contatto:", 1, 0, 178, 172},
-    {"txtNumVerb", "Verbale n.", 2, 0, 0, 130},
-    {"txtDataVerb", "Data verbale:", 2, 0, 138, 110, kEdit, true},
-    {"txtEnteVerb", "Ente emittente:", 2, 0, 256, 250},
-    {"txtCittaVerb", "Città:", 2, 0, 514, 232},
-    {"txtAgente", "Agente accertatore:", 2, 1, 0, 200},
-    {"txtDataNot", "Data notifica:", 2, 1, 208, 110, kEdit, true},
-    {"txtImporto", "Importo sanzione:", 2, 1, 326, 120},
-    {"txtProprietario", "Proprietario veicolo:", 2, 1, 454, 292},
-    {"txtCliente", "Cliente responsabile:", 3, 0, 0, 200},
-    {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 3, 0, 208, 290},
-    {"txtComuneRes", "Comune di residenza:", 3, 0, 506, 174},
-    {"txtProvRes", "Prov.", 3, 0, 688, 58, kCombo},
-    {"txtCapRes", "CAP:", 3, 1, 0, 70},
-    {"txtCodFisc", "Codice fiscale:", 3, 1, 78, 176},
-    {"txtRecapito", "Tel.", 3, 1, 296, 120},
-    {"txtDataNasc", "Data di nascita:", 3, 1, 424, 110, kEdit, true},
-    {"txtComuneNasc", "Comune di nascita:", 3, 1, 542, 138},
-    {"txtProvNasc", "Prov.", 3, 1, 688, 58, kCombo},
-    {"txtNumContratto", "Contratto n.", 4, 0, 0, 130},
-    {"txtDataContratto", "Data contratto:", 4, 0, 138, 120, kEdit, true},
-    {"txtDataInizio", "Data inizio noleggio:", 4, 0, 266, 140, kEdit, true},
-    {"txtOraInizio", "Ora inizio:", 4, 0, 414, 70, kEdit, true},
-    {"txtDataFine", "Data fine noleggio:", 4, 0, 492, 150, kEdit, true},
-    {"txtOraFine", "Ora fine:", 4, 0, 650, 96, kEdit, true},
-    {"txtVeicolo", "Tipo veicolo:", 5, 0, 0, 190, kCombo, false, kVehicleTypes},
-    {"txtMarca", "Marca:", 5, 0, 198, 180},
-    {"txtModello", "Modello:", 5, 0, 386, 180},
-    {"txtTarga", "Targa:", 5, 0, 574, 172},
-    {"txtInfrazione", "Infrazione:", 6, 0, 0, 250},
-    {"txtArticolo", "Articolo violato:", 6, 0, 258, 120},
-    {"txtDataInf", "Data infrazione:", 6, 0, 386, 110, kEdit, true},
-    {"txtOraInf", "Ora infrazione:", 6, 0, 504, 100, kEdit, true},
-    {"txtEsito", "Esito ricorso:", 6, 0, 612, 134},
-    {"txtLuogo", "Luogo:", 6, 1, 0, 250},
-    {"txtData", "Data:", 6, 1, 258, 110, kEdit, true},
-    {"txtFirma", "Firma:", 6, 1, 376, 250},
-    {"chkSospeso", "In sospeso", 6, 1, 642, 104, EntryKind::CheckBox},
+// The fields of the card, one row each, in the order of the Enter ring: component, record
+// field, place (caption, section, row, x, width), typing rules, hint.
+const EditorField kFieldRows[] = {
+    {"txtDitta", "Ditta", {"Ditta autonoleggio:", 0, 0, 0, 306}, {}},
+    {"txtNomeCont", "NomeCont", {"Nome contatto:", 1, 0, 0, 170}, {}},
+    {"txtTelCont", "TelCont", {"Tel. contatto:", 1, 0, 178, 172}, {}},
+    {"txtNumVerb", "NumVerb", {"Verbale n.", 2, 0, 0, 130}, {}},
+    {"txtDataVerb", "DataVerb", {"Data verbale:", 2, 0, 138, 110, kEdit, true}, {}},
+    {"txtEnteVerb", "EnteVerb", {"Ente emittente:", 2, 0, 256, 250}, {}},
+    {"txtCittaVerb", "CittaVerb", {"Città:", 2, 0, 514, 232}, {}},
+    {"txtAgente", "Agente", {"Agente accertatore:", 2, 1, 0, 200}, {}},
+    {"txtDataNot", "DataNot", {"Data notifica:", 2, 1, 208, 110, kEdit, true}, {}},
+    {"txtImporto", "Importo", {"Importo sanzione:", 2, 1, 326, 120}, {K::Amount, T::None, X::Amount}},
+    {"txtProprietario", "Proprietario", {"Proprietario veicolo:", 2, 1, 454, 292}, {}},
+    {"txtCliente", "Cliente", {"Cliente responsabile:", 3, 0, 0, 200}, {}},
+    {"txtIndirizzoRes", "IndirizzoRes", {"Residente in Via / Piazza e numero civico:", 3, 0, 208, 290}, {}},
+    {"txtComuneRes", "ComuneRes", {"Comune di residenza:", 3, 0, 506, 174}, {}},
+    // Any two characters, upper-cased: a province not in the list is taken as typed.
+    {"txtProvRes", "ProvRes", {"Prov.", 3, 0, 688, 58, kCombo}, {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
+    {"txtCapRes", "CapRes", {"CAP:", 3, 1, 0, 70}, {}},
+    {"txtCodFisc", "CodFisc", {"Codice fiscale:", 3, 1, 78, 176}, {K::EnterOnly, T::UpperTrim}},
+    {"txtRecapito", "Recapito", {"Tel.", 3, 1, 296, 120}, {}},
+    {"txtDataNasc", "DataNasc", {"Data di nascita:", 3, 1, 424, 110, kEdit, true}, {}},
+    {"txtComuneNasc", "ComuneNasc", {"Comune di nascita:", 3, 1, 542, 138}, {}},
+    {"txtProvNasc", "ProvNasc", {"Prov.", 3, 1, 688, 58, kCombo}, {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
+    {"txtNumContratto", "NumContratto", {"Contratto n.", 4, 0, 0, 130}, {}},
+    {"txtDataContratto", "DataContratto", {"Data contratto:", 4, 0, 138, 120, kEdit, true}, {}},
+    {"txtDataInizio", "DataInizio", {"Data inizio noleggio:", 4, 0, 266, 140, kEdit, true}, {}},
+    {"txtOraInizio", "OraInizio", {"Ora inizio:", 4, 0, 414, 70, kEdit, true}, {}},
+    {"txtDataFine", "DataFine", {"Data fine noleggio:", 4, 0, 492, 150, kEdit, true}, {}},
+    {"txtOraFine", "OraFine", {"Ora fine:", 4, 0, 650, 96, kEdit, true}, {}},
+    {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 5, 0, 0, 190, kCombo, false, kVehicleTypes}, {}},
+    {"txtMarca", "Marca", {"Marca:", 5, 0, 198, 180}, {}},
+    {"txtModello", "Modello", {"Modello:", 5, 0, 386, 180}, {}},
+    {"txtTarga", "Targa", {"Targa:", 5, 0, 574, 172}, {K::EnterOnly, T::UpperTrim}},
+    {"txtInfrazione", "Infrazione", {"Infrazione:", 6, 0, 0, 250}, {}},
+    {"txtArticolo", "Articolo", {"Articolo violato:", 6, 0, 258, 120}, {}},
+    {"txtDataInf", "DataInf", {"Data infrazione:", 6, 0, 386, 110, kEdit, true}, {}},
+    {"txtOraInf", "OraInf", {"Ora infrazione:", 6, 0, 504, 100, kEdit, true}, {}},
+    {"txtEsito", "Esito", {"Esito ricorso:", 6, 0, 612, 134}, {}},
+    {"txtLuogo", "Luogo", {"Luogo:", 6, 1, 0, 250}, {}},
+    {"txtData", "Data", {"Data:", 6, 1, 258, 110, kEdit, true}, {}},
+    {"txtFirma", "Firma", {"Firma:", 6, 1, 376, 250}, {}},
+    {"chkSospeso", "Sospeso", {"In sospeso", 6, 1, 642, 104, EntryKind::CheckBox}},
 };
+const EditorFields kFields(kFieldRows, TMultaRecord, kAttachmentRows);
 
 const CardButton kFieldButtons[] = {
     {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
@@ -154,21 +112,9 @@ const ClickHandler<TfrmMulte> kClicks[] = {
 };
 
 const CommandHint kHints[] = {
-    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdSalva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova una scheda in archivio."},
-    {"cmdImporta",
-     "Importa i dati dall'archivio annuale dei contratti di autonoleggio senza conducente."},
-    {"cmdFile", "Allega file alla scheda corrente."},
+    {"cmdImporta", "Importa i dati dall'archivio annuale dei contratti di autonoleggio senza conducente."},
     {"cmdStampa", "Esporta e stampa il ricorso corrente."},
-    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
     {"cmdSospeso", "Visualizza l'elenco dei ricorsi in sospeso."},
-    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci da questa schermata di lavoro."},
     {"btnCodFisc", "Controlla il codice fiscale."},
 };
 
@@ -178,57 +124,6 @@ const char* const kHintReset[] = {
     "bkgSezione03", "bkgSezione04", "bkgSezione05", "bkgSezione06", "bkgSezione07",
     "panControlli", "shpFrecce",    "lblPosizione", "imgDecoro",
 };
-
-// The record's fields and their components, in record order.
-const FieldBinding kBindings[] = {
-    {"Ditta", "txtDitta"},
-    {"NomeCont", "txtNomeCont"},
-    {"TelCont", "txtTelCont"},
-    {"NumVerb", "txtNumVerb"},
-    {"DataVerb", "txtDataVerb"},
-    {"EnteVerb", "txtEnteVerb"},
-    {"CittaVerb", "txtCittaVerb"},
-    {"Agente", "txtAgente"},
-    {"DataNot", "txtDataNot"},
-    {"Importo", "txtImporto"},
-    {"Proprietario", "txtProprietario"},
-    {"Cliente", "txtCliente"},
-    {"IndirizzoRes", "txtIndirizzoRes"},
-    {"ComuneRes", "txtComuneRes"},
-    {"ProvRes", "txtProvRes"},
-    {"CapRes", "txtCapRes"},
-    {"CodFisc", "txtCodFisc"},
-    {"Recapito", "txtRecapito"},
-    {"DataNasc", "txtDataNasc"},
-    {"ComuneNasc", "txtComuneNasc"},
-    {"ProvNasc", "txtProvNasc"},
-    {"NumContratto", "txtNumContratto"},
-    {"DataContratto", "txtDataContratto"},
-    {"DataInizio", "txtDataInizio"},
-    {"OraInizio", "txtOraInizio"},
-    {"DataFine", "txtDataFine"},
-    {"OraFine", "txtOraFine"},
-    {"Veicolo", "txtVeicolo"},
-    {"Marca", "txtMarca"},
-    {"Modello", "txtModello"},
-    {"Targa", "txtTarga"},
-    {"Infrazione", "txtInfrazione"},
-    {"Articolo", "txtArticolo"},
-    {"DataInf", "txtDataInf"},
-    {"OraInf", "txtOraInf"},
-    {"Esito", "txtEsito"},
-    {"Luogo", "txtLuogo"},
-    {"Data", "txtData"},
-    {"Firma", "txtFirma"},
-    {"Sospeso", "chkSospeso"},
-    {"File01", "lblFile01"},
-    {"File02", "lblFile02"},
-    {"File03", "lblFile03"},
-    {"Desc01", "lblDesc01"},
-    {"Desc02", "lblDesc02"},
-    {"Desc03", "lblDesc03"},
-};
-static_assert(std::size(kBindings) == std::size(kFineFields));
 
 // The firm's header, the same on most letters: remembered from one use of the window to the
 // next and kept when the card is emptied.
@@ -261,14 +156,15 @@ const RequiredField kRequired[] = {
 };
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons},
+    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_multe",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
-    .rules = {kFieldRules, {}},
+    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
+    .fields = &kFields,
 };
 
 }  // namespace
@@ -284,7 +180,7 @@ TfrmMulte::TfrmMulte() : ArchiveEditorFrame("frmMulte", " Movira 4.0 - Gestione 
   BindHelp(&TfrmMulte::cmdGuidaClick);
   AttachEditor({
       .source = ArchiveSource::ProgramFile(kFineArchive, TMultaRecord),
-      .fields = kBindings,
+      .fields = kFields.bindings(),
       .required = kRequired,
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
       .accessErrorBox = {},  // an ErrorBox for every command

@@ -7,6 +7,7 @@
 #include <array>
 #include <iterator>
 
+#include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/vehicle_choices.h"
 #include "common/ui/field_rules.h"
@@ -27,41 +28,6 @@ using K = KeyRule;
 using T = TypingRule;
 using X = ExitRule;
 
-// The entry fields in the order of the Enter ring, with their typing limit (the capacity of
-// the record field) and their rules.
-const FieldRule kFieldRules[] = {
-    {"txtVeicolo", 50},
-    {"txtMarca", 50, K::ForbiddenChars},
-    {"txtModello", 50, K::ForbiddenChars},
-    {"txtColore", 50},
-    {"txtAlimentazione", 50},
-    {"txtTarga", 30, K::ForbiddenChars, T::UpperTrim},
-    {"txtImpianti", 250},
-    {"txtTelaio", 50, K::ForbiddenChars},
-    {"txtImmatricolazione", 30},
-    {"txtCilindrata", 30},
-    {"txtCavalli", 30},
-    {"txtDataAcq", 30},
-    {"txtPrezzoAcq", 30},
-    {"txtTelepass", 50},
-    {"txtPosti", 30},
-    {"txtPeso", 30},
-    {"txtViacard", 50},
-    {"txtLitro", 30, K::Digits, T::None, X::DigitsOrZero},
-    {"txtUso", 50},
-    {"txtPneumatici", 120},
-    {"txtAssi", 30},
-    {"txtAmbientale", 30},
-    {"txtOfficina", 250},
-    {"txtCompagnia", 50},
-    {"txtIncidenti", 250},
-    {"txtStato", 30},
-    {"txtConducente", 50},
-    {"txtCodFisc", 16, K::EnterOnly, T::UpperTrimOnKeyRelease},
-    {"txtRecapito", 50},
-    {"txtNote", 250},
-};
-
 // The four sections: the vehicle; its owner or person in charge; the notes, and beside them
 // the availability.
 const CardSection kSections[] = {
@@ -78,41 +44,42 @@ const char* const kConditions[] = {"Ottimo",   "Buono",    "Discreto",
 
 constexpr EntryKind kCombo = EntryKind::Combo;
 
-// In the order of the Enter ring, which the Tab order follows, the check box last.
-const CardEntry kEntries[] = {
-    // component, caption, section, row, x, width
-    {"txtVeicolo", "Tipo veicolo:", 0, 0, 0, 240, kCombo, false, kVehicleTypes},
-    {"txtMarca", "Marca:", 0, 0, 250, 240},
-    {"txtModello", "Modello:", 0, 0, 500, 244},
-    {"txtColore", "Colore:", 0, 1, 0, 240},
-    {"txtAlimentazione", "Alimentazione:", 0, 1, 250, 240, kCombo, false, kFuels},
-    {"txtTarga", "Targa:", 0, 1, 500, 244},
-    {"txtImpianti", "Impianti e accessori:", 0, 2, 0, 744},
-    {"txtTelaio", "Telaio:", 0, 3, 0, 230},
-    {"txtImmatricolazione", "Data immatricolazione:", 0, 3, 240, 160},
-    {"txtCilindrata", "Cilindrata:", 0, 3, 410, 160},
-    {"txtCavalli", "Cavalli fiscali / kW:", 0, 3, 580, 164},
-    {"txtDataAcq", "Data acquisto:", 0, 4, 0, 160},
-    {"txtPrezzoAcq", "Prezzo acquisto:", 0, 4, 170, 160},
-    {"txtTelepass", "Apparato Telepass:", 0, 4, 340, 200},
-    {"txtPosti", "Numero posti:", 0, 4, 550, 194},
-    {"txtPeso", "Peso massimo (in t):", 0, 5, 0, 160},
-    {"txtViacard", "Tessera Viacard:", 0, 5, 170, 200},
-    {"txtLitro", "Km al litro:", 0, 5, 380, 120},
-    {"txtUso", "Destinazione ed uso:", 0, 5, 510, 234},
-    {"txtPneumatici", "Pneumatici:", 0, 6, 0, 440},
-    {"txtAssi", "Numero assi:", 0, 6, 450, 120},
-    {"txtAmbientale", "Compatibilità ambientale:", 0, 6, 580, 164},
-    {"txtOfficina", "Estremi Libretto di circolazione e Certificato di proprietà:", 0, 7, 0, 744},
-    {"txtCompagnia", "Compagnia assicurazione:", 0, 8, 0, 240},
-    {"txtIncidenti", "Incidenti subiti:", 0, 8, 250, 304},
-    {"txtStato", "Stato veicolo:", 0, 8, 564, 180, kCombo, false, kConditions},
-    {"txtConducente", "Proprietario o responsabile:", 1, 0, 0, 230},
-    {"txtCodFisc", "Codice fiscale:", 1, 0, 334, 210},
-    {"txtRecapito", "Telefono preferenziale:", 1, 0, 594, 150},
-    {"txtNote", "Note:", 2, 0, 0, 490},
-    {"chkDisponibile", "Veicolo disponibile", 3, 0, 0, 200, EntryKind::CheckBox},
+// The fields of the card, one row each, in the order of the Enter ring: component, record
+// field, place (caption, section, row, x, width), typing rules, hint.
+const EditorField kFieldRows[] = {
+    {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 0, 0, 0, 240, kCombo, false, kVehicleTypes}, {}},
+    {"txtMarca", "Marca", {"Marca:", 0, 0, 250, 240}, {K::ForbiddenChars}},
+    {"txtModello", "Modello", {"Modello:", 0, 0, 500, 244}, {K::ForbiddenChars}},
+    {"txtColore", "Colore", {"Colore:", 0, 1, 0, 240}, {}},
+    {"txtAlimentazione", "Alimentazione", {"Alimentazione:", 0, 1, 250, 240, kCombo, false, kFuels}, {}},
+    {"txtTarga", "Targa", {"Targa:", 0, 1, 500, 244}, {K::ForbiddenChars, T::UpperTrim}},
+    {"txtImpianti", "Impianti", {"Impianti e accessori:", 0, 2, 0, 744}, {}},
+    {"txtTelaio", "Telaio", {"Telaio:", 0, 3, 0, 230}, {K::ForbiddenChars}},
+    {"txtImmatricolazione", "Immatricolazione", {"Data immatricolazione:", 0, 3, 240, 160}, {}},
+    {"txtCilindrata", "Cilindrata", {"Cilindrata:", 0, 3, 410, 160}, {}},
+    {"txtCavalli", "Cavalli", {"Cavalli fiscali / kW:", 0, 3, 580, 164}, {}},
+    {"txtDataAcq", "DataAcq", {"Data acquisto:", 0, 4, 0, 160}, {}},
+    {"txtPrezzoAcq", "PrezzoAcq", {"Prezzo acquisto:", 0, 4, 170, 160}, {}},
+    {"txtTelepass", "Telepass", {"Apparato Telepass:", 0, 4, 340, 200}, {}},
+    {"txtPosti", "Posti", {"Numero posti:", 0, 4, 550, 194}, {}},
+    {"txtPeso", "Peso", {"Peso massimo (in t):", 0, 5, 0, 160}, {}},
+    {"txtViacard", "Viacard", {"Tessera Viacard:", 0, 5, 170, 200}, {}},
+    {"txtLitro", "Litro", {"Km al litro:", 0, 5, 380, 120}, {K::Digits, T::None, X::DigitsOrZero}},
+    {"txtUso", "Uso", {"Destinazione ed uso:", 0, 5, 510, 234}, {}},
+    {"txtPneumatici", "Pneumatici", {"Pneumatici:", 0, 6, 0, 440}, {}},
+    {"txtAssi", "Assi", {"Numero assi:", 0, 6, 450, 120}, {}},
+    {"txtAmbientale", "Ambientale", {"Compatibilità ambientale:", 0, 6, 580, 164}, {}},
+    {"txtOfficina", "Officina", {"Estremi Libretto di circolazione e Certificato di proprietà:", 0, 7, 0, 744}, {}},
+    {"txtCompagnia", "Compagnia", {"Compagnia assicurazione:", 0, 8, 0, 240}, {}},
+    {"txtIncidenti", "Incidenti", {"Incidenti subiti:", 0, 8, 250, 304}, {}},
+    {"txtStato", "Stato", {"Stato veicolo:", 0, 8, 564, 180, kCombo, false, kConditions}, {}},
+    {"txtConducente", "Conducente", {"Proprietario o responsabile:", 1, 0, 0, 230}, {}},
+    {"txtCodFisc", "CodFisc", {"Codice fiscale:", 1, 0, 334, 210}, {K::EnterOnly, T::UpperTrimOnKeyRelease}},
+    {"txtRecapito", "Recapito", {"Telefono preferenziale:", 1, 0, 594, 150}, {}},
+    {"txtNote", "Note", {"Note:", 2, 0, 0, 490}, {}},
+    {"chkDisponibile", "Disponibile", {"Veicolo disponibile", 3, 0, 0, 200, EntryKind::CheckBox}, {}, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
 };
+const EditorFields kFields(kFieldRows, TAutomezzoRecord, kAttachmentRows);
 
 const CardButton kFieldButtons[] = {
     {"impAutomezzo", "cmd_importa", "txtConducente"},
@@ -142,29 +109,11 @@ const ClickHandler<TfrmFlotta> kClicks[] = {
 };
 
 const CommandHint kHints[] = {
-    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdDuplica",
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
     {"cmdAllega", "Allega file alla scheda corrente."},
-    {"cmdSalva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova una scheda in archivio."},
-    {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
-    {"cmdStampa", "Stampa la scheda corrente."},
-    {"cmdPDF", "Esporta la scheda in formato PDF."},
     {"cmdDisponibili", "Visualizza il riepilogo dei veicoli attualmente disponibili."},
-    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci da questa schermata di lavoro."},
-    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-    {"impAutomezzo",
-     "Importa i dati del proprietario o responsabile del veicolo dall'archivio anagrafico dei "
+    {"impAutomezzo", "Importa i dati del proprietario o responsabile del veicolo dall'archivio anagrafico dei "
      "clienti."},
     {"btnCodFisc", "Controlla il codice fiscale."},
-    {"chkDisponibile",
-     "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
 };
 
 // Moving the mouse over these empties the status strip (with the window itself, the captions
@@ -175,30 +124,6 @@ const char* const kHintReset[] = {
     "icoSezione02_A", "icoSezione02_B", "icoSezione03",   "panControlli",   "shpFrecce",
     "lblPosizione",   "imgDecoro",
 };
-
-// The record's fields and their components, in record order.
-const FieldBinding kBindings[] = {
-    {"Veicolo", "txtVeicolo"},       {"Marca", "txtMarca"},
-    {"Modello", "txtModello"},       {"Colore", "txtColore"},
-    {"Alimentazione", "txtAlimentazione"}, {"Targa", "txtTarga"},
-    {"Impianti", "txtImpianti"},     {"Telaio", "txtTelaio"},
-    {"Immatricolazione", "txtImmatricolazione"}, {"Cilindrata", "txtCilindrata"},
-    {"Cavalli", "txtCavalli"},       {"DataAcq", "txtDataAcq"},
-    {"PrezzoAcq", "txtPrezzoAcq"},   {"Telepass", "txtTelepass"},
-    {"Posti", "txtPosti"},           {"Peso", "txtPeso"},
-    {"Viacard", "txtViacard"},       {"Litro", "txtLitro"},
-    {"Uso", "txtUso"},               {"Pneumatici", "txtPneumatici"},
-    {"Assi", "txtAssi"},             {"Ambientale", "txtAmbientale"},
-    {"Officina", "txtOfficina"},     {"Compagnia", "txtCompagnia"},
-    {"Incidenti", "txtIncidenti"},   {"Stato", "txtStato"},
-    {"Conducente", "txtConducente"}, {"CodFisc", "txtCodFisc"},
-    {"Recapito", "txtRecapito"},     {"Disponibile", "chkDisponibile"},
-    {"Note", "txtNote"},             {"File01", "lblFile01"},
-    {"File02", "lblFile02"},         {"File03", "lblFile03"},
-    {"Desc01", "lblDesc01"},         {"Desc02", "lblDesc02"},
-    {"Desc03", "lblDesc03"},
-};
-static_assert(std::size(kBindings) == std::size(kVehicleFields));
 
 const RequiredField kRequired[] = {
     {"txtVeicolo", "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
@@ -211,7 +136,7 @@ const RequiredField kRequired[] = {
 RecordEditorConfig FleetEditor() {
   return {
       .source = ArchiveSource::ProgramFile(kVehicleArchive, TAutomezzoRecord),
-      .fields = kBindings,
+      .fields = kFields.bindings(),
       .required = kRequired,
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
       .accessErrorBox = {},  // an ErrorBox for every command
@@ -221,14 +146,15 @@ RecordEditorConfig FleetEditor() {
 }
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons, kIcons},
+    .card = {kEditorCardArea, kSections, {}, kFieldButtons, kIcons},
     .commands = kCommands,
     .decoration = "menu_automezzi",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
-    .rules = {kFieldRules, {}},
+    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
+    .fields = &kFields,
 };
 
 // The availability check box stands alone in a white frame of its section.
@@ -262,7 +188,6 @@ TfrmFlotta::TfrmFlotta() : ArchiveEditorFrame("frmFlotta", " Movira 4.0 - Parco 
 
 // Showing the window starts a new card, the lists' selection included.
 void TfrmFlotta::FormShow() { editor().newCard(); }
-
 
 void TfrmFlotta::cmdAllegaClick() { OpenAttachments(this, QStringLiteral("flotta")); }
 void TfrmFlotta::cmdAnteprimaClick() { PreviewVehicleCard(); }

@@ -22,6 +22,7 @@
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
@@ -57,31 +58,6 @@ using K = KeyRule;
 using T = TypingRule;
 using X = ExitRule;
 
-// The entry fields in the order of the Enter ring (the last leads back to the first), with
-// their typing limit (the capacity of the record field) and their rules.
-const FieldRule kFieldRules[] = {
-    {"txtGiorno", 2, K::ListOnly, T::None, X::ListEntry},
-    {"txtMese", 10, K::ListOnly, T::None, X::ListEntry},
-    {"txtOreApp", 2, K::ListOnly, T::None, X::ListEntry},
-    {"txtMinutiApp", 2, K::ListOnly, T::None, X::ListEntry},
-    {"txtAvviso", 3, K::Digits},
-    {"txtConducente", 50},
-    {"txtCodFisc", 16, K::EnterOnly, T::UpperTrim},
-    {"txtRecapito", 50},
-    {"txtVeicolo", 50},
-    {"txtMarca", 50},
-    {"txtModello", 50},
-    {"txtColore", 50},
-    {"txtAlimentazione", 50},
-    {"txtTarga", 30, K::EnterOnly, T::UpperTrim},
-    {"txtManutenzione", 50},
-    {"txtDettagli", 250},
-    {"txtOfficina", 250},
-    {"txtCosto", 15, K::Amount, T::None, X::Amount},
-    {"txtContatto", 50},
-    {"txtNote", 250},
-};
-
 // The deadline's date, time and notice; its owner; the vehicle; the work.
 const CardSection kSections[] = {
     {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_note", 2},
@@ -93,32 +69,36 @@ const CardSection kSections[] = {
 constexpr EntryKind kCombo = EntryKind::Combo;
 constexpr EntryKind kCheck = EntryKind::CheckBox;
 
-// In the order of the Tab ring.
-const CardEntry kEntries[] = {
-    // component, caption, section, row, x, width
-    {"txtGiorno", "Giorno:", 0, 0, 0, 70, kCombo, false, kDays},
-    {"txtMese", "Mese:", 0, 0, 80, 150, kCombo, false, kMonthNames},
-    {"txtOreApp", "Ore:", 0, 0, 420, 70, kCombo, false, kHours},
-    {"txtMinutiApp", "Minuti:", 0, 0, 510, 70, kCombo, false, kMinutes},
-    {"txtAvviso", "Avvisa n.", 0, 1, 0, 60, EntryKind::Edit, true},
-    {"txtConducente", "Proprietario o responsabile:", 1, 0, 0, 290},
-    {"txtCodFisc", "Codice fiscale:", 1, 0, 300, 210},
-    {"txtRecapito", "Recapito preferenziale:", 1, 0, 560, 184},
-    {"txtVeicolo", "Tipo veicolo:", 2, 0, 0, 240},
-    {"txtMarca", "Marca:", 2, 0, 250, 240},
-    {"txtModello", "Modello:", 2, 0, 500, 244},
-    {"txtColore", "Colore:", 2, 1, 0, 240},
-    {"txtAlimentazione", "Alimentazione:", 2, 1, 250, 240},
-    {"txtTarga", "Targa:", 2, 1, 500, 244},
-    {"txtManutenzione", "Tipo manutenzione:", 3, 0, 0, 744},
-    {"txtDettagli", "Dettagli intervento:", 3, 1, 0, 744},
-    {"txtOfficina", "Ricambi sostituiti:", 3, 2, 0, 744},
-    {"txtCosto", "Costo intervento:", 3, 3, 0, 160},
-    {"txtContatto", "Meccanico esecutore:", 3, 3, 170, 300},
-    {"chkDaConfermare", "Appuntamento da confermare", 3, 3, 490, 254, kCheck},
-    {"txtNote", "Note:", 3, 4, 0, 470},
-    {"chkEffettuata", "Manutenzione effettuata", 3, 4, 490, 254, kCheck},
+// The fields of the card, one row each, in the order of the Enter ring: component, record
+// field, place (caption, section, row, x, width), typing rules, hint.
+const EditorField kFieldRows[] = {
+    {"txtGiorno", "Giorno", {"Giorno:", 0, 0, 0, 70, kCombo, false, kDays}, {K::ListOnly, T::None, X::ListEntry}},
+    {"txtMese", "Mese", {"Mese:", 0, 0, 80, 150, kCombo, false, kMonthNames}, {K::ListOnly, T::None, X::ListEntry}},
+    {"txtOreApp", "OreApp", {"Ore:", 0, 0, 420, 70, kCombo, false, kHours}, {K::ListOnly, T::None, X::ListEntry}},
+    {"txtMinutiApp", "MinutiApp", {"Minuti:", 0, 0, 510, 70, kCombo, false, kMinutes}, {K::ListOnly, T::None, X::ListEntry}},
+    {"txtAvviso", "Avviso", {"Avvisa n.", 0, 1, 0, 60, EntryKind::Edit, true}, {K::Digits}},
+    {"txtConducente", "Conducente", {"Proprietario o responsabile:", 1, 0, 0, 290}, {}},
+    {"txtCodFisc", "CodFisc", {"Codice fiscale:", 1, 0, 300, 210}, {K::EnterOnly, T::UpperTrim}},
+    {"txtRecapito", "Recapito", {"Recapito preferenziale:", 1, 0, 560, 184}, {}},
+    {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 2, 0, 0, 240}, {}},
+    {"txtMarca", "Marca", {"Marca:", 2, 0, 250, 240}, {}},
+    {"txtModello", "Modello", {"Modello:", 2, 0, 500, 244}, {}},
+    {"txtColore", "Colore", {"Colore:", 2, 1, 0, 240}, {}},
+    {"txtAlimentazione", "Alimentazione", {"Alimentazione:", 2, 1, 250, 240}, {}},
+    {"txtTarga", "Targa", {"Targa:", 2, 1, 500, 244}, {K::EnterOnly, T::UpperTrim}},
+    {"txtManutenzione", "Manutenzione", {"Tipo manutenzione:", 3, 0, 0, 744}, {}},
+    {"txtDettagli", "Dettagli", {"Dettagli intervento:", 3, 1, 0, 744}, {}},
+    {"txtOfficina", "Officina", {"Ricambi sostituiti:", 3, 2, 0, 744}, {}},
+    {"txtCosto", "Costo", {"Costo intervento:", 3, 3, 0, 160}, {K::Amount, T::None, X::Amount}},
+    {"txtContatto", "Contatto", {"Meccanico esecutore:", 3, 3, 170, 300}, {}},
+    {"chkDaConfermare", "DaConfermare", {"Appuntamento da confermare", 3, 3, 490, 254, kCheck}, {}, "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
+    {"txtNote", "Note", {"Note:", 3, 4, 0, 470}, {}},
+    {"chkEffettuata", "Effettuata", {"Manutenzione effettuata", 3, 4, 490, 254, kCheck}, {}, "Spunta questa casella per annotare che la manutenzione è stata effettuata."},
+    {"lblAnno", "Anno"},
+    {"lblData", "Data"},
+    {"lblOra", "Ora"},
 };
+const EditorFields kFields(kFieldRows, TScadenzaRecord);
 
 const CardButton kFieldButtons[] = {{"btnCodFisc", "cmd_verifica", "txtCodFisc"}};
 
@@ -144,29 +124,11 @@ const ClickHandler<TfrmScadenzario> kClicks[] = {
 };
 
 const CommandHint kHints[] = {
-    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdDuplica",
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
     {"cmdImporta", "Importa i dati dal parco automezzi."},
-    {"cmdSalva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova una scheda in archivio."},
-    {"cmdStampa", "Stampa la scheda corrente."},
-    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
     {"cmdDaConfermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
-    {"cmdDaEffettuare",
-     "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non."},
+    {"cmdDaEffettuare", "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non."},
     {"cmdEffettuate", "Visualizza il riepilogo storico delle manutenzioni effettuate."},
-    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci da questa schermata di lavoro."},
-    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
     {"btnCodFisc", "Controlla il codice fiscale."},
-    {"chkDaConfermare",
-     "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
-    {"chkEffettuata",
-     "Spunta questa casella per annotare che la manutenzione è stata effettuata."},
 };
 
 // Moving the mouse over these empties the status strip (with the window and the captions).
@@ -178,24 +140,6 @@ const char* const kHintReset[] = {
 };
 
 const char* const kHiddenLabels[] = {"lblData", "lblOra"};
-
-// The record's fields and their components, in record order.
-const FieldBinding kBindings[] = {
-    {"Giorno", "txtGiorno"},           {"Mese", "txtMese"},
-    {"Anno", "lblAnno"},               {"Data", "lblData"},
-    {"OreApp", "txtOreApp"},           {"MinutiApp", "txtMinutiApp"},
-    {"Ora", "lblOra"},                 {"Avviso", "txtAvviso"},
-    {"Conducente", "txtConducente"},   {"CodFisc", "txtCodFisc"},
-    {"Recapito", "txtRecapito"},       {"Veicolo", "txtVeicolo"},
-    {"Marca", "txtMarca"},             {"Modello", "txtModello"},
-    {"Colore", "txtColore"},           {"Alimentazione", "txtAlimentazione"},
-    {"Targa", "txtTarga"},             {"Manutenzione", "txtManutenzione"},
-    {"Dettagli", "txtDettagli"},       {"Officina", "txtOfficina"},
-    {"Costo", "txtCosto"},             {"Contatto", "txtContatto"},
-    {"Note", "txtNote"},               {"DaConfermare", "chkDaConfermare"},
-    {"Effettuata", "chkEffettuata"},
-};
-static_assert(std::size(kBindings) == std::size(kDeadlineFields));
 
 #define SAVE_NEEDS "Attenzione: per salvare la scheda è necessario indicare "
 // The tests of a save, in this order: the day, hour and minutes each need two characters.
@@ -223,14 +167,15 @@ const RequiredField kRequired[] = {
 const char* const kKeptOnClear[] = {"lblAnno", "lblData", "lblOra"};
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons},
+    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_scadenzario",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kHiddenLabels,
-    .rules = {kFieldRules, {}},
+    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
+    .fields = &kFields,
 };
 
 // What a new card holds in its time and cost; a duplicate takes the time alone.
@@ -297,7 +242,7 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
 
   AttachEditor({
       .source = ArchiveSource::OwnYearFile(TScadenzaRecord),
-      .fields = kBindings,
+      .fields = kFields.bindings(),
       .required = kRequired,
       .beforeSave =
           [this] {

@@ -11,6 +11,7 @@
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
@@ -34,30 +35,6 @@ using K = KeyRule;
 using T = TypingRule;
 using X = ExitRule;
 
-// The entry fields in the order of the Enter ring, with their typing limits and rules.
-const FieldRule kFieldRules[] = {
-    {"txtCodice", 30},
-    {"txtTipologia", 250},
-    {"txtMarca", 250},
-    {"txtModello", 250},
-    {"txtDescrizione", 250, K::ForbiddenChars},
-    {"txtAccessori", 250},
-    {"txtFornitore", 250},
-    {"txtRecapiti", 50},
-    {"txtData", 50},
-    {"txtDocumento", 250},
-    {"txtOrdine", 250},
-    {"txtGiacenza", 15, K::Digits, T::None, X::WholeNumber},
-    {"txtSottoscorta", 15, K::Digits, T::None, X::WholeNumber},
-    {"txtCosto", 15, K::Amount, T::None, X::AmountTwoDecimals},
-    {"txtValore", 15, K::Amount, T::None, X::AmountTwoDecimals},
-    {"txtPrezzo", 15, K::Amount, T::None, X::AmountTwoDecimals},
-    {"txtPercIva", 0, K::ListOnly},
-    {"txtPrezzo_con_Iva", 15, K::Amount, T::None, X::AmountTwoDecimals},
-    {"txtCollocazione", 250},
-    {"txtNote", 250},
-};
-
 // The article and its make; the supplier and the purchase; stock, cost and prices; location
 // and notes.
 const CardSection kSections[] = {
@@ -67,33 +44,42 @@ const CardSection kSections[] = {
     {"shpSezione04", "bkgSezione04", "icoSezione04", "sez_note", 1},
 };
 
-constexpr EntryKind kEdit = EntryKind::Edit;
 // The rates are listed when the window is shown.
 const char* const kNoRates[] = {""};
 
-const CardEntry kEntries[] = {
-    // component, caption, section, row, x, width
-    {"txtCodice", "Codice articolo:", 0, 0, 0, 240},
-    {"txtTipologia", "Tipologia:", 0, 0, 250, 330},
-    {"txtMarca", "Marca:", 0, 1, 0, 367},
-    {"txtModello", "Modello:", 0, 1, 377, 367},
-    {"txtDescrizione", "Descrizione:", 0, 2, 0, 744},
-    {"txtAccessori", "Accessori:", 0, 3, 0, 744},
-    {"txtFornitore", "Fornitore:", 1, 0, 0, 367},
-    {"txtRecapiti", "Recapito preferenziale:", 1, 0, 377, 200},
-    {"txtData", "Data di acquisto:", 1, 0, 587, 157},
-    {"txtDocumento", "Estremi documento di acquisto:", 1, 1, 0, 367},
-    {"txtOrdine", "Modalità di ordine merce:", 1, 1, 377, 367},
-    {"txtGiacenza", "Giacenza:", 2, 0, 0, 120, kEdit, true},
-    {"txtSottoscorta", "Avviso sottoscorta n.", 2, 0, 260, 120, kEdit, true},
-    {"txtCosto", "Costo:", 2, 1, 0, 150},
-    {"txtValore", "Valore (costo x giacenza):", 2, 1, 260, 150},
-    {"txtPrezzo", "Prezzo:", 2, 2, 0, 150},
-    {"txtPercIva", "Perc. IVA:", 2, 2, 160, 100, EntryKind::Combo, false, kNoRates},
-    {"txtPrezzo_con_Iva", "Prezzo con IVA:", 2, 2, 290, 150},
-    {"txtCollocazione", "Collocazione in magazzino:", 3, 0, 0, 300},
-    {"txtNote", "Note:", 3, 0, 310, 434},
+constexpr EntryKind kEdit = EntryKind::Edit;
+
+// The fields of the card, one row each, in the order of the Enter ring: component, record
+// field, place (caption, section, row, x, width), typing rules, hint.
+const EditorField kFieldRows[] = {
+    {"txtCodice", "Codice", {"Codice articolo:", 0, 0, 0, 240}, {}},
+    {"txtTipologia", "Tipologia", {"Tipologia:", 0, 0, 250, 330}, {}},
+    {"txtMarca", "Marca", {"Marca:", 0, 1, 0, 367}, {}},
+    {"txtModello", "Modello", {"Modello:", 0, 1, 377, 367}, {}},
+    {"txtDescrizione", "Descrizione", {"Descrizione:", 0, 2, 0, 744}, {K::ForbiddenChars}},
+    {"txtAccessori", "Accessori", {"Accessori:", 0, 3, 0, 744}, {}},
+    {"txtFornitore", "Fornitore", {"Fornitore:", 1, 0, 0, 367}, {}},
+    {"txtRecapiti", "Recapiti", {"Recapito preferenziale:", 1, 0, 377, 200}, {}},
+    {"txtData", "Data", {"Data di acquisto:", 1, 0, 587, 157}, {}},
+    {"txtDocumento", "Documento", {"Estremi documento di acquisto:", 1, 1, 0, 367}, {}},
+    {"txtOrdine", "Ordine", {"Modalità di ordine merce:", 1, 1, 377, 367}, {}},
+    {"txtGiacenza", "Giacenza", {"Giacenza:", 2, 0, 0, 120, kEdit, true}, {K::Digits, T::None, X::WholeNumber}},
+    {"txtSottoscorta", "Sottoscorta", {"Avviso sottoscorta n.", 2, 0, 260, 120, kEdit, true}, {K::Digits, T::None, X::WholeNumber}},
+    {"txtCosto", "Costo", {"Costo:", 2, 1, 0, 150}, {K::Amount, T::None, X::AmountTwoDecimals}},
+    {"txtValore", "Valore", {"Valore (costo x giacenza):", 2, 1, 260, 150}, {K::Amount, T::None, X::AmountTwoDecimals}},
+    {"txtPrezzo", "Prezzo", {"Prezzo:", 2, 2, 0, 150}, {K::Amount, T::None, X::AmountTwoDecimals}},
+    {"txtPercIva", "PercIva", {"Perc. IVA:", 2, 2, 160, 100, EntryKind::Combo, false, kNoRates}, {.key = K::ListOnly, .maxLength = 0}},
+    {"txtPrezzo_con_Iva", "Prezzo_con_Iva", {"Prezzo con IVA:", 2, 2, 290, 150}, {K::Amount, T::None, X::AmountTwoDecimals}},
+    {"txtCollocazione", "Collocazione", {"Collocazione in magazzino:", 3, 0, 0, 300}, {}},
+    {"txtNote", "Note", {"Note:", 3, 0, 310, 434}, {}},
+    {"memConsumo", "Altezza"},
+    {"memAderenza", "Larghezza"},
+    {"memRumore", "Lunghezza"},
+    {"memOnde", "Scadenza"},
+    {"lblCartella", "Cartella"},
+    {"lblCartellaDesc", "CartellaDesc"},
 };
+const EditorFields kFields(kFieldRows, TArticoloRecord, kAttachmentRows);
 
 const char* const kAmountFields[] = {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"};
 const char* const kWholeFields[] = {"txtGiacenza", "txtSottoscorta"};
@@ -144,24 +130,8 @@ const ClickHandler<TfrmMagazzino> kClicks[] = {
 };
 
 const CommandHint kHints[] = {
-    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdDuplica",
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdFile", "Allega file alla scheda corrente."},
-    {"cmdSalva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova una scheda in archivio."},
-    {"cmdStampa", "Stampa la scheda corrente."},
-    {"cmdPDF", "Esporta la scheda in formato PDF."},
-    {"cmdWeb",
-     "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza."},
+    {"cmdWeb", "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza."},
     {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
-    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci da questa schermata di lavoro."},
-    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
 };
 
 const CommandHint kButtonHints[] = {
@@ -195,27 +165,6 @@ const char* const kVatLabels[] = {"memIva01", "memIva02", "memIva03"};
 const char* const kNotDuplicated[] = {"lblFile01", "lblFile02", "lblFile03",   "lblDesc01",
                                       "lblDesc02", "lblDesc03", "lblCartella", "lblCartellaDesc"};
 
-// The record's fields and their components, in record order.
-const FieldBinding kBindings[] = {
-    {"Codice", "txtCodice"},           {"Tipologia", "txtTipologia"},
-    {"Marca", "txtMarca"},             {"Modello", "txtModello"},
-    {"Accessori", "txtAccessori"},     {"Descrizione", "txtDescrizione"},
-    {"Fornitore", "txtFornitore"},     {"Recapiti", "txtRecapiti"},
-    {"Data", "txtData"},               {"Costo", "txtCosto"},
-    {"Valore", "txtValore"},           {"Documento", "txtDocumento"},
-    {"Ordine", "txtOrdine"},           {"Prezzo", "txtPrezzo"},
-    {"PercIva", "txtPercIva"},         {"Prezzo_con_Iva", "txtPrezzo_con_Iva"},
-    {"Collocazione", "txtCollocazione"}, {"Giacenza", "txtGiacenza"},
-    {"Sottoscorta", "txtSottoscorta"}, {"Altezza", "memConsumo"},
-    {"Larghezza", "memAderenza"},      {"Lunghezza", "memRumore"},
-    {"Scadenza", "memOnde"},           {"Note", "txtNote"},
-    {"File01", "lblFile01"},           {"File02", "lblFile02"},
-    {"File03", "lblFile03"},           {"Desc01", "lblDesc01"},
-    {"Desc02", "lblDesc02"},           {"Desc03", "lblDesc03"},
-    {"Cartella", "lblCartella"},       {"CartellaDesc", "lblCartellaDesc"},
-};
-static_assert(std::size(kBindings) == std::size(kArticleFields));
-
 const RequiredField kRequired[] = {
     {"txtCodice", "Attenzione: per salvare la scheda è necessario indicare il codice articolo."},
     {"txtDescrizione",
@@ -225,14 +174,15 @@ const RequiredField kRequired[] = {
 constexpr BoxKind kWarning = BoxKind::Warning;
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kEntries, {}},
+    .card = {kEditorCardArea, kSections, {}, {}},
     .commands = kCommands,
     .decoration = "sub_magazzino",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kHiddenLabels,
-    .rules = {kFieldRules, {}},
+    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
+    .fields = &kFields,
 };
 
 const QString kCalculateFailed = QStringLiteral(
@@ -282,7 +232,7 @@ TfrmMagazzino::TfrmMagazzino()
   BindHelp(&TfrmMagazzino::cmdGuidaClick);
   AttachEditor({
       .source = ArchiveSource::ProgramFile(kArticleArchive, TArticoloRecord),
-      .fields = kBindings,
+      .fields = kFields.bindings(),
       .required = kRequired,
       .validate = [this] { return prepareSave(); },
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
@@ -22,36 +23,6 @@ namespace {
 using K = KeyRule;
 using T = TypingRule;
 using X = ExitRule;
-
-// The entry fields in the order of the Enter ring, with their typing limit (the capacity of
-// the record field) and their rules.
-const FieldRule kFieldRules[] = {
-    {"txtTariffa", 50},
-    {"txtDescrizione", 55},
-    {"txtCodice", 20},
-    {"txtImporto", 10, K::Amount, T::None, X::Amount},
-    {"txtConteggio", 250},
-    {"txtEccedenza", 250},
-    {"txtVeicolo", 50},
-    {"txtClasse", 50},
-    {"txtAlimentazione", 50},
-    {"txtPosti", 30},
-    {"txtRitiro", 250},
-    {"txtRiconsegna", 250},
-    {"txtListino", 50},
-    {"txtPrezzoList", 10, K::Amount, T::None, X::Amount},
-    {"txtDescList", 55},
-    {"txtPagamento", 50},
-    {"txtBanca", 50},
-    {"txtCauzione", 50},
-    {"txtIban", 27, K::EnterOnly, T::UpperTrim},
-    {"txtIntestatario", 50},
-    {"txtNote", 250},
-    {"txtPatente", 30},
-    {"txtDocumenti", 250},
-    {"txtAssicurazioni", 250},
-    {"txtRequisiti", 250},
-};
 
 // The six sections: the rate; its counting criteria; the vehicle with pick-up and return; the
 // price list; the payment; the requirements on the customer.
@@ -71,35 +42,36 @@ const char* const kRateClasses[] = {"Compatta", "Economica", "Grande",  "Interme
 
 constexpr EntryKind kCombo = EntryKind::Combo;
 
-// In the order of the Enter ring, which the Tab order follows.
-const CardEntry kEntries[] = {
-    // component, caption, section, row, x, width
-    {"txtTariffa", "Tariffa:", 0, 0, 0, 170, kCombo, false, kRateTypes},
-    {"txtDescrizione", "Descrizione:", 0, 0, 180, 300},
-    {"txtCodice", "Codice:", 0, 0, 490, 140},
-    {"txtImporto", "Importo unitario:", 0, 0, 640, 104},
-    {"txtConteggio", "Criterio conteggio (usato per calcolare ore, giorni ecc.):", 1, 0, 0, 744},
-    {"txtEccedenza", "Criterio calcolo eccedenza:", 1, 1, 0, 744},
-    {"txtVeicolo", "Tipo veicolo:", 2, 0, 0, 180, kCombo, false, kVehicleTypes},
-    {"txtClasse", "Classe veicolo:", 2, 0, 190, 180, kCombo, false, kRateClasses},
-    {"txtAlimentazione", "Alimentazione:", 2, 0, 380, 180, kCombo, false, kFuels},
-    {"txtPosti", "Posti:", 2, 0, 570, 174},
-    {"txtRitiro", "Modalità di ritiro:", 2, 1, 0, 367},
-    {"txtRiconsegna", "Modalità di riconsegna:", 2, 1, 377, 367},
-    {"txtListino", "Listino di appartenenza:", 3, 0, 0, 220},
-    {"txtPrezzoList", "Prezzo in listino:", 3, 0, 230, 120},
-    {"txtDescList", "Descrizione in listino:", 3, 0, 360, 384},
-    {"txtPagamento", "Modalità di pagamento:", 4, 0, 0, 240},
-    {"txtBanca", "Banca d'appoggio:", 4, 0, 250, 240},
-    {"txtCauzione", "Cauzione:", 4, 0, 500, 244},
-    {"txtIban", "IBAN:", 4, 1, 0, 266},
-    {"txtIntestatario", "Intestatario C/C:", 4, 1, 320, 200},
-    {"txtNote", "Note:", 4, 1, 530, 214},
-    {"txtPatente", "Patente:", 5, 0, 0, 160},
-    {"txtDocumenti", "Documenti richiesti:", 5, 0, 170, 574},
-    {"txtAssicurazioni", "Assicurazioni:", 5, 1, 0, 367},
-    {"txtRequisiti", "Altri requisiti:", 5, 1, 377, 367},
+// The fields of the card, one row each, in the order of the Enter ring: component, record
+// field, place (caption, section, row, x, width), typing rules, hint.
+const EditorField kFieldRows[] = {
+    {"txtTariffa", "Tariffa", {"Tariffa:", 0, 0, 0, 170, kCombo, false, kRateTypes}, {}},
+    {"txtDescrizione", "Descrizione", {"Descrizione:", 0, 0, 180, 300}, {}},
+    {"txtCodice", "Codice", {"Codice:", 0, 0, 490, 140}, {}},
+    {"txtImporto", "Importo", {"Importo unitario:", 0, 0, 640, 104}, {K::Amount, T::None, X::Amount}},
+    {"txtConteggio", "Conteggio", {"Criterio conteggio (usato per calcolare ore, giorni ecc.):", 1, 0, 0, 744}, {}},
+    {"txtEccedenza", "Eccedenza", {"Criterio calcolo eccedenza:", 1, 1, 0, 744}, {}},
+    {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 2, 0, 0, 180, kCombo, false, kVehicleTypes}, {}},
+    {"txtClasse", "Classe", {"Classe veicolo:", 2, 0, 190, 180, kCombo, false, kRateClasses}, {}},
+    {"txtAlimentazione", "Alimentazione", {"Alimentazione:", 2, 0, 380, 180, kCombo, false, kFuels}, {}},
+    {"txtPosti", "Posti", {"Posti:", 2, 0, 570, 174}, {}},
+    {"txtRitiro", "Ritiro", {"Modalità di ritiro:", 2, 1, 0, 367}, {}},
+    {"txtRiconsegna", "Riconsegna", {"Modalità di riconsegna:", 2, 1, 377, 367}, {}},
+    {"txtListino", "Listino", {"Listino di appartenenza:", 3, 0, 0, 220}, {}},
+    {"txtPrezzoList", "PrezzoList", {"Prezzo in listino:", 3, 0, 230, 120}, {K::Amount, T::None, X::Amount}},
+    {"txtDescList", "DescList", {"Descrizione in listino:", 3, 0, 360, 384}, {}},
+    {"txtPagamento", "Pagamento", {"Modalità di pagamento:", 4, 0, 0, 240}, {}},
+    {"txtBanca", "Banca", {"Banca d'appoggio:", 4, 0, 250, 240}, {}},
+    {"txtCauzione", "Cauzione", {"Cauzione:", 4, 0, 500, 244}, {}},
+    {"txtIban", "Iban", {"IBAN:", 4, 1, 0, 266}, {K::EnterOnly, T::UpperTrim}},
+    {"txtIntestatario", "Intestatario", {"Intestatario C/C:", 4, 1, 320, 200}, {}},
+    {"txtNote", "Note", {"Note:", 4, 1, 530, 214}, {}},
+    {"txtPatente", "Patente", {"Patente:", 5, 0, 0, 160}, {}},
+    {"txtDocumenti", "Documenti", {"Documenti richiesti:", 5, 0, 170, 574}, {}},
+    {"txtAssicurazioni", "Assicurazioni", {"Assicurazioni:", 5, 1, 0, 367}, {}},
+    {"txtRequisiti", "Requisiti", {"Altri requisiti:", 5, 1, 377, 367}, {}},
 };
+const EditorFields kFields(kFieldRows, TTariffaRecord, kAttachmentRows);
 
 const CardButton kFieldButtons[] = {{"btnIban", "cmd_verifica", "txtIban"}};
 
@@ -122,21 +94,7 @@ const ClickHandler<TfrmTariffario> kClicks[] = {
 };
 
 const CommandHint kHints[] = {
-    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdDuplica",
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova una scheda in archivio."},
-    {"cmdFile", "Allega file alla scheda corrente."},
-    {"cmdStampa", "Stampa la scheda corrente."},
-    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
     {"cmdListino", "Visualizza il listino delle tariffe."},
-    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci da questa schermata di lavoro."},
     {"btnIban", "Controlla l'IBAN."},
 };
 
@@ -148,27 +106,6 @@ const char* const kHintReset[] = {
     "icoSezione03", "icoSezione04", "icoSezione05", "icoSezione06", "panControlli",
     "shpFrecce",    "lblPosizione", "imgDecoro",    "shpInfo",      "panInfo",
 };
-
-// The record's fields and their components, in record order.
-const FieldBinding kBindings[] = {
-    {"Tariffa", "txtTariffa"},         {"Descrizione", "txtDescrizione"},
-    {"Codice", "txtCodice"},           {"Importo", "txtImporto"},
-    {"Conteggio", "txtConteggio"},     {"Eccedenza", "txtEccedenza"},
-    {"Veicolo", "txtVeicolo"},         {"Classe", "txtClasse"},
-    {"Alimentazione", "txtAlimentazione"}, {"Posti", "txtPosti"},
-    {"Ritiro", "txtRitiro"},           {"Riconsegna", "txtRiconsegna"},
-    {"Listino", "txtListino"},         {"PrezzoList", "txtPrezzoList"},
-    {"DescList", "txtDescList"},       {"Pagamento", "txtPagamento"},
-    {"Banca", "txtBanca"},             {"Cauzione", "txtCauzione"},
-    {"Iban", "txtIban"},               {"Intestatario", "txtIntestatario"},
-    {"Note", "txtNote"},               {"Patente", "txtPatente"},
-    {"Documenti", "txtDocumenti"},     {"Assicurazioni", "txtAssicurazioni"},
-    {"Requisiti", "txtRequisiti"},     {"File01", "lblFile01"},
-    {"File02", "lblFile02"},           {"File03", "lblFile03"},
-    {"Desc01", "lblDesc01"},           {"Desc02", "lblDesc02"},
-    {"Desc03", "lblDesc03"},
-};
-static_assert(std::size(kBindings) == std::size(kRateFields));
 
 const RequiredField kRequired[] = {
     {"txtTariffa", "Attenzione: per salvare la scheda è necessario indicare il tipo di tariffa."},
@@ -188,14 +125,15 @@ const RequiredField kRequired[] = {
 const char* const kAmountFields[] = {"txtImporto", "txtPrezzoList"};
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons},
+    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_tariffario",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
-    .rules = {kFieldRules, {}},
+    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
+    .fields = &kFields,
 };
 
 }  // namespace
@@ -209,7 +147,7 @@ TfrmTariffario::TfrmTariffario()
   BindHelp(&TfrmTariffario::cmdGuidaClick);
   AttachEditor({
       .source = ArchiveSource::ProgramFile(kRateArchive, TTariffaRecord),
-      .fields = kBindings,
+      .fields = kFields.bindings(),
       .required = kRequired,
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
       .accessErrorBox = {},  // an ErrorBox for every command

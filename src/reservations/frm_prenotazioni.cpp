@@ -15,6 +15,7 @@
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/open_url.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
@@ -55,35 +56,8 @@ const char* const kMinutes[] = {
 
 // The eight date and time lists take only their own items; leaving one with any other text
 // empties it.
-#define LIST_FIELD(name, width) {name, width, K::ListOnly, T::None, X::ListEntry}
+constexpr FieldTyping kListField{K::ListOnly, T::None, X::ListEntry};
 
-// The Enter ring, with each field's typing limit and rules.
-const FieldRule kFieldRules[] = {
-    LIST_FIELD("txtGiornoRit", 2),
-    LIST_FIELD("txtMeseRit", 10),
-    LIST_FIELD("txtOreRit", 2),
-    LIST_FIELD("txtMinutiRit", 2),
-    {"txtSedeRit", 50},
-    {"txtVeicolo", 50},
-    {"txtMarca", 50},
-    {"txtModello", 50},
-    {"txtColore", 50},
-    {"txtPosti", 30},
-    {"txtTarga", 30, K::EnterOnly, T::UpperTrim},
-    {"txtAlimentazione", 50},
-    {"txtCliente", 50},
-    {"txtCodFisc", 16, K::EnterOnly, T::UpperTrim},
-    {"txtRecapito", 50},
-    {"txtTelCel", 30},
-    // The stored field keeps 50 characters: a longer address would be cut at the save.
-    {"txtEmail", 50, K::EnterOnly, T::Trim, X::Trim},
-    LIST_FIELD("txtGiornoRic", 2),
-    LIST_FIELD("txtMeseRic", 10),
-    LIST_FIELD("txtOreRic", 2),
-    LIST_FIELD("txtMinutiRic", 2),
-    {"txtSedeRic", 50},
-};
-#undef LIST_FIELD
 
 // Pick-up, vehicle, customer, return.
 const CardSection kSections[] = {
@@ -95,31 +69,41 @@ const CardSection kSections[] = {
 
 constexpr EntryKind kCombo = EntryKind::Combo;
 
-const CardEntry kEntries[] = {
-    // component, caption, section, row, x, width
-    {"txtGiornoRit", "Giorno:", 0, 0, 0, 70, kCombo, false, kDays},
-    {"txtMeseRit", "Mese:", 0, 0, 80, 150, kCombo, false, kMonthNames},
-    {"txtOreRit", "Ore:", 0, 0, 400, 70, kCombo, false, kHours},
-    {"txtMinutiRit", "Minuti:", 0, 0, 490, 70, kCombo, false, kMinutes},
-    {"txtSedeRit", "Sede partenza:", 0, 1, 0, 744},
-    {"txtVeicolo", "Tipo veicolo:", 1, 0, 0, 240},
-    {"txtMarca", "Marca:", 1, 0, 250, 240},
-    {"txtModello", "Modello:", 1, 0, 500, 200},
-    {"txtColore", "Colore:", 1, 1, 0, 240},
-    {"txtPosti", "Posti:", 1, 1, 250, 110, EntryKind::Edit, true},
-    {"txtTarga", "Targa:", 1, 1, 370, 160},
-    {"txtAlimentazione", "Alimentazione:", 1, 1, 540, 204},
-    {"txtCliente", "Cognome e nome cliente:", 2, 0, 0, 330},
-    {"txtCodFisc", "Codice fiscale:", 2, 0, 340, 200},
-    {"txtRecapito", "Telefono preferenziale:", 2, 1, 0, 200},
-    {"txtTelCel", "Tel. cellulare:", 2, 1, 210, 200},
-    {"txtEmail", "E-mail:", 2, 1, 420, 280},
-    {"txtGiornoRic", "Giorno:", 3, 0, 0, 70, kCombo, false, kDays},
-    {"txtMeseRic", "Mese:", 3, 0, 80, 150, kCombo, false, kMonthNames},
-    {"txtOreRic", "Ore:", 3, 0, 400, 70, kCombo, false, kHours},
-    {"txtMinutiRic", "Minuti:", 3, 0, 490, 70, kCombo, false, kMinutes},
-    {"txtSedeRic", "Sede rientro:", 3, 1, 0, 744},
+// The fields of the card, one row each, in the order of the Enter ring: component, record
+// field, place (caption, section, row, x, width), typing rules, hint.
+const EditorField kFieldRows[] = {
+    {"txtGiornoRit", "GiornoRit", {"Giorno:", 0, 0, 0, 70, kCombo, false, kDays}, kListField},
+    {"txtMeseRit", "MeseRit", {"Mese:", 0, 0, 80, 150, kCombo, false, kMonthNames}, kListField},
+    {"txtOreRit", "OreRit", {"Ore:", 0, 0, 400, 70, kCombo, false, kHours}, kListField},
+    {"txtMinutiRit", "MinutiRit", {"Minuti:", 0, 0, 490, 70, kCombo, false, kMinutes}, kListField},
+    {"txtSedeRit", "SedeRit", {"Sede partenza:", 0, 1, 0, 744}, {}},
+    {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 1, 0, 0, 240}, {}},
+    {"txtMarca", "Marca", {"Marca:", 1, 0, 250, 240}, {}},
+    {"txtModello", "Modello", {"Modello:", 1, 0, 500, 200}, {}},
+    {"txtColore", "Colore", {"Colore:", 1, 1, 0, 240}, {}},
+    {"txtPosti", "Posti", {"Posti:", 1, 1, 250, 110, EntryKind::Edit, true}, {}},
+    {"txtTarga", "Targa", {"Targa:", 1, 1, 370, 160}, {K::EnterOnly, T::UpperTrim}},
+    {"txtAlimentazione", "Alimentazione", {"Alimentazione:", 1, 1, 540, 204}, {}},
+    {"txtCliente", "Cliente", {"Cognome e nome cliente:", 2, 0, 0, 330}, {}},
+    {"txtCodFisc", "CodFisc", {"Codice fiscale:", 2, 0, 340, 200}, {K::EnterOnly, T::UpperTrim}},
+    {"txtRecapito", "Recapito", {"Telefono preferenziale:", 2, 1, 0, 200}, {}},
+    {"txtTelCel", "TelCel", {"Tel. cellulare:", 2, 1, 210, 200}, {}},
+    // The stored field keeps 50 characters: a longer address would be cut at the save.
+    // The stored field keeps 50 characters: a longer address would be cut at the save.
+    {"txtEmail", "Email", {"E-mail:", 2, 1, 420, 280}, {K::EnterOnly, T::Trim, X::Trim}},
+    {"txtGiornoRic", "GiornoRic", {"Giorno:", 3, 0, 0, 70, kCombo, false, kDays}, kListField},
+    {"txtMeseRic", "MeseRic", {"Mese:", 3, 0, 80, 150, kCombo, false, kMonthNames}, kListField},
+    {"txtOreRic", "OreRic", {"Ore:", 3, 0, 400, 70, kCombo, false, kHours}, kListField},
+    {"txtMinutiRic", "MinutiRic", {"Minuti:", 3, 0, 490, 70, kCombo, false, kMinutes}, kListField},
+    {"txtSedeRic", "SedeRic", {"Sede rientro:", 3, 1, 0, 744}, {}},
+    {"lblAnnoRit", "AnnoRit"},
+    {"lblDataRit", "DataRit"},
+    {"lblOraRit", "OraRit"},
+    {"lblAnnoRic", "AnnoRic"},
+    {"lblDataRic", "DataRic"},
+    {"lblOraRic", "OraRic"},
 };
+const EditorFields kFields(kFieldRows, TPrenotazioneRecord);
 
 const CardButton kFieldButtons[] = {
     {"impRitiro", "cmd_importa", "txtMinutiRit"},
@@ -162,22 +146,11 @@ const ClickHandler<TfrmPrenotazioni> kClicks[] = {
 };
 
 const CommandHint kHints[] = {
-    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdSalva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova una scheda in archivio."},
-    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdStampa", "Stampa la scheda corrente."},
     {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
-    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
     {"cmdRiepGiornaliero", "Visualizza il riepilogo giornaliero delle prenotazioni veicoli."},
     {"cmdRiepMensile", "Visualizza il riepilogo mensile delle prenotazioni veicoli."},
     {"cmdRiepAnnuale", "Visualizza il riepilogo annuale delle prenotazioni veicoli."},
     {"cmdEmail", "Invia al cliente una e-mail di conferma prenotazione."},
-    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci da questa schermata di lavoro."},
     {"btnCodFisc", "Controlla il codice fiscale."},
     {"impVeicolo", "Importa i dati dal parco automezzi."},
     {"impCliente", "Importa i dati dall'archivio anagrafico dei clienti."},
@@ -199,21 +172,6 @@ const char* const kKeepOnClear[] = {"lblAnnoRit", "lblAnnoRic", "lblDataRit",
 
 const char* const kDateTimeLists[] = {"txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit",
                                       "txtGiornoRic", "txtMeseRic", "txtOreRic", "txtMinutiRic"};
-
-// The record's fields and their components, in record order.
-const FieldBinding kBindings[] = {
-    {"GiornoRit", "txtGiornoRit"}, {"MeseRit", "txtMeseRit"},   {"AnnoRit", "lblAnnoRit"},
-    {"DataRit", "lblDataRit"},     {"OreRit", "txtOreRit"},     {"MinutiRit", "txtMinutiRit"},
-    {"OraRit", "lblOraRit"},       {"GiornoRic", "txtGiornoRic"}, {"MeseRic", "txtMeseRic"},
-    {"AnnoRic", "lblAnnoRic"},     {"DataRic", "lblDataRic"},   {"OreRic", "txtOreRic"},
-    {"MinutiRic", "txtMinutiRic"}, {"OraRic", "lblOraRic"},     {"SedeRit", "txtSedeRit"},
-    {"SedeRic", "txtSedeRic"},     {"Veicolo", "txtVeicolo"},   {"Marca", "txtMarca"},
-    {"Modello", "txtModello"},     {"Colore", "txtColore"},     {"Posti", "txtPosti"},
-    {"Targa", "txtTarga"},         {"Alimentazione", "txtAlimentazione"},
-    {"Cliente", "txtCliente"},     {"CodFisc", "txtCodFisc"},   {"Recapito", "txtRecapito"},
-    {"TelCel", "txtTelCel"},       {"Email", "txtEmail"},
-};
-static_assert(std::size(kBindings) == std::size(kReservationFields));
 
 // The save's checks, in order; a day, an hour or minutes need their two digits.
 const RequiredField kRequired[] = {
@@ -258,16 +216,16 @@ const QString kValidDateAdvice =
     QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kEntries, kFieldButtons},
+    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_prenotazioni",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hiddenLabels = kBuiltLabels,
-    .rules = {kFieldRules, {}},
+    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
+    .fields = &kFields,
 };
-
 
 }  // namespace
 
@@ -313,7 +271,7 @@ TfrmPrenotazioni::TfrmPrenotazioni()
   BindHelp(&TfrmPrenotazioni::imgGuidaClick);
   AttachEditor({
       .source = ArchiveSource::OwnYearFile(TPrenotazioneRecord),
-      .fields = kBindings,
+      .fields = kFields.bindings(),
       .required = kRequired,
       .validate = [this] { return checkDates(); },
       .appendNotice = QStringLiteral("La scheda corrente è stata salvata in archivio."),

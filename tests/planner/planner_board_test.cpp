@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "common/ui/record_editor.h"
+#include "common/archive_lock.h"
 #include "planner_window.h"
 
 namespace {
@@ -118,6 +119,7 @@ TEST_F(PlannerBoardTest, APlateThatCannotNameAFileIsRefused) {
     openBoard("2024");
     EXPECT_EQ(messageTexts(), QStringList{refused}) << plate;
     EXPECT_EQ(visibleWindows(), QStringList{"frmMenuCamere"}) << plate;
+    ArchiveLock::WaitForRemovals();  // the locks of the vehicles' save
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{kVehicleArchive});
   }

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "common/ui/design_font.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/ui/editor_fields.h"
 
 namespace {
 
@@ -255,12 +257,57 @@ QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle
   return info;
 }
 
+namespace {
+
+const CommandHint kSharedHints[] = {
+    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdDuplica",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdFile", "Allega file alla scheda corrente."},
+    {"cmdSalva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova una scheda in archivio."},
+    {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+    {"cmdStampa", "Stampa la scheda corrente."},
+    {"cmdPDF", "Esporta la scheda in formato PDF."},
+    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+};
+
+// The editor's own hints, its fields' and the shared ones of the commands it has.
+std::vector<CommandHint> PanelHints(QWidget* window, const EditorPanelSetup& setup) {
+  std::vector<CommandHint> hints(setup.hints.begin(), setup.hints.end());
+  if (setup.fields) hints.insert(hints.end(), setup.fields->hints().begin(),
+                                 setup.fields->hints().end());
+  for (const CommandHint& shared : kSharedHints) {
+    const auto own = [&](const CommandHint& hint) {
+      return std::string_view(hint.component) == shared.component;
+    };
+    if (std::none_of(hints.begin(), hints.end(), own) &&
+        window->findChild<QWidget*>(QString::fromUtf8(shared.component)))
+      hints.push_back(shared);
+  }
+  return hints;
+}
+
+}  // namespace
+
 QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup& setup) {
   constexpr QRect kCommandColumn{830, 10, 155, 612};
   constexpr QRect kStatusStrip{10, 632, 632, 50};
   constexpr QRect kNavigationStrip{652, 632, 333, 50};
   PaintPanelGradient(panel);
-  const std::vector<QWidget*> captions = BuildCard(panel, setup.card);
+  CardLayout card = setup.card;
+  FieldRulesSetup rules = setup.rules;
+  if (setup.fields) {
+    card.entries = setup.fields->entries();
+    rules.rules = setup.fields->rules();
+  }
+  const std::vector<QWidget*> captions = BuildCard(panel, card);
   BuildCommandColumn(panel, kCommandColumn, setup.commands,
                      QString::fromUtf8(setup.decoration));
   BuildNavigationStrip(panel, kNavigationStrip);
@@ -268,10 +315,10 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
   for (const char* name : setup.hiddenLabels)
     MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
 
-  ApplyFieldRules(window, setup.rules);
+  ApplyFieldRules(window, rules);
   // A field's highlight frame reaches up into its caption: the caption stays readable on it.
   for (QWidget* caption : captions) caption->raise();
-  BindCommandHints(window, panInfo, setup.hints);
+  BindCommandHints(window, panInfo, PanelHints(window, setup));
   std::vector<QWidget*> background{window};
   background.insert(background.end(), captions.begin(), captions.end());
   for (const char* name : setup.hintReset) {

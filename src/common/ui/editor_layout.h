@@ -12,6 +12,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/widgets.h"
 
+class EditorFields;
 class QLabel;
 class QWidget;
 
@@ -118,9 +119,13 @@ struct EditorPanelSetup {
   std::span<const CommandHint> hints;
   // What empties the status strip, besides the window itself and the card's captions.
   std::span<const char* const> hintReset;
+  // The field rows: with them the card's entries and the rules come from the rows (the card's
+  // own `entries` and the rules' `rules` stay empty), and their hints join `hints`.
+  const EditorFields* fields = nullptr;
 };
 // Builds the panel of `window`, then attaches the field rules and the hints; returns
-// `panInfo`. The window's own help and exit commands must already have their command size.
+// `panInfo`. The commands every archive editor shares have their common hint unless `hints`
+// gives one of their own. The window's own help and exit commands must already have their command size.
 QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup& setup);
 
 // A command or button of a window and the slot its click runs.
