@@ -1,5 +1,6 @@
 #include "common/archive_lock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -14,7 +15,9 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -135,17 +138,35 @@ class AsideRemover {
     }
   }
 
-  static void Remove(const Item& item) {
+  void Remove(const Item& item) {
     const int slash = item.path.lastIndexOf('/');
     const QByteArray bin = item.path.left(slash + 1) + ".tolti";
     const QByteArray inBin = bin + "/" + item.path.mid(slash + 1);
-    if (::mkdir(bin.constData(), 0777) == 0 || errno == EEXIST) {
-      if (::rename(item.path.constData(), inBin.constData()) == 0) {
-        RemoveWithin(inBin, item.folder, std::chrono::seconds(10));
-        return;
-      }
+    if ((::mkdir(bin.constData(), 0777) == 0 || errno == EEXIST) &&
+        ::rename(item.path.constData(), inBin.constData()) == 0) {
+      RemoveWithin(inBin, item.folder, std::chrono::seconds(10));
+      if (swept_.insert(bin).second) Sweep(bin);
+      return;
     }
     RemoveWithin(item.path, item.folder, std::chrono::seconds(10));
+  }
+
+  // Whatever is in the bin is no longer anybody's: what a desk could not remove before it
+  // ended (a share that kept answering "busy") goes the first time this desk uses the bin.
+  static void Sweep(const QByteArray& bin) {
+    DIR* folder = ::opendir(bin.constData());
+    if (!folder) return;
+    std::vector<QByteArray> left;
+    while (const dirent* entry = ::readdir(folder)) {
+      const QByteArray name(entry->d_name);
+      if (name != "." && name != "..") left.push_back(bin + "/" + name);
+    }
+    ::closedir(folder);
+    for (const QByteArray& path : left) {
+      struct stat info = {};
+      if (::lstat(path.constData(), &info) == 0)
+        RemoveWithin(path, S_ISDIR(info.st_mode), std::chrono::seconds(1));
+    }
   }
 
   // A share may answer "busy" or "not empty" for a while after the name was moved: it still
@@ -168,16 +189,24 @@ class AsideRemover {
   std::condition_variable changed_;
   std::deque<Item> queue_;
   bool busy_ = false;
+  std::set<QByteArray> swept_;  // the worker's own
 };
 
 // Frees the name of a lock file or gate: moved aside under a name of its own, then removed.
 // Of several desks that find the same dead lock, the one whose move succeeds gets it; and a
 // desk looking the name up never meets a file that is being removed, which some share
 // clients cannot take (they drop their connection to the server).
-bool MoveAsideAndRemove(const QByteArray& path, bool folder) {
+// A save waiting for another desk's lock removes what it moved aside itself (it waits anyway,
+// and a desk retrying without pause would queue thousands); a save that is done leaves it to
+// the remover.
+enum class Removal { Now, Later };
+bool MoveAsideAndRemove(const QByteArray& path, bool folder, Removal removal = Removal::Now) {
   const QByteArray aside = path + "." + RandomHex() + ".tolto";
   if (!UnlessBusy([&] { return ::rename(path.constData(), aside.constData()); })) return false;
-  AsideRemover::Get().post(aside, folder);
+  // What cannot be removed now (a share still answering "busy") is left to the remover too.
+  if (removal == Removal::Later ||
+      !UnlessBusy([&] { return folder ? ::rmdir(aside.constData()) : ::unlink(aside.constData()); }))
+    AsideRemover::Get().post(aside, folder);
   return true;
 }
 
@@ -303,6 +332,6 @@ bool ArchiveLock::release() {
   const bool ours = stillHeld();
   held_ = false;
   // The gate last: until it goes no other desk starts.
-  return ours && MoveAsideAndRemove(QFile::encodeName(lockPath_), false) &&
-         MoveAsideAndRemove(QFile::encodeName(gatePath_), true);
+  return ours && MoveAsideAndRemove(QFile::encodeName(lockPath_), false, Removal::Later) &&
+         MoveAsideAndRemove(QFile::encodeName(gatePath_), true, Removal::Later);
 }

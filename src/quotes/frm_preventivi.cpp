@@ -3,6 +3,7 @@
 #include "common/ui/dialogs/help.h"
 #include "common/ui/document_design_tables.h"
 #include "common/ui/format_settings.h"
+#include "customers/frm_trova_clienti.h"
 #include "quotes/frm_anteprima_prev.h"
 #include "quotes/frm_crea_pdf_prev.h"
 #include "quotes/frm_dati_veicolo.h"
@@ -19,38 +20,34 @@ using K = KeyRule;
 using T = TypingRule;
 using X = ExitRule;
 
-const std::vector<DocumentHeaderField> kHeader = DocumentHeader("Preventivo n.", "In sospeso");
+// Where the number block's fields and the notes stand.
+constexpr int Row(int r) { return DocumentHeaderRow(r); }
 
-const DocumentLabel kHiddenLabels[] = {
-    {"lblInizio", "1"},          {"lblAnno", "lblAnno"},
-    {"memVeicolo", "01"},        {"memMarca", "05"},
-    {"memColore", "02"},         {"memImmatricolazione", "03"},
-    {"memAlimentazione", "04"},  {"memTarga", "06"},
-};
+const DocumentLabel kHiddenLabels[] = {{"lblInizio", "1"}, {"lblAnno", "lblAnno"}};
 
 // The Enter ring of the header: one closed cycle from the number round to the references;
 // the VAT rate lies outside it and leads to the notes.
-const FieldRule kDocumentBlock[] = {
-    {"txtNumFatt", 30},
-    {"txtData", 20},
-    {"txtPagamento", 50},
-    {"txtBanca", 50},
-    {"txtIban", 50, K::EnterOnly, T::UpperTrim},
-    {"txtNote", 250},
+const DocumentField kBefore[] = {
+    {"txtNumFatt", "NumFatt", {"Preventivo n.", 2, 8, Row(0), 110, EntryKind::Edit, true}, {}},
+    {"txtData", "Data", {"Data emissione:", 2, 126, Row(0), 140, EntryKind::Edit, true}, {}},
+    {"txtPagamento", "Pagamento", {"Pagamento:", 2, 8, Row(1), 292}, {}},
+    {"txtBanca", "Banca", {"Banca d'appoggio:", 2, 8, Row(2), 292}, {}},
+    {"txtIban", "Iban", {"IBAN:", 2, 8, Row(3), 292}, {K::EnterOnly, T::UpperTrim}},
+    {"txtNote", "Note", {"NOTE:", -1, 10, 600, 800}, {}},
 };
-const FieldRule kAfterCustomer[] = {
-    {"txtRiferimenti", 50, K::EnterOnly, T::None, X::None, "txtNumFatt"},
-    {"txtPercIva", 10, K::Amount, T::None, X::Number, "txtNote"},
+// The vehicle, in hidden labels that its dialog fills.
+const DocumentField kAfter[] = {
+    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 312},
+     {.next = "txtNumFatt"}},
+    {"txtPercIva", "PercIva", {}, {K::Amount, T::None, X::Number, "txtNote"}},
+    {"memVeicolo", "Veicolo", {}, kOutsideTheRing, "01"},
+    {"memMarca", "Marca", {}, kOutsideTheRing, "05"},
+    {"memColore", "Colore", {}, kOutsideTheRing, "02"},
+    {"memImmatricolazione", "Immatricolazione", {}, kOutsideTheRing, "03"},
+    {"memAlimentazione", "Alimentazione", {}, kOutsideTheRing, "04"},
+    {"memTarga", "Targa", {}, kOutsideTheRing, "06"},
 };
-const std::vector<FieldRule> kRules = DocumentRules(kDocumentBlock, kAfterCustomer);
-
-// The vehicle between the header and the totals.
-const FieldBinding kVehicle[] = {
-    {"Veicolo", "memVeicolo"},          {"Marca", "memMarca"},
-    {"Colore", "memColore"},            {"Immatricolazione", "memImmatricolazione"},
-    {"Alimentazione", "memAlimentazione"}, {"Targa", "memTarga"},
-};
-const std::vector<FieldBinding> kFields = DocumentFields(kVehicle);
+const std::vector<DocumentField> kFields = DocumentFields(kBefore, kAfter, "In sospeso");
 
 const RequiredField kRequired[] = {
     {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome o la "
@@ -90,11 +87,9 @@ const DocumentDialogButton kVehicleButton{
 const DocumentDesign kQuote{
     .layout = &TPreventivoRecord,
     .blocks = kDocumentBlocks,
-    .header = kHeader,
     .commands = kDocumentCommands,
     .buttons = kDocumentButtons,
     .hiddenLabels = kHiddenLabels,
-    .rules = kRules,
     .fields = kFields,
     .required = kRequired,
     .computationMessage =
@@ -120,6 +115,7 @@ TfrmPreventivi::TfrmPreventivi()
           .numberingTag = QStringLiteral("preventivi"),
           .numberingCaption = QStringLiteral(" Impostazione inizio numerazione preventivi"),
           .customerTag = QStringLiteral("preventivi"),
+          .pickCustomer = &ShowWithCallerTag<TfrmTrovaClienti>,
           .design = &kQuote,
           .importArticle = [](QWidget* editor,
                               int row) { OpenArticleImport(editor, "pre_art_", row); },

@@ -3,6 +3,7 @@
 #include "common/ui/dialogs/help.h"
 #include "common/ui/document_design_tables.h"
 #include "common/ui/format_settings.h"
+#include "customers/frm_trova_clienti.h"
 #include "rates_warehouse/frm_importa_magazzino_doc.h"
 #include "transport_docs/ddt_record.h"
 #include "transport_docs/frm_anteprima_ddt.h"
@@ -19,38 +20,34 @@ using K = KeyRule;
 using T = TypingRule;
 using X = ExitRule;
 
-const std::vector<DocumentHeaderField> kHeader = DocumentHeader("DDT n.", "Consegnato");
+// Where the number block's fields and the notes stand.
+constexpr int Row(int r) { return DocumentHeaderRow(r); }
 
-const DocumentLabel kHiddenLabels[] = {
-    {"lblInizio", "1"},          {"lblAnno", "lblAnno"},
-    {"memVettore", ""},          {"memDestinazione", ""},
-    {"memCausale", ""},          {"memAspetto", ""},
-    {"memOraPartenza", ""},      {"memOraConsegna", ""},
-    {"memPorto", ""},
-};
+const DocumentLabel kHiddenLabels[] = {{"lblInizio", "1"}, {"lblAnno", "lblAnno"}};
 
 // The Enter ring of the header runs from the issuer through the customer and the document
-// block to the notes and back; the VAT rate lies outside it and leads to the notes.
-const FieldRule kAfterCustomer[] = {
-    {"txtRiferimenti", 50},
-    {"txtNumFatt", 10, K::AlphaNum, T::UpperTrim},
-    {"txtData", 10, K::CalendarDate},
-    {"txtPagamento", 50},
-    {"txtBanca", 50},
-    {"txtIban", 50, K::EnterOnly, T::UpperTrim},
-    {"txtNote", 250, K::EnterOnly, T::None, X::None, "txtDitta"},
-    {"txtPercIva", 10, K::Amount, T::None, X::Number, "txtNote"},
+// block to the notes and back; the VAT rate lies outside it and leads to the notes. The
+// transport data follow, in hidden labels that its dialog fills.
+const DocumentField kAfter[] = {
+    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 312}, {}},
+    {"txtNumFatt", "NumFatt", {"DDT n.", 2, 8, Row(0), 110, EntryKind::Edit, true},
+     {.key = K::AlphaNum, .typing = T::UpperTrim, .maxLength = 10}},
+    {"txtData", "Data", {"Data emissione:", 2, 126, Row(0), 140, EntryKind::Edit, true},
+     {.key = K::CalendarDate, .maxLength = 10}},
+    {"txtPagamento", "Pagamento", {"Pagamento:", 2, 8, Row(1), 292}, {}},
+    {"txtBanca", "Banca", {"Banca d'appoggio:", 2, 8, Row(2), 292}, {}},
+    {"txtIban", "Iban", {"IBAN:", 2, 8, Row(3), 292}, {K::EnterOnly, T::UpperTrim}},
+    {"txtNote", "Note", {"NOTE:", -1, 10, 600, 800}, {.next = "txtDitta"}},
+    {"txtPercIva", "PercIva", {}, {K::Amount, T::None, X::Number, "txtNote"}},
+    {"memVettore", "Vettore", {}, kOutsideTheRing, ""},
+    {"memDestinazione", "Destinazione", {}, kOutsideTheRing, ""},
+    {"memCausale", "Causale", {}, kOutsideTheRing, ""},
+    {"memAspetto", "Aspetto", {}, kOutsideTheRing, ""},
+    {"memOraPartenza", "OraPartenza", {}, kOutsideTheRing, ""},
+    {"memOraConsegna", "OraConsegna", {}, kOutsideTheRing, ""},
+    {"memPorto", "Porto", {}, kOutsideTheRing, ""},
 };
-const std::vector<FieldRule> kRules = DocumentRules({}, kAfterCustomer);
-
-// The transport block between the header and the totals.
-const FieldBinding kTransport[] = {
-    {"Vettore", "memVettore"},          {"Destinazione", "memDestinazione"},
-    {"Causale", "memCausale"},          {"Aspetto", "memAspetto"},
-    {"OraPartenza", "memOraPartenza"},  {"OraConsegna", "memOraConsegna"},
-    {"Porto", "memPorto"},
-};
-const std::vector<FieldBinding> kFields = DocumentFields(kTransport);
+const std::vector<DocumentField> kFields = DocumentFields({}, kAfter, "Consegnato");
 
 const RequiredField kRequired[] = {
     {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome o la "
@@ -91,11 +88,9 @@ const DocumentDialogButton kTransportButton{
 const DocumentDesign kDdt{
     .layout = &TDdtRecord,
     .blocks = kDocumentBlocks,
-    .header = kHeader,
     .commands = kDocumentCommands,
     .buttons = kDocumentButtons,
     .hiddenLabels = kHiddenLabels,
-    .rules = kRules,
     .fields = kFields,
     .required = kRequired,
     .computationMessage =
@@ -123,6 +118,7 @@ TfrmDDT::TfrmDDT()
           .numberingCaption =
               QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"),
           .customerTag = QStringLiteral("ddt"),
+          .pickCustomer = &ShowWithCallerTag<TfrmTrovaClienti>,
           .design = &kDdt,
           .importArticle = [](QWidget* editor,
                               int row) { OpenArticleImport(editor, "ddt_art_", row); },

@@ -17,18 +17,12 @@ extern const RememberedField kDocumentIssuer[13];
 extern const char* const kDocumentKeepOnClear[13];
 extern const DocumentTotalLabels kDocumentTotals;
 
-// The header fields in the tab order: issuer, customer and number blocks, then the notes and
-// the flag box after the totals.
-std::vector<DocumentHeaderField> DocumentHeader(const char* numberCaption, const char* flagCaption);
-
-// Every stored component but the rows, in record order: the header's, then `between` (the
-// editor's own hidden labels), then the totals, the notes and the flag.
-std::vector<FieldBinding> DocumentFields(std::span<const FieldBinding> between);
-
-// The header's rules in the order of the Enter ring: `before`, the issuer and customer blocks
-// up to the customer's tax code, then `after`.
-std::vector<FieldRule> DocumentRules(std::span<const FieldRule> before,
-                                     std::span<const FieldRule> after);
+// Every field of a document but its item rows, in the order of the Enter ring: `before`, the
+// issuer and customer blocks up to the customer's tax code, `after`; then the totals and the
+// flag box, which the ring does not reach.
+std::vector<DocumentField> DocumentFields(std::span<const DocumentField> before,
+                                          std::span<const DocumentField> after,
+                                          const char* flagCaption);
 
 // `own` followed by the hints every document editor gives alike.
 std::vector<CommandHint> DocumentHints(std::span<const CommandHint> own);

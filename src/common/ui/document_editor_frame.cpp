@@ -18,7 +18,6 @@
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
-#include "customers/frm_trova_clienti.h"
 
 namespace {
 
@@ -112,6 +111,8 @@ void DocumentEditorFrame::BuildDocument() {
   PaintPanelGradient(panel);
   for (const DocumentLabel& label : d.hiddenLabels)
     MakeHiddenLabel(panel, QString::fromUtf8(label.name), QString::fromUtf8(label.text));
+  for (const DocumentField& f : d.fields)
+    if (f.hidden) MakeHiddenLabel(panel, QString::fromUtf8(f.component), QString::fromUtf8(f.hidden));
 
   // The command strip along the top, the record arrows around the position.
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"),
@@ -149,9 +150,10 @@ void DocumentEditorFrame::BuildDocument() {
   };
 
   // The header fields with their captions, then the row page 1 in the tab order.
-  auto addField = [&](const DocumentHeaderField& f) {
+  auto addField = [&](const DocumentField& row) {
+    const DocumentPlace& f = row.place;
     QWidget* parent = placeIn(f.block);
-    const QString name = QString::fromUtf8(f.component);
+    const QString name = QString::fromUtf8(row.component);
     QWidget* field = nullptr;
     if (f.kind == EntryKind::CheckBox) {
       auto* box = new QCheckBox(QString::fromUtf8(f.caption), parent);
@@ -159,7 +161,7 @@ void DocumentEditorFrame::BuildDocument() {
       box->setGeometry(f.x, f.y + kCaptionHeight, f.width, kFieldHeight);
       field = box;
     } else {
-      background.push_back(Caption(parent, QStringLiteral("tit") + Word(f.component),
+      background.push_back(Caption(parent, QStringLiteral("tit") + Word(row.component),
                                    QString::fromUtf8(f.caption), f.x, f.y, f.width + 40));
       if (f.kind == EntryKind::Combo) {
         auto* combo = new QComboBox(parent);
@@ -176,8 +178,9 @@ void DocumentEditorFrame::BuildDocument() {
     }
     field->setObjectName(name);
   };
-  for (const DocumentHeaderField& f : d.header)
-    if (f.block >= 0) addField(f);
+  for (std::size_t block = 0; block < d.blocks.size(); ++block)
+    for (const DocumentField& f : d.fields)
+      if (f.place.caption && f.place.block == int(block)) addField(f);
   for (const CardButton& b : d.buttons) {
     QWidget* beside = panel->findChild<QWidget*>(QString::fromUtf8(b.beside));
     auto* button = new ImageButton(beside->parentWidget(), QString::fromUtf8(b.component),
@@ -236,8 +239,8 @@ void DocumentEditorFrame::BuildDocument() {
     label->setGeometry(tx + 2, kTotalsTop + kCaptionHeight, width - 6, kFieldHeight);
     tx += width + 12;
   }
-  for (const DocumentHeaderField& f : d.header)
-    if (f.block < 0) addField(f);
+  for (const DocumentField& f : d.fields)
+    if (f.place.caption && f.place.block < 0) addField(f);
   BuildRowPages(this, panel, kRowArea, 2, kRowPages, rows);
 
   auto* focus = new QPushButton(panel);
@@ -262,7 +265,15 @@ void DocumentEditorFrame::BuildDocument() {
       OpenDatePicker(field->window(), tag);
     };
   }
-  ApplyFieldRules(this, {.rules = d.rules, .pickDate = pickDate});
+  std::vector<FieldRule> rules;
+  std::vector<HeldField> held;
+  for (const DocumentField& f : d.fields) {
+    if (f.typing.inRing)
+      rules.push_back({f.component, TypingLimit(*d.layout, f.field, 0, f.typing), f.typing.key,
+                       f.typing.typing, f.typing.exit, f.typing.next});
+    if (!f.field.empty()) held.push_back({f.component, f.field});
+  }
+  ApplyFieldRules(this, {.rules = rules, .pickDate = pickDate});
   // After the rules, so that it sees every key first, those the rules discard included.
   if (d.vatKeyBlanksTotals) {
     OnFieldEvents(findChild<QWidget*>(QString::fromUtf8(d.vatRate)),
@@ -297,9 +308,7 @@ void DocumentEditorFrame::BuildDocument() {
   };
   BindClicks(this, kClicks);
 
-  bindings_.assign(d.fields.begin(), d.fields.end());
-  const std::span<const FieldBinding> rowFields = RowBindings();
-  bindings_.insert(bindings_.end(), rowFields.begin(), rowFields.end());
+  bindings_ = RecordOrderBindings(held, *d.layout, RowBindings());
   AttachEditor({
       .source = ArchiveSource::OwnYearFile(*d.layout),
       .fields = bindings_,
@@ -445,5 +454,5 @@ void DocumentEditorFrame::btnCodFiscClienteClick() {
 }
 
 void DocumentEditorFrame::impClienteClick() {
-  ShowWithCallerTag<TfrmTrovaClienti>(this, setup_.customerTag);
+  if (setup_.pickCustomer) setup_.pickCustomer(this, setup_.customerTag);
 }

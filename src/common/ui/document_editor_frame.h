@@ -5,26 +5,41 @@
 // editor: header blocks, 30 item rows on six pages, the totals and their computation, the
 // record commands, the issuer block remembered in the settings file and the numbering.
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "common/ui/archive_editor_frame.h"
 #include "common/ui/document_rows.h"
+#include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/remembered_fields.h"
 
 class QLineEdit;
 
-// A header field: its block, place and width within the block; its caption stands above it.
-struct DocumentHeaderField {
-  const char* component;
-  const char* caption;
-  int block;  // index into the blocks; -1 for the panel itself
-  int x;
-  int y;
-  int width;
+// Where a header field stands: its block, place and width within the block; its caption
+// stands above it.
+struct DocumentPlace {
+  const char* caption = nullptr;  // nullptr: not a header field (a total, a hidden label)
+  int block = 0;                  // index into the blocks; -1 for the panel itself
+  int x = 0;
+  int y = 0;
+  int width = 0;
   EntryKind kind = EntryKind::Edit;
   bool centred = false;
+};
+
+inline constexpr FieldTyping kOutsideTheRing{.inRing = false};
+
+// A field of the document but its item rows, one row each: the component, the record field
+// it holds (none for a component the record does not keep), its place among the header
+// fields, its typing rules when the Enter ring reaches it, and a hidden label's design text.
+struct DocumentField {
+  const char* component;
+  std::string_view field = {};
+  DocumentPlace place = {};
+  FieldTyping typing = kOutsideTheRing;
+  const char* hidden = nullptr;
 };
 
 // A hidden label and its design text.
@@ -55,15 +70,14 @@ struct DocumentDialogButton {
 struct DocumentDesign {
   const RecordLayout* layout;
   std::span<const DocumentBlock> blocks;
-  std::span<const DocumentHeaderField> header;
   std::span<const DocumentCommand> commands;
   // Small images beside the header fields (checks, imports, today's date).
   std::span<const CardButton> buttons;
+  // Hidden labels that hold no record field.
   std::span<const DocumentLabel> hiddenLabels;
-  // Header, totals and notes rules; the rows bring their own.
-  std::span<const FieldRule> rules;
-  // Every stored component but the rows, in the order a record is loaded.
-  std::span<const FieldBinding> fields;
+  // Every field but the item rows, which bring their own, in the order of the Enter ring;
+  // the header fields are made block by block in this order.
+  std::span<const DocumentField> fields;
   std::span<const RequiredField> required;
   const char* dateField = "txtData";
   // A date that does not exist.
@@ -102,6 +116,9 @@ struct DocumentEditorSetup {
   QString numberingTag;
   QString numberingCaption;
   QString customerTag;  // written into the customer picker, which fills the customer block
+  // Opens the customer picker with the tag (the customers' window, which this frame does not
+  // know).
+  int (*pickCustomer)(QWidget* owner, const QString& tag) = nullptr;
   const DocumentDesign* design = nullptr;
   // Opens the article import of row `row` (1-based); nullptr: the rows' import does nothing.
   void (*importArticle)(QWidget* editor, int row) = nullptr;

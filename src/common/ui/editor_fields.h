@@ -44,6 +44,25 @@ struct EditorField {
   int repeat = 0;  // which field of a repeated run (zero-based)
 };
 
+// The typing limit a row asks for: the record field's capacity unless the row sets its own
+// (0 for a component the record does not hold). A field the layout does not have stops the
+// program.
+int TypingLimit(const RecordLayout& layout, std::string_view field, int repeat,
+                const FieldTyping& typing);
+
+// A component and the record field it holds.
+struct HeldField {
+  const char* component;
+  std::string_view field;
+  int repeat = 0;
+};
+// The bindings of `held` in the record's order; `besides` are bound by other means (a
+// document's item rows) and go last. A record field that no component holds, or that two
+// hold, stops the program.
+std::vector<FieldBinding> RecordOrderBindings(std::span<const HeldField> held,
+                                              const RecordLayout& layout,
+                                              std::span<const FieldBinding> besides = {});
+
 // The hidden attachment labels of an editor that keeps three attached files.
 inline constexpr EditorField kAttachmentRows[] = {
     {"lblFile01", "File01"}, {"lblFile02", "File02"}, {"lblFile03", "File03"},
