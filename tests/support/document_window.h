@@ -68,3 +68,17 @@ struct DocumentEditorTraits {
     card.set("txtData", "05/03/2026");
   }
 };
+
+// A document editor on the year 2026, as the shared list and export suites open it.
+template <const char* Window, const char* Archive, int RecordSize>
+struct DocumentEditorPlace {
+  static constexpr const char* kEditor = Window;
+  static constexpr const char* kArchive = Archive;
+  static constexpr int kRecordSize = RecordSize;
+  static constexpr const char* kYear = nullptr;
+  template <class Driver>
+  static void Open(const Driver& card) {
+    DocumentEditorTraits<Window, Archive, RecordSize>::Open(card);
+  }
+  static QDateTime Now() { return QDateTime(QDate(2026, 3, 5), QTime(9, 30)); }
+};
