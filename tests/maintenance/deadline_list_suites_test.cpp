@@ -42,9 +42,10 @@ constexpr char kChkDaConfermare[] = "chkDaConfermare";
 struct ToDoTraits : DeadlineListTraits<TfrmConfermati, kDaEffettuare, kEffettuata, kChkEffettuata> {
   static constexpr const char* kFlagValue = "No";
 };
-using DoneTraits = DeadlineListTraits<TfrmNonConfermati, kEffettuate, kEffettuata, kChkEffettuata>;
-using ToConfirmTraits =
-    DeadlineListTraits<TfrmDaConfermare, kDaConfermare, kDaConfermareField, kChkDaConfermare>;
+struct DoneTraits
+    : DeadlineListTraits<TfrmNonConfermati, kEffettuate, kEffettuata, kChkEffettuata> {};
+struct ToConfirmTraits
+    : DeadlineListTraits<TfrmDaConfermare, kDaConfermare, kDaConfermareField, kChkDaConfermare> {};
 
 // The exports show the plate where the key goes.
 template <class W>
@@ -72,7 +73,7 @@ struct DayExportTraits : DeadlineExportTraits<TfrmExpGiornaliere> {
 struct MonthExportTraits : DeadlineExportTraits<TfrmExpMensili> {
   static constexpr const char* kFile = "Scadenze_Mensili.xls";
 };
-using YearExportTraits = DeadlineExportTraits<TfrmExpScadenzario>;
+struct YearExportTraits : DeadlineExportTraits<TfrmExpScadenzario> {};
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Maintenance, FinderSuite, DeadlineFinderTraits);
 using DeadlineLists = ::testing::Types<ToDoTraits, DoneTraits, ToConfirmTraits>;

@@ -59,7 +59,7 @@ struct MonthlySummaryTraits : SummaryTraits<TfrmRiepMensilePren> {
     w.btnVisualizzaClick();
   }
 };
-using AnnualSummaryTraits = SummaryTraits<TfrmRiepAnnualePren>;
+struct AnnualSummaryTraits : SummaryTraits<TfrmRiepAnnualePren> {};
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Reservations, FinderSuite, ReservationFinderTraits);
 using ReservationExports = ::testing::Types<ReservationExportTraits, DailySummaryTraits,
