@@ -5,6 +5,7 @@
 #include "common/ui/record_editor.h"
 #include "fines/fine_record.h"
 #include "fines/frm_multe.h"
+#include "support/archive_records.h"
 #include "support/editor_window.h"
 
 inline constexpr int kFineRecordSize = 3428;
@@ -46,3 +47,24 @@ class FineWindowTest : public EditorWindowTest {
 
   TfrmMulte* w = nullptr;
 };
+
+// The fine editor, as the shared list and export suites open it.
+struct FineEditorPlace {
+  static constexpr const char* kEditor = "frmMulte";
+  static constexpr const char* kArchive = "Multe.pro";
+  static constexpr int kRecordSize = kFineRecordSize;
+  static constexpr const char* kYear = nullptr;
+};
+
+// A fine a save accepts, with `customer` and the other fields given.
+inline QByteArray FineOf(const char* customer, RecordFields fields = {}) {
+  RecordBuffer r(TMultaRecord);
+  const std::pair<const char*, const char*> card[] = {
+      {"Ditta", "Autonoleggi Sole"},   {"NumVerb", "A123"},        {"DataVerb", "05/02/2024"},
+      {"EnteVerb", "Polizia Municipale"}, {"CittaVerb", "Parma"},
+      {"Infrazione", "Eccesso di velocità"}};
+  for (const auto& [field, value] : card) r.setText(field, QString::fromUtf8(value));
+  r.setText("Cliente", QString::fromUtf8(customer));
+  for (const auto& [field, value] : fields) r.setText(field, QString::fromUtf8(value));
+  return r.bytes();
+}

@@ -77,3 +77,28 @@ class DeadlineWindowTest : private FixedDay, public EditorWindowTest {
 
   TfrmScadenzario* w = nullptr;
 };
+
+// The schedule on the year 2026, on the fixed day, as the shared list and export suites open it.
+struct DeadlineEditorPlace {
+  static constexpr const char* kEditor = "frmScadenzario";
+  static constexpr const char* kArchive = "2026.sca";
+  static constexpr int kRecordSize = kDeadlineSize;
+  static constexpr const char* kYear = "2026";
+  static QDateTime Now() { return QDateTime(kToday, QTime(9, 30)); }
+};
+
+// A deadline a save accepts, due on the fixed day at 09:30 with a week's notice, with the other
+// fields given.
+inline QByteArray DeadlineOf(const char* plate, RecordFields fields = {}) {
+  RecordBuffer r(TScadenzaRecord);
+  const std::pair<const char*, const char*> card[] = {
+      {"Giorno", "15"},      {"Mese", "Marzo"},       {"Anno", "2026"},     {"Data", "15/03/2026"},
+      {"OreApp", "09"},      {"MinutiApp", "30"},     {"Ora", "09:30"},     {"Avviso", "7"},
+      {"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Modello", "Panda"},
+      {"Manutenzione", "Tagliando"}, {"Costo", "0,00"}, {"DaConfermare", "No"},
+      {"Effettuata", "No"}};
+  for (const auto& [field, value] : card) r.setText(field, QString::fromUtf8(value));
+  r.setText("Targa", QString::fromUtf8(plate));
+  for (const auto& [field, value] : fields) r.setText(field, QString::fromUtf8(value));
+  return r.bytes();
+}

@@ -160,18 +160,6 @@ TEST_F(RateFinderTest, TheEditorsTagLoadsTheWholeCardWithItsPosition) {
   EXPECT_EQ(record(1).mid(1677, 9), QByteArray("\x08" "Cambiata"));
 }
 
-TEST_F(RateFinderTest, OfTwoIdenticalLinesTheOneChosenIsLoaded) {
-  const QByteArray first = RateRecord({{"Codice", "T01"}, {"Note", "prima"}});
-  const QByteArray second = RateRecord({{"Codice", "T01"}, {"Note", "seconda"}});
-  appendRates({first, second});
-  ASSERT_EQ(RateLineOf(first), RateLineOf(second));
-  for (int row : {0, 1}) {
-    pickRow("tariffario", row);
-    EXPECT_EQ(position(), QString::number(row + 1));
-    EXPECT_EQ(text("txtNote"), row == 0 ? "prima" : "seconda");
-  }
-}
-
 // The texts of every edit and combo edit of a window, by name.
 std::map<QString, QString> Texts(QWidget* window) {
   std::map<QString, QString> all;

@@ -60,3 +60,23 @@ class RateWindowTest : public EditorWindowTest {
 
   TfrmTariffario* w = nullptr;
 };
+
+// The rate editor, as the shared finder and export suites open it.
+struct RateEditorPlace {
+  static constexpr const char* kEditor = "frmTariffario";
+  static constexpr const char* kArchive = "Tariffario.pro";
+  static constexpr int kRecordSize = ::kRecordSize;
+  static constexpr const char* kYear = nullptr;
+};
+
+// A rate a save accepts, with `description` and the other fields given.
+inline QByteArray RateOf(const char* description, RecordFields fields = {}) {
+  RecordBuffer r(TTariffaRecord);
+  const std::pair<const char*, const char*> card[] = {
+      {"Tariffa", "Giornaliera"}, {"Listino", "Estate"}, {"DescList", "Auto al giorno"},
+      {"Codice", "T01"}};
+  for (const auto& [field, value] : card) r.setText(field, QString::fromUtf8(value));
+  r.setText("Descrizione", QString::fromUtf8(description));
+  for (const auto& [field, value] : fields) r.setText(field, QString::fromUtf8(value));
+  return r.bytes();
+}

@@ -4,8 +4,10 @@
 #include "common/ui/record_editor.h"
 #include "reservations/frm_prenotazioni.h"
 #include "reservations/reservation_record.h"
+#include "support/archive_records.h"
 #include "support/editor_window.h"
 
+#include <string_view>
 #include <utility>
 
 inline constexpr int kReservationSize = 704;
@@ -57,3 +59,25 @@ class ReservationWindowTest : public EditorWindowTest {
 
   TfrmPrenotazioni* w = nullptr;
 };
+
+// The reservation editor on the year 2024, as the shared list and export suites open it.
+struct ReservationEditorPlace {
+  static constexpr const char* kEditor = "frmPrenotazioni";
+  static constexpr const char* kArchive = "2024.car";
+  static constexpr int kRecordSize = kReservationSize;
+  static constexpr const char* kYear = "2024";
+};
+
+// The card above as a save stores it, for `customer`, with the other fields given.
+inline QByteArray ReservationOf(const char* customer, RecordFields fields = {}) {
+  RecordBuffer r(TPrenotazioneRecord);
+  for (const auto& [name, value] : kReservationCard)
+    r.setText(std::string_view(name).substr(3), QString::fromUtf8(value));  // "txt" aside
+  const std::pair<const char*, const char*> computed[] = {
+      {"AnnoRit", "2024"}, {"DataRit", "07/03/2024"}, {"OraRit", "09:05"},
+      {"AnnoRic", "2024"}, {"DataRic", "10/03/2024"}, {"OraRic", "18:30"}};
+  for (const auto& [field, value] : computed) r.setText(field, QString::fromUtf8(value));
+  r.setText("Cliente", QString::fromUtf8(customer));
+  for (const auto& [field, value] : fields) r.setText(field, QString::fromUtf8(value));
+  return r.bytes();
+}

@@ -7,6 +7,7 @@
 #include "common/clock.h"
 #include "common/program_folder.h"
 #include "common/ui/record_editor.h"
+#include "support/archive_records.h"
 #include "support/editor_window.h"
 
 class DocumentWindowTest : public EditorWindowTest {
@@ -67,4 +68,61 @@ struct DocumentEditorTraits {
     card.set("txtNumFatt", "7");
     card.set("txtData", "05/03/2026");
   }
+};
+
+// A document editor on the year 2026, as the shared list and export suites open it.
+template <const char* Window, const char* Archive, int RecordSize>
+struct DocumentEditorPlace {
+  static constexpr const char* kEditor = Window;
+  static constexpr const char* kArchive = Archive;
+  static constexpr int kRecordSize = RecordSize;
+  static constexpr const char* kYear = nullptr;
+  template <class Driver>
+  static void Open(const Driver& card) {
+    DocumentEditorTraits<Window, Archive, RecordSize>::Open(card);
+  }
+  static QDateTime Now() { return QDateTime(QDate(2026, 3, 5), QTime(9, 30)); }
+};
+
+// A document a save accepts, for `customer`, with its notes and its flag.
+inline QByteArray DocumentOf(const RecordLayout& layout, const char* customer,
+                             const char* notes = "", const char* flag = "No") {
+  return RecordOf(layout, {{"NumFatt", "7"},
+                           {"Data", "05/03/2026"},
+                           {"Cliente", customer},
+                           {"Note", notes},
+                           {"Saldata", flag}});
+}
+
+// A document editor's finder, flagged list and export through the shared suites: the customer
+// stands in their lines and grid, the notes stand in no line.
+template <class Place, const RecordLayout* Layout, class W>
+struct DocumentFinderTraits : Place {
+  using Finder = W;
+  static constexpr const char* kCountText = "Il presente elenco contiene %1 schede.";
+  static constexpr const char* kKeyComponent = "txtCliente";
+  static constexpr const char* kOtherComponent = "txtNote";
+  static QByteArray Record(const char* key, const char* other) {
+    return DocumentOf(*Layout, key, other);
+  }
+};
+template <class Place, const RecordLayout* Layout, class W, const char* FlagValue>
+struct DocumentListTraits : Place {
+  using List = W;
+  static constexpr const char* kCommand = "cmdSospese";
+  static constexpr const char* kFlagBox = "chkSaldata";
+  static constexpr const char* kFlagValue = FlagValue;
+  static constexpr const char* kKeyComponent = "txtCliente";
+  static constexpr const char* kOtherComponent = "txtNote";
+  static QByteArray Record(const char* key, const char* other, const char* flag) {
+    return DocumentOf(*Layout, key, other, flag);
+  }
+};
+template <class Place, const RecordLayout* Layout, class W, const char* File>
+struct DocumentExportTraits : Place {
+  using Export = W;
+  static constexpr const char* kFile = File;
+  static constexpr int kKeyColumn = 7;        // the customer
+  static constexpr int kEditableColumn = 24;  // "Note"
+  static QByteArray Record(const char* key) { return DocumentOf(*Layout, key); }
 };

@@ -6,10 +6,16 @@
 //   static constexpr int kRecordSize;
 //   static constexpr const char* kYear;              // the year to open; nullptr for none
 // (each family has its editor's place: CustomerEditorPlace, FleetEditorPlace, ContractEditorPlace)
+// and, optionally:
+//   static void Open(const Driver&);  // opens the archive in place of kYear (a document editor
+//                                     // names its year's file), with set(name, value), click(name)
+//   static QDateTime Now();           // the clock the windows read, for lists that follow today
 #include <QApplication>
+#include <QDateTime>
 #include <functional>
 #include <initializer_list>
 
+#include "common/clock.h"
 #include "support/archive_records.h"
 #include "support/editor_window.h"
 #include "support/result_list_driver.h"
@@ -19,13 +25,27 @@ class EditorListTest : public EditorWindowTest {
  protected:
   EditorListTest() : EditorWindowTest(Traits::kEditor, Traits::kArchive, Traits::kRecordSize) {}
 
+  // What a traits struct may do to the editor when it opens the archive.
+  struct Driver {
+    EditorListTest* test;
+    void set(const QString& name, const QString& value) const { test->set(name, value); }
+    void click(const QString& name) const { test->click(name); }
+  };
+
   void SetUp() override {
+    if constexpr (requires { Traits::Now(); }) SetClock(&Traits::Now);
     EditorWindowTest::SetUp();
-    if (Traits::kYear) {
+    if constexpr (requires { Traits::Open(Driver{this}); }) {
+      Traits::Open(Driver{this});
+    } else if (Traits::kYear) {
       set("txtAnno", QString::fromUtf8(Traits::kYear));
       click("btnApri");
     }
     desktop.messages.clear();
+  }
+  void TearDown() override {
+    EditorWindowTest::TearDown();
+    if constexpr (requires { Traits::Now(); }) SetClock({});
   }
 
   void append(std::initializer_list<QByteArray> records) {

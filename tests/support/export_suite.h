@@ -12,6 +12,11 @@
 //   static constexpr int kKeyColumn;              // the grid column that shows the key
 //   static constexpr int kEditableColumn;         // a grid column the user may change
 //   static QByteArray Record(const char* key);
+// and, optionally, for an export with a selection step or an order of its own:
+//   static void Select(Export&);             // makes the choice and shows the grid
+//   static constexpr const char* kEmptyNotice;  // what the step says of an archive without records
+//   static QByteArray RecordAt(const char* key, int index);  // the record at `index` of the file,
+//                                            // for an export that sorts: in file order
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QTableView>
@@ -27,7 +32,23 @@ class ExportSuite : public EditorListTest<Traits> {
  protected:
   using Export = typename Traits::Export;
   void runExport(const std::function<void(Export&)>& use) {
-    RunExportWindow<Export>(this->desktop, use);
+    RunExportWindow<Export>(this->desktop, std::function<void(Export&)>([&](Export& w) {
+                              if constexpr (requires { Traits::Select(w); }) Traits::Select(w);
+                              use(w);
+                            }));
+  }
+  static QByteArray RecordAt(const char* key, int index) {
+    if constexpr (requires { Traits::RecordAt(key, index); })
+      return Traits::RecordAt(key, index);
+    else
+      return Traits::Record(key);
+  }
+  // What the window says of an archive without records.
+  static QStringList EmptyArchiveMessages() {
+    if constexpr (requires { Traits::kEmptyNotice; })
+      return {QString::fromUtf8(Traits::kEmptyNotice)};
+    else
+      return {};
   }
   QString filePath() const { return this->folder.file(QString::fromUtf8(Traits::kFile)); }
   QByteArray file() const { return ReadFileBytes(filePath()); }
@@ -46,9 +67,11 @@ TYPED_TEST_P(ExportSuite, TheGridHoldsEveryRecordInFileOrderAndTenEmptyRowsForNo
   ASSERT_EQ(rows.size(), 10);
   for (const QStringList& row : rows)
     for (qsizetype c = 1; c < row.size(); ++c) EXPECT_EQ(row[c].trimmed(), "") << c;
+  EXPECT_EQ(this->messageTexts(), this->EmptyArchiveMessages());
+  this->desktop.messages.clear();
 
-  this->append({TypeParam::Record("Rossi"), TypeParam::Record("Bianchi"),
-                TypeParam::Record("Verdi")});
+  this->append({this->RecordAt("Rossi", 0), this->RecordAt("Bianchi", 1),
+                this->RecordAt("Verdi", 2)});
   this->runExport([&](typename TypeParam::Export& w) { rows = this->Rows(w); });
   ASSERT_EQ(rows.size(), 3);
   const char* keys[] = {"Rossi", "Bianchi", "Verdi"};
@@ -60,7 +83,7 @@ TYPED_TEST_P(ExportSuite, TheGridHoldsEveryRecordInFileOrderAndTenEmptyRowsForNo
 }
 
 TYPED_TEST_P(ExportSuite, EsportaWritesTheWholeFileWithTheCellBeingTyped) {
-  this->append({TypeParam::Record("Rossi"), TypeParam::Record("Bianchi")});
+  this->append({this->RecordAt("Rossi", 0), this->RecordAt("Bianchi", 1)});
   const QByteArray archive = this->archive();
   ASSERT_TRUE(WriteFileBytes(this->filePath(), "un foglio esportato prima"));
   this->runExport([&](typename TypeParam::Export& w) {

@@ -9,6 +9,9 @@
 //   static constexpr const char* kKeyComponent;  // the editor component of a field in the line
 //   static constexpr const char* kOtherComponent;  // that of a field left out of the line
 //   static QByteArray Record(const char* key, const char* other);  // a record a save accepts
+// and, optionally:
+//   static constexpr const char* kCountText;  // the count's wording, %1 the number, when the
+//                                             // finder's is not "Il presente riepilogo ..."
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -27,7 +30,10 @@ class FinderSuite : public EditorListTest<Traits> {
     this->template run<Finder>("cmdTrova", act);
   }
   static QString Count(int n) {
-    return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n);
+    if constexpr (requires { Traits::kCountText; })
+      return QString::fromUtf8(Traits::kCountText).arg(n);
+    else
+      return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n);
   }
 };
 

@@ -10,7 +10,12 @@
 //   static constexpr const char* kKeyComponent;    // the editor component of a field in the line
 //   static constexpr const char* kOtherComponent;  // that of another field
 //   static QByteArray Record(const char* key, const char* other, const char* flag);
+// and, optionally:
+//   static constexpr const char* kFlagValue;       // the value that lists a record, when not "Sì"
+// (kFlagBox may be nullptr: a list by a test of its own, whose editor has no box of the flag)
+#include <QCheckBox>
 #include <QList>
+#include <string_view>
 
 #include "support/editor_lists.h"
 
@@ -21,14 +26,33 @@ class FlaggedListSuite : public EditorListTest<Traits> {
   void runList(const std::function<void(List&)>& act) {
     this->template run<List>(Traits::kCommand, act);
   }
+  // The editor's box of the flag; nullptr for a list without one.
+  QCheckBox* flagBox() {
+    return Named(Traits::kFlagBox) ? this->checkBox(Traits::kFlagBox) : nullptr;
+  }
+  static bool Named(const char* name) { return name != nullptr; }
+  // The value that lists a record, the other one, and the listed one in lower case.
+  static const char* Listed() {
+    if constexpr (requires { Traits::kFlagValue; })
+      return Traits::kFlagValue;
+    else
+      return "Sì";
+  }
+  static const char* Unlisted() { return Listed() == std::string_view("Sì") ? "No" : "Sì"; }
+  static const char* ListedLowered() {
+    if (Listed() == std::string_view("Sì")) return "si";
+    return Listed() == std::string_view("No") ? "no" : "";
+  }
 };
 
 TYPED_TEST_SUITE_P(FlaggedListSuite);
 
 TYPED_TEST_P(FlaggedListSuite, OnlyTheFlaggedRecordsAreListed) {
-  this->append({TypeParam::Record("Rossi", "Uno", "Sì"), TypeParam::Record("Bianchi", "Due", "No"),
-                TypeParam::Record("Gialli", "Tre", ""), TypeParam::Record("Verdi", "Quattro", "Sì"),
-                TypeParam::Record("Neri", "Cinque", "si")});
+  const char* yes = this->Listed();
+  const char* no = this->Unlisted();
+  this->append({TypeParam::Record("Rossi", "Uno", yes), TypeParam::Record("Bianchi", "Due", no),
+                TypeParam::Record("Gialli", "Tre", ""), TypeParam::Record("Verdi", "Quattro", yes),
+                TypeParam::Record("Neri", "Cinque", this->ListedLowered())});
   QStringList lines;
   this->runList([&](typename TypeParam::List& list) {
     EXPECT_TRUE(Part(list, "panContainer")->isVisible());
@@ -41,19 +65,24 @@ TYPED_TEST_P(FlaggedListSuite, OnlyTheFlaggedRecordsAreListed) {
 
   // An archive with no flagged record gives an empty list.
   QFile::remove(this->archivePath());
-  this->append({TypeParam::Record("Bianchi", "Due", "No")});
+  this->append({TypeParam::Record("Bianchi", "Due", no)});
   this->runList([&](typename TypeParam::List& list) { lines = Lines(list); });
   EXPECT_TRUE(lines.isEmpty()) << lines.join("|").toStdString();
 }
 
 TYPED_TEST_P(FlaggedListSuite, ADoubleClickLoadsTheChosenRecordAtItsPosition) {
-  this->append({TypeParam::Record("Rossi", "Uno", "Sì"), TypeParam::Record("Bianchi", "Due", "No"),
-                TypeParam::Record("Verdi", "Scelta", "Sì"),
+  const char* yes = this->Listed();
+  const char* no = this->Unlisted();
+  this->append({TypeParam::Record("Rossi", "Uno", yes), TypeParam::Record("Bianchi", "Due", no),
+                TypeParam::Record("Verdi", "Scelta", yes),
                 // The same key later in the file, not flagged: the flagged one is loaded.
-                TypeParam::Record("Verdi", "Altra", "No")});
+                TypeParam::Record("Verdi", "Altra", no)});
   const QByteArray before = this->archive();
+  // The box shows the flag of the record loaded: it is set the other way first.
+  const bool checked = yes == std::string_view("Sì");
   this->click("cmdNuovo");
-  this->checkBox(TypeParam::kFlagBox)->setChecked(false);
+  QCheckBox* box = this->flagBox();
+  if (box) box->setChecked(!checked);
   this->runList([&](typename TypeParam::List& list) {
     const QStringList lines = Lines(list);
     int row = -1;
@@ -65,7 +94,9 @@ TYPED_TEST_P(FlaggedListSuite, ADoubleClickLoadsTheChosenRecordAtItsPosition) {
   });
   EXPECT_EQ(this->text(TypeParam::kKeyComponent), "Verdi");
   EXPECT_EQ(this->text(TypeParam::kOtherComponent), "Scelta");
-  EXPECT_TRUE(this->checkBox(TypeParam::kFlagBox)->isChecked());
+  if (box) {
+    EXPECT_EQ(box->isChecked(), checked);
+  }
   EXPECT_EQ(this->position(), "3");
   EXPECT_EQ(this->archive(), before);  // a pick writes nothing
 }

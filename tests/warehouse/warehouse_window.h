@@ -50,3 +50,11 @@ inline void SaveLook(QWidget* window, const char* name) {
   const QString look = QString::fromLocal8Bit(qgetenv("MOVIRA_LOOK_DIR"));
   if (!look.isEmpty()) window->grab().save(look + "/" + QString::fromUtf8(name) + ".png");
 }
+
+// The warehouse editor, as the shared list and export suites open it.
+struct WarehouseEditorPlace {
+  static constexpr const char* kEditor = "frmMagazzino";
+  static constexpr const char* kArchive = "Magazzino.pro";
+  static constexpr int kRecordSize = kArticleSize;
+  static constexpr const char* kYear = nullptr;
+};
