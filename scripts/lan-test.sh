@@ -49,7 +49,10 @@ fi
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" --target movira-lan-desk --parallel "$JOBS" >/dev/null
-DESK_TOOL=$ROOT/$BUILD/movira-lan-desk
+case $BUILD in
+  /*) DESK_TOOL=$BUILD/movira-lan-desk ;;
+  *) DESK_TOOL=$ROOT/$BUILD/movira-lan-desk ;;
+esac
 
 WORK=$(mktemp -d /tmp/movira-lan.XXXXXX)
 SMBD_PID=
