@@ -6,14 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/report.h"
-#include "common/text.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/document_dialog.h"
+#include "common/ui/document_output.h"
 #include "common/ui/field_rules.h"
-#include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
-#include "common/ui/report_output.h"
 #include "common/ui/styled_edit.h"
 #include "common/ui/widgets.h"
 
@@ -49,18 +46,26 @@ const EditPlace kPlaces[] = {
     {"Data:", 452, 328, 149},
 };
 
-// The template's value boxes and the edits they show.
-const std::pair<const char*, const char*> kPrinted[] = {
-    {"txtCliente", "txtCliente"},     {"txtDataNasc", "txtDataNasc"},
-    {"txtLuogoNasc", "txtComuneNasc"}, {"txtProvNasc", "txtProvNasc"},
-    {"txtCodFisc", "txtCodFisc"},     {"txtNumContratto", "txtNumContratto"},
-    {"txtDataSti", "txtData"},        {"txtDitta", "txtDitta"},
-    {"txtPrivacy", "txtPrivacy"},
+// The template's value boxes and the edits they show, as typed: no exit rule is applied.
+const DocumentOutput kNotice{
+    .templateFile = "informativa_privacy",
+    .fills =
+        {
+            {"txtCliente", {Named("txtCliente")}},
+            {"txtDataNasc", {Named("txtDataNasc")}},
+            {"txtLuogoNasc", {Named("txtComuneNasc")}},
+            {"txtProvNasc", {Named("txtProvNasc")}},
+            {"txtCodFisc", {Named("txtCodFisc")}},
+            {"txtNumContratto", {Named("txtNumContratto")}},
+            {"txtDataSti", {Named("txtData")}},
+            {"txtDitta", {Named("txtDitta")}},
+            {"txtPrivacy", {Named("txtPrivacy")}},
+            {"txtData", {Named("txtLuogoFirma"), Fixed(", "), Named("txtDataFirma"), Fixed(".")}},
+        },
+    .focusedExitRule = false,
+    .printFailure = "Attenzione: la stampa non è andata a buon fine.\n\r\n\rSi consiglia di "
+                    "controllare le impostazioni della stampante.",
 };
-
-const QString kPrintFailure = QStringLiteral(
-    "Attenzione: la stampa non è andata a buon fine.\n\r\n\rSi consiglia di controllare le "
-    "impostazioni della stampante.");
 
 }  // namespace
 
@@ -121,22 +126,8 @@ void TfrmPrivacy::FormShow() {
 }
 
 void TfrmPrivacy::btnStampaClick() {
-  const auto value = [this](const char* edit) {
-    return Trim(findChild<QLineEdit*>(QString::fromUtf8(edit))->text());
-  };
-  Report report = LoadReport(QStringLiteral("informativa_privacy"));
-  QString reason;
-  bool printed = false;
-  if (report.isValid()) {
-    report.page.orientation = PageOrientation::Portrait;
-    for (const auto& [object, edit] : kPrinted)
-      if (ReportObject* o = report.findObject(QString::fromUtf8(object))) o->setText(value(edit));
-    if (ReportObject* o = report.findObject(QStringLiteral("txtData")))
-      o->setText(value("txtLuogoFirma") + QStringLiteral(", ") + value("txtDataFirma") +
-                 QStringLiteral("."));
-    printed = PrintReportQuietly(report, &reason);
-  }
-  if (!printed) WarningBox(kPrintFailure);
+  // A failed print has been told; the notice closes either way.
+  OutputDocument(kNotice, OutputEnding::Print, {.window = this});
   close();
 }
 

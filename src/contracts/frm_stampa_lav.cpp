@@ -4,17 +4,13 @@
 #include <QPushButton>
 
 #include "common/program_folder.h"
-#include "common/report.h"
-#include "common/text.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/dialogs/open_url.h"
 #include "common/ui/document_dialog.h"
+#include "common/ui/document_output.h"
 #include "common/ui/editor_layout.h"
-#include "common/ui/field_rules.h"
 #include "common/ui/firm_logo.h"
 #include "common/ui/module_frame.h"
-#include "common/ui/record_card_print.h"
-#include "common/ui/report_output.h"
 #include "contracts/contract_record.h"
 
 namespace {
@@ -83,28 +79,27 @@ const FilledText kFilled[] = {
 
 const QString kConditions = QStringLiteral("Condizioni_Contrattuali_NSC.pdf");
 
+// Each box shows its label and the trimmed component of the same name.
+DocumentOutput ContractTemplate(ContractDocument document) {
+  const bool front = document == ContractDocument::Front;
+  DocumentOutput output{
+      .templateFile = front ? "contratto_nsc" : "verifica_stato_veicolo",
+      .window = kContractEditor,
+      .logoBox = "imgLogo",
+  };
+  for (const FilledText& t : kFilled)
+    if (const char* label = front ? t.front : t.sheet)
+      output.fills.push_back(SameNameFill(t.object, label));
+  output.fills.push_back(PrintedAtFill());
+  return output;
+}
+
 }  // namespace
 
-Report ContractDocumentReport(ContractDocument document, const QImage& logo) {
-  const bool front = document == ContractDocument::Front;
-  Report report = LoadReport(front ? QStringLiteral("contratto_nsc")
-                                   : QStringLiteral("verifica_stato_veicolo"));
-  QWidget* editor = FindModuleWindow(QString::fromUtf8(kContractEditor));
-  if (!report.isValid() || !editor) return report;
-  // The field being typed in is printed as it will be stored.
-  ApplyFocusedExitRule(editor);
-  report.page.orientation = PageOrientation::Portrait;
-  if (ReportObject* o = report.findObject(QStringLiteral("imgLogo"))) o->picture = logo;
-  for (const FilledText& t : kFilled) {
-    const char* label = front ? t.front : t.sheet;
-    if (!label) continue;
-    const QString name = QString::fromUtf8(t.object);
-    if (ReportObject* o = report.findObject(name))
-      o->setText(QString::fromUtf8(label) + Trim(ComponentText(editor, name)));
-  }
-  if (ReportObject* o = report.findObject(QStringLiteral("txtCalce")))
-    o->setText(PrintTimestampText());
-  return report;
+const DocumentOutput& ContractDocumentOutput(ContractDocument document) {
+  static const DocumentOutput front = ContractTemplate(ContractDocument::Front);
+  static const DocumentOutput sheet = ContractTemplate(ContractDocument::CheckSheet);
+  return document == ContractDocument::Front ? front : sheet;
 }
 
 TfrmStampaLav::TfrmStampaLav(QWidget* owner)
@@ -157,15 +152,21 @@ void TfrmStampaLav::FormShow() {
 
 void TfrmStampaLav::btnAnteprimaClick() {
   // A failure has been reported; the dialog stays for another try.
-  if (PreviewReport(ContractDocumentReport(ContractDocument::Front, logo_))) close();
+  if (OutputDocument(ContractDocumentOutput(ContractDocument::Front), OutputEnding::Preview,
+                     {.logo = logo_}))
+    close();
 }
 
 void TfrmStampaLav::btnStampaClick() {
-  if (PrintReport(ContractDocumentReport(ContractDocument::Front, logo_))) close();
+  if (OutputDocument(ContractDocumentOutput(ContractDocument::Front), OutputEnding::Print,
+                     {.logo = logo_}))
+    close();
 }
 
 void TfrmStampaLav::btnSchedaVerificaClick() {
-  if (PrintReport(ContractDocumentReport(ContractDocument::CheckSheet, logo_))) close();
+  if (OutputDocument(ContractDocumentOutput(ContractDocument::CheckSheet), OutputEnding::Print,
+                     {.logo = logo_}))
+    close();
 }
 
 void TfrmStampaLav::btnCondizioniClick() {

@@ -6,7 +6,7 @@
 
 #include "common/ui/windows.h"
 
-class Report;
+struct DocumentOutput;
 
 class TfrmStampaLav : public OnDemandWindow {
   Q_OBJECT
@@ -32,5 +32,5 @@ class TfrmStampaLav : public OnDemandWindow {
 
 enum class ContractDocument { Front, CheckSheet };
 
-// The template filled from the contract editor `frmContrattiNSC`, with `logo` in its logo box.
-Report ContractDocumentReport(ContractDocument document, const QImage& logo);
+// The template filled from the contract editor `frmContrattiNSC`, the logo in its logo box.
+const DocumentOutput& ContractDocumentOutput(ContractDocument document);

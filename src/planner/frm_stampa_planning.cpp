@@ -3,39 +3,44 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "common/clock.h"
-#include "common/text.h"
 #include "common/ui/design_font.h"
-#include "common/ui/report_output.h"
+#include "common/ui/document_output.h"
 #include "planner/booking_dialog.h"
 #include "planner/frm_planning.h"
 
 namespace {
-void SetMemo(Report& report, const QString& name, const QString& text) {
-  if (ReportObject* memo = report.findObject(name)) memo->setText(text);
+
+// An "X" in every booked day, a blank in the others.
+std::vector<DocumentFill> PlannerFills() {
+  std::vector<DocumentFill> fills = {
+      {"txtTitolo", {Fixed("PLANNER PRENOTAZIONI ANNO "), Named("txtAnno")}},
+      {"txtVeicolo", {Named("txtVeicolo")}},
+      {"txtModello", {Named("txtMarca"), Fixed(" "), Named("txtModello")}},
+      {"txtTarga", {Named("txtTarga")}},
+  };
+  for (int slot = 1; slot <= kDaySlots; ++slot)
+    fills.push_back({.box = DayCellName("txt", slot), .computed = [slot](const QWidget* board) {
+                       const auto* planning = qobject_cast<const TfrmPlanning*>(board);
+                       return planning && planning->dayBooked(slot) ? QStringLiteral("X")
+                                                                    : QStringLiteral(" ");
+                     }});
+  fills.push_back(PrintedAtFill());
+  return fills;
 }
+
 }  // namespace
 
-void FillPlannerReport(Report& report) {
-  const TfrmPlanning* board = TfrmPlanning::Board();
-  if (!board) return;
-  report.page.orientation = PageOrientation::Landscape;
-  SetMemo(report, QStringLiteral("txtTitolo"),
-          QStringLiteral("PLANNER PRENOTAZIONI ANNO ") + board->boardText("txtAnno"));
-  SetMemo(report, QStringLiteral("txtVeicolo"), board->boardText("txtVeicolo"));
-  SetMemo(report, QStringLiteral("txtModello"),
-          board->boardText("txtMarca") + QLatin1Char(' ') + board->boardText("txtModello"));
-  SetMemo(report, QStringLiteral("txtTarga"), board->boardText("txtTarga"));
-  for (int slot = 1; slot <= kDaySlots; ++slot)
-    SetMemo(report, DayCellName("txt", slot),
-            board->dayBooked(slot) ? QStringLiteral("X") : QStringLiteral(" "));
-  SetMemo(report, QStringLiteral("txtCalce"), PrintTimestampText(Now()));
-}
+const DocumentOutput kPlannerYearSheet{
+    .templateFile = "planning_annuale",
+    .window = "frmPlanning",
+    .fills = PlannerFills(),
+    .orientation = PageOrientation::Landscape,
+    .focusedExitRule = false,
+};
 
 PlannerPrintWindow::PlannerPrintWindow(QWidget* owner, const QString& objectName,
                                        const QString& caption, const QString& action, bool preview)
     : OnDemandWindow(owner, objectName, caption),
-      report_(LoadReport(QStringLiteral("planning_annuale"))),
       preview_(preview) {
   ShapeDialog(this, 364, 287, SteelBlueGround());
   auto* shpSfondo = new QFrame(this);
@@ -65,9 +70,9 @@ PlannerPrintWindow::PlannerPrintWindow(QWidget* owner, const QString& objectName
 }
 
 void PlannerPrintWindow::btnStampaClick() {
-  FillPlannerReport(report_);
   // A failure is shown by the output step, and the window stays for another try.
-  if (preview_ ? PreviewReport(report_) : PrintReport(report_)) close();
+  if (OutputDocument(kPlannerYearSheet, preview_ ? OutputEnding::Preview : OutputEnding::Print))
+    close();
 }
 
 void PlannerPrintWindow::btnAnnullaClick() { close(); }

@@ -1,13 +1,14 @@
 #pragma once
 // Printing and previewing the board's year on one page: an "X" in every booked day, the
 // vehicle below the grid and the time of printing at the foot.
-#include "common/report.h"
 #include "common/ui/windows.h"
 
 class QPushButton;
 
+struct DocumentOutput;
+
 // "Planning Annuale" filled from the board as it stands now.
-void FillPlannerReport(Report& report);
+extern const DocumentOutput kPlannerYearSheet;
 
 // The two windows differ only in their texts and in where the filled page goes.
 class PlannerPrintWindow : public OnDemandWindow {
@@ -23,7 +24,6 @@ class PlannerPrintWindow : public OnDemandWindow {
                      const QString& action, bool preview);
 
  private:
-  Report report_;
   bool preview_;
 };
 

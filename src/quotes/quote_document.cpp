@@ -1,16 +1,12 @@
 #include "quotes/quote_document.h"
 
-#include <vector>
-
 #include "common/ui/dialogs/open_url.h"
 #include "common/ui/document_output_window.h"
 #include "common/ui/document_report_fill.h"
 
 namespace {
 
-const std::vector<DocumentText> kHeaderTexts = DocumentHeaderTexts("Preventivo n. ");
-
-const std::vector<DocumentText> kVehicleTexts = {
+const std::vector<DocumentFill> kVehicleTexts = {
     {"txtVeicolo", {Fixed("Tipo veicolo:  "), Named("memVeicolo")}},
     {"txtMarca", {Fixed("Marca e modello:  "), Named("memMarca")}},
     {"txtColore", {Fixed("Telaio:  "), Named("memColore")}},
@@ -24,11 +20,16 @@ constexpr const char* kQuoteExplanationPrint =
 
 }  // namespace
 
-void FillQuoteDocument(Report& report, const QImage& logo) {
-  FillDocumentFromEditor(
-      report, logo,
-      {.editor = "frmPreventivi", .header = kHeaderTexts, .footer = kVehicleTexts});
-}
+const DocumentOutput kQuoteDocument{
+    .templateFile = "preventivo",
+    .window = "frmPreventivi",
+    .fills = DocumentFills("Preventivo n. ", kVehicleTexts),
+    .logoBox = "imgLogo",
+    .pdfFile = "Preventivo.pdf",
+    .pdfInfo = {QStringLiteral("Preventivo"), QStringLiteral("Preventivo"),
+                QStringLiteral("FastReport"), QStringLiteral("Quarzolo")},
+    .open = &TMisc::Open,
+};
 
 const DocumentOutputSetup kQuotePrint{
     .objectName = "frmStampaPrev",
@@ -38,8 +39,7 @@ const DocumentOutputSetup kQuotePrint{
     .client = {364, 287},
     .heading = "Stampa preventivo",
     .explanation = kQuoteExplanationPrint,
-    .reportFile = "preventivo",
-    .fill = &FillQuoteDocument,
+    .document = &kQuoteDocument,
 };
 
 const DocumentOutputSetup kQuotePreview{
@@ -51,8 +51,7 @@ const DocumentOutputSetup kQuotePreview{
     .heading = "Anteprima di stampa",
     .explanation = "Mostra sullo schermo, prima della stampa, il preventivo con i dati indicati "
                    "nei campi della scheda.",
-    .reportFile = "preventivo",
-    .fill = &FillQuoteDocument,
+    .document = &kQuoteDocument,
 };
 
 const DocumentOutputSetup kQuotePdf{
@@ -64,10 +63,5 @@ const DocumentOutputSetup kQuotePdf{
     .heading = "Esporta in PDF",
     .explanation = "Esporta in un file PDF il preventivo con i dati indicati nei campi della "
                    "scheda.",
-    .reportFile = "preventivo",
-    .fill = &FillQuoteDocument,
-    .pdfFile = "Preventivo.pdf",
-    .pdfInfo = {QStringLiteral("Preventivo"), QStringLiteral("Preventivo"),
-                QStringLiteral("FastReport"), QStringLiteral("Quarzolo")},
-    .open = &TMisc::Open,
+    .document = &kQuoteDocument,
 };

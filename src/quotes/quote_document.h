@@ -1,12 +1,10 @@
 #pragma once
 // The one-page quote document, filled from what the quote editor shows.
-#include <QImage>
-
-class Report;
+struct DocumentOutput;
 struct DocumentOutputSetup;
 
-// Sets every variable object of the quote template from the editor `frmPreventivi`.
-void FillQuoteDocument(Report& report, const QImage& logo);
+// The document, filled from the editor `frmPreventivi`.
+extern const DocumentOutput kQuoteDocument;
 
 // The three document windows of the quotes.
 extern const DocumentOutputSetup kQuotePrint;

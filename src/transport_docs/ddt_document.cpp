@@ -1,16 +1,12 @@
 #include "transport_docs/ddt_document.h"
 
-#include <vector>
-
 #include "common/ui/dialogs/open_url.h"
 #include "common/ui/document_output_window.h"
 #include "common/ui/document_report_fill.h"
 
 namespace {
 
-const std::vector<DocumentText> kHeaderTexts = DocumentHeaderTexts("Documento di Trasporto n. ");
-
-const std::vector<DocumentText> kTransportTexts = {
+const std::vector<DocumentFill> kTransportTexts = {
     {"txtVettore", {Fixed("Vettore:  "), Named("memVettore")}},
     {"txtDestinazione", {Fixed("Destinazione merce:  "), Named("memDestinazione")}},
     {"txtCausale", {Fixed("Causale del trasporto:  "), Named("memCausale")}},
@@ -22,10 +18,16 @@ const std::vector<DocumentText> kTransportTexts = {
 
 }  // namespace
 
-void FillDdtDocument(Report& report, const QImage& logo) {
-  FillDocumentFromEditor(report, logo,
-                         {.editor = "frmDDT", .header = kHeaderTexts, .footer = kTransportTexts});
-}
+const DocumentOutput kDdtDocument{
+    .templateFile = "ddt",
+    .window = "frmDDT",
+    .fills = DocumentFills("Documento di Trasporto n. ", kTransportTexts),
+    .logoBox = "imgLogo",
+    .pdfFile = "DDT.pdf",
+    .pdfInfo = {QStringLiteral("DDT"), QStringLiteral("DDT"), QStringLiteral("FastReport"),
+                QStringLiteral("Quarzolo")},
+    .open = &TMisc::Open,
+};
 
 const DocumentOutputSetup kDdtPrint{
     .objectName = "frmStampaDDT",
@@ -36,8 +38,7 @@ const DocumentOutputSetup kDdtPrint{
     .heading = "Stampa DDT",
     .explanation = "Stampa su carta il Documento di Trasporto con i dati indicati nei campi della "
                    "scheda.",
-    .reportFile = "ddt",
-    .fill = &FillDdtDocument,
+    .document = &kDdtDocument,
 };
 
 const DocumentOutputSetup kDdtPreview{
@@ -49,8 +50,7 @@ const DocumentOutputSetup kDdtPreview{
     .heading = "Anteprima di stampa",
     .explanation = "Mostra sullo schermo, prima della stampa, il Documento di Trasporto con i dati "
                    "indicati nei campi della scheda.",
-    .reportFile = "ddt",
-    .fill = &FillDdtDocument,
+    .document = &kDdtDocument,
 };
 
 const DocumentOutputSetup kDdtPdf{
@@ -62,10 +62,5 @@ const DocumentOutputSetup kDdtPdf{
     .heading = "Esporta in PDF",
     .explanation = "Esporta in un file PDF il Documento di Trasporto con i dati indicati nei campi "
                    "della scheda.",
-    .reportFile = "ddt",
-    .fill = &FillDdtDocument,
-    .pdfFile = "DDT.pdf",
-    .pdfInfo = {QStringLiteral("DDT"), QStringLiteral("DDT"), QStringLiteral("FastReport"),
-                QStringLiteral("Quarzolo")},
-    .open = &TMisc::Open,
+    .document = &kDdtDocument,
 };

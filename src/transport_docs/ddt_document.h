@@ -1,12 +1,10 @@
 #pragma once
 // The one-page transport document, filled from what the editor shows.
-#include <QImage>
-
-class Report;
+struct DocumentOutput;
 struct DocumentOutputSetup;
 
-// Sets every variable object of the transport-document template from the editor `frmDDT`.
-void FillDdtDocument(Report& report, const QImage& logo);
+// The document, filled from the editor `frmDDT`.
+extern const DocumentOutput kDdtDocument;
 
 // The three document windows of the transport documents.
 extern const DocumentOutputSetup kDdtPrint;

@@ -5,13 +5,11 @@
 #include <QPushButton>
 
 #include "common/program_folder.h"
-#include "common/report.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/module_frame.h"
-#include "common/ui/report_output.h"
 
 DocumentOutputWindow::DocumentOutputWindow(QWidget* owner, const DocumentOutputSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
@@ -49,30 +47,8 @@ void DocumentOutputWindow::FormShow() { logo_ = LoadFirmLogo(); }
 void DocumentOutputWindow::btnAnnullaClick() { close(); }
 
 void DocumentOutputWindow::btnStampaClick() {
-  Report report = LoadReport(QString::fromUtf8(setup_.reportFile));
-  if (report.isValid()) {
-    report.page.orientation = PageOrientation::Portrait;
-    setup_.fill(report, logo_);
-  }
-  switch (setup_.ending) {
-    case DocumentEnding::Print:
-      PrintReport(report);
-      close();
-      return;
-    case DocumentEnding::Preview:
-      PreviewReport(report);
-      close();
-      return;
-    case DocumentEnding::Pdf: {
-      bool opened = false;
-      // A failed export has been reported; the window stays, as it does on "No".
-      if (ExportReportPdf(report,
-                          {QString::fromUtf8(setup_.pdfFile), setup_.pdfInfo,
-                           kCardPdfDoneQuestion, setup_.open},
-                          &opened) &&
-          opened)
-        close();
-      return;
-    }
-  }
+  bool opened = false;
+  const bool done = OutputDocument(*setup_.document, setup_.ending, {.logo = logo_}, &opened);
+  // A failed PDF export has been reported; the window stays, as it does on "No".
+  if (setup_.ending != DocumentEnding::Pdf || (done && opened)) close();
 }

@@ -5,16 +5,12 @@
 // window shows, the built-in picture standing in for a missing or unreadable one.
 #include <QImage>
 #include <QSize>
-#include <QString>
-#include <functional>
 
-#include "common/pdf_writer.h"
+#include "common/ui/document_output.h"
 #include "common/ui/firm_logo.h"
 #include "common/ui/windows.h"
 
-class Report;
-
-enum class DocumentEnding { Print, Preview, Pdf };
+using DocumentEnding = OutputEnding;
 
 struct DocumentOutputSetup {
   const char* objectName;
@@ -24,12 +20,8 @@ struct DocumentOutputSetup {
   QSize client;
   const char* heading;      // what the explanatory picture says
   const char* explanation;
-  const char* reportFile;   // the template, under forms/reports/
-  // Fills the template from the editor's components; `logo` is the picture for its logo box.
-  std::function<void(Report& report, const QImage& logo)> fill;
-  const char* pdfFile = nullptr;  // in the program's folder
-  PdfInfo pdfInfo;
-  void (*open)(const QString& target) = nullptr;
+  // Filled from the editor's components; its logo box shows the logo loaded on show.
+  const DocumentOutput* document;
 };
 
 class DocumentOutputWindow : public OnDemandWindow {

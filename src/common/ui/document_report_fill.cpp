@@ -1,11 +1,6 @@
 #include "common/ui/document_report_fill.h"
 
-#include "common/report.h"
-#include "common/text.h"
 #include "common/ui/document_rows.h"
-#include "common/ui/field_rules.h"
-#include "common/ui/record_card_print.h"
-#include "common/ui/windows.h"
 
 namespace {
 
@@ -14,14 +9,11 @@ const char* const kRowColumns[] = {"txtQuant", "txtCodice", "txtDesc",
 const char* const kTotals[] = {"txtTotImponibile", "txtPercIva", "txtTotImposta",
                                "txtTotIva", "txtTotEsente", "txtTotFattura"};
 
-void SetText(Report& report, const QString& object, const QString& text) {
-  if (ReportObject* o = report.findObject(object)) o->setText(text);
-}
-
 }  // namespace
 
-std::vector<DocumentText> DocumentHeaderTexts(const char* numberPrefix) {
-  return {
+std::vector<DocumentFill> DocumentFills(const char* numberPrefix,
+                                        const std::vector<DocumentFill>& footer) {
+  std::vector<DocumentFill> fills = {
       {"txtNumFatt", {Fixed(numberPrefix), Named("txtNumFatt")}},
       {"txtData", {Fixed("Data emissione:  "), Named("txtData")}},
       {"txtDitta", {Named("txtDitta")}},
@@ -46,30 +38,10 @@ std::vector<DocumentText> DocumentHeaderTexts(const char* numberPrefix) {
       {"txtIban", {Fixed("IBAN: "), Named("txtIban")}},
       {"txtNote", {Fixed("Note: "), Named("txtNote")}},
   };
-}
-
-void FillDocumentFromEditor(Report& report, const QImage& logo, const DocumentFill& fill) {
-  QWidget* editor = FindModuleWindow(QString::fromUtf8(fill.editor));
-  if (!editor) return;
-  // The field being typed in is printed as it will be stored.
-  ApplyFocusedExitRule(editor);
-  auto valueOf = [editor](const QString& name) { return Trim(ComponentText(editor, name)); };
-  auto put = [&](std::span<const DocumentText> texts) {
-    for (const DocumentText& t : texts) {
-      const bool shown = !t.onlyWith || !valueOf(QString::fromUtf8(t.onlyWith)).isEmpty();
-      SetText(report, QString::fromUtf8(t.object),
-              shown ? BuildValue(t.value, valueOf) : QString());
-    }
-  };
-  if (ReportObject* picture = report.findObject(QStringLiteral("imgLogo")))
-    picture->picture = logo;
-  put(fill.header);
   for (const char* column : kRowColumns)
-    for (int row = 1; row <= kDocumentRows; ++row) {
-      const QString name = QString::fromUtf8(RowComponent(column, row));
-      SetText(report, name, valueOf(name));
-    }
-  for (const char* total : kTotals)
-    SetText(report, QString::fromUtf8(total), valueOf(QString::fromUtf8(total)));
-  put(fill.footer);
+    for (int row = 1; row <= kDocumentRows; ++row)
+      fills.push_back(SameNameFill(RowComponent(column, row)));
+  for (const char* total : kTotals) fills.push_back(SameNameFill(total));
+  fills.insert(fills.end(), footer.begin(), footer.end());
+  return fills;
 }

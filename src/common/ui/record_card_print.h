@@ -1,10 +1,11 @@
 #pragma once
-// The information card of the archive editors (print, preview, PDF): the rows are built from
-// what the editor's components show, never from the archive, so an unsaved card prints as it
-// stands. Each editor supplies its card as a table.
+// The information card of the archive editors (print, preview, PDF): one of the printed
+// documents, its rows built from what the editor's components show. Each editor supplies its
+// card as a table.
 #include <QString>
 #include <vector>
 
+#include "common/ui/document_output.h"
 #include "common/value_pieces.h"
 
 class QWidget;
@@ -25,11 +26,12 @@ struct RecordCardSetup {
   const char* templateFile = nullptr;
 };
 
-enum class CardEnding { Print, Preview, Pdf };
+using CardEnding = OutputEnding;
 
-// The text a component shows: an edit's or a combo's text, a label's, a text box's, a check
-// box's YesNoFlag.
-QString ComponentText(const QWidget* window, const QString& component);
+// The card as a printed document: the title, rows 01 to rows.size() (label and value), the time
+// of printing in the footer; rows beyond the given ones and the picture keep the template's.
+// An editor that is not there prints its card with empty values.
+DocumentOutput RecordCardDocument(const RecordCardSetup& card);
 
 // Fills the card from the editor's components and ends it as asked. The field that has the
 // focus gets its exit rule first. False when the ending failed (it has told the user).
