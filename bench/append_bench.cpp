@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,9 +22,9 @@
 
 #include "common/archive_lock.h"
 #include "common/program_folder.h"
-#include "common/runtime_folder.h"
 #include "common/record.h"
 #include "common/record_file.h"
+#include "common/runtime_folder.h"
 #include "common/ui/desktop.h"
 #include "common/ui/windows.h"
 #include "customers/customer_record.h"
@@ -149,7 +149,7 @@ void Print(const char* pace, const Figures& f, bool judged) {
     std::printf("  ratio %.3f\n", f.ratio());
 }
 
-}  // namespace}  // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < kSaves; ++i) burstSaves.push_back(TimeSave(editor, kDeskSaves + i));
   const Figures backToBack{Median(burst.plain), Median(burst.guarded), Median(burstSaves)};
 
-  std::printf("append on the local disk (records of %d bytes, folder %s)\n",
-              kCustomerLayout.size(), qPrintable(folder.path()));
+  std::printf("append on the local disk (records of %d bytes, folder %s)\n", kCustomerLayout.size(),
+              qPrintable(folder.path()));
   Print("at a desk's pace (60 saves, a pause before each)", atDesk, true);
   Print("back to back (3000 appends, then 1000 saves)", backToBack, false);
   // What was moved aside goes before the folder does.

@@ -44,8 +44,8 @@ constexpr int kSearchRounds = 7;
 constexpr double kAllGoal = 1.5;        // times the plain read
 constexpr double kSelectiveGoal = 1.2;  // times the plain read
 constexpr double kPickGoalMs = 1.0;
-constexpr double kExportGoal = 3.0;          // times writing the same bytes
-constexpr double kExportMemoryGoal = 1.2;    // peak at 300,000 against the peak at 100,000
+constexpr double kExportGoal = 3.0;        // times writing the same bytes
+constexpr double kExportMemoryGoal = 1.2;  // peak at 300,000 against the peak at 100,000
 
 using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point start) {
@@ -63,7 +63,8 @@ double PeakMiB() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
   return -1;
 }
 
@@ -93,7 +94,8 @@ bool GrowArchive(const QString& path, int records) {
     record.setText("ComuneRes", QStringLiteral("Roma"));
     record.setText("ProvRes", QStringLiteral("RM"));
     record.setText("Email", QStringLiteral("cliente%1@esempio.it").arg(i));
-    record.setText("Note", QStringLiteral("Cliente numero %1, nessuna nota & <particolare>").arg(i));
+    record.setText("Note",
+                   QStringLiteral("Cliente numero %1, nessuna nota & <particolare>").arg(i));
     record.setText("Ricontatta", YesNoText(i % 10 == 0));
     if (!archive.append(record.bytes())) return false;
   }
@@ -152,8 +154,10 @@ int RunSearch(const QString& path, int records) {
   std::printf("search, %d records (%.0f MiB), median of %d rounds\n", records,
               double(QFile(path).size()) / (1 << 20), kSearchRounds);
   std::printf("  plain read:            %8.1f ms\n", read);
-  std::printf("  listing every record:  %8.1f ms  ratio %.2f (goal <= %.1f) %s; first of the run %.1f ms (%.2f)\n",
-              Median(allMs), all, kAllGoal, Verdict(all <= kAllGoal), firstAll, firstAll / read);
+  std::printf(
+      "  listing every record:  %8.1f ms  ratio %.2f (goal <= %.1f) %s; first of the run %.1f ms "
+      "(%.2f)\n",
+      Median(allMs), all, kAllGoal, Verdict(all <= kAllGoal), firstAll, firstAll / read);
   std::printf("  \"ros\" in Cognome (%zu): %8.1f ms  ratio %.2f (goal <= %.1f) %s\n", found,
               Median(selectiveMs), sel, kSelectiveGoal, Verdict(sel <= kSelectiveGoal));
   return 0;
@@ -269,9 +273,10 @@ int RunPick(const QString& path, int records) {
     QApplication::processEvents();  // what was left for later
   }
   const double pick = Median(pickMs);
-  std::printf("pick from a %d-line list, double click until the editor shows the record: "
-              "%.3f ms (goal <= %.1f ms) %s\n",
-              records, pick, kPickGoalMs, Verdict(pick <= kPickGoalMs));
+  std::printf(
+      "pick from a %d-line list, double click until the editor shows the record: "
+      "%.3f ms (goal <= %.1f ms) %s\n",
+      records, pick, kPickGoalMs, Verdict(pick <= kPickGoalMs));
   return 0;
 }
 
@@ -291,21 +296,25 @@ int RunExport(const QString& path, int records) {
   QFile source(written);
   if (!source.open(QIODevice::ReadOnly)) return 1;
   QString reason;
-  const bool copied = ReplaceFileWith(written + QStringLiteral(".copy"), [&](WholeFileWriter& out) {
-    while (!source.atEnd())
-      if (!out.write(source.read(1 << 20))) return false;
-    return true;
-  }, &reason);
+  const bool copied = ReplaceFileWith(
+      written + QStringLiteral(".copy"),
+      [&](WholeFileWriter& out) {
+        while (!source.atEnd())
+          if (!out.write(source.read(1 << 20))) return false;
+        return true;
+      },
+      &reason);
   const double writeMs = MsSince(start);
   if (!copied) return 1;
   const qint64 bytes = source.size();
   QFile::remove(written);
   QFile::remove(written + QStringLiteral(".copy"));
   const double ratio = exportMs / writeMs;
-  std::printf("export of %d records (%.0f MiB written): %.0f ms, writing the same bytes %.0f ms, "
-              "ratio %.2f (goal <= %.1f) %s; peak memory %.0f MiB (%.0f MiB before the window)\n",
-              records, double(bytes) / (1 << 20), exportMs, writeMs, ratio, kExportGoal,
-              Verdict(ratio <= kExportGoal), peak, before);
+  std::printf(
+      "export of %d records (%.0f MiB written): %.0f ms, writing the same bytes %.0f ms, "
+      "ratio %.2f (goal <= %.1f) %s; peak memory %.0f MiB (%.0f MiB before the window)\n",
+      records, double(bytes) / (1 << 20), exportMs, writeMs, ratio, kExportGoal,
+      Verdict(ratio <= kExportGoal), peak, before);
   std::printf("@export-peak %d %.1f\n", records, peak);
   return 0;
 }
@@ -318,9 +327,10 @@ int RunEditorMemory(const QString& path, int records) {
     QApplication::processEvents();
     peak = PeakMiB();
   });
-  std::printf("peak memory, customer editor with the %d-line list shown: %.0f MiB "
-              "(archive %.0f MiB)\n",
-              records, peak, double(QFile(path).size()) / (1 << 20));
+  std::printf(
+      "peak memory, customer editor with the %d-line list shown: %.0f MiB "
+      "(archive %.0f MiB)\n",
+      records, peak, double(QFile(path).size()) / (1 << 20));
   return 0;
 }
 
@@ -338,8 +348,7 @@ int RunChild(const QString& what, const QString& folder, int records) {
 bool Child(const QString& what, const QString& folder, int records, double* exportPeak) {
   QProcess child;
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  child.start(QCoreApplication::applicationFilePath(),
-              {what, folder, QString::number(records)});
+  child.start(QCoreApplication::applicationFilePath(), {what, folder, QString::number(records)});
   if (!child.waitForFinished(-1) || child.exitCode() != 0) {
     std::printf("%s at %d records failed\n", qPrintable(what), records);
     return false;
@@ -401,6 +410,7 @@ int main(int argc, char** argv) {
   }
   if (peak100 > 0 && peak300 > 0)
     std::printf("export peak memory at 300,000 against 100,000: %.2f (goal <= %.2f) %s\n",
-                peak300 / peak100, kExportMemoryGoal, Verdict(peak300 / peak100 <= kExportMemoryGoal));
+                peak300 / peak100, kExportMemoryGoal,
+                Verdict(peak300 / peak100 <= kExportMemoryGoal));
   return ok ? 0 : 1;
 }

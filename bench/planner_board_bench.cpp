@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
   SetProgramFolder(folder.path());
   CreateWindowSet();
 
-  const QString path = ProgramFolder() + PlannerFileName(QStringLiteral("AB123CD"),
-                                                         QStringLiteral("2024"));
+  const QString path =
+      ProgramFolder() + PlannerFileName(QStringLiteral("AB123CD"), QStringLiteral("2024"));
   RecordBuffer record(TPlanningRecord);
   for (int slot = 1; slot <= kDaySlots; ++slot)
     record.setText(DayField(slot), QStringLiteral("Cliente prenotato numero %1").arg(slot));
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
   std::printf("showing a module window (median of %d rounds)\n", kRounds);
   std::printf("  planner board, every day booked: %8.3f ms\n", b);
   std::printf("  customer editor:                 %8.3f ms\n", c);
-  std::printf("  ratio %.2f (goal <= %.1f): %s\n", ratio, kGoal, ratio <= kGoal ? "met" : "NOT met");
+  std::printf("  ratio %.2f (goal <= %.1f): %s\n", ratio, kGoal,
+              ratio <= kGoal ? "met" : "NOT met");
   DestroyWindowSet();
   return 0;
 }

@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
   }
   const QString movira =
       CopyInto(QStringLiteral(MOVIRA_EXECUTABLE), folder.path(), QStringLiteral("movira"));
-  const QString minimal = CopyInto(QStringLiteral(MINIMAL_EXECUTABLE), folder.path(),
-                                   QStringLiteral("minimal_window"));
+  const QString minimal =
+      CopyInto(QStringLiteral(MINIMAL_EXECUTABLE), folder.path(), QStringLiteral("minimal_window"));
   if (movira.isEmpty() || minimal.isEmpty()) return 1;
 
   // One unmeasured run each warms the file cache; then the two alternate round by round.

@@ -26,8 +26,8 @@ case "${1:-}" in
       fonts-liberation fonts-dejavu-core
       # opening files, web addresses and mail links in the user's programs
       xdg-utils
-      # tests and benchmarks (the build includes them)
-      libgtest-dev libgmock-dev libbenchmark-dev
+      # tests and benchmarks (the build includes them), and the code layout check
+      libgtest-dev libgmock-dev libbenchmark-dev clang-format
     )
     ;;
   test)

@@ -7,21 +7,18 @@
 
 // The manual's chapters, in the order of the program's parts.
 inline constexpr HelpTopic kGuideTopics[] = {
-    HelpTopics::Avvio,        HelpTopics::Clienti,
-    HelpTopics::ExpClienti,   HelpTopics::Flotta,
-    HelpTopics::ExpFlotta,
-    HelpTopics::Contratti,    HelpTopics::ExpContratti,
-    HelpTopics::Prenotazioni,
+    HelpTopics::Avvio,           HelpTopics::Clienti,
+    HelpTopics::ExpClienti,      HelpTopics::Flotta,
+    HelpTopics::ExpFlotta,       HelpTopics::Contratti,
+    HelpTopics::ExpContratti,    HelpTopics::Prenotazioni,
     HelpTopics::ExpPrenotazioni, HelpTopics::RiepPrenotazioni,
-    HelpTopics::Planner,      HelpTopics::TariffarioMagazzino,
-    HelpTopics::Tariffario,   HelpTopics::Listino,
-    HelpTopics::ExpTariffario,
-    HelpTopics::Magazzino,    HelpTopics::ExpMagazzino,
-    HelpTopics::Multe,        HelpTopics::ExpMulte,
-    HelpTopics::Scadenzario,  HelpTopics::Scadenze,
-    HelpTopics::ExpScadenzario,
-    HelpTopics::PreventiviDdt,
-    HelpTopics::ExpPreventivi,
+    HelpTopics::Planner,         HelpTopics::TariffarioMagazzino,
+    HelpTopics::Tariffario,      HelpTopics::Listino,
+    HelpTopics::ExpTariffario,   HelpTopics::Magazzino,
+    HelpTopics::ExpMagazzino,    HelpTopics::Multe,
+    HelpTopics::ExpMulte,        HelpTopics::Scadenzario,
+    HelpTopics::Scadenze,        HelpTopics::ExpScadenzario,
+    HelpTopics::PreventiviDdt,   HelpTopics::ExpPreventivi,
     HelpTopics::ExpDdt,
 };
 

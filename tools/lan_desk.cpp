@@ -67,7 +67,8 @@ QByteArray ExpectedRecord(const QString& id) {
   RecordBuffer record(kCustomerLayout);
   for (int f = 0; f < kCustomerLayout.fieldCount(); ++f) {
     const FieldDef& field = kCustomerLayout.field(f);
-    record.setText(f, field.name == "Ricontatta" ? YesNoText(true) : FieldValue(id, field.capacity));
+    record.setText(f,
+                   field.name == "Ricontatta" ? YesNoText(true) : FieldValue(id, field.capacity));
   }
   return record.bytes();
 }
@@ -236,8 +237,9 @@ int main(int argc, char** argv) {
   if (args.size() >= 3 && args[0] == QLatin1String("--check"))
     return Check(args[1], args[2].toInt(), args.mid(3));
   if (args.size() < 4 || args.size() > 5) {
-    qWarning("uso: movira-lan-desk CARTELLA DESK ISTANZA K [LOG]\n"
-             "     movira-lan-desk --check ARCHIVIO ATTESE LOG...");
+    qWarning(
+        "uso: movira-lan-desk CARTELLA DESK ISTANZA K [LOG]\n"
+        "     movira-lan-desk --check ARCHIVIO ATTESE LOG...");
     return 2;
   }
   PrepareApplication(app);

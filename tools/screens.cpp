@@ -2,21 +2,20 @@
 // without a display. Usage: movira-screens OUTDIR frmAvvio frmPassword ...
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWidget>
-
-#include <QPlainTextEdit>
-#include <QLabel>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "common/program_folder.h"
 #include "common/runtime_folder.h"
-#include "common/ui/windows.h"
 #include "common/ui/dialogs/frm_guida.h"
-#include "shell/frm_splash.h"
 #include "common/ui/dialogs/help.h"
+#include "common/ui/windows.h"
+#include "shell/frm_splash.h"
 #include "shell/startup.h"
 
 namespace {

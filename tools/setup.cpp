@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Uso: movira-setup CARTELLA_DEL_PROGRAMMA\n");
     return 2;
   }
-  const QString path = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("unins000.dll"));
+  const QString path =
+      QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("unins000.dll"));
   if (QFileInfo::exists(path)) return 0;
 
   IniFile passwordFile(path);

@@ -29,9 +29,7 @@ QByteArray HostName() {
   return QByteArray(name).replace(' ', '_');
 }
 
-QByteArray RandomHex() {
-  return QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-}
+QByteArray RandomHex() { return QByteArray::number(QRandomGenerator::global()->generate64(), 16); }
 
 std::optional<QByteArray> ReadSmallFile(const QByteArray& path) {
   const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
@@ -121,7 +119,9 @@ class AsideRemover {
     bool folder;
   };
 
-  AsideRemover() : pid_(::getpid()) { std::thread([this] { run(); }).detach(); }
+  AsideRemover() : pid_(::getpid()) {
+    std::thread([this] { run(); }).detach();
+  }
 
   void run() {
     std::unique_lock<std::mutex> guard(mutex_);
@@ -204,8 +204,9 @@ bool MoveAsideAndRemove(const QByteArray& path, bool folder, Removal removal = R
   const QByteArray aside = path + "." + RandomHex() + ".tolto";
   if (!UnlessBusy([&] { return ::rename(path.constData(), aside.constData()); })) return false;
   // What cannot be removed now (a share still answering "busy") is left to the remover too.
-  if (removal == Removal::Later ||
-      !UnlessBusy([&] { return folder ? ::rmdir(aside.constData()) : ::unlink(aside.constData()); }))
+  if (removal == Removal::Later || !UnlessBusy([&] {
+        return folder ? ::rmdir(aside.constData()) : ::unlink(aside.constData());
+      }))
     AsideRemover::Get().post(aside, folder);
   return true;
 }

@@ -5,8 +5,9 @@
 #include <vector>
 
 // Sorts the rows by the texts of `column` (a row without that column counts as empty), compared
-// as the user's locale does without regard to case, with Hoare's quicksort. It is not stable: rows whose keys compare equal end in the order the
-// partitioning leaves them, which the windows that list by these keys show as it is.
+// as the user's locale does without regard to case, with Hoare's quicksort. It is not stable: rows
+// whose keys compare equal end in the order the partitioning leaves them, which the windows that
+// list by these keys show as it is.
 void SortGridByColumn(QList<QStringList>& rows, int column);
 
 // The same order for rows kept elsewhere: the positions of `keys` as SortGridByColumn would

@@ -50,7 +50,9 @@ QChar* WriteFieldText(QChar* out, const char* field, int capacity) {
 ListLine::ListLine(const RecordLayout& layout, std::span<const LineColumn> columns)
     : recordSize_(layout.size()) {
   for (const LineColumn& column : columns) {
-    Part part{{}, {}, column.width,
+    Part part{{},
+              {},
+              column.width,
               column.joiner ? QString::fromUtf8(column.joiner) : QStringLiteral(" ")};
     if (column.width == kLineText) {
       part.text = QString::fromUtf8(column.text);

@@ -11,8 +11,8 @@ QString Encoded(const QString& value, const QByteArray& keep = {}) {
 QString MailtoLink(const QString& address, const QString& subject, const QString& body) {
   QString link = QStringLiteral("mailto:") + Encoded(address, "@");
   QChar separator = QLatin1Char('?');
-  for (const auto& [name, value] : {std::pair{QStringLiteral("subject"), subject},
-                                    std::pair{QStringLiteral("body"), body}}) {
+  for (const auto& [name, value] :
+       {std::pair{QStringLiteral("subject"), subject}, std::pair{QStringLiteral("body"), body}}) {
     if (value.isEmpty()) continue;
     link += separator + name + QLatin1Char('=') + Encoded(value);
     separator = QLatin1Char('&');

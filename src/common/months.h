@@ -4,9 +4,9 @@
 #include <QStringList>
 
 // "Gennaio" to "Dicembre", as the month lists of the windows hold them.
-inline constexpr const char* kMonthNames[12] = {
-    "Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-    "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+inline constexpr const char* kMonthNames[12] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                                "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                                "Settembre", "Ottobre",  "Novembre", "Dicembre"};
 const QStringList& MonthNames();
 // The day lists' items, "01" to "31".
 const QStringList& DayNumbers();

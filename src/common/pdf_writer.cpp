@@ -162,12 +162,13 @@ class PdfPainter {
     if (it == images_.end()) {
       const QByteArray jpeg = JpegBytes(item.picture);
       if (jpeg.isEmpty()) {
-        failure = QStringLiteral("l'immagine \"%1\" non può essere convertita in JPEG").arg(item.name);
+        failure =
+            QStringLiteral("l'immagine \"%1\" non può essere convertita in JPEG").arg(item.name);
         return;
       }
-      it = images_.insert(key, HPDF_LoadJpegImageFromMem(
-                                   doc_, reinterpret_cast<const HPDF_BYTE*>(jpeg.constData()),
-                                   HPDF_UINT(jpeg.size())));
+      it = images_.insert(
+          key, HPDF_LoadJpegImageFromMem(doc_, reinterpret_cast<const HPDF_BYTE*>(jpeg.constData()),
+                                         HPDF_UINT(jpeg.size())));
     }
     if (!*it) return;
     const QRectF r = item.pictureRect();

@@ -1,8 +1,8 @@
 #include "common/record_file.h"
 
 #include <fcntl.h>
-#include <sys/statfs.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -145,7 +145,8 @@ bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
   // record; an append overwrites it.
   QByteArray slot(recordSize_, Qt::Uninitialized);
   for (;;) {
-    const ssize_t got = ::pread(fd, slot.data(), std::size_t(recordSize_), off_t(end * recordSize_));
+    const ssize_t got =
+        ::pread(fd, slot.data(), std::size_t(recordSize_), off_t(end * recordSize_));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return done(false);
     if (got < recordSize_) break;

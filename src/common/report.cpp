@@ -125,8 +125,8 @@ class Layout {
  private:
   double Height(const ReportBand& band) const {
     double growth = 0;
-    for (const Piece& piece : pieces(band)) growth = std::max(growth, piece.rect.height() -
-                                                                          piece.object->height * k_);
+    for (const Piece& piece : pieces(band))
+      growth = std::max(growth, piece.rect.height() - piece.object->height * k_);
     return band.height * k_ + growth;
   }
 
@@ -159,8 +159,8 @@ class Layout {
   QList<Piece> pieces(const ReportBand& band) const {
     QList<Piece> list;
     for (const ReportObject& object : band.objects) {
-      Piece piece{&object, QRectF(object.left * k_, object.top * k_, object.width * k_,
-                                  object.height * k_)};
+      Piece piece{&object,
+                  QRectF(object.left * k_, object.top * k_, object.width * k_, object.height * k_)};
       if (object.kind == ObjectKind::Text) {
         piece.lines = textLines(object);
         // An empty text without fill or frame draws nothing and takes no page.
@@ -170,7 +170,8 @@ class Layout {
         piece.lineHeight =
             object.lineHeight > 0 ? object.lineHeight * k_ : DefaultLineHeightMm(object.font);
         if (object.canGrow)
-          piece.rect.setHeight(std::max(piece.rect.height(), piece.lines.size() * piece.lineHeight));
+          piece.rect.setHeight(
+              std::max(piece.rect.height(), piece.lines.size() * piece.lineHeight));
       }
       list.append(piece);
     }
@@ -226,8 +227,7 @@ class Layout {
         // Not even one line fits on an empty page: print one all the same.
         cut = room;
         for (const Piece& piece : list)
-          if (!piece.lines.isEmpty())
-            cut = std::min(cut, piece.rect.top() + piece.lineHeight);
+          if (!piece.lines.isEmpty()) cut = std::min(cut, piece.rect.top() + piece.lineHeight);
         cut = std::max(cut, std::min(room, height));
       }
       list = putPortion(list, cut);
@@ -403,19 +403,22 @@ struct Parser {
       o.frame.color = color(fr.value(QLatin1String("color")), o.frame.color);
       o.frame.width = fr.value(QLatin1String("width")).toDouble(o.frame.width);
     }
-    o.halign = choice(j.value(QLatin1String("halign")),
-                      {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}},
-                      HAlign::Left);
-    o.valign = choice(j.value(QLatin1String("valign")),
-                      {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}},
-                      VAlign::Top);
+    o.halign =
+        choice(j.value(QLatin1String("halign")),
+               {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}},
+               HAlign::Left);
+    o.valign =
+        choice(j.value(QLatin1String("valign")),
+               {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}},
+               VAlign::Top);
     o.wordWrap = j.value(QLatin1String("wordWrap")).toBool();
     o.expressions = j.value(QLatin1String("expressions")).toBool();
     o.canGrow = j.value(QLatin1String("canGrow")).toBool();
     o.lineHeight = j.value(QLatin1String("lineHeight")).toDouble();
     o.lineWidth = j.value(QLatin1String("lineWidth")).toDouble(o.lineWidth);
     o.keepAspect = j.value(QLatin1String("keepAspect")).toBool(true);
-    o.pictureAtTopLeft = j.value(QLatin1String("pictureAnchor")).toString() == QLatin1String("topleft");
+    o.pictureAtTopLeft =
+        j.value(QLatin1String("pictureAnchor")).toString() == QLatin1String("topleft");
     if (j.contains(QLatin1String("picture"))) {
       const QString source = j.value(QLatin1String("picture")).toString();
       o.picture = QImage(source);
@@ -435,10 +438,10 @@ struct Parser {
       r.page.paperWidth = paper.at(0).toDouble();
       r.page.paperHeight = paper.at(1).toDouble();
     }
-    r.page.orientation = choice(p.value(QLatin1String("orientation")),
-                                {{"portrait", PageOrientation::Portrait},
-                                 {"landscape", PageOrientation::Landscape}},
-                                PageOrientation::Portrait);
+    r.page.orientation =
+        choice(p.value(QLatin1String("orientation")),
+               {{"portrait", PageOrientation::Portrait}, {"landscape", PageOrientation::Landscape}},
+               PageOrientation::Portrait);
     const QJsonArray margins = p.value(QLatin1String("margins")).toArray();
     if (margins.size() == 4) {
       r.page.marginLeft = margins.at(0).toDouble();
@@ -476,7 +479,8 @@ struct Parser {
         }
         for (int row = 1; row <= count; ++row) {
           ReportObject copy = first;
-          copy.name.replace(QLatin1String("##"), QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
+          copy.name.replace(QLatin1String("##"),
+                            QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
           copy.top += (row - 1) * step;
           band.objects.append(copy);
         }

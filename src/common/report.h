@@ -121,9 +121,9 @@ struct PreparedItem {
   ReportFrame frame;  // width in millimetres, never 0
   HAlign halign = HAlign::Left;
   VAlign valign = VAlign::Top;
-  bool clip = true;         // lines are cut at the box's edges
-  double lineHeight = 0;    // millimetres
-  double lineWidth = 0;     // millimetres, never 0
+  bool clip = true;       // lines are cut at the box's edges
+  double lineHeight = 0;  // millimetres
+  double lineWidth = 0;   // millimetres, never 0
   QImage picture;
   bool keepAspect = true;
   bool pictureAtTopLeft = false;
@@ -155,8 +155,8 @@ inline constexpr double kTextPadding = 0.5;
 
 class Report {
  public:
-  QString name;         // the template's name ("Scheda informativa")
-  double unitMm = 1;    // one template unit in millimetres
+  QString name;       // the template's name ("Scheda informativa")
+  double unitMm = 1;  // one template unit in millimetres
   PageSetup page;
   QList<ReportBand> bands;
 

@@ -26,8 +26,8 @@ HPDF_Font MetricsFont(const ReportFont& font) {
   const QByteArray name = StandardFontName(font);
   auto it = fonts.find(name);
   if (it == fonts.end())
-    it = fonts.insert(name, doc ? HPDF_GetFont(doc.get(), name.constData(), "WinAnsiEncoding")
-                                : nullptr);
+    it = fonts.insert(name,
+                      doc ? HPDF_GetFont(doc.get(), name.constData(), "WinAnsiEncoding") : nullptr);
   return *it;
 }
 

@@ -124,7 +124,7 @@ void CompactList::sort() {
     quint64 key[2];
     quint32 position;
     bool operator<(const Keyed& o) const {
-      return key[0] != o.key[0] ? key[0] < o.key[0]
+      return key[0] != o.key[0]   ? key[0] < o.key[0]
              : key[1] != o.key[1] ? key[1] < o.key[1]
                                   : position < o.position;
     }
@@ -141,7 +141,8 @@ void CompactList::sort() {
            sorted[last].key[1] == sorted[first].key[1])
       ++last;
     if (last - first > 1)
-      std::stable_sort(sorted.begin() + std::ptrdiff_t(first), sorted.begin() + std::ptrdiff_t(last),
+      std::stable_sort(sorted.begin() + std::ptrdiff_t(first),
+                       sorted.begin() + std::ptrdiff_t(last),
                        [&compare](const Line& a, const Line& b) { return compare(a, b) < 0; });
     first = last;
   }

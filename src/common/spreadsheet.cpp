@@ -8,14 +8,27 @@ QString EscapeCellText(const QString& text) {
   out.reserve(text.size());
   for (QChar c : text) {
     switch (c.unicode()) {
-      case u'&': out += QLatin1String("&amp;"); break;
-      case u'<': out += QLatin1String("&lt;"); break;
-      case u'>': out += QLatin1String("&gt;"); break;
-      case u'"': out += QLatin1String("&quot;"); break;
+      case u'&':
+        out += QLatin1String("&amp;");
+        break;
+      case u'<':
+        out += QLatin1String("&lt;");
+        break;
+      case u'>':
+        out += QLatin1String("&gt;");
+        break;
+      case u'"':
+        out += QLatin1String("&quot;");
+        break;
       // A break stored in a field must not break the document's single line.
-      case u'\r': out += QLatin1String("&#13;"); break;
-      case u'\n': out += QLatin1String("&#10;"); break;
-      default: out += c;
+      case u'\r':
+        out += QLatin1String("&#13;");
+        break;
+      case u'\n':
+        out += QLatin1String("&#10;");
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -34,13 +47,26 @@ void AppendCellBytes(QByteArray& out, const QString& text) {
     }
   for (qsizetype i = 0; i < n; ++i) {
     switch (p[i]) {
-      case u'&': out += "&amp;"; break;
-      case u'<': out += "&lt;"; break;
-      case u'>': out += "&gt;"; break;
-      case u'"': out += "&quot;"; break;
-      case u'\r': out += "&#13;"; break;
-      case u'\n': out += "&#10;"; break;
-      default: out += char(p[i]);
+      case u'&':
+        out += "&amp;";
+        break;
+      case u'<':
+        out += "&lt;";
+        break;
+      case u'>':
+        out += "&gt;";
+        break;
+      case u'"':
+        out += "&quot;";
+        break;
+      case u'\r':
+        out += "&#13;";
+        break;
+      case u'\n':
+        out += "&#10;";
+        break;
+      default:
+        out += char(p[i]);
     }
   }
 }
@@ -91,4 +117,3 @@ void AppendExcelHtmlRow(QByteArray& out, std::span<const SheetHeader> header,
 }
 
 QByteArray ExcelHtmlTail() { return QByteArrayLiteral("</table></body></html>"); }
-

@@ -6,7 +6,7 @@ QString BuildValue(std::span<const ValuePiece> pieces,
                    const std::function<QString(const QString& name)>& valueOf) {
   QString value;
   for (const ValuePiece& piece : pieces)
-    value += piece.named ? Trim(valueOf(QString::fromUtf8(piece.text)))
-                         : QString::fromUtf8(piece.text);
+    value +=
+        piece.named ? Trim(valueOf(QString::fromUtf8(piece.text))) : QString::fromUtf8(piece.text);
   return value;
 }

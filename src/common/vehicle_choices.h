@@ -3,9 +3,9 @@
 // their combo fields.
 
 inline constexpr const char* kVehicleTypes[] = {
-    "Autobus",   "Autocarro",      "Autovettura", "Camper",    "Ciclomotore",
-    "Furgoncino", "Furgone",       "Imbarcazione", "Mezzo agricolo", "Motocarro",
-    "Motociclo", "Motoscafo",      "Natante",     "Rimorchio", "Roulotte",
-    "Scooter",   "Trattore",       "Veicolo edile", "Yacht"};
+    "Autobus",    "Autocarro", "Autovettura",   "Camper",         "Ciclomotore",
+    "Furgoncino", "Furgone",   "Imbarcazione",  "Mezzo agricolo", "Motocarro",
+    "Motociclo",  "Motoscafo", "Natante",       "Rimorchio",      "Roulotte",
+    "Scooter",    "Trattore",  "Veicolo edile", "Yacht"};
 inline constexpr const char* kFuels[] = {"Benzina", "Diesel", "Elettricità",
                                          "GPL",     "Ibrida", "Metano"};

@@ -7,18 +7,11 @@
 #include "common/list_line.h"
 
 inline std::vector<LineColumn> ContractLineColumns() {
-  return {ListText("N. "),
-          ListColumnJoined("NumContratto Data", 25, " del "),
-          ListText("  "),
-          ListColumn("Cliente", 30),
-          ListText("  CF: "),
-          ListColumn("CodFisc", 16),
-          ListText("  DAL: "),
-          ListColumn("DataInizio", 10),
-          ListText("  AL: "),
-          ListColumn("DataFine", 10),
-          ListText("  Targa: "),
-          ListColumn("Targa", 12),
-          ListText("  Tot. € "),
-          ListRest("Totale")};
+  return {ListText("N. "),       ListColumnJoined("NumContratto Data", 25, " del "),
+          ListText("  "),        ListColumn("Cliente", 30),
+          ListText("  CF: "),    ListColumn("CodFisc", 16),
+          ListText("  DAL: "),   ListColumn("DataInizio", 10),
+          ListText("  AL: "),    ListColumn("DataFine", 10),
+          ListText("  Targa: "), ListColumn("Targa", 12),
+          ListText("  Tot. € "), ListRest("Totale")};
 }

@@ -39,12 +39,17 @@ void AddCustomerSignature(std::vector<Piece>& pieces) {
 
 std::vector<Piece> MakePieces() {
   std::vector<Piece> p;
-  p.push_back({{"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fprq2"
-                "\\fcharset0 Verdana;}{\\f1\\fnil Verdana;}{\\f2\\fnil\\fcharset0 Verdana;}}"}});
+  p.push_back(
+      {{"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fprq2"
+        "\\fcharset0 Verdana;}{\\f1\\fnil Verdana;}{\\f2\\fnil\\fcharset0 Verdana;}}"}});
   p.push_back({{"{\\colortbl ;\\red0\\green0\\blue0;}"}});
-  p.push_back({{"\\viewkind4\\uc1\\pard\\qc\\b\\f0\\fs24 CONTRATTO DI NOLEGGIO DI AUTOVEICOLO "
-                "SENZA CONDUCENTE\\cf1\\f1"}});
-  p.push_back({{"\\par \\cf0\\f0\\fs20 N. "}, V("txtNumContratto"), {" del "}, V("txtData"),
+  p.push_back(
+      {{"\\viewkind4\\uc1\\pard\\qc\\b\\f0\\fs24 CONTRATTO DI NOLEGGIO DI AUTOVEICOLO "
+        "SENZA CONDUCENTE\\cf1\\f1"}});
+  p.push_back({{"\\par \\cf0\\f0\\fs20 N. "},
+               V("txtNumContratto"),
+               {" del "},
+               V("txtData"),
                {"\\cf1\\f1\\fs16"}});
   p.push_back({{"\\par \\fs24 "}, {kUnderline48}});
   p.push_back({{"\\par"}});
@@ -96,13 +101,15 @@ std::vector<Piece> MakePieces() {
   p.push_back({{"\\par \\lang1040\\b0    \\bullet  Alimentazione:\\b  "}, V("txtAlimentazione")});
   p.push_back({{"\\par \\b0    \\bullet  Colore:\\b  "}, V("txtColore")});
   p.push_back({{"\\par"}});
-  p.push_back({{"\\par \\pard\\qj\\b0 alle condizioni particolari e a quelle generali stese nei "
-                "seguenti articoli, che gli interessati dichiarano di accettare e che potranno "
-                "essere derogate solo con specifico accordo scritto tra le parti.\\cf1\\b\\f1"}});
+  p.push_back(
+      {{"\\par \\pard\\qj\\b0 alle condizioni particolari e a quelle generali stese nei "
+        "seguenti articoli, che gli interessati dichiarano di accettare e che potranno "
+        "essere derogate solo con specifico accordo scritto tra le parti.\\cf1\\b\\f1"}});
   p.push_back({{"\\par"}});
 
   AddArticle(
-      p, {{"\\par \\pard\\qc\\cf0\\f0 Art. 1 - Limiti e modalità di utilizzo del veicolo.\\cf1\\f1"}},
+      p,
+      {{"\\par \\pard\\qc\\cf0\\f0 Art. 1 - Limiti e modalità di utilizzo del veicolo.\\cf1\\f1"}},
       {{"\\par \\pard\\qj\\cf0\\b0\\f0 Il Cliente si impegna a utilizzare il veicolo noleggiato "
         "esclusivamente per uso privato: è escluso il trasporto di persone o di merci a titolo "
         "oneroso, come ogni altro impiego commerciale del mezzo. Il Cliente non può manomettere "
@@ -131,7 +138,8 @@ std::vector<Piece> MakePieces() {
         "accessori: \\b "},
        V("txtImpianti"),
        {"\\b0 . Al ritiro del veicolo, il chilometraggio registrato è pari a km \\b "},
-       V("txtKmParte"), {"\\b0 .\\cf1\\f2"}});
+       V("txtKmParte"),
+       {"\\b0 .\\cf1\\f2"}});
   AddArticle(
       p, {{"\\par \\pard\\qc\\cf0\\b\\f0 Art. 3 - Proprietà del bene locato."}},
       {{"\\par \\pard\\qj\\b0 Il veicolo oggetto del presente contratto è e resta di esclusiva "
@@ -228,7 +236,8 @@ std::vector<Piece> MakePieces() {
         "un'officina da questi autorizzata, senza che il Locatore assuma alcuna responsabilità per "
         "i danni che dovessero derivare al Cliente o a terzi dal fermo del mezzo o dai tempi della "
         "riparazione. Il Cliente non deve in alcun caso utilizzare il veicolo quando esso presenti "
-        "guasti o anomalie di funzionamento, e deve darne immediata notizia al Locatore. In qualità "
+        "guasti o anomalie di funzionamento, e deve darne immediata notizia al Locatore. In "
+        "qualità "
         "di custode del veicolo, il Cliente è tenuto a vigilare costantemente sul suo stato, "
         "controllando in particolare le spie del cruscotto, la pressione dei pneumatici e i "
         "livelli dei liquidi. Qualora il veicolo subisca un guasto che non possa essere riparato "
@@ -295,7 +304,8 @@ std::vector<Piece> MakePieces() {
         "sulla circolazione stradale e alle disposizioni del Codice civile. Per qualsiasi "
         "controversia relativa all'interpretazione, all'esecuzione o alla risoluzione del "
         "presente contratto sarà competente in via esclusiva il Tribunale del Foro di \\b "},
-       V("txtForo"), {"\\b0 ."}});
+       V("txtForo"),
+       {"\\b0 ."}});
 
   p.push_back({{"\\par "}, V("txtLuogo"), {", "}, V("txtData"), {"."}});
   p.push_back({{"\\par"}});
@@ -306,10 +316,11 @@ std::vector<Piece> MakePieces() {
   p.push_back({{"\\par "}, {kUnderline42}});
   p.push_back({{"\\par FIRMA"}});
   p.push_back({{"\\par"}});
-  p.push_back({{"\\par Ai sensi degli artt. 1341 e ss. del Codice civile, il Cliente dichiara di "
-                "aver letto attentamente e di approvare e accettare tutti gli articoli del "
-                "presente contratto e, specificatamente, gli artt. 1, 2, 3, 4, 5, 6, 7, 8, 9, "
-                "10, 11, 12, 13, 14, 15, 16."}});
+  p.push_back(
+      {{"\\par Ai sensi degli artt. 1341 e ss. del Codice civile, il Cliente dichiara di "
+        "aver letto attentamente e di approvare e accettare tutti gli articoli del "
+        "presente contratto e, specificatamente, gli artt. 1, 2, 3, 4, 5, 6, 7, 8, 9, "
+        "10, 11, 12, 13, 14, 15, 16."}});
   AddCustomerSignature(p);
   p.push_back({{"\\par"}});
   p.push_back({{"\\par \\pard\\qc\\b TRATTAMENTO DEI DATI PERSONALI"}});

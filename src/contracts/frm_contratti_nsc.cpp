@@ -49,8 +49,8 @@ const CardSection kSections[] = {
     {"shpSezione03", "bkgSezione03", "icoSezione03", "sez_note", 4},
 };
 
-const char* const kRates[] = {"Oraria",   "Giornaliera", "Weekend",
-                              "Settimanale", "Mensile", "Chilometrica"};
+const char* const kRates[] = {"Oraria",      "Giornaliera", "Weekend",
+                              "Settimanale", "Mensile",     "Chilometrica"};
 const char* const kFuelLevels[] = {"Riserva", "1/4", "2/4", "3/4", "Pieno"};
 
 constexpr EntryKind kCombo = EntryKind::Combo;
@@ -59,20 +59,32 @@ constexpr EntryKind kCombo = EntryKind::Combo;
 // field, place (caption, section, row, x, width), typing rules, hint.
 const EditorField kFieldRows[] = {
     {"txtDitta", "Ditta", {"Ditta autonoleggio:", 0, 0, 0, 300}, {}},
-    {"txtNumContratto", "NumContratto", {"Contratto n.", 0, 0, 349, 120, EntryKind::Edit, true}, {}},
+    {"txtNumContratto",
+     "NumContratto",
+     {"Contratto n.", 0, 0, 349, 120, EntryKind::Edit, true},
+     {}},
     {"txtData", "Data", {"Data stipula:", 0, 0, 477, 110, EntryKind::Edit, true}, {}},
     {"txtLuogo", "Luogo", {"Luogo stipula:", 0, 0, 595, 146}, {}},
     {"txtCliente", "Cliente", {"Cognome e nome Cliente:", 0, 1, 0, 220}, {}},
-    {"txtSesso", "Sesso", {"Sesso:", 0, 1, 267, 60, EntryKind::Edit, true}, {K::EnterOnly, T::Upper}},
+    {"txtSesso",
+     "Sesso",
+     {"Sesso:", 0, 1, 267, 60, EntryKind::Edit, true},
+     {K::EnterOnly, T::Upper}},
     {"txtIndirizzoRes", "IndirizzoRes", {"Indirizzo e numero civico:", 0, 1, 335, 190}, {}},
     {"txtComuneRes", "ComuneRes", {"Comune di residenza:", 0, 1, 533, 146}, {}},
-    {"txtProvRes", "ProvRes", {"Prov.", 0, 1, 687, 58, kCombo}, {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
+    {"txtProvRes",
+     "ProvRes",
+     {"Prov.", 0, 1, 687, 58, kCombo},
+     {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
     {"txtCapRes", "CapRes", {"CAP:", 0, 2, 0, 70}, {}},
     {"txtCodFisc", "CodFisc", {"Codice fiscale:", 0, 2, 78, 176}, {K::EnterOnly, T::UpperTrim}},
     {"txtRecapito", "Recapito", {"Tel.", 0, 2, 301, 124}, {}},
     {"txtDataNasc", "DataNasc", {"Data di nascita:", 0, 2, 433, 110, EntryKind::Edit, true}, {}},
     {"txtComuneNasc", "ComuneNasc", {"Comune di nascita:", 0, 2, 551, 128}, {}},
-    {"txtProvNasc", "ProvNasc", {"Prov.", 0, 2, 687, 58, kCombo}, {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
+    {"txtProvNasc",
+     "ProvNasc",
+     {"Prov.", 0, 2, 687, 58, kCombo},
+     {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
     {"txtTipoPat", "TipoPat", {"Tipo patente:", 0, 3, 0, 90, EntryKind::Edit, true}, {}},
     {"txtNumPat", "NumPat", {"Numero:", 0, 3, 98, 130}, {}},
     {"txtEnteRil", "EnteRil", {"Ente di rilascio:", 0, 3, 236, 130}, {}},
@@ -80,29 +92,53 @@ const EditorField kFieldRows[] = {
     {"txtDataSca", "DataSca", {"Data di scadenza:", 0, 3, 500, 118, EntryKind::Edit, true}, {}},
     {"chkDaSaldare", "DaSaldare", {"Da saldare", 0, 3, 634, 112, EntryKind::CheckBox}},
     {"txtConducente", "Conducente", {"Conducente supplementare:", 1, 0, 0, 330}, {}},
-    {"txtVeicolo", "Veicolo", {"Tipo veicolo locato:", 1, 0, 338, 170, kCombo, false, kVehicleTypes}, {}},
+    {"txtVeicolo",
+     "Veicolo",
+     {"Tipo veicolo locato:", 1, 0, 338, 170, kCombo, false, kVehicleTypes},
+     {}},
     {"txtMarca", "Marca", {"Marca e modello:", 1, 0, 516, 186}, {}},
     {"txtColore", "Colore", {"Colore:", 1, 1, 0, 120}, {}},
-    {"txtAlimentazione", "Alimentazione", {"Alimentazione:", 1, 1, 128, 130, kCombo, false, kFuels}, {}},
+    {"txtAlimentazione",
+     "Alimentazione",
+     {"Alimentazione:", 1, 1, 128, 130, kCombo, false, kFuels},
+     {}},
     {"txtTarga", "Targa", {"Targa:", 1, 1, 266, 110}, {K::EnterOnly, T::UpperTrim}},
     {"txtPosti", "Posti", {"Posti:", 1, 1, 384, 70}, {}},
     {"txtImpianti", "Impianti", {"Accessori in dotazione:", 1, 1, 462, 284}, {}},
     {"txtTariffa", "Tariffa", {"Tipologia tariffa:", 1, 2, 0, 130, kCombo, false, kRates}, {}},
     {"txtConteggio", "Conteggio", {"Criterio conteggio:", 1, 2, 138, 160}, {}},
     {"txtEccedenza", "Eccedenza", {"Criterio calcolo eccedenza:", 1, 2, 345, 185}, {}},
-    {"txtImporto", "Importo", {"Importo unitario:", 1, 2, 538, 100}, {K::Amount, T::None, X::Amount}},
+    {"txtImporto",
+     "Importo",
+     {"Importo unitario:", 1, 2, 538, 100},
+     {K::Amount, T::None, X::Amount}},
     {"txtTotale", "Totale", {"Importo totale:", 1, 2, 646, 100}, {K::Amount, T::None, X::Amount}},
-    {"txtDataInizio", "DataInizio", {"Data inizio:", 2, 0, 0, 100, EntryKind::Edit, true}, {K::CalendarDate}},
+    {"txtDataInizio",
+     "DataInizio",
+     {"Data inizio:", 2, 0, 0, 100, EntryKind::Edit, true},
+     {K::CalendarDate}},
     {"txtOraInizio", "OraInizio", {"Ora inizio:", 2, 0, 108, 70, EntryKind::Edit, true}, {}},
     {"txtSedeRit", "SedeRit", {"Sede ritiro veicolo:", 2, 0, 186, 180}, {}},
-    {"txtDataFine", "DataFine", {"Data fine:", 2, 0, 374, 100, EntryKind::Edit, true}, {K::CalendarDate}},
+    {"txtDataFine",
+     "DataFine",
+     {"Data fine:", 2, 0, 374, 100, EntryKind::Edit, true},
+     {K::CalendarDate}},
     {"txtOraFine", "OraFine", {"Ora fine:", 2, 0, 482, 70, EntryKind::Edit, true}, {}},
     {"txtSedeRic", "SedeRic", {"Sede riconsegna veicolo:", 2, 0, 560, 186}, {}},
-    {"txtTotGiorni", "TotGiorni", {"Totale giorni:", 2, 1, 0, 90, EntryKind::Edit, true}, {K::Digits}},
-    {"txtLivello", "Livello", {"Livello carburante:", 2, 1, 183, 140, kCombo, false, kFuelLevels}, {}},
+    {"txtTotGiorni",
+     "TotGiorni",
+     {"Totale giorni:", 2, 1, 0, 90, EntryKind::Edit, true},
+     {K::Digits}},
+    {"txtLivello",
+     "Livello",
+     {"Livello carburante:", 2, 1, 183, 140, kCombo, false, kFuelLevels},
+     {}},
     {"txtKmParte", "KmParte", {"Km partenza:", 2, 1, 331, 130, EntryKind::Edit, true}, {}},
     {"txtKmRientro", "KmRientro", {"Km rientro:", 2, 1, 469, 130, EntryKind::Edit, true}, {}},
-    {"txtCauzione", "Cauzione", {"Importo cauzione:", 2, 1, 607, 139}, {K::Amount, T::None, X::Amount}},
+    {"txtCauzione",
+     "Cauzione",
+     {"Importo cauzione:", 2, 1, 607, 139},
+     {K::Amount, T::None, X::Amount}},
     {"txtDifetti", "Difetti", {"Difetti veicolo riscontrati al rientro:", 2, 2, 0, 300}, {}},
     {"txtPagamento", "Pagamento", {"Modalità di pagamento:", 2, 2, 308, 260}, {}},
     {"txtForo", "Foro", {"Foro competente:", 2, 2, 576, 170}, {}},
@@ -123,12 +159,12 @@ const CardButton kFieldButtons[] = {
 };
 
 const CommandPlace kCommands[] = {
-    {"cmdNuovo", "cmd_nuovo"},         {"cmdImporta", "cmd_importa_dati"},
-    {"cmdSalva", "cmd_salva"},         {"cmdTrova", "cmd_trova"},
-    {"cmdFile", "cmd_file"},           {"cmdWord", "cmd_word"},
-    {"cmdStampa", "cmd_stampa"},       {"cmdDaSaldare", "cmd_da_saldare"},
-    {"cmdEsporta", "cmd_esporta"},     {"cmdNumerazione", "cmd_numera"},
-    {"cmdGuida", "cmd_guida"},         {"cmdEsci", "cmd_esci"},
+    {"cmdNuovo", "cmd_nuovo"},     {"cmdImporta", "cmd_importa_dati"},
+    {"cmdSalva", "cmd_salva"},     {"cmdTrova", "cmd_trova"},
+    {"cmdFile", "cmd_file"},       {"cmdWord", "cmd_word"},
+    {"cmdStampa", "cmd_stampa"},   {"cmdDaSaldare", "cmd_da_saldare"},
+    {"cmdEsporta", "cmd_esporta"}, {"cmdNumerazione", "cmd_numera"},
+    {"cmdGuida", "cmd_guida"},     {"cmdEsci", "cmd_esci"},
 };
 
 // cmdGuida and cmdEsci are bound by the editor frame; the arrows, "Nuovo" and "Salva" by the
@@ -207,19 +243,24 @@ const RequiredField kRequired[] = {
     {"txtDitta",
      "Attenzione: per salvare la scheda è necessario indicare la denominazione della propria "
      "Ditta di autonoleggio."},
-    {"txtNumContratto", "Attenzione: per salvare la scheda è necessario indicare il numero del "
-                        "contratto."},
-    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data di stipula del "
-                "contratto."},
+    {"txtNumContratto",
+     "Attenzione: per salvare la scheda è necessario indicare il numero del "
+     "contratto."},
+    {"txtData",
+     "Attenzione: per salvare la scheda è necessario indicare la data di stipula del "
+     "contratto."},
     {.component = "txtData",
-     .message = "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
-     "indicare una data valida nel formato gg/mm/anno.",
+     .message =
+         "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+         "indicare una data valida nel formato gg/mm/anno.",
      .box = BoxKind::Warning,
      .accepts = &IsDateText},
-    {"txtLuogo", "Attenzione: per salvare la scheda è necessario indicare il luogo di stipula "
-                 "del contratto."},
-    {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del "
-                   "Cliente."},
+    {"txtLuogo",
+     "Attenzione: per salvare la scheda è necessario indicare il luogo di stipula "
+     "del contratto."},
+    {"txtCliente",
+     "Attenzione: per salvare la scheda è necessario indicare il nome del "
+     "Cliente."},
 };
 
 const EditorPanelSetup kPanel{
@@ -371,11 +412,16 @@ void TfrmContrattiNSC::cmdWordClick() { ShowWithCallerTag<TfrmStampaContrattoNSC
 void TfrmContrattiNSC::btnPrivacyClick() {
   // The notice gets the contract as it stands on screen; nothing comes back.
   static const std::pair<const char*, const char*> kPrefill[] = {
-      {"txtNumContratto", "txtNumContratto"}, {"txtData", "txtData"},
-      {"txtDitta", "txtDitta"},               {"txtCliente", "txtCliente"},
-      {"txtCodFisc", "txtCodFisc"},           {"txtDataNasc", "txtDataNasc"},
-      {"txtComuneNasc", "txtComuneNasc"},     {"txtProvNasc", "txtProvNasc"},
-      {"txtPrivacy", "txtPrivacy"},           {"txtLuogoFirma", "txtLuogo"},
+      {"txtNumContratto", "txtNumContratto"},
+      {"txtData", "txtData"},
+      {"txtDitta", "txtDitta"},
+      {"txtCliente", "txtCliente"},
+      {"txtCodFisc", "txtCodFisc"},
+      {"txtDataNasc", "txtDataNasc"},
+      {"txtComuneNasc", "txtComuneNasc"},
+      {"txtProvNasc", "txtProvNasc"},
+      {"txtPrivacy", "txtPrivacy"},
+      {"txtLuogoFirma", "txtLuogo"},
       {"txtDataFirma", "txtData"},
   };
   ShowOnDemand<TfrmPrivacy>(this, [this](TfrmPrivacy& notice) {

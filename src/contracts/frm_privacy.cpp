@@ -20,11 +20,17 @@ using T = TypingRule;
 
 // The edits in tab order, which is also the Enter ring.
 const FieldRule kEdits[] = {
-    {"txtNumContratto", 30}, {"txtData", 10},        {"txtDitta", 250},
-    {"txtCliente", 120},     {"txtCodFisc", 16, KeyRule::EnterOnly, T::UpperTrim},
-    {"txtDataNasc", 30},     {"txtComuneNasc", 50},
+    {"txtNumContratto", 30},
+    {"txtData", 10},
+    {"txtDitta", 250},
+    {"txtCliente", 120},
+    {"txtCodFisc", 16, KeyRule::EnterOnly, T::UpperTrim},
+    {"txtDataNasc", 30},
+    {"txtComuneNasc", 50},
     {"txtProvNasc", 2, KeyRule::EnterOnly, T::UpperTrim},
-    {"txtPrivacy", 120},     {"txtLuogoFirma", 120}, {"txtDataFirma", 10},
+    {"txtPrivacy", 120},
+    {"txtLuogoFirma", 120},
+    {"txtDataFirma", 10},
 };
 
 struct EditPlace {
@@ -63,8 +69,9 @@ const DocumentOutput kNotice{
             {"txtData", {Named("txtLuogoFirma"), Fixed(", "), Named("txtDataFirma"), Fixed(".")}},
         },
     .focusedExitRule = false,
-    .printFailure = "Attenzione: la stampa non è andata a buon fine.\n\r\n\rSi consiglia di "
-                    "controllare le impostazioni della stampante.",
+    .printFailure =
+        "Attenzione: la stampa non è andata a buon fine.\n\r\n\rSi consiglia di "
+        "controllare le impostazioni della stampante.",
 };
 
 }  // namespace

@@ -134,7 +134,8 @@ TfrmStampaLav::TfrmStampaLav(QWidget* owner)
   int y = 226;
   for (const Button& b : buttons) {
     MakeShape(this, QStringLiteral("shp") + QString::fromUtf8(b.name).mid(3),
-              QRect(18, y - 4, 327, 42), QStringLiteral("background: #E6EFF8; border-radius: 4px;"));
+              QRect(18, y - 4, 327, 42),
+              QStringLiteral("background: #E6EFF8; border-radius: 4px;"));
     QPushButton* button = MakeDialogButton(this, QString::fromUtf8(b.name),
                                            QString::fromUtf8(b.text), 23, y, 317, 34);
     button->setCursor(Qt::PointingHandCursor);

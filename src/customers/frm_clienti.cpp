@@ -7,19 +7,19 @@
 
 #include "common/mailto.h"
 #include "common/text.h"
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/open_url.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 #include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
 #include "common/ui/record_editor.h"
 #include "customers/customer_card.h"
 #include "customers/customer_record.h"
 #include "customers/frm_exp_clienti.h"
 #include "customers/frm_ricontatta.h"
 #include "customers/frm_trova_clienti.h"
-#include "common/ui/dialogs/help.h"
-#include "common/ui/dialogs/open_url.h"
-#include "common/ui/dialogs/shared_dialogs.h"
-#include "common/ui/format_settings.h"
 
 namespace {
 
@@ -38,13 +38,22 @@ const EditorField kFieldRows[] = {
     {"txtDitta", "Ditta", {"Denominazione Ditta:", 0, 0, 460, 284}, {K::ForbiddenCharsButAmp}},
     {"txtSesso", "Sesso", {"Sesso:", 0, 1, 0, 70, kEdit, true}, {K::EnterOnly, T::Upper}},
     {"txtRecapito", "Recapito", {"Telefono preferenziale:", 0, 1, 80, 215}, {K::ForbiddenChars}},
-    {"txtIndirizzoRes", "IndirizzoRes", {"Residente in Via / Piazza e numero civico:", 0, 1, 305, 359}, {K::ForbiddenChars}},
-    {"txtProvRes", "ProvRes", {"Prov.", 0, 1, 674, 70, kCombo}, {K::ForbiddenChars, T::UpperTrim, X::UpperTrim}},
+    {"txtIndirizzoRes",
+     "IndirizzoRes",
+     {"Residente in Via / Piazza e numero civico:", 0, 1, 305, 359},
+     {K::ForbiddenChars}},
+    {"txtProvRes",
+     "ProvRes",
+     {"Prov.", 0, 1, 674, 70, kCombo},
+     {K::ForbiddenChars, T::UpperTrim, X::UpperTrim}},
     {"txtComuneRes", "ComuneRes", {"Comune di residenza:", 0, 2, 0, 230}, {K::ForbiddenChars}},
     {"txtCapRes", "CapRes", {"CAP:", 0, 2, 240, 80}, {K::Digits, T::UpperTrim}},
     {"txtDataNasc", "DataNasc", {"Data di nascita:", 0, 2, 330, 150, kEdit, true}, {}},
     {"txtComuneNasc", "ComuneNasc", {"Comune di nascita:", 0, 2, 490, 174}, {}},
-    {"txtProvNasc", "ProvNasc", {"Prov.", 0, 2, 674, 70, kCombo}, {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
+    {"txtProvNasc",
+     "ProvNasc",
+     {"Prov.", 0, 2, 674, 70, kCombo},
+     {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
     {"txtTelCasa", "TelCasa", {"Tel. casa:", 1, 0, 0, 240}, {}},
     {"txtTelUff", "TelUff", {"Tel. ufficio:", 1, 0, 250, 240}, {}},
     {"txtTelCel", "TelCel", {"Tel. cellulare:", 1, 0, 500, 244}, {}},
@@ -62,9 +71,16 @@ const EditorField kFieldRows[] = {
     {"txtDataSca", "DataSca", {"Data di scadenza:", 3, 0, 627, 117}, {}},
     {"txtConducente", "Conducente", {"Conducente supplementare:", 3, 1, 0, 744}, {}},
     {"txtQuestioni", "Questioni", {"Questioni in sospeso:", 4, 0, 0, 540}, {}},
-    {"chkRicontatta", "Ricontatta", {"Da ricontattare", 4, 0, 560, 184, EntryKind::CheckBox}, {}, "Annota che il cliente è da ricontattare per questioni in sospeso."},
+    {"chkRicontatta",
+     "Ricontatta",
+     {"Da ricontattare", 4, 0, 560, 184, EntryKind::CheckBox},
+     {},
+     "Annota che il cliente è da ricontattare per questioni in sospeso."},
     {"txtNote", "Note", {"Note:", 4, 1, 0, 454}, {}},
-    {"txtCodiceDest", "CodiceDest", {"Codice Destinatario (attribuito da SdI):", 4, 1, 464, 150}, {K::ForbiddenChars, T::UpperTrim}},
+    {"txtCodiceDest",
+     "CodiceDest",
+     {"Codice Destinatario (attribuito da SdI):", 4, 1, 464, 150},
+     {K::ForbiddenChars, T::UpperTrim}},
 };
 const EditorFields kFields(kFieldRows, kCustomerLayout, kAttachmentRows);
 
@@ -79,20 +95,24 @@ const CardSection kSections[] = {
 };
 
 const CardButton kFieldButtons[] = {
-    {"btnEmail", "cmd_email", "txtEmail"},
-    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
-    {"btnCarta", "cmd_verifica", "txtCarta"},
-    {"btnPartitaIva", "cmd_verifica", "txtPartitaIva"},
+    {"btnEmail", "cmd_email", "txtEmail"},    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
+    {"btnCarta", "cmd_verifica", "txtCarta"}, {"btnPartitaIva", "cmd_verifica", "txtPartitaIva"},
     {"btnIban", "cmd_verifica", "txtIban"},
 };
 
 const CommandPlace kCommands[] = {
-    {"cmdNuovo", "cmd_nuovo"},         {"cmdDuplica", "cmd_duplica"},
-    {"cmdFile", "cmd_file"},           {"cmdSalva", "cmd_salva"},
-    {"cmdTrova", "cmd_trova"},         {"cmdAnteprima", "cmd_anteprima"},
-    {"cmdStampa", "cmd_stampa"},       {"cmdPDF", "cmd_pdf"},
-    {"cmdRicontatta", "cmd_ricontatta"}, {"cmdEsporta", "cmd_esporta"},
-    {"cmdGuida", "cmd_guida"},         {"cmdEsci", "cmd_esci"},
+    {"cmdNuovo", "cmd_nuovo"},
+    {"cmdDuplica", "cmd_duplica"},
+    {"cmdFile", "cmd_file"},
+    {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},
+    {"cmdAnteprima", "cmd_anteprima"},
+    {"cmdStampa", "cmd_stampa"},
+    {"cmdPDF", "cmd_pdf"},
+    {"cmdRicontatta", "cmd_ricontatta"},
+    {"cmdEsporta", "cmd_esporta"},
+    {"cmdGuida", "cmd_guida"},
+    {"cmdEsci", "cmd_esci"},
 };
 
 // cmdGuida and cmdEsci are bound by the editor frame.
@@ -122,11 +142,10 @@ const CommandHint kHints[] = {
 
 // Moving the mouse over these empties the status strip (with the window and the captions).
 const char* const kHintReset[] = {
-    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
-    "shpSezione05", "bkgSezione01", "bkgSezione02", "bkgSezione03", "bkgSezione04",
-    "bkgSezione05", "icoSezione01", "icoSezione02", "icoSezione03", "icoSezione04",
-    "icoSezione05", "panControlli", "shpFrecce",    "lblPosizione", "imgDecoro",
-    "shpInfo",      "panInfo",
+    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04", "shpSezione05",
+    "bkgSezione01", "bkgSezione02", "bkgSezione03", "bkgSezione04", "bkgSezione05", "icoSezione01",
+    "icoSezione02", "icoSezione03", "icoSezione04", "icoSezione05", "panControlli", "shpFrecce",
+    "lblPosizione", "imgDecoro",    "shpInfo",      "panInfo",
 };
 
 const RequiredField kRequired[] = {

@@ -1,8 +1,8 @@
 #include "customers/frm_exp_clienti.h"
 
-#include "customers/customer_record.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/open_url.h"
+#include "customers/customer_record.h"
 
 namespace {
 
@@ -20,7 +20,10 @@ const ExportWindowSetup kSetup{
             {"Sesso", 100, 150, {Named("Sesso")}},
             {"Telefono preferenziale", 200, 250, {Named("Recapito")}},
             {"Indirizzo di residenza", 250, 300, {Named("IndirizzoRes")}},
-            {"Comune di residenza", 250, 250, {Named("ComuneRes"), Fixed(" "), Named("ProvRes")},
+            {"Comune di residenza",
+             250,
+             250,
+             {Named("ComuneRes"), Fixed(" "), Named("ProvRes")},
              true},
             {"CAP", 100, 180, {Named("CapRes")}},
             {"Tel. casa", 200, 250, {Named("TelCasa")}},

@@ -1,9 +1,9 @@
 #include "customers/frm_trova_clienti.h"
 
 #include "common/ui/archive_editor_frame.h"
+#include "common/ui/format_settings.h"
 #include "customers/customer_list_line.h"
 #include "customers/customer_record.h"
-#include "common/ui/format_settings.h"
 
 namespace {
 

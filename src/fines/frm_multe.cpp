@@ -55,19 +55,31 @@ const EditorField kFieldRows[] = {
     {"txtCittaVerb", "CittaVerb", {"Città:", 2, 0, 514, 232}, {}},
     {"txtAgente", "Agente", {"Agente accertatore:", 2, 1, 0, 200}, {}},
     {"txtDataNot", "DataNot", {"Data notifica:", 2, 1, 208, 110, kEdit, true}, {}},
-    {"txtImporto", "Importo", {"Importo sanzione:", 2, 1, 326, 120}, {K::Amount, T::None, X::Amount}},
+    {"txtImporto",
+     "Importo",
+     {"Importo sanzione:", 2, 1, 326, 120},
+     {K::Amount, T::None, X::Amount}},
     {"txtProprietario", "Proprietario", {"Proprietario veicolo:", 2, 1, 454, 292}, {}},
     {"txtCliente", "Cliente", {"Cliente responsabile:", 3, 0, 0, 200}, {}},
-    {"txtIndirizzoRes", "IndirizzoRes", {"Residente in Via / Piazza e numero civico:", 3, 0, 208, 290}, {}},
+    {"txtIndirizzoRes",
+     "IndirizzoRes",
+     {"Residente in Via / Piazza e numero civico:", 3, 0, 208, 290},
+     {}},
     {"txtComuneRes", "ComuneRes", {"Comune di residenza:", 3, 0, 506, 174}, {}},
     // Any two characters, upper-cased: a province not in the list is taken as typed.
-    {"txtProvRes", "ProvRes", {"Prov.", 3, 0, 688, 58, kCombo}, {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
+    {"txtProvRes",
+     "ProvRes",
+     {"Prov.", 3, 0, 688, 58, kCombo},
+     {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
     {"txtCapRes", "CapRes", {"CAP:", 3, 1, 0, 70}, {}},
     {"txtCodFisc", "CodFisc", {"Codice fiscale:", 3, 1, 78, 176}, {K::EnterOnly, T::UpperTrim}},
     {"txtRecapito", "Recapito", {"Tel.", 3, 1, 296, 120}, {}},
     {"txtDataNasc", "DataNasc", {"Data di nascita:", 3, 1, 424, 110, kEdit, true}, {}},
     {"txtComuneNasc", "ComuneNasc", {"Comune di nascita:", 3, 1, 542, 138}, {}},
-    {"txtProvNasc", "ProvNasc", {"Prov.", 3, 1, 688, 58, kCombo}, {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
+    {"txtProvNasc",
+     "ProvNasc",
+     {"Prov.", 3, 1, 688, 58, kCombo},
+     {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
     {"txtNumContratto", "NumContratto", {"Contratto n.", 4, 0, 0, 130}, {}},
     {"txtDataContratto", "DataContratto", {"Data contratto:", 4, 0, 138, 120, kEdit, true}, {}},
     {"txtDataInizio", "DataInizio", {"Data inizio noleggio:", 4, 0, 266, 140, kEdit, true}, {}},
@@ -95,11 +107,11 @@ const CardButton kFieldButtons[] = {
 };
 
 const CommandPlace kCommands[] = {
-    {"cmdNuovo", "cmd_nuovo"},       {"cmdSalva", "cmd_salva"},
-    {"cmdTrova", "cmd_trova"},       {"cmdImporta", "cmd_importa_contratto"},
-    {"cmdFile", "cmd_file"},         {"cmdStampa", "cmd_ricorso"},
+    {"cmdNuovo", "cmd_nuovo"},     {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},     {"cmdImporta", "cmd_importa_contratto"},
+    {"cmdFile", "cmd_file"},       {"cmdStampa", "cmd_ricorso"},
     {"cmdSospeso", "cmd_sospeso"}, {"cmdEsporta", "cmd_esporta"},
-    {"cmdGuida", "cmd_guida"},       {"cmdEsci", "cmd_esci"},
+    {"cmdGuida", "cmd_guida"},     {"cmdEsci", "cmd_esci"},
 };
 
 // cmdGuida and cmdEsci are bound by the editor frame; the arrows, "Nuovo" and "Salva" by the
@@ -112,7 +124,8 @@ const ClickHandler<TfrmMulte> kClicks[] = {
 };
 
 const CommandHint kHints[] = {
-    {"cmdImporta", "Importa i dati dall'archivio annuale dei contratti di autonoleggio senza conducente."},
+    {"cmdImporta",
+     "Importa i dati dall'archivio annuale dei contratti di autonoleggio senza conducente."},
     {"cmdStampa", "Esporta e stampa il ricorso corrente."},
     {"cmdSospeso", "Visualizza l'elenco dei ricorsi in sospeso."},
     {"btnCodFisc", "Controlla il codice fiscale."},
@@ -139,20 +152,27 @@ const char* const kHeaderFields[] = {"txtDitta", "txtNomeCont", "txtTelCont", "t
 const RememberedFields kHeader{"Movira.ini", "Multe", kHeaderKeys};
 
 const RequiredField kRequired[] = {
-    {"txtDitta", "Attenzione: per salvare la scheda è necessario indicare il nome della Ditta di "
-                 "autonoleggio."},
-    {"txtNumVerb", "Attenzione: per salvare la scheda è necessario indicare il numero di "
-                   "verbale."},
-    {"txtDataVerb", "Attenzione: per salvare la scheda è necessario indicare il numero la data "
-                    "del verbale."},
-    {"txtEnteVerb", "Attenzione: per salvare la scheda è necessario indicare l'Ente che ha "
-                    "emesso il verbale."},
-    {"txtCittaVerb", "Attenzione: per salvare la scheda è necessario indicare la città dell'Ente "
-                     "che ha emesso il verbale."},
-    {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del "
-                   "Cliente."},
-    {"txtInfrazione", "Attenzione: per salvare la scheda è necessario indicare l'infrazione "
-                      "commessa dal Cliente."},
+    {"txtDitta",
+     "Attenzione: per salvare la scheda è necessario indicare il nome della Ditta di "
+     "autonoleggio."},
+    {"txtNumVerb",
+     "Attenzione: per salvare la scheda è necessario indicare il numero di "
+     "verbale."},
+    {"txtDataVerb",
+     "Attenzione: per salvare la scheda è necessario indicare il numero la data "
+     "del verbale."},
+    {"txtEnteVerb",
+     "Attenzione: per salvare la scheda è necessario indicare l'Ente che ha "
+     "emesso il verbale."},
+    {"txtCittaVerb",
+     "Attenzione: per salvare la scheda è necessario indicare la città dell'Ente "
+     "che ha emesso il verbale."},
+    {"txtCliente",
+     "Attenzione: per salvare la scheda è necessario indicare il nome del "
+     "Cliente."},
+    {"txtInfrazione",
+     "Attenzione: per salvare la scheda è necessario indicare l'infrazione "
+     "commessa dal Cliente."},
 };
 
 const EditorPanelSetup kPanel{
@@ -169,7 +189,8 @@ const EditorPanelSetup kPanel{
 
 }  // namespace
 
-TfrmMulte::TfrmMulte() : ArchiveEditorFrame("frmMulte", " Movira 4.0 - Gestione ricorsi contro multe") {
+TfrmMulte::TfrmMulte()
+    : ArchiveEditorFrame("frmMulte", " Movira 4.0 - Gestione ricorsi contro multe") {
   ApplyFormatSettings();
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   BuildEditorPanel(this, panContainer(), kPanel);

@@ -29,9 +29,8 @@ TfrmStampaRicorso::TfrmStampaRicorso(QWidget* owner)
   FixClientSize(this, 380, 150);
   MakePicture(this, QStringLiteral("imgStampa"), PicturePath(QStringLiteral("cmd_ricorso")), 117,
               24, 146, 38);
-  QPushButton* btnAnnulla =
-      MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), 24, 90,
-                       150, 34);
+  QPushButton* btnAnnulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"),
+                                             QStringLiteral("Annulla"), 24, 90, 150, 34);
   QPushButton* btnStampa = MakeDialogButton(this, QStringLiteral("btnStampa"),
                                             QStringLiteral("Esporta e stampa"), 206, 90, 150, 34);
   connect(btnAnnulla, &QPushButton::clicked, this, &TfrmStampaRicorso::btnAnnullaClick);

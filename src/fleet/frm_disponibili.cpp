@@ -1,9 +1,9 @@
 #include "fleet/frm_disponibili.h"
 
 #include "common/ui/archive_editor_frame.h"
+#include "common/ui/format_settings.h"
 #include "fleet/vehicle_list_line.h"
 #include "fleet/vehicle_record.h"
-#include "common/ui/format_settings.h"
 
 namespace {
 

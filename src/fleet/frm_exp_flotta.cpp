@@ -1,8 +1,8 @@
 #include "fleet/frm_exp_flotta.h"
 
-#include "fleet/vehicle_record.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/open_url.h"
+#include "fleet/vehicle_record.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ const ExportWindowSetup kSetup{
             {"Cilindrata", 200, 200, {Named("Cilindrata")}},
             {"Cavalli fiscali / kW", 250, 250, {Named("Cavalli")}},
             // Both labels stay, also when date and price are empty.
-            {"Acquisto", 250, 250,
+            {"Acquisto",
+             250,
+             250,
              {Fixed("Data: "), Named("DataAcq"), Fixed("  Prezzo: "), Named("PrezzoAcq")}},
             {"Apparato Telepass", 250, 250, {Named("Telepass")}},
             {"Numero posti", 150, 150, {Named("Posti")}},

@@ -7,20 +7,20 @@
 #include <array>
 #include <iterator>
 
+#include "common/ui/dialogs/help.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 #include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
-#include "common/vehicle_choices.h"
 #include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
 #include "common/ui/record_editor.h"
+#include "common/vehicle_choices.h"
 #include "customers/frm_trova_clienti.h"
 #include "fleet/frm_disponibili.h"
 #include "fleet/frm_exp_flotta.h"
 #include "fleet/frm_trova_flotta.h"
 #include "fleet/vehicle_card.h"
 #include "fleet/vehicle_record.h"
-#include "common/ui/dialogs/help.h"
-#include "common/ui/dialogs/shared_dialogs.h"
-#include "common/ui/format_settings.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ const CardSection kSections[] = {
 // The owner's codes and phone have their own icon.
 const CardIcon kIcons[] = {{"bkgSezione02_B", "icoSezione02_B", "sez_codici", 1, 282}};
 
-const char* const kConditions[] = {"Ottimo",   "Buono",    "Discreto",
+const char* const kConditions[] = {"Ottimo",       "Buono",    "Discreto",
                                    "Utilizzabile", "Precario", "Da rottamare"};
 
 constexpr EntryKind kCombo = EntryKind::Combo;
@@ -51,7 +51,10 @@ const EditorField kFieldRows[] = {
     {"txtMarca", "Marca", {"Marca:", 0, 0, 250, 240}, {K::ForbiddenChars}},
     {"txtModello", "Modello", {"Modello:", 0, 0, 500, 244}, {K::ForbiddenChars}},
     {"txtColore", "Colore", {"Colore:", 0, 1, 0, 240}, {}},
-    {"txtAlimentazione", "Alimentazione", {"Alimentazione:", 0, 1, 250, 240, kCombo, false, kFuels}, {}},
+    {"txtAlimentazione",
+     "Alimentazione",
+     {"Alimentazione:", 0, 1, 250, 240, kCombo, false, kFuels},
+     {}},
     {"txtTarga", "Targa", {"Targa:", 0, 1, 500, 244}, {K::ForbiddenChars, T::UpperTrim}},
     {"txtImpianti", "Impianti", {"Impianti e accessori:", 0, 2, 0, 744}, {}},
     {"txtTelaio", "Telaio", {"Telaio:", 0, 3, 0, 230}, {K::ForbiddenChars}},
@@ -69,15 +72,25 @@ const EditorField kFieldRows[] = {
     {"txtPneumatici", "Pneumatici", {"Pneumatici:", 0, 6, 0, 440}, {}},
     {"txtAssi", "Assi", {"Numero assi:", 0, 6, 450, 120}, {}},
     {"txtAmbientale", "Ambientale", {"Compatibilità ambientale:", 0, 6, 580, 164}, {}},
-    {"txtOfficina", "Officina", {"Estremi Libretto di circolazione e Certificato di proprietà:", 0, 7, 0, 744}, {}},
+    {"txtOfficina",
+     "Officina",
+     {"Estremi Libretto di circolazione e Certificato di proprietà:", 0, 7, 0, 744},
+     {}},
     {"txtCompagnia", "Compagnia", {"Compagnia assicurazione:", 0, 8, 0, 240}, {}},
     {"txtIncidenti", "Incidenti", {"Incidenti subiti:", 0, 8, 250, 304}, {}},
     {"txtStato", "Stato", {"Stato veicolo:", 0, 8, 564, 180, kCombo, false, kConditions}, {}},
     {"txtConducente", "Conducente", {"Proprietario o responsabile:", 1, 0, 0, 230}, {}},
-    {"txtCodFisc", "CodFisc", {"Codice fiscale:", 1, 0, 334, 210}, {K::EnterOnly, T::UpperTrimOnKeyRelease}},
+    {"txtCodFisc",
+     "CodFisc",
+     {"Codice fiscale:", 1, 0, 334, 210},
+     {K::EnterOnly, T::UpperTrimOnKeyRelease}},
     {"txtRecapito", "Recapito", {"Telefono preferenziale:", 1, 0, 594, 150}, {}},
     {"txtNote", "Note", {"Note:", 2, 0, 0, 490}, {}},
-    {"chkDisponibile", "Disponibile", {"Veicolo disponibile", 3, 0, 0, 200, EntryKind::CheckBox}, {}, "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
+    {"chkDisponibile",
+     "Disponibile",
+     {"Veicolo disponibile", 3, 0, 0, 200, EntryKind::CheckBox},
+     {},
+     "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
 };
 const EditorFields kFields(kFieldRows, TAutomezzoRecord, kAttachmentRows);
 
@@ -87,12 +100,18 @@ const CardButton kFieldButtons[] = {
 };
 
 const CommandPlace kCommands[] = {
-    {"cmdNuovo", "cmd_nuovo"},           {"cmdDuplica", "cmd_duplica"},
-    {"cmdAllega", "cmd_file"},           {"cmdSalva", "cmd_salva"},
-    {"cmdTrova", "cmd_trova"},           {"cmdAnteprima", "cmd_anteprima"},
-    {"cmdStampa", "cmd_stampa"},         {"cmdPDF", "cmd_pdf"},
-    {"cmdDisponibili", "cmd_disponibili"}, {"cmdEsporta", "cmd_esporta"},
-    {"cmdGuida", "cmd_guida"},           {"cmdEsci", "cmd_esci"},
+    {"cmdNuovo", "cmd_nuovo"},
+    {"cmdDuplica", "cmd_duplica"},
+    {"cmdAllega", "cmd_file"},
+    {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},
+    {"cmdAnteprima", "cmd_anteprima"},
+    {"cmdStampa", "cmd_stampa"},
+    {"cmdPDF", "cmd_pdf"},
+    {"cmdDisponibili", "cmd_disponibili"},
+    {"cmdEsporta", "cmd_esporta"},
+    {"cmdGuida", "cmd_guida"},
+    {"cmdEsci", "cmd_esci"},
 };
 
 // cmdGuida and cmdEsci are bound by the editor frame.
@@ -111,7 +130,8 @@ const ClickHandler<TfrmFlotta> kClicks[] = {
 const CommandHint kHints[] = {
     {"cmdAllega", "Allega file alla scheda corrente."},
     {"cmdDisponibili", "Visualizza il riepilogo dei veicoli attualmente disponibili."},
-    {"impAutomezzo", "Importa i dati del proprietario o responsabile del veicolo dall'archivio anagrafico dei "
+    {"impAutomezzo",
+     "Importa i dati del proprietario o responsabile del veicolo dall'archivio anagrafico dei "
      "clienti."},
     {"btnCodFisc", "Controlla il codice fiscale."},
 };
@@ -119,9 +139,9 @@ const CommandHint kHints[] = {
 // Moving the mouse over these empties the status strip (with the window itself, the captions
 // and the availability frame).
 const char* const kHintReset[] = {
-    "panContainer",   "shpSezione01",   "shpSezione02",   "shpSezione03",   "shpSezione04",
-    "bkgSezione01",   "bkgSezione02_A", "bkgSezione02_B", "bkgSezione03",   "icoSezione01",
-    "icoSezione02_A", "icoSezione02_B", "icoSezione03",   "panControlli",   "shpFrecce",
+    "panContainer",   "shpSezione01",   "shpSezione02",   "shpSezione03", "shpSezione04",
+    "bkgSezione01",   "bkgSezione02_A", "bkgSezione02_B", "bkgSezione03", "icoSezione01",
+    "icoSezione02_A", "icoSezione02_B", "icoSezione03",   "panControlli", "shpFrecce",
     "lblPosizione",   "imgDecoro",
 };
 
@@ -163,8 +183,9 @@ QFrame* FrameAvailability(QCheckBox* box) {
   auto* frame = new QFrame(section);
   frame->setObjectName(QStringLiteral("shpDisponibile"));
   frame->setGeometry(section->rect().adjusted(8, 8, -8, -8));
-  frame->setStyleSheet(QStringLiteral(
-      "QFrame#shpDisponibile { background: white; border: 1px solid #AEB7C2; border-radius: 6px; }"));
+  frame->setStyleSheet(
+      QStringLiteral("QFrame#shpDisponibile { background: white; border: 1px solid #AEB7C2; "
+                     "border-radius: 6px; }"));
   frame->lower();
   box->adjustSize();
   box->move(frame->x() + (frame->width() - box->width()) / 2,

@@ -21,5 +21,4 @@ class TfrmFlotta : public ArchiveEditorFrame {
 
  protected:
   void FormShow() override;
-
 };

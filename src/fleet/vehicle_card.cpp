@@ -1,7 +1,7 @@
 #include "fleet/vehicle_card.h"
 
-#include "common/ui/record_card_print.h"
 #include "common/ui/dialogs/open_url.h"
+#include "common/ui/record_card_print.h"
 
 namespace {
 

@@ -43,8 +43,11 @@ std::vector<ExportColumn> DeadlineColumns() {
 constexpr int kKeyColumn = 20;
 std::vector<ExportColumn> KeyedColumns() {
   std::vector<ExportColumn> columns = DeadlineColumns();
-  columns.push_back({.header = "Codice univoco", .gridWidth = 150, .fileWidth = 150,
-                     .editable = true, .compute = &ScadenzaSortKey});
+  columns.push_back({.header = "Codice univoco",
+                     .gridWidth = 150,
+                     .fileWidth = 150,
+                     .editable = true,
+                     .compute = &ScadenzaSortKey});
   return columns;
 }
 
@@ -72,34 +75,27 @@ ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*
   };
 }
 
-const ExportWindowSetup kImminent =
-    Listed("frmExpImminenti", " Scadenze imminenti", &CurrentDeadlineFile,
-           "Scadenze_Imminenti.xls", "Scadenze imminenti",
-           [](const RecordBuffer& deadline) {
-             return IsImminent(deadline, Now().date()).value_or(false);
-           },
-           // A date or a notice that cannot be read ends the list there.
-           [](const RecordBuffer& deadline) {
-             return !IsImminent(deadline, Now().date()).has_value();
-           });
+const ExportWindowSetup kImminent = Listed(
+    "frmExpImminenti", " Scadenze imminenti", &CurrentDeadlineFile, "Scadenze_Imminenti.xls",
+    "Scadenze imminenti",
+    [](const RecordBuffer& deadline) { return IsImminent(deadline, Now().date()).value_or(false); },
+    // A date or a notice that cannot be read ends the list there.
+    [](const RecordBuffer& deadline) { return !IsImminent(deadline, Now().date()).has_value(); });
 
-const ExportWindowSetup kDay =
-    Listed("frmExpGiornaliere", " Scadenze del giorno", &CalendarYearFile,
-           "Scadenze_Giornaliere.xls", "Scadenze del giorno",
-           [](const RecordBuffer& deadline) {
-             return deadline.text("Data") == Trim(CalendarText());
-           });
+const ExportWindowSetup kDay = Listed(
+    "frmExpGiornaliere", " Scadenze del giorno", &CalendarYearFile, "Scadenze_Giornaliere.xls",
+    "Scadenze del giorno",
+    [](const RecordBuffer& deadline) { return deadline.text("Data") == Trim(CalendarText()); });
 
-const ExportWindowSetup kMonth =
-    Listed("frmExpMensili", " Scadenze del mese", &CalendarYearFile, "Scadenze_Mensili.xls",
-           "Scadenze del mese", [](const RecordBuffer& deadline) {
-             const QString day = CalendarText();
-             const int month = TakeMid(day, 4, 2).toInt();
-             const QString name =
-                 month >= 1 && month <= 12 ? LowerAZ(MonthNames()[month - 1]) : QString();
-             return LowerAZ(deadline.text("Mese")) == name &&
-                    deadline.text("Anno") == Trim(TakeMid(day, 7, 4));
-           });
+const ExportWindowSetup kMonth = Listed(
+    "frmExpMensili", " Scadenze del mese", &CalendarYearFile, "Scadenze_Mensili.xls",
+    "Scadenze del mese", [](const RecordBuffer& deadline) {
+      const QString day = CalendarText();
+      const int month = TakeMid(day, 4, 2).toInt();
+      const QString name = month >= 1 && month <= 12 ? LowerAZ(MonthNames()[month - 1]) : QString();
+      return LowerAZ(deadline.text("Mese")) == name &&
+             deadline.text("Anno") == Trim(TakeMid(day, 7, 4));
+    });
 
 const ExportWindowSetup kWholeYear{
     .objectName = "frmExpScadenzario",

@@ -17,17 +17,17 @@ ResultListSetup FlagList(const char* objectName, const char* caption, const char
       .printTitle = printTitle,
       .flagValue = value,
       // No caller tag: the chosen deadline always goes to the schedule.
-      .copies = {{.tag = nullptr, .window = "frmScadenzario", .loadRecord = &LoadIntoArchiveEditor}},
+      .copies = {{.tag = nullptr,
+                  .window = "frmScadenzario",
+                  .loadRecord = &LoadIntoArchiveEditor}},
       .flag = flag,
   };
 }
 
-const ResultListSetup kToDo =
-    FlagList("frmConfermati", " Riepilogo manutenzioni da effettuare", "Effettuata", "No",
-             "Riepilogo manutenzioni da effettuare");
-const ResultListSetup kDone =
-    FlagList("frmNonConfermati", " Riepilogo manutenzioni effettuate", "Effettuata", "Sì",
-             "Riepilogo manutenzioni effettuate");
+const ResultListSetup kToDo = FlagList("frmConfermati", " Riepilogo manutenzioni da effettuare",
+                                       "Effettuata", "No", "Riepilogo manutenzioni da effettuare");
+const ResultListSetup kDone = FlagList("frmNonConfermati", " Riepilogo manutenzioni effettuate",
+                                       "Effettuata", "Sì", "Riepilogo manutenzioni effettuate");
 const ResultListSetup kToConfirm =
     FlagList("frmDaConfermare", " Riepilogo appuntamenti da confermare", "DaConfermare", "Sì",
              "Riepilogo appuntamenti da confermare");
@@ -38,7 +38,9 @@ const ResultListSetup kFinder{
     .source = ArchiveSource::YearFileOf("frmScadenzario", TScadenzaRecord),
     .line = ScadenzaListLine(),
     .printTitle = "Riepilogo scadenze manutenzioni",
-    .copies = {{.tag = "Scadenzario", .window = "frmScadenzario", .loadRecord = &LoadIntoArchiveEditor}},
+    .copies = {{.tag = "Scadenzario",
+                .window = "frmScadenzario",
+                .loadRecord = &LoadIntoArchiveEditor}},
     .criteria =
         {
             {"txtData", "Data scadenza (gg/mm/aaaa):", "Data"},

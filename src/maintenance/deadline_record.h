@@ -4,12 +4,12 @@
 #include "common/record.h"
 
 inline constexpr FieldDef kDeadlineFields[] = {
-    {"Giorno", 2},        {"Mese", 10},        {"Anno", 4},          {"Data", 10},
-    {"OreApp", 2},        {"MinutiApp", 2},    {"Ora", 5},           {"Avviso", 3},
-    {"Conducente", 50},   {"CodFisc", 16},     {"Recapito", 50},     {"Veicolo", 50},
-    {"Marca", 50},        {"Modello", 50},     {"Colore", 50},       {"Alimentazione", 50},
-    {"Targa", 30},        {"Manutenzione", 50}, {"Dettagli", 250},   {"Officina", 250},
-    {"Costo", 15},        {"Contatto", 50},    {"Note", 250},        {"DaConfermare", 2},
+    {"Giorno", 2},      {"Mese", 10},         {"Anno", 4},       {"Data", 10},
+    {"OreApp", 2},      {"MinutiApp", 2},     {"Ora", 5},        {"Avviso", 3},
+    {"Conducente", 50}, {"CodFisc", 16},      {"Recapito", 50},  {"Veicolo", 50},
+    {"Marca", 50},      {"Modello", 50},      {"Colore", 50},    {"Alimentazione", 50},
+    {"Targa", 30},      {"Manutenzione", 50}, {"Dettagli", 250}, {"Officina", 250},
+    {"Costo", 15},      {"Contatto", 50},     {"Note", 250},     {"DaConfermare", 2},
     {"Effettuata", 2},
 };
 // The deadline record. `Data` ("dd/mm/yyyy") and `Ora` ("hh:mm") repeat the day, month, year,

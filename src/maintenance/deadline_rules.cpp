@@ -23,15 +23,23 @@ std::optional<bool> IsImminent(const RecordBuffer& deadline, const QDate& today)
 }
 
 QString ScadenzaSortKey(const RecordBuffer& deadline) {
-  return TakeMid(deadline.text("Data"), 4, 2) + deadline.text("Giorno") +
-         deadline.text("OreApp") + deadline.text("MinutiApp");
+  return TakeMid(deadline.text("Data"), 4, 2) + deadline.text("Giorno") + deadline.text("OreApp") +
+         deadline.text("MinutiApp");
 }
 
 std::vector<LineColumn> ScadenzaListLine() {
-  return {ListColumn("Marca Modello", 28), ListText("  Targa: "), ListColumn("Targa", 12),
-          ListText("  Data: "),            ListColumn("Data", 10), ListText("  Ora: "),
-          ListColumn("Ora", 5),            ListText("  "),         ListColumn("Conducente", 28),
-          ListText("  Tel. "),             ListColumn("Recapito", 14), ListText("  "),
+  return {ListColumn("Marca Modello", 28),
+          ListText("  Targa: "),
+          ListColumn("Targa", 12),
+          ListText("  Data: "),
+          ListColumn("Data", 10),
+          ListText("  Ora: "),
+          ListColumn("Ora", 5),
+          ListText("  "),
+          ListColumn("Conducente", 28),
+          ListText("  Tel. "),
+          ListColumn("Recapito", 14),
+          ListText("  "),
           ListRest("Manutenzione")};
 }
 

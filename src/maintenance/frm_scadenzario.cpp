@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "common/clock.h"
+#include "common/months.h"
 #include "common/program_folder.h"
 #include "common/record_file.h"
-#include "common/months.h"
 #include "common/text.h"
 #include "common/ui/copy_table.h"
 #include "common/ui/design_font.h"
@@ -29,10 +29,10 @@
 #include "common/ui/message_box.h"
 #include "fleet/frm_trova_flotta.h"
 #include "maintenance/deadline_card.h"
-#include "maintenance/deadline_record.h"
-#include "maintenance/deadline_rules.h"
 #include "maintenance/deadline_exports.h"
 #include "maintenance/deadline_lists.h"
+#include "maintenance/deadline_record.h"
+#include "maintenance/deadline_rules.h"
 
 namespace {
 
@@ -44,14 +44,14 @@ const char* const kDays[] = {
     "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
 };
 const char* const kHours[] = {
-    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15",
-    "16", "17", "18", "19", "20", "21", "22", "23",
+    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11",
+    "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23",
 };
 const char* const kMinutes[] = {
-    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15",
-    "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
-    "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44", "45", "46", "47",
-    "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59",
+    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14",
+    "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29",
+    "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
+    "45", "46", "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59",
 };
 
 using K = KeyRule;
@@ -72,10 +72,22 @@ constexpr EntryKind kCheck = EntryKind::CheckBox;
 // The fields of the card, one row each, in the order of the Enter ring: component, record
 // field, place (caption, section, row, x, width), typing rules, hint.
 const EditorField kFieldRows[] = {
-    {"txtGiorno", "Giorno", {"Giorno:", 0, 0, 0, 70, kCombo, false, kDays}, {K::ListOnly, T::None, X::ListEntry}},
-    {"txtMese", "Mese", {"Mese:", 0, 0, 80, 150, kCombo, false, kMonthNames}, {K::ListOnly, T::None, X::ListEntry}},
-    {"txtOreApp", "OreApp", {"Ore:", 0, 0, 420, 70, kCombo, false, kHours}, {K::ListOnly, T::None, X::ListEntry}},
-    {"txtMinutiApp", "MinutiApp", {"Minuti:", 0, 0, 510, 70, kCombo, false, kMinutes}, {K::ListOnly, T::None, X::ListEntry}},
+    {"txtGiorno",
+     "Giorno",
+     {"Giorno:", 0, 0, 0, 70, kCombo, false, kDays},
+     {K::ListOnly, T::None, X::ListEntry}},
+    {"txtMese",
+     "Mese",
+     {"Mese:", 0, 0, 80, 150, kCombo, false, kMonthNames},
+     {K::ListOnly, T::None, X::ListEntry}},
+    {"txtOreApp",
+     "OreApp",
+     {"Ore:", 0, 0, 420, 70, kCombo, false, kHours},
+     {K::ListOnly, T::None, X::ListEntry}},
+    {"txtMinutiApp",
+     "MinutiApp",
+     {"Minuti:", 0, 0, 510, 70, kCombo, false, kMinutes},
+     {K::ListOnly, T::None, X::ListEntry}},
     {"txtAvviso", "Avviso", {"Avvisa n.", 0, 1, 0, 60, EntryKind::Edit, true}, {K::Digits}},
     {"txtConducente", "Conducente", {"Proprietario o responsabile:", 1, 0, 0, 290}, {}},
     {"txtCodFisc", "CodFisc", {"Codice fiscale:", 1, 0, 300, 210}, {K::EnterOnly, T::UpperTrim}},
@@ -91,9 +103,17 @@ const EditorField kFieldRows[] = {
     {"txtOfficina", "Officina", {"Ricambi sostituiti:", 3, 2, 0, 744}, {}},
     {"txtCosto", "Costo", {"Costo intervento:", 3, 3, 0, 160}, {K::Amount, T::None, X::Amount}},
     {"txtContatto", "Contatto", {"Meccanico esecutore:", 3, 3, 170, 300}, {}},
-    {"chkDaConfermare", "DaConfermare", {"Appuntamento da confermare", 3, 3, 490, 254, kCheck}, {}, "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
+    {"chkDaConfermare",
+     "DaConfermare",
+     {"Appuntamento da confermare", 3, 3, 490, 254, kCheck},
+     {},
+     "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
     {"txtNote", "Note", {"Note:", 3, 4, 0, 470}, {}},
-    {"chkEffettuata", "Effettuata", {"Manutenzione effettuata", 3, 4, 490, 254, kCheck}, {}, "Spunta questa casella per annotare che la manutenzione è stata effettuata."},
+    {"chkEffettuata",
+     "Effettuata",
+     {"Manutenzione effettuata", 3, 4, 490, 254, kCheck},
+     {},
+     "Spunta questa casella per annotare che la manutenzione è stata effettuata."},
     {"lblAnno", "Anno"},
     {"lblData", "Data"},
     {"lblOra", "Ora"},
@@ -103,12 +123,18 @@ const EditorFields kFields(kFieldRows, TScadenzaRecord);
 const CardButton kFieldButtons[] = {{"btnCodFisc", "cmd_verifica", "txtCodFisc"}};
 
 const CommandPlace kCommands[] = {
-    {"cmdNuovo", "cmd_nuovo"},         {"cmdDuplica", "cmd_duplica"},
-    {"cmdImporta", "cmd_importa_veicolo"}, {"cmdSalva", "cmd_salva"},
-    {"cmdTrova", "cmd_trova"},         {"cmdStampa", "cmd_stampa"},
-    {"cmdEsporta", "cmd_esporta"},     {"cmdDaConfermare", "cmd_da_confermare"},
-    {"cmdDaEffettuare", "cmd_da_effettuare"}, {"cmdEffettuate", "cmd_effettuate"},
-    {"cmdGuida", "cmd_guida"},         {"cmdEsci", "cmd_esci"},
+    {"cmdNuovo", "cmd_nuovo"},
+    {"cmdDuplica", "cmd_duplica"},
+    {"cmdImporta", "cmd_importa_veicolo"},
+    {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},
+    {"cmdStampa", "cmd_stampa"},
+    {"cmdEsporta", "cmd_esporta"},
+    {"cmdDaConfermare", "cmd_da_confermare"},
+    {"cmdDaEffettuare", "cmd_da_effettuare"},
+    {"cmdEffettuate", "cmd_effettuate"},
+    {"cmdGuida", "cmd_guida"},
+    {"cmdEsci", "cmd_esci"},
 };
 
 // cmdGuida and cmdEsci are bound by the editor frame.
@@ -126,17 +152,17 @@ const ClickHandler<TfrmScadenzario> kClicks[] = {
 const CommandHint kHints[] = {
     {"cmdImporta", "Importa i dati dal parco automezzi."},
     {"cmdDaConfermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
-    {"cmdDaEffettuare", "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non."},
+    {"cmdDaEffettuare",
+     "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non."},
     {"cmdEffettuate", "Visualizza il riepilogo storico delle manutenzioni effettuate."},
     {"btnCodFisc", "Controlla il codice fiscale."},
 };
 
 // Moving the mouse over these empties the status strip (with the window and the captions).
 const char* const kHintReset[] = {
-    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
-    "bkgSezione01", "bkgSezione02", "bkgSezione03", "bkgSezione04", "icoSezione01",
-    "icoSezione02", "icoSezione03", "icoSezione04", "panControlli", "shpFrecce",
-    "lblPosizione", "imgDecoro",
+    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04", "bkgSezione01",
+    "bkgSezione02", "bkgSezione03", "bkgSezione04", "icoSezione01", "icoSezione02", "icoSezione03",
+    "icoSezione04", "panControlli", "shpFrecce",    "lblPosizione", "imgDecoro",
 };
 
 const char* const kHiddenLabels[] = {"lblData", "lblOra"};
@@ -145,13 +171,11 @@ const char* const kHiddenLabels[] = {"lblData", "lblOra"};
 // The tests of a save, in this order: the day, hour and minutes each need two characters.
 const RequiredField kRequired[] = {
     {"txtGiorno", SAVE_NEEDS "il giorno della scadenza."},
-    {"txtGiorno", SAVE_NEEDS "il giorno della scadenza usando due cifre.", BoxKind::Warning,
-     2},
+    {"txtGiorno", SAVE_NEEDS "il giorno della scadenza usando due cifre.", BoxKind::Warning, 2},
     {"txtMese", SAVE_NEEDS "il mese della scadenza."},
     {"txtOreApp", SAVE_NEEDS "l'ora dell'appuntamento."},
     {"txtMinutiApp", SAVE_NEEDS "i minuti dell'ora dell'appuntamento."},
-    {"txtOreApp", SAVE_NEEDS "l'ora dell'appuntamento usando due cifre.", BoxKind::Warning,
-     2},
+    {"txtOreApp", SAVE_NEEDS "l'ora dell'appuntamento usando due cifre.", BoxKind::Warning, 2},
     {"txtMinutiApp", SAVE_NEEDS "i minuti dell'ora dell'appuntamento usando due cifre.",
      BoxKind::Warning, 2},
     {"txtAvviso", SAVE_NEEDS "i giorni di preavviso."},
@@ -198,8 +222,9 @@ QLabel* Banner(QWidget* panel, const QString& name, const QString& text, const Q
   banner->setObjectName(name);
   banner->setAlignment(Qt::AlignCenter);
   banner->setFont(DesignFont(QStringLiteral("Verdana"), 16, true));
-  banner->setStyleSheet(QStringLiteral("QLabel#%1 { color: white; background: %2; border-radius: 8px; }")
-                            .arg(name, colour));
+  banner->setStyleSheet(
+      QStringLiteral("QLabel#%1 { color: white; background: %2; border-radius: 8px; }")
+          .arg(name, colour));
   banner->setGeometry(560, 470, 380, 60);
   return banner;
 }
@@ -209,8 +234,8 @@ ClickableLabel* DayMonthButton(QWidget* panel, const QString& name, const QStrin
   button->setText(text);
   button->setAlignment(Qt::AlignCenter);
   button->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
-  button->setStyleSheet(QStringLiteral(
-      "QLabel#%1 { color: white; background: #4682B4; border: 1px solid #2F5F8A; border-radius: 6px; }")
+  button->setStyleSheet(QStringLiteral("QLabel#%1 { color: white; background: #4682B4; border: 1px "
+                                       "solid #2F5F8A; border-radius: 6px; }")
                             .arg(name));
   button->setGeometry(x, 586, 170, 34);
   return button;
@@ -228,9 +253,9 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
   // The year of the card beside its day and month, the notice's last words after its days,
   // the colon between hour and minutes.
   auto* mese = findChild<QComboBox*>(QStringLiteral("txtMese"));
-  QLabel* anno = MakeText(mese->parentWidget(), QStringLiteral("lblAnno"), QStringLiteral("ANNO"),
-                          QStringLiteral("Verdana"), 18, true, mese->geometry().right() + 16,
-                          mese->y() + 2);
+  QLabel* anno =
+      MakeText(mese->parentWidget(), QStringLiteral("lblAnno"), QStringLiteral("ANNO"),
+               QStringLiteral("Verdana"), 18, true, mese->geometry().right() + 16, mese->y() + 2);
   anno->setFixedWidth(80);
   auto* ore = findChild<QComboBox*>(QStringLiteral("txtOreApp"));
   MakeText(ore->parentWidget(), QStringLiteral("lblDuePunti"), QStringLiteral(":"),
@@ -310,8 +335,8 @@ void TfrmScadenzario::BuildYearPanel() {
 
   // The reminder: the banner that tells whether deadlines are near, and the list behind "OK".
   MakeText(panAvvio_, QStringLiteral("lblVisualizza"),
-           QStringLiteral("Visualizza le scadenze imminenti."), QStringLiteral("Verdana"), 14,
-           true, 560, 300);
+           QStringLiteral("Visualizza le scadenze imminenti."), QStringLiteral("Verdana"), 14, true,
+           560, 300);
   MakeText(panAvvio_, QStringLiteral("lblPremere"),
            QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
            QStringLiteral("Verdana"), 12, false, 560, 330);
@@ -386,8 +411,9 @@ void TfrmScadenzario::ShowReminder(bool imminent) {
 }
 
 void TfrmScadenzario::btnApriClick() {
-  const std::optional<QString> year = ChooseArchiveYear(
-      txtAnno_, findChild<QLabel*>(QStringLiteral("lblFile")), QString::fromUtf8(kDeadlineExtension));
+  const std::optional<QString> year =
+      ChooseArchiveYear(txtAnno_, findChild<QLabel*>(QStringLiteral("lblFile")),
+                        QString::fromUtf8(kDeadlineExtension));
   if (!year) return;
   findChild<QLabel*>(QStringLiteral("lblAnno"))->setText(*year);
   setWindowTitle(QStringLiteral(" Movira 4.0 - Scadenzario Manutenzioni anno ") + *year);
@@ -413,8 +439,9 @@ bool TfrmScadenzario::ComposeDateAndTime() {
       ->setText(text("txtOreApp") + QLatin1Char(':') + text("txtMinutiApp"));
   const QString month = MonthNumberText(text("txtMese"));
   if (month.isEmpty()) {
-    WarningBox(QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
-                              "Per poter salvare la scheda è necessario indicare una data valida."));
+    WarningBox(
+        QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
+                       "Per poter salvare la scheda è necessario indicare una data valida."));
     findChild<QWidget*>(QStringLiteral("txtMese"))->setFocus(Qt::OtherFocusReason);
     return false;
   }

@@ -43,8 +43,9 @@ ClickableLabel* MakeIcon(QWidget* parent, const QString& name, bool copy, QPoint
 void ShapeDialog(QDialog* dialog, int width, int height, const QString& background) {
   RemoveTitleBarButtons(dialog);
   FixClientSize(dialog, width, height);
-  dialog->setStyleSheet(QStringLiteral("%1 { background: %2; }")
-                            .arg(QString::fromLatin1(dialog->metaObject()->className()), background));
+  dialog->setStyleSheet(
+      QStringLiteral("%1 { background: %2; }")
+          .arg(QString::fromLatin1(dialog->metaObject()->className()), background));
 }
 
 QString SteelBlueGround() {
@@ -81,8 +82,8 @@ void BookingDialog::addBookingField(QWidget* parent, QRect field, QPoint copy, Q
 void BookingDialog::addButtons(QRect cancel, QRect apply) {
   QPushButton* btnAnnulla =
       MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), cancel);
-  QPushButton* btnChiudi =
-      MakeDialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Applica e chiudi"), apply);
+  QPushButton* btnChiudi = MakeDialogButton(this, QStringLiteral("btnChiudi"),
+                                            QStringLiteral("Applica e chiudi"), apply);
   setTabOrder(txtPrenotazione_, btnChiudi);
   setTabOrder(btnChiudi, btnAnnulla);
   connect(btnChiudi, &QPushButton::clicked, this, &BookingDialog::btnChiudiClick);

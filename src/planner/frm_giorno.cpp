@@ -19,7 +19,8 @@ QLabel* MakeLegend(QWidget* parent, const QString& name, const QString& text, co
   legend->setGeometry(place);
   legend->setAlignment(Qt::AlignCenter);
   legend->setFont(DesignFont(QStringLiteral("Verdana"), 22, true));
-  legend->setStyleSheet(QStringLiteral("background: #2050A0; color: %1; border-radius: 12px;").arg(color));
+  legend->setStyleSheet(
+      QStringLiteral("background: #2050A0; color: %1; border-radius: 12px;").arg(color));
   return legend;
 }
 
@@ -45,7 +46,8 @@ QLabel* MakeSheet(QWidget* parent, const QString& name, bool ringed) {
 }  // namespace
 
 TfrmGiorno::TfrmGiorno(QWidget* owner)
-    : BookingDialog(owner, QStringLiteral("frmGiorno"), QStringLiteral(" Prenotazione noleggio veicolo")) {
+    : BookingDialog(owner, QStringLiteral("frmGiorno"),
+                    QStringLiteral(" Prenotazione noleggio veicolo")) {
   ShapeDialog(this, 660, 425, SteelBlueGround());
 
   auto* panel = new QWidget(this);
@@ -64,7 +66,8 @@ TfrmGiorno::TfrmGiorno(QWidget* owner)
   };
   band(QStringLiteral("recCamera"), {16, 18, 600, 34}, QStringLiteral("black"));
   band(QStringLiteral("recTitolo"), {16, 58, 600, 34}, QStringLiteral("#B7CFE4"));
-  auto line = [panel](const QString& name, const QString& text, QRect place, const QString& colour) {
+  auto line = [panel](const QString& name, const QString& text, QRect place,
+                      const QString& colour) {
     auto* label = new QLabel(text, panel);
     label->setObjectName(name);
     label->setGeometry(place);
@@ -127,4 +130,3 @@ void TfrmGiorno::btnChiudiClick() {
     if (TfrmPlanning* board = TfrmPlanning::Board()) board->setDay(slot, txtPrenotazione()->text());
   close();
 }
-

@@ -74,16 +74,18 @@ TfrmIntervallo::TfrmIntervallo(QWidget* owner)
   const Group groups[] = {
       {"grpDataInizio", " Data inizio intervallo: ", 16, &txtGiornoInizio_, "txtGiornoInizio",
        &txtMeseInizio_, "txtMeseInizio", &lblAnnoInizio_, "lblAnnoInizio"},
-      {"grpDataFine", " Data fine intervallo: ", 396, &txtGiornoFine_, "txtGiornoFine", &txtMeseFine_,
-       "txtMeseFine", &lblAnnoFine_, "lblAnnoFine"},
+      {"grpDataFine", " Data fine intervallo: ", 396, &txtGiornoFine_, "txtGiornoFine",
+       &txtMeseFine_, "txtMeseFine", &lblAnnoFine_, "lblAnnoFine"},
   };
   for (const Group& g : groups) {
     auto* box = new QGroupBox(QString::fromUtf8(g.title), this);
     box->setObjectName(QString::fromLatin1(g.box));
     box->setGeometry(g.x, 84, 366, 108);
     box->setFont(DesignFont(QStringLiteral("Verdana"), 12));
-    MakeLabel(box, QStringLiteral("titGiorno"), QStringLiteral("Giorno:"), 12, false, {20, 30, 72, 20});
-    MakeLabel(box, QStringLiteral("titMese"), QStringLiteral("Mese:"), 12, false, {108, 30, 128, 20});
+    MakeLabel(box, QStringLiteral("titGiorno"), QStringLiteral("Giorno:"), 12, false,
+              {20, 30, 72, 20});
+    MakeLabel(box, QStringLiteral("titMese"), QStringLiteral("Mese:"), 12, false,
+              {108, 30, 128, 20});
     *g.day = new QComboBox(box);
     (*g.day)->setObjectName(QString::fromLatin1(g.dayName));
     (*g.day)->setGeometry(20, 56, 72, 26);
@@ -109,7 +111,6 @@ TfrmIntervallo::TfrmIntervallo(QWidget* owner)
     OnFieldEvents(day, {.exit = [day] { KeepListValue(day, false); }});
   for (QComboBox* month : {txtMeseInizio_, txtMeseFine_})
     OnFieldEvents(month, {.exit = [month] { KeepListValue(month, true); }});
-
 }
 
 void TfrmIntervallo::clearDates() {
@@ -184,8 +185,9 @@ void TfrmIntervallo::btnChiudiClick() {
     txtPrenotazione()->setFocus();
     return;
   }
-  if (!ConfirmBox(QStringLiteral("INTERVALLO SELEZIONATO:  DAL  ") + start + QStringLiteral(" AL ") +
-                  end + QStringLiteral(".\r\n\r\nSi conferma la prenotazione?")))
+  if (!ConfirmBox(QStringLiteral("INTERVALLO SELEZIONATO:  DAL  ") + start +
+                  QStringLiteral(" AL ") + end +
+                  QStringLiteral(".\r\n\r\nSi conferma la prenotazione?")))
     return;
 
   if (TfrmPlanning* board = TfrmPlanning::Board())
@@ -193,4 +195,3 @@ void TfrmIntervallo::btnChiudiClick() {
       board->setDay(slot, text);
   close();
 }
-

@@ -19,9 +19,9 @@ constexpr int kRecordRole = Qt::UserRole;
 
 // A vehicle's line in the list: type, make and model, plate, seats, then the fuel whole.
 const LineColumn kVehicleLine[] = {
-    ListColumn("Veicolo", 20),         ListText("  "),         ListColumn("Marca Modello", 30),
-    ListText("  Targa: "),             ListColumn("Targa", 14), ListText("  Posti: "),
-    ListColumn("Posti", 12),           ListText("  Alim. "),   ListRest("Alimentazione"),
+    ListColumn("Veicolo", 20), ListText("  "),          ListColumn("Marca Modello", 30),
+    ListText("  Targa: "),     ListColumn("Targa", 14), ListText("  Posti: "),
+    ListColumn("Posti", 12),   ListText("  Alim. "),    ListRest("Alimentazione"),
 };
 
 const ListLine& VehicleLine() {

@@ -77,8 +77,8 @@ const char* const kDayHint =
 
 TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner prenotazioni") {
   QWidget* panel = panContainer();
-  QFrame* shpContainer =
-      MakeRectangle(panel, QStringLiteral("shpContainer"), {8, 8, 977, 675}, QStringLiteral("#C8D6E3"));
+  QFrame* shpContainer = MakeRectangle(panel, QStringLiteral("shpContainer"), {8, 8, 977, 675},
+                                       QStringLiteral("#C8D6E3"));
   QFrame* shpTitolo =
       MakeRectangle(panel, QStringLiteral("shpTitolo"), {16, 16, 238, 57}, QStringLiteral("white"));
   QLabel* icoTitolo = MakeText(panel, QStringLiteral("icoTitolo"), QStringLiteral("PLANNER"),
@@ -118,8 +118,8 @@ TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner
   BindHelp(&TfrmPlanning::cmdGuidaClick);
 
   // The vehicle: four read-only edits on a white box, light blue with a sky-blue border.
-  background.push_back(
-      MakeRectangle(panel, QStringLiteral("bkgCamera"), {16, 80, 766, 56}, QStringLiteral("white")));
+  background.push_back(MakeRectangle(panel, QStringLiteral("bkgCamera"), {16, 80, 766, 56},
+                                     QStringLiteral("white")));
   struct VehicleField {
     const char* title;
     const char* titleText;
@@ -151,8 +151,8 @@ TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner
   setTabOrder(vehicle_[1], vehicle_[2]);
   setTabOrder(vehicle_[2], vehicle_[3]);
 
-  QFrame* icoAnno =
-      MakeRectangle(panel, QStringLiteral("icoAnno"), {788, 80, 190, 56}, QStringLiteral("#4682B4"));
+  QFrame* icoAnno = MakeRectangle(panel, QStringLiteral("icoAnno"), {788, 80, 190, 56},
+                                  QStringLiteral("#4682B4"));
   QLabel* annoWord = MakeText(icoAnno, QStringLiteral("titAnno"), QStringLiteral("ANNO:"),
                               QStringLiteral("Verdana"), 20, true, 10, 14);
   annoWord->setStyleSheet(QStringLiteral("color: white"));
@@ -167,9 +167,8 @@ TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner
                                                       "stop:0 #427AA8, stop:1 white)"));
   background.push_back(shpSezione01);
   for (int m = 0; m < 12; ++m) {
-    auto* title = new QLabel(QString::fromLatin1(kPlannerMonths[m].name).toUpper() +
-                                 QLatin1Char(':'),
-                             panel);
+    auto* title =
+        new QLabel(QString::fromLatin1(kPlannerMonths[m].name).toUpper() + QLatin1Char(':'), panel);
     title->setObjectName(QStringLiteral("tit") + QString::fromLatin1(kPlannerMonths[m].word));
     title->setGeometry(24, 152 + 40 * m, 136, 33);
     title->setAlignment(Qt::AlignCenter);
@@ -219,10 +218,10 @@ TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner
   panInfo_->setMinimumWidth(800);
   lblPosizione_ = MakeHiddenLabel(panel, QStringLiteral("lblPosizione"), QStringLiteral("1"));
   lblPosizione_->setGeometry(840, 648, 41, 24);
-  ImageButton* cmdSalva = AddPicture(QStringLiteral("cmdSalva"), QStringLiteral("cmd_salva"), 896,
-                                     642, 37, 39);
-  ImageButton* cmdNuovo = AddPicture(QStringLiteral("cmdNuovo"), QStringLiteral("cmd_nuovo"), 936,
-                                     642, 37, 39);
+  ImageButton* cmdSalva =
+      AddPicture(QStringLiteral("cmdSalva"), QStringLiteral("cmd_salva"), 896, 642, 37, 39);
+  ImageButton* cmdNuovo =
+      AddPicture(QStringLiteral("cmdNuovo"), QStringLiteral("cmd_nuovo"), 936, 642, 37, 39);
   cmdSalva->hide();
   cmdNuovo->hide();
   connect(cmdSalva, &ImageButton::clicked, this, &TfrmPlanning::cmdSalvaClick);
@@ -344,8 +343,7 @@ void TfrmPlanning::cmdIntervalloClick() {
   ShowOnDemand<TfrmIntervallo>(this, [this](TfrmIntervallo& dialog) {
     dialog.lblAnnoInizio()->setText(boardText("txtAnno"));
     dialog.lblAnnoFine()->setText(boardText("txtAnno"));
-    dialog.infCamera()->setText(boardText("txtMarca") + QLatin1Char(' ') +
-                                boardText("txtModello"));
+    dialog.infCamera()->setText(boardText("txtMarca") + QLatin1Char(' ') + boardText("txtModello"));
     dialog.clearDates();
   });
 }

@@ -40,8 +40,8 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
   txtTrova_->setObjectName(QStringLiteral("txtTrova"));
   txtTrova_->setGeometry(70, 116, 600, 28);
   txtTrova_->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
-  QPushButton* btnTrova =
-      MakeDialogButton(panel, QStringLiteral("btnTrova"), QStringLiteral("Trova"), {690, 116, 131, 28});
+  QPushButton* btnTrova = MakeDialogButton(panel, QStringLiteral("btnTrova"),
+                                           QStringLiteral("Trova"), {690, 116, 131, 28});
 
   lstRecords_ = new QListWidget(panel);
   lstRecords_->setObjectName(QStringLiteral("lstRecords"));
@@ -57,10 +57,10 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
   QPushButton* btnStampa = MakeDialogButton(panel, QStringLiteral("btnStampa"),
                                             QStringLiteral("Stampa"), {661, 480, 160, 30});
   OnFieldEvents(txtTrova_, {.keyDown = [btnTrova](QKeyEvent* key) {
-                              if (!IsEnterKey(key)) return false;
-                              btnTrova->setFocus();
-                              return true;
-                            }});
+                  if (!IsEnterKey(key)) return false;
+                  btnTrova->setFocus();
+                  return true;
+                }});
   connect(btnTrova, &QPushButton::clicked, this, &TfrmRiepPrenotazioni::btnTrovaClick);
   connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepPrenotazioni::btnStampaClick);
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmRiepPrenotazioni::btnChiudiClick);

@@ -40,8 +40,7 @@ const DocumentOutput kPlannerYearSheet{
 
 PlannerPrintWindow::PlannerPrintWindow(QWidget* owner, const QString& objectName,
                                        const QString& caption, const QString& action, bool preview)
-    : OnDemandWindow(owner, objectName, caption),
-      preview_(preview) {
+    : OnDemandWindow(owner, objectName, caption), preview_(preview) {
   ShapeDialog(this, 364, 287, SteelBlueGround());
   auto* shpSfondo = new QFrame(this);
   shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
@@ -79,7 +78,8 @@ void PlannerPrintWindow::btnAnnullaClick() { close(); }
 
 TfrmStampaPlanning::TfrmStampaPlanning(QWidget* owner)
     : PlannerPrintWindow(owner, QStringLiteral("frmStampaPlanning"),
-                         QStringLiteral(" Stampa scheda corrente"), QStringLiteral("Stampa"), false) {}
+                         QStringLiteral(" Stampa scheda corrente"), QStringLiteral("Stampa"),
+                         false) {}
 
 TfrmAnteprimaPlanning::TfrmAnteprimaPlanning(QWidget* owner)
     : PlannerPrintWindow(owner, QStringLiteral("frmAnteprimaPlanning"),

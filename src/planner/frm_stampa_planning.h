@@ -14,7 +14,6 @@ extern const DocumentOutput kPlannerYearSheet;
 class PlannerPrintWindow : public OnDemandWindow {
   Q_OBJECT
  public:
-
  public slots:
   void btnStampaClick();
   void btnAnnullaClick();

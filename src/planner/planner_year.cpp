@@ -4,12 +4,12 @@
 #include "common/text.h"
 
 const PlannerMonth kPlannerMonths[12] = {
-    {"Gen", "gen", "gennaio", 31, 0},    {"Feb", "feb", "febbraio", 29, 31},
-    {"Mar", "mar", "marzo", 31, 60},     {"Apr", "apr", "aprile", 30, 91},
-    {"Mag", "mag", "maggio", 31, 121},   {"Giu", "giu", "giugno", 30, 152},
-    {"Lug", "lug", "luglio", 31, 182},   {"Ago", "ago", "agosto", 31, 213},
+    {"Gen", "gen", "gennaio", 31, 0},     {"Feb", "feb", "febbraio", 29, 31},
+    {"Mar", "mar", "marzo", 31, 60},      {"Apr", "apr", "aprile", 30, 91},
+    {"Mag", "mag", "maggio", 31, 121},    {"Giu", "giu", "giugno", 30, 152},
+    {"Lug", "lug", "luglio", 31, 182},    {"Ago", "ago", "agosto", 31, 213},
     {"Set", "set", "settembre", 30, 244}, {"Ott", "ott", "ottobre", 31, 274},
-    {"Nov", "nov", "novembre", 30, 305}, {"Dic", "dic", "dicembre", 31, 335},
+    {"Nov", "nov", "novembre", 30, 305},  {"Dic", "dic", "dicembre", 31, 335},
 };
 
 namespace {
@@ -72,8 +72,8 @@ std::vector<int> IntervalSlots(const QDate& first, const QDate& last, const QStr
 }
 
 QString SummaryLine(int slot, const QString& text) {
-  const QString column = TwoDigits(DayOfSlot(slot).day) + QLatin1Char(' ') +
-                         QString::fromLatin1(MonthOf(slot).name);
+  const QString column =
+      TwoDigits(DayOfSlot(slot).day) + QLatin1Char(' ') + QString::fromLatin1(MonthOf(slot).name);
   return column.leftJustified(15, QLatin1Char(' ')) + Trim(text);
 }
 
@@ -92,7 +92,8 @@ PlannerLoad LoadPlanner(const QString& path, RecordBuffer& buffer, PlannerDays& 
   QByteArray record;
   if (!file.seek(0) || !file.read(record)) return PlannerLoad::Failed;
   buffer.bytes() = record;
-  for (int slot = 1; slot <= kDaySlots; ++slot) days[std::size_t(slot - 1)] = buffer.text(DayField(slot));
+  for (int slot = 1; slot <= kDaySlots; ++slot)
+    days[std::size_t(slot - 1)] = buffer.text(DayField(slot));
   return PlannerLoad::Loaded;
 }
 

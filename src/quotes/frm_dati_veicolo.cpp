@@ -34,11 +34,11 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget* owner) : LabelFieldsDialog(owner, kSet
   // The plate is upper-cased after every key released in it.
   auto* plate = findChild<QLineEdit*>(QStringLiteral("txtTarga"));
   OnFieldEvents(plate, {.keyUp = [plate](QKeyEvent*) {
-                         const QString upper = UpperAZ(plate->text());
-                         if (upper != plate->text()) {
-                           const int caret = plate->cursorPosition();
-                           plate->setText(upper);
-                           plate->setCursorPosition(caret);
-                         }
-                       }});
+                  const QString upper = UpperAZ(plate->text());
+                  if (upper != plate->text()) {
+                    const int caret = plate->cursorPosition();
+                    plate->setText(upper);
+                    plate->setCursorPosition(caret);
+                  }
+                }});
 }

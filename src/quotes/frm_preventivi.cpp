@@ -37,8 +37,7 @@ const DocumentField kBefore[] = {
 };
 // The vehicle, in hidden labels that its dialog fills.
 const DocumentField kAfter[] = {
-    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 312},
-     {.next = "txtNumFatt"}},
+    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 312}, {.next = "txtNumFatt"}},
     {"txtPercIva", "PercIva", {}, {K::Amount, T::None, X::Number, "txtNote"}},
     {"memVeicolo", "Veicolo", {}, kOutsideTheRing, "01"},
     {"memMarca", "Marca", {}, kOutsideTheRing, "05"},
@@ -50,8 +49,9 @@ const DocumentField kAfter[] = {
 const std::vector<DocumentField> kFields = DocumentFields(kBefore, kAfter, "In sospeso");
 
 const RequiredField kRequired[] = {
-    {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                   "ragione sociale del cliente."},
+    {"txtCliente",
+     "Attenzione: per salvare la scheda è necessario indicare il nome o la "
+     "ragione sociale del cliente."},
     {"txtNumFatt",
      "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo."},
     {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data del preventivo."},
@@ -81,8 +81,7 @@ const CommandHint kOwnHints[] = {
 const std::vector<CommandHint> kHints = DocumentHints(kOwnHints);
 
 const DocumentDialogButton kVehicleButton{
-    "cmdDatiComputer", "Dati veicolo",
-    "Apri la finestra per l'inserimento dei dati del veicolo."};
+    "cmdDatiComputer", "Dati veicolo", "Apri la finestra per l'inserimento dei dati del veicolo."};
 
 const DocumentDesign kQuote{
     .layout = &TPreventivoRecord,

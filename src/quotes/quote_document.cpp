@@ -49,8 +49,9 @@ const DocumentOutputSetup kQuotePreview{
     .ending = DocumentEnding::Preview,
     .client = {364, 287},
     .heading = "Anteprima di stampa",
-    .explanation = "Mostra sullo schermo, prima della stampa, il preventivo con i dati indicati "
-                   "nei campi della scheda.",
+    .explanation =
+        "Mostra sullo schermo, prima della stampa, il preventivo con i dati indicati "
+        "nei campi della scheda.",
     .document = &kQuoteDocument,
 };
 
@@ -61,7 +62,8 @@ const DocumentOutputSetup kQuotePdf{
     .ending = DocumentEnding::Pdf,
     .client = {363, 299},
     .heading = "Esporta in PDF",
-    .explanation = "Esporta in un file PDF il preventivo con i dati indicati nei campi della "
-                   "scheda.",
+    .explanation =
+        "Esporta in un file PDF il preventivo con i dati indicati nei campi della "
+        "scheda.",
     .document = &kQuoteDocument,
 };

@@ -7,26 +7,21 @@
 #include "common/list_line.h"
 
 inline std::vector<LineColumn> ArticleListLine() {
-  return {ListColumn("Codice", 30),   ListText("  "),
-          ListColumn("Marca Modello", 40), ListText("  Costo: "),
-          ListColumn("Costo", 12),    ListText("  Giacenza: "),
-          ListColumn("Giacenza", 12), ListText("  Note: "),
-          ListRest("Note")};
+  return {ListColumn("Codice", 30),   ListText("  "),          ListColumn("Marca Modello", 40),
+          ListText("  Costo: "),      ListColumn("Costo", 12), ListText("  Giacenza: "),
+          ListColumn("Giacenza", 12), ListText("  Note: "),    ListRest("Note")};
 }
 
 inline std::vector<LineColumn> InventoryListLine() {
-  return {ListColumn("Codice", 30),      ListText("  "),
-          ListColumn("Descrizione", 50), ListText("  Costo: € "),
-          ListColumn("Costo", 12),       ListText("  Giacenza: "),
-          ListColumn("Giacenza", 12),    ListText("  Valore: € "),
-          ListRest("Valore")};
+  return {ListColumn("Codice", 30),   ListText("  "),           ListColumn("Descrizione", 50),
+          ListText("  Costo: € "),    ListColumn("Costo", 12),  ListText("  Giacenza: "),
+          ListColumn("Giacenza", 12), ListText("  Valore: € "), ListRest("Valore")};
 }
 
 // The article import's line: code, description and price in fixed columns, then the stock
 // whole.
 inline std::vector<LineColumn> ArticleImportLine() {
-  return {ListColumn("Codice", 30),      ListText("  "),
-          ListColumn("Descrizione", 45), ListText("  Prezzo: "),
-          ListColumn("Prezzo", 15),      ListText("  Giacenza: "),
+  return {ListColumn("Codice", 30), ListText("  "),           ListColumn("Descrizione", 45),
+          ListText("  Prezzo: "),   ListColumn("Prezzo", 15), ListText("  Giacenza: "),
           ListRest("Giacenza")};
 }

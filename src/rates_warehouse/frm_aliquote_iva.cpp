@@ -43,9 +43,9 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* owner)
   panel->setGeometry(16, 16, 615, 415);
   panel->setStyleSheet(
       QStringLiteral("QFrame#panContainer { background: white; border: 1px solid #AEB7C2; }"));
-  QLabel* title = MakeText(panel, QStringLiteral("imgTitolo"),
-                           QStringLiteral("IMPOSTAZIONE ALIQUOTE IVA"), QStringLiteral("Verdana"),
-                           20, true, 20, 16);
+  QLabel* title =
+      MakeText(panel, QStringLiteral("imgTitolo"), QStringLiteral("IMPOSTAZIONE ALIQUOTE IVA"),
+               QStringLiteral("Verdana"), 20, true, 20, 16);
   title->setStyleSheet(QStringLiteral("color: #1F4E79;"));
   MakeDialogText(panel, QStringLiteral("lblIstruzioni"),
                  QStringLiteral("Indicare tre diverse aliquote IVA da utilizzare nella "
@@ -74,13 +74,14 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* owner)
     auto* frame = new QFrame(band);
     frame->setObjectName(QStringLiteral("shpIva") + n);
     frame->setGeometry(220, y, 150, 50);
-    frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #1F4E79; background: white; }"));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame { border: 2px solid #1F4E79; background: white; }"));
     fields[i] = MakeDialogField(band, QStringLiteral("txtIva") + n, QStringLiteral("Verdana"), 20,
                                 true, 226, y + 6, 138, 38);
     fields[i]->setAlignment(Qt::AlignCenter);
     fields[i]->setText(DefaultVatRates().at(i));
-    MakeText(band, QStringLiteral("lblPercIva") + n, QStringLiteral("%"),
-             QStringLiteral("Verdana"), 20, true, 380, y + 10);
+    MakeText(band, QStringLiteral("lblPercIva") + n, QStringLiteral("%"), QStringLiteral("Verdana"),
+             20, true, 380, y + 10);
     if (i > 0) setTabOrder(fields[i - 1], fields[i]);
   }
   txtIva01 = fields[0];

@@ -41,8 +41,8 @@ bool QuantityKeyDown(QLineEdit* field, QWidget* next, QKeyEvent* key) {
 }
 
 QLineEdit* QuantityField(QWidget* parent, const QString& name, int y) {
-  QLineEdit* field = MakeDialogField(parent, name, QStringLiteral("Verdana"), 14, true, 200, y,
-                                     140, 30);
+  QLineEdit* field =
+      MakeDialogField(parent, name, QStringLiteral("Verdana"), 14, true, 200, y, 140, 30);
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   field->setText(kZero);
   return field;
@@ -70,20 +70,20 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
   txtTotale->setReadOnly(true);
   txtTotale->setStyleSheet(QStringLiteral("color: crimson;"));
   txtTotale->setFocusPolicy(Qt::NoFocus);
-  btnChiudi =
-      MakeDialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Annulla"), 24, 280, 140, 34);
+  btnChiudi = MakeDialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Annulla"), 24,
+                               280, 140, 34);
   btnAggiorna = MakeDialogButton(this, QStringLiteral("btnAggiorna"),
                                  QStringLiteral("Applica e chiudi"), 200, 280, 140, 34);
   setTabOrder(txtGiacenza, txtAggiunta);
   setTabOrder(txtAggiunta, btnTotale);
 
   const std::pair<QLineEdit*, QWidget*> ring[] = {{txtGiacenza, txtAggiunta},
-                                                 {txtAggiunta, btnTotale}};
+                                                  {txtAggiunta, btnTotale}};
   for (const auto& [field, next] : ring) {
-    OnFieldEvents(field, {.exit = [field] { field->setText(NormalizeWholeText(field->text())); },
-                          .keyDown = [field, next](QKeyEvent* key) {
-                            return QuantityKeyDown(field, next, key);
-                          }});
+    OnFieldEvents(
+        field,
+        {.exit = [field] { field->setText(NormalizeWholeText(field->text())); },
+         .keyDown = [field, next](QKeyEvent* key) { return QuantityKeyDown(field, next, key); }});
   }
   connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
   connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
@@ -105,8 +105,8 @@ void TfrmGiacenza::btnTotaleClick() {
 
 void TfrmGiacenza::btnAggiornaClick() {
   btnTotaleClick();
-  if (auto* stock = ModuleComponent<QLineEdit>(QStringLiteral("frmMagazzino"),
-                                               QStringLiteral("txtGiacenza")))
+  if (auto* stock =
+          ModuleComponent<QLineEdit>(QStringLiteral("frmMagazzino"), QStringLiteral("txtGiacenza")))
     stock->setText(Trim(txtTotale->text()));
   close();
 }

@@ -116,17 +116,18 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(
   auto* btnNonAggiornare = MakeResultButton(
       panel, QStringLiteral("btnNonAggiornare"),
       QStringLiteral("Importa articolo senza aggiornare giacenza"), QRect(30, 440, 450, 34));
-  auto* btnAggiorna =
-      MakeResultButton(panel, QStringLiteral("btnAggiorna"),
-                       QStringLiteral("Importa articolo e aggiorna giacenza"), QRect(520, 440, 450, 34));
+  auto* btnAggiorna = MakeResultButton(panel, QStringLiteral("btnAggiorna"),
+                                       QStringLiteral("Importa articolo e aggiorna giacenza"),
+                                       QRect(520, 440, 450, 34));
   connect(btnNonAggiornare, &QPushButton::clicked, this,
           &TfrmImportaMagazzinoDoc::btnNonAggiornareClick);
   connect(btnAggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::btnAggiornaClick);
 
-  const FieldRule quantity[] = {{.field = "txtQuant", .maxLength = 6, .key = KeyRule::Amount,
-                                 .next = "btnAggiorna"}};
+  const FieldRule quantity[] = {
+      {.field = "txtQuant", .maxLength = 6, .key = KeyRule::Amount, .next = "btnAggiorna"}};
   ApplyFieldRules(this, {.rules = quantity, .pickDate = {}});
-  OnFieldEvents(txtQuant_, {.exit = [this] { txtQuant_->setText(QuantityText(txtQuant_->text())); }});
+  OnFieldEvents(txtQuant_,
+                {.exit = [this] { txtQuant_->setText(QuantityText(txtQuant_->text())); }});
 
   connect(list()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &TfrmImportaMagazzinoDoc::lstRecordsClick);
@@ -147,9 +148,11 @@ void TfrmImportaMagazzinoDoc::lstRecordsClick() {
   if (!picked) return;  // the labels keep what they held
   RecordBuffer article(TArticoloRecord);
   article.bytes() = picked->bytes;
-  const std::pair<const char*, std::string_view> shown[] = {
-      {"lblCodice", "Codice"}, {"lblDescrizione", "Descrizione"}, {"lblGiacenza", "Giacenza"},
-      {"lblCosto", "Costo"},   {"lblValore", "Valore"}};
+  const std::pair<const char*, std::string_view> shown[] = {{"lblCodice", "Codice"},
+                                                            {"lblDescrizione", "Descrizione"},
+                                                            {"lblGiacenza", "Giacenza"},
+                                                            {"lblCosto", "Costo"},
+                                                            {"lblValore", "Valore"}};
   for (const auto& [label, name] : shown)
     findChild<QLabel*>(QString::fromUtf8(label))->setText(article.text(name));
   findChild<QLabel*>(QStringLiteral("lblPosizione"))->setText(QString::number(picked->index + 1));
@@ -223,8 +226,8 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
 }
 
 void OpenArticleImport(QWidget* editor, const char* tagPrefix, int row) {
-  const auto* rowQuantity = editor->findChild<QLineEdit*>(
-      QString::fromUtf8(RowComponent("txtQuant", row)));
+  const auto* rowQuantity =
+      editor->findChild<QLineEdit*>(QString::fromUtf8(RowComponent("txtQuant", row)));
   ShowOnDemand<TfrmImportaMagazzinoDoc>(editor, [&](TfrmImportaMagazzinoDoc& w) {
     w.lblMemory()->setText(QString::fromUtf8(RowComponent(tagPrefix, row)));
     if (rowQuantity && !Trim(rowQuantity->text()).isEmpty())

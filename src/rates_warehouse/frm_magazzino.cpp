@@ -63,13 +63,28 @@ const EditorField kFieldRows[] = {
     {"txtData", "Data", {"Data di acquisto:", 1, 0, 587, 157}, {}},
     {"txtDocumento", "Documento", {"Estremi documento di acquisto:", 1, 1, 0, 367}, {}},
     {"txtOrdine", "Ordine", {"Modalità di ordine merce:", 1, 1, 377, 367}, {}},
-    {"txtGiacenza", "Giacenza", {"Giacenza:", 2, 0, 0, 120, kEdit, true}, {K::Digits, T::None, X::WholeNumber}},
-    {"txtSottoscorta", "Sottoscorta", {"Avviso sottoscorta n.", 2, 0, 260, 120, kEdit, true}, {K::Digits, T::None, X::WholeNumber}},
+    {"txtGiacenza",
+     "Giacenza",
+     {"Giacenza:", 2, 0, 0, 120, kEdit, true},
+     {K::Digits, T::None, X::WholeNumber}},
+    {"txtSottoscorta",
+     "Sottoscorta",
+     {"Avviso sottoscorta n.", 2, 0, 260, 120, kEdit, true},
+     {K::Digits, T::None, X::WholeNumber}},
     {"txtCosto", "Costo", {"Costo:", 2, 1, 0, 150}, {K::Amount, T::None, X::AmountTwoDecimals}},
-    {"txtValore", "Valore", {"Valore (costo x giacenza):", 2, 1, 260, 150}, {K::Amount, T::None, X::AmountTwoDecimals}},
+    {"txtValore",
+     "Valore",
+     {"Valore (costo x giacenza):", 2, 1, 260, 150},
+     {K::Amount, T::None, X::AmountTwoDecimals}},
     {"txtPrezzo", "Prezzo", {"Prezzo:", 2, 2, 0, 150}, {K::Amount, T::None, X::AmountTwoDecimals}},
-    {"txtPercIva", "PercIva", {"Perc. IVA:", 2, 2, 160, 100, EntryKind::Combo, false, kNoRates}, {.key = K::ListOnly, .maxLength = 0}},
-    {"txtPrezzo_con_Iva", "Prezzo_con_Iva", {"Prezzo con IVA:", 2, 2, 290, 150}, {K::Amount, T::None, X::AmountTwoDecimals}},
+    {"txtPercIva",
+     "PercIva",
+     {"Perc. IVA:", 2, 2, 160, 100, EntryKind::Combo, false, kNoRates},
+     {.key = K::ListOnly, .maxLength = 0}},
+    {"txtPrezzo_con_Iva",
+     "Prezzo_con_Iva",
+     {"Prezzo con IVA:", 2, 2, 290, 150},
+     {K::Amount, T::None, X::AmountTwoDecimals}},
     {"txtCollocazione", "Collocazione", {"Collocazione in magazzino:", 3, 0, 0, 300}, {}},
     {"txtNote", "Note", {"Note:", 3, 0, 310, 434}, {}},
     {"memConsumo", "Altezza"},
@@ -85,12 +100,18 @@ const char* const kAmountFields[] = {"txtCosto", "txtValore", "txtPrezzo", "txtP
 const char* const kWholeFields[] = {"txtGiacenza", "txtSottoscorta"};
 
 const CommandPlace kCommands[] = {
-    {"cmdNuovo", "cmd_nuovo"},       {"cmdDuplica", "cmd_duplica"},
-    {"cmdFile", "cmd_file"},         {"cmdSalva", "cmd_salva"},
-    {"cmdTrova", "cmd_trova"},       {"cmdStampa", "cmd_stampa"},
-    {"cmdPDF", "cmd_pdf"},           {"cmdWeb", "cmd_inventario"},
-    {"cmdSottoscorta", "cmd_sottoscorta"}, {"cmdEsporta", "cmd_esporta"},
-    {"cmdGuida", "cmd_guida"},       {"cmdEsci", "cmd_esci"},
+    {"cmdNuovo", "cmd_nuovo"},
+    {"cmdDuplica", "cmd_duplica"},
+    {"cmdFile", "cmd_file"},
+    {"cmdSalva", "cmd_salva"},
+    {"cmdTrova", "cmd_trova"},
+    {"cmdStampa", "cmd_stampa"},
+    {"cmdPDF", "cmd_pdf"},
+    {"cmdWeb", "cmd_inventario"},
+    {"cmdSottoscorta", "cmd_sottoscorta"},
+    {"cmdEsporta", "cmd_esporta"},
+    {"cmdGuida", "cmd_guida"},
+    {"cmdEsci", "cmd_esci"},
 };
 
 // The computation buttons, each right of a field of the card: name, text, the field, the gap
@@ -130,7 +151,8 @@ const ClickHandler<TfrmMagazzino> kClicks[] = {
 };
 
 const CommandHint kHints[] = {
-    {"cmdWeb", "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza."},
+    {"cmdWeb",
+     "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza."},
     {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
 };
 
@@ -155,9 +177,9 @@ const char* const kHintReset[] = {
 // The hidden labels of the card: the extra data, the attachments, the attached folder (which
 // nothing on this window fills, but every load and save carries), and the three VAT rates.
 const char* const kHiddenLabels[] = {
-    "memConsumo", "memAderenza", "memRumore", "memOnde",     "lblFile01",
-    "lblFile02",  "lblFile03",   "lblDesc01", "lblDesc02",   "lblDesc03",
-    "lblCartella", "lblCartellaDesc", "memIva01", "memIva02", "memIva03",
+    "memConsumo",  "memAderenza",     "memRumore", "memOnde",   "lblFile01",
+    "lblFile02",   "lblFile03",       "lblDesc01", "lblDesc02", "lblDesc03",
+    "lblCartella", "lblCartellaDesc", "memIva01",  "memIva02",  "memIva03",
 };
 const char* const kVatLabels[] = {"memIva01", "memIva02", "memIva03"};
 
@@ -214,8 +236,7 @@ TfrmMagazzino::TfrmMagazzino()
     button->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);  // Tab goes from field to field
-    button->setGeometry(field->x() + field->width() + b.gap, field->y(), b.width,
-                        field->height());
+    button->setGeometry(field->x() + field->width() + b.gap, field->y(), b.width, field->height());
   }
   // The words after the minimum stock and the rate.
   QWidget* minimum = findChild<QWidget*>(QStringLiteral("txtSottoscorta"));

@@ -15,7 +15,9 @@ const ResultListSetup kSetup{
     .line = ArticleListLine(),
     .printTitle = "Riepilogo articoli in magazzino",
     // The editor takes the whole card, with its position.
-    .copies = {{.tag = "magazzino", .window = "frmMagazzino", .loadRecord = &LoadIntoArchiveEditor}},
+    .copies = {{.tag = "magazzino",
+                .window = "frmMagazzino",
+                .loadRecord = &LoadIntoArchiveEditor}},
     .criteria = ArticleCriteria(),
     .countText = "Il presente elenco contiene %1 schede.",
 };

@@ -7,16 +7,26 @@
 #include "common/list_line.h"
 
 inline std::vector<LineColumn> RateListLine() {
-  return {ListColumn("Codice", 20),      ListText("  Tariffa "), ListColumn("Tariffa", 14),
-          ListText("  "),                ListColumn("Descrizione", 35), ListText("  "),
-          ListColumn("Veicolo", 25),     ListText("  Cl. "),     ListColumn("Classe", 12),
-          ListText("  Posti: "),         ListColumn("Posti", 5), ListText("  € "),
+  return {ListColumn("Codice", 20),
+          ListText("  Tariffa "),
+          ListColumn("Tariffa", 14),
+          ListText("  "),
+          ListColumn("Descrizione", 35),
+          ListText("  "),
+          ListColumn("Veicolo", 25),
+          ListText("  Cl. "),
+          ListColumn("Classe", 12),
+          ListText("  Posti: "),
+          ListColumn("Posti", 5),
+          ListText("  € "),
           ListRest("Importo")};
 }
 
 inline std::vector<LineColumn> PriceListLine() {
-  return {ListColumn("DescList", 55), ListText("  Tariffa "), ListColumn("Tariffa", 14),
-          ListText("  "),             ListColumn("Veicolo", 20), ListText("  Cl. "),
-          ListColumn("Classe", 12),   ListText("  Posti: "),  ListColumn("Posti", 4),
-          ListText("  Prezzo: € "),   ListRest("PrezzoList")};
+  return {ListColumn("DescList", 55), ListText("  Tariffa "),
+          ListColumn("Tariffa", 14),  ListText("  "),
+          ListColumn("Veicolo", 20),  ListText("  Cl. "),
+          ListColumn("Classe", 12),   ListText("  Posti: "),
+          ListColumn("Posti", 4),     ListText("  Prezzo: € "),
+          ListRest("PrezzoList")};
 }

@@ -4,14 +4,14 @@
 #include "common/record.h"
 
 inline constexpr FieldDef kRateFields[] = {
-    {"Tariffa", 50},     {"Descrizione", 55},  {"Codice", 20},        {"Importo", 10},
-    {"Conteggio", 250},  {"Eccedenza", 250},   {"Veicolo", 50},       {"Classe", 50},
-    {"Alimentazione", 50}, {"Posti", 30},      {"Ritiro", 250},       {"Riconsegna", 250},
-    {"Listino", 50},     {"PrezzoList", 10},   {"DescList", 55},      {"Pagamento", 50},
-    {"Banca", 50},       {"Cauzione", 50},     {"Iban", 27},          {"Intestatario", 50},
-    {"Note", 250},       {"Patente", 30},      {"Documenti", 250},    {"Assicurazioni", 250},
-    {"Requisiti", 250},  {"File01", 250},      {"File02", 250},       {"File03", 250},
-    {"Desc01", 250},     {"Desc02", 250},      {"Desc03", 250},
+    {"Tariffa", 50},       {"Descrizione", 55}, {"Codice", 20},     {"Importo", 10},
+    {"Conteggio", 250},    {"Eccedenza", 250},  {"Veicolo", 50},    {"Classe", 50},
+    {"Alimentazione", 50}, {"Posti", 30},       {"Ritiro", 250},    {"Riconsegna", 250},
+    {"Listino", 50},       {"PrezzoList", 10},  {"DescList", 55},   {"Pagamento", 50},
+    {"Banca", 50},         {"Cauzione", 50},    {"Iban", 27},       {"Intestatario", 50},
+    {"Note", 250},         {"Patente", 30},     {"Documenti", 250}, {"Assicurazioni", 250},
+    {"Requisiti", 250},    {"File01", 250},     {"File02", 250},    {"File03", 250},
+    {"Desc01", 250},       {"Desc02", 250},     {"Desc03", 250},
 };
 // The rate record. The three file names come before the three descriptions.
 inline constexpr RecordLayout TTariffaRecord{kRateFields};

@@ -39,13 +39,12 @@ using T = TypingRule;
 using X = ExitRule;
 
 const char* const kDays[] = {
-    "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15",
-    "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30",
-    "31",
+    "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15", "16",
+    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
 };
 const char* const kHours[] = {
-    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14",
-    "15", "16", "17", "18", "19", "20", "21", "22", "23",
+    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11",
+    "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23",
 };
 const char* const kMinutes[] = {
     "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14",
@@ -57,7 +56,6 @@ const char* const kMinutes[] = {
 // The eight date and time lists take only their own items; leaving one with any other text
 // empties it.
 constexpr FieldTyping kListField{K::ListOnly, T::None, X::ListEntry};
-
 
 // Pick-up, vehicle, customer, return.
 const CardSection kSections[] = {
@@ -106,10 +104,8 @@ const EditorField kFieldRows[] = {
 const EditorFields kFields(kFieldRows, TPrenotazioneRecord);
 
 const CardButton kFieldButtons[] = {
-    {"impRitiro", "cmd_importa", "txtMinutiRit"},
-    {"impVeicolo", "cmd_importa", "txtModello"},
-    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
-    {"impCliente", "cmd_importa", "txtEmail"},
+    {"impRitiro", "cmd_importa", "txtMinutiRit"},     {"impVeicolo", "cmd_importa", "txtModello"},
+    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},     {"impCliente", "cmd_importa", "txtEmail"},
     {"impRiconsegna", "cmd_importa", "txtMinutiRic"},
 };
 
@@ -175,40 +171,61 @@ const char* const kDateTimeLists[] = {"txtGiornoRit", "txtMeseRit", "txtOreRit",
 
 // The save's checks, in order; a day, an hour or minutes need their two digits.
 const RequiredField kRequired[] = {
-    {"txtGiornoRit", "Attenzione: per salvare la scheda è necessario indicare il giorno del "
-                     "ritiro del veicolo."},
-    {"txtGiornoRit", "Attenzione: per salvare la scheda è necessario indicare il giorno del "
-                     "ritiro del veicolo usando due cifre.", BoxKind::Warning, 2},
-    {"txtMeseRit", "Attenzione: per salvare la scheda è necessario indicare il mese del ritiro "
-                   "del veicolo."},
-    {"txtOreRit", "Attenzione: per salvare la scheda è necessario indicare l'ora del ritiro del "
-                  "veicolo."},
-    {"txtMinutiRit", "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
-                     "del ritiro del veicolo."},
-    {"txtOreRit", "Attenzione: per salvare la scheda è necessario indicare l'ora del ritiro del "
-                  "veicolo usando due cifre.", BoxKind::Warning, 2},
-    {"txtMinutiRit", "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
-                     "del ritiro del veicolo usando due cifre.", BoxKind::Warning, 2},
-    {"txtGiornoRic", "Attenzione: per salvare la scheda è necessario indicare il giorno della "
-                     "riconsegna del veicolo."},
-    {"txtGiornoRic", "Attenzione: per salvare la scheda è necessario indicare il giorno della "
-                     "riconsegna del veicolo usando due cifre.", BoxKind::Warning, 2},
-    {"txtMeseRic", "Attenzione: per salvare la scheda è necessario indicare il mese della "
-                   "riconsegna del veicolo."},
-    {"txtOreRic", "Attenzione: per salvare la scheda è necessario indicare l'ora della "
-                  "riconsegna del veicolo."},
-    {"txtMinutiRic", "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
-                     "della riconsegna del veicolo."},
-    {"txtOreRic", "Attenzione: per salvare la scheda è necessario indicare l'ora della "
-                  "riconsegna del veicolo usando due cifre.", BoxKind::Warning, 2},
-    {"txtMinutiRic", "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
-                     "della riconsegna del veicolo usando due cifre.", BoxKind::Warning, 2},
+    {"txtGiornoRit",
+     "Attenzione: per salvare la scheda è necessario indicare il giorno del "
+     "ritiro del veicolo."},
+    {"txtGiornoRit",
+     "Attenzione: per salvare la scheda è necessario indicare il giorno del "
+     "ritiro del veicolo usando due cifre.",
+     BoxKind::Warning, 2},
+    {"txtMeseRit",
+     "Attenzione: per salvare la scheda è necessario indicare il mese del ritiro "
+     "del veicolo."},
+    {"txtOreRit",
+     "Attenzione: per salvare la scheda è necessario indicare l'ora del ritiro del "
+     "veicolo."},
+    {"txtMinutiRit",
+     "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
+     "del ritiro del veicolo."},
+    {"txtOreRit",
+     "Attenzione: per salvare la scheda è necessario indicare l'ora del ritiro del "
+     "veicolo usando due cifre.",
+     BoxKind::Warning, 2},
+    {"txtMinutiRit",
+     "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
+     "del ritiro del veicolo usando due cifre.",
+     BoxKind::Warning, 2},
+    {"txtGiornoRic",
+     "Attenzione: per salvare la scheda è necessario indicare il giorno della "
+     "riconsegna del veicolo."},
+    {"txtGiornoRic",
+     "Attenzione: per salvare la scheda è necessario indicare il giorno della "
+     "riconsegna del veicolo usando due cifre.",
+     BoxKind::Warning, 2},
+    {"txtMeseRic",
+     "Attenzione: per salvare la scheda è necessario indicare il mese della "
+     "riconsegna del veicolo."},
+    {"txtOreRic",
+     "Attenzione: per salvare la scheda è necessario indicare l'ora della "
+     "riconsegna del veicolo."},
+    {"txtMinutiRic",
+     "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
+     "della riconsegna del veicolo."},
+    {"txtOreRic",
+     "Attenzione: per salvare la scheda è necessario indicare l'ora della "
+     "riconsegna del veicolo usando due cifre.",
+     BoxKind::Warning, 2},
+    {"txtMinutiRic",
+     "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
+     "della riconsegna del veicolo usando due cifre.",
+     BoxKind::Warning, 2},
     {"txtVeicolo", "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
     {"txtMarca", "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
     {"txtModello",
      "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
-    {"txtTarga", "Attenzione: per salvare la scheda è necessario indicare il numero di targa "
-                 "del veicolo."},
+    {"txtTarga",
+     "Attenzione: per salvare la scheda è necessario indicare il numero di targa "
+     "del veicolo."},
     {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del cliente."},
 };
 
@@ -236,8 +253,8 @@ TfrmPrenotazioni::TfrmPrenotazioni()
   BuildEditorPanel(this, panContainer(), kPanel);
 
   // The archive's year beside each date, large and bold.
-  for (const auto& [section, name] : {std::pair{"shpSezione01", "lblAnnoRit"},
-                                      std::pair{"shpSezione04", "lblAnnoRic"}}) {
+  for (const auto& [section, name] :
+       {std::pair{"shpSezione01", "lblAnnoRit"}, std::pair{"shpSezione04", "lblAnnoRic"}}) {
     auto* parent = findChild<QWidget*>(QLatin1String(section));
     MakeText(parent, QLatin1String(name), QStringLiteral("ANNO"), QStringLiteral("Verdana"), 20,
              true, 58 + 245, 24);
@@ -330,8 +347,8 @@ bool TfrmPrenotazioni::buildDate(const char* day, const char* month, const char*
     findChild<QWidget*>(QString::fromUtf8(month))->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  const QString date =
-      Trim(fieldText(day)) + QLatin1Char('/') + number + QLatin1Char('/') + Trim(fieldText(yearLabel));
+  const QString date = Trim(fieldText(day)) + QLatin1Char('/') + number + QLatin1Char('/') +
+                       Trim(fieldText(yearLabel));
   setFieldText(dateLabel, date);
   // The date is always built and read with "/", whatever the desktop's settings.
   if (!IsValidDate(date)) {
@@ -351,10 +368,10 @@ bool TfrmPrenotazioni::checkDates() {
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
   }
-  setFieldText("lblOraRit", Trim(fieldText("txtOreRit")) + QLatin1Char(':') +
-                                Trim(fieldText("txtMinutiRit")));
-  setFieldText("lblOraRic", Trim(fieldText("txtOreRic")) + QLatin1Char(':') +
-                                Trim(fieldText("txtMinutiRic")));
+  setFieldText("lblOraRit",
+               Trim(fieldText("txtOreRit")) + QLatin1Char(':') + Trim(fieldText("txtMinutiRit")));
+  setFieldText("lblOraRic",
+               Trim(fieldText("txtOreRic")) + QLatin1Char(':') + Trim(fieldText("txtMinutiRic")));
   if (!buildDate("txtGiornoRit", "txtMeseRit", "lblAnnoRit", "lblDataRit")) return false;
   if (!buildDate("txtGiornoRic", "txtMeseRic", "lblAnnoRic", "lblDataRic")) return false;
   const QString pickUp = Trim(fieldText("lblDataRit"));
@@ -389,10 +406,12 @@ void TfrmPrenotazioni::impRiconsegnaClick() {
 void TfrmPrenotazioni::cmdEmailClick() {
   // The address first: with both empty only the address is asked for.
   static const RequiredField kMailNeeds[] = {
-      {"txtEmail", "Attenzione: per inviare la conferma di prenotazione al cliente è necessario "
-                   "indicare l'indirizzo di posta elettronica."},
-      {"txtCliente", "Attenzione: per inviare la conferma di prenotazione è necessario indicare "
-                     "il nome del cliente."},
+      {"txtEmail",
+       "Attenzione: per inviare la conferma di prenotazione al cliente è necessario "
+       "indicare l'indirizzo di posta elettronica."},
+      {"txtCliente",
+       "Attenzione: per inviare la conferma di prenotazione è necessario indicare "
+       "il nome del cliente."},
   };
   if (!CheckRequiredFields(this, kMailNeeds)) return;
   const QString link = ReservationMailLink(

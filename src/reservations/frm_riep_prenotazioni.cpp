@@ -22,16 +22,19 @@ QString SortKeyOf(const RecordBuffer& r) {
 // The grid row of the export, then the pick-up key that orders the rows.
 std::vector<ExportColumn> SummaryColumns() {
   std::vector<ExportColumn> columns = ReservationGridRow();
-  columns.push_back({.header = "Codice Univoco", .gridWidth = 150, .fileWidth = 150,
-                     .editable = true, .compute = &SortKeyOf});
+  columns.push_back({.header = "Codice Univoco",
+                     .gridWidth = 150,
+                     .fileWidth = 150,
+                     .editable = true,
+                     .compute = &SortKeyOf});
   return columns;
 }
 constexpr int kKeyColumn = 19;
 
 // The year the editor has open, as the summaries filter by it.
 QString OpenYear() {
-  const QLabel* year = ModuleComponent<QLabel>(QString::fromUtf8(kReservationEditor),
-                                               QStringLiteral("lblAnnoRit"));
+  const QLabel* year =
+      ModuleComponent<QLabel>(QString::fromUtf8(kReservationEditor), QStringLiteral("lblAnnoRit"));
   return year ? Trim(year->text()) : QString();
 }
 
@@ -72,8 +75,8 @@ ExportWindowSetup SummarySetup(const char* objectName, const char* caption) {
 }
 
 const ExportWindowSetup kDaily = [] {
-  ExportWindowSetup setup = SummarySetup("frmRiepGiornalieroPren",
-                                         " Riepilogo giornaliero prenotazioni veicoli");
+  ExportWindowSetup setup =
+      SummarySetup("frmRiepGiornalieroPren", " Riepilogo giornaliero prenotazioni veicoli");
   setup.selection = &kDaySelection;
   setup.filter = [](const QList<int>& chosen) -> ExportRecordTest {
     const QString day = ChosenDay(chosen.value(0, -1));

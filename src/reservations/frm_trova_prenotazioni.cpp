@@ -16,7 +16,8 @@ const ResultListSetup kSetup{
     .copies =
         {
             // The editor takes the whole reservation, with its position.
-            {.tag = "prenotazioni", .window = kReservationEditor,
+            {.tag = "prenotazioni",
+             .window = kReservationEditor,
              .loadRecord = &LoadIntoArchiveEditor},
         },
     .criteria = ReservationCriteria(),

@@ -11,11 +11,21 @@
 // Make and model, plate, customer and phone in fixed columns, then pick-up and return date and
 // time: 151 characters with a ten-character return date.
 inline std::vector<LineColumn> ReservationListLine() {
-  return {ListColumn("Marca Modello", 26), ListText("  Targa: "), ListColumn("Targa", 12),
-          ListText("  "),                  ListColumn("Cliente", 25), ListText("  Tel. "),
-          ListColumn("Recapito", 15),      ListText("  Da: "),      ListColumn("DataRit", 10),
-          ListText("  Ore: "),             ListColumn("OraRit", 5),  ListText("  A: "),
-          ListRest("DataRic"),             ListText("  Ore: "),     ListColumn("OraRic", 5)};
+  return {ListColumn("Marca Modello", 26),
+          ListText("  Targa: "),
+          ListColumn("Targa", 12),
+          ListText("  "),
+          ListColumn("Cliente", 25),
+          ListText("  Tel. "),
+          ListColumn("Recapito", 15),
+          ListText("  Da: "),
+          ListColumn("DataRit", 10),
+          ListText("  Ore: "),
+          ListColumn("OraRit", 5),
+          ListText("  A: "),
+          ListRest("DataRic"),
+          ListText("  Ore: "),
+          ListColumn("OraRic", 5)};
 }
 
 // The ten criteria of a reservation search (the finder, the contract's reservation import), in

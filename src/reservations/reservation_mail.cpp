@@ -67,8 +67,8 @@ static_assert(std::size(kBody) == 51);
 }  // namespace
 
 QString ReservationMailLink(const std::function<QString(const QString& component)>& valueOf) {
-  const QString body =
-      BuildValue(kBody, [&valueOf](const QString& name) { return MailtoValue(Trim(valueOf(name))); });
+  const QString body = BuildValue(
+      kBody, [&valueOf](const QString& name) { return MailtoValue(Trim(valueOf(name))); });
   return QStringLiteral("mailto:") + MailtoValue(Trim(valueOf(QStringLiteral("txtEmail")))) +
          QStringLiteral("?subject=Conferma prenotazione autonoleggio&body=") + body;
 }

@@ -5,13 +5,12 @@
 #include "common/record.h"
 
 inline constexpr FieldDef kReservationFields[] = {
-    {"GiornoRit", 2},  {"MeseRit", 10},  {"AnnoRit", 4},    {"DataRit", 10},
-    {"OreRit", 2},     {"MinutiRit", 2}, {"OraRit", 5},     {"GiornoRic", 2},
-    {"MeseRic", 10},   {"AnnoRic", 4},   {"DataRic", 10},   {"OreRic", 2},
-    {"MinutiRic", 2},  {"OraRic", 5},    {"SedeRit", 50},   {"SedeRic", 50},
-    {"Veicolo", 50},   {"Marca", 50},    {"Modello", 50},   {"Colore", 50},
-    {"Posti", 30},     {"Targa", 30},    {"Alimentazione", 50}, {"Cliente", 50},
-    {"CodFisc", 16},   {"Recapito", 50}, {"TelCel", 30},    {"Email", 50},
+    {"GiornoRit", 2}, {"MeseRit", 10}, {"AnnoRit", 4},        {"DataRit", 10}, {"OreRit", 2},
+    {"MinutiRit", 2}, {"OraRit", 5},   {"GiornoRic", 2},      {"MeseRic", 10}, {"AnnoRic", 4},
+    {"DataRic", 10},  {"OreRic", 2},   {"MinutiRic", 2},      {"OraRic", 5},   {"SedeRit", 50},
+    {"SedeRic", 50},  {"Veicolo", 50}, {"Marca", 50},         {"Modello", 50}, {"Colore", 50},
+    {"Posti", 30},    {"Targa", 30},   {"Alimentazione", 50}, {"Cliente", 50}, {"CodFisc", 16},
+    {"Recapito", 50}, {"TelCel", 30},  {"Email", 50},
 };
 inline constexpr RecordLayout TPrenotazioneRecord{kReservationFields};
 static_assert(TPrenotazioneRecord.fieldCount() == 28);

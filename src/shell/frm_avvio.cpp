@@ -1,9 +1,9 @@
 #include "shell/frm_avvio.h"
 
-#include "common/ui/widgets.h"
-#include "shell/frm_splash.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/open_url.h"
+#include "common/ui/widgets.h"
+#include "shell/frm_splash.h"
 
 namespace {
 

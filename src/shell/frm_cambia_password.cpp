@@ -35,9 +35,11 @@ TfrmCambiaPassword::TfrmCambiaPassword()
 
   MakePicture(this, QStringLiteral("imgPassword"), QStringLiteral(":/pictures/cambia_password.png"),
               20, 14, 371, 120);
-  txtPasswordOld = addField(QStringLiteral("PasswordOld"), QStringLiteral("Vecchia password:"), 146);
+  txtPasswordOld =
+      addField(QStringLiteral("PasswordOld"), QStringLiteral("Vecchia password:"), 146);
   txtPasswordNew = addField(QStringLiteral("PasswordNew"), QStringLiteral("Nuova password:"), 214);
-  txtConferma = addField(QStringLiteral("Conferma"), QStringLiteral("Conferma nuova password:"), 282);
+  txtConferma =
+      addField(QStringLiteral("Conferma"), QStringLiteral("Conferma nuova password:"), 282);
   effPasswordOld = findChild<QWidget*>(QStringLiteral("effPasswordOld"));
   effPasswordNew = findChild<QWidget*>(QStringLiteral("effPasswordNew"));
   effConferma = findChild<QWidget*>(QStringLiteral("effConferma"));
@@ -58,11 +60,12 @@ TfrmCambiaPassword::TfrmCambiaPassword()
   const QList<QLineEdit*> ring{txtPasswordOld, txtPasswordNew, txtConferma};
   for (int i = 0; i < ring.size(); ++i) {
     QLineEdit* next = ring[(i + 1) % ring.size()];
-    OnFieldEvents(ring[i], {.keyDown = [next](QKeyEvent* key) {
-                              if (!IsEnterKey(key)) return false;
-                              next->setFocus();
-                              return true;
-                            },
+    OnFieldEvents(ring[i], {.keyDown =
+                                [next](QKeyEvent* key) {
+                                  if (!IsEnterKey(key)) return false;
+                                  next->setFocus();
+                                  return true;
+                                },
                             .keyUp = [this](QKeyEvent*) { EnableOk(); }});
   }
   connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);

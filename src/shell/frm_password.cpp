@@ -56,11 +56,12 @@ TfrmPassword::TfrmPassword()
   lblMemory->hide();
 
   connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
-  OnFieldEvents(txtPassword, {.keyDown = [this](QKeyEvent* key) {
-                                if (!IsEnterKey(key)) return false;
-                                if (!Trim(txtPassword->text()).isEmpty()) cmdOKClick();
-                                return true;
-                              },
+  OnFieldEvents(txtPassword, {.keyDown =
+                                  [this](QKeyEvent* key) {
+                                    if (!IsEnterKey(key)) return false;
+                                    if (!Trim(txtPassword->text()).isEmpty()) cmdOKClick();
+                                    return true;
+                                  },
                               .keyUp = [this](QKeyEvent*) { txtPasswordChange(); }});
   connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
   connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);

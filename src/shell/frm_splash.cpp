@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "common/ui/widgets.h"
 #include "common/ui/dialogs/open_url.h"
+#include "common/ui/widgets.h"
 
 TfrmSplash::TfrmSplash(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmSplash"),
@@ -13,10 +13,11 @@ TfrmSplash::TfrmSplash(QWidget* owner)
 
   MakePicture(this, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/splash_logo.png"), 18, 14,
               625, 380);
-  imgWeb = new ImageButton(this, QStringLiteral("imgWeb"), QStringLiteral(":/pictures/link_web.png"),
-                           24, 24);
+  imgWeb = new ImageButton(this, QStringLiteral("imgWeb"),
+                           QStringLiteral(":/pictures/link_web.png"), 24, 24);
   imgWeb->move(18, 420);
-  lnkWeb = new LinkLabel(this, QStringLiteral("lnkWeb"), kMakerWebAddress, QStringLiteral("Tahoma"), 14);
+  lnkWeb =
+      new LinkLabel(this, QStringLiteral("lnkWeb"), kMakerWebAddress, QStringLiteral("Tahoma"), 14);
   lnkWeb->setGeometry(50, 418, 360, 28);
 
   btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "common/ui/format_settings.h"
+#include "common/ui/qt_texts.h"
+#include "common/ui/windows.h"
 #include "contracts/frm_contratti_nsc.h"
 #include "customers/frm_clienti.h"
 #include "fines/frm_multe.h"
@@ -22,9 +25,6 @@
 #include "shell/frm_cambia_password.h"
 #include "shell/frm_password.h"
 #include "transport_docs/frm_ddt.h"
-#include "common/ui/format_settings.h"
-#include "common/ui/qt_texts.h"
-#include "common/ui/windows.h"
 #include "transport_docs/frm_menu_ddt.h"
 
 namespace {

@@ -36,8 +36,9 @@ const DocumentOutputSetup kDdtPrint{
     .ending = DocumentEnding::Print,
     .client = {364, 287},
     .heading = "Stampa DDT",
-    .explanation = "Stampa su carta il Documento di Trasporto con i dati indicati nei campi della "
-                   "scheda.",
+    .explanation =
+        "Stampa su carta il Documento di Trasporto con i dati indicati nei campi della "
+        "scheda.",
     .document = &kDdtDocument,
 };
 
@@ -48,8 +49,9 @@ const DocumentOutputSetup kDdtPreview{
     .ending = DocumentEnding::Preview,
     .client = {364, 287},
     .heading = "Anteprima di stampa",
-    .explanation = "Mostra sullo schermo, prima della stampa, il Documento di Trasporto con i dati "
-                   "indicati nei campi della scheda.",
+    .explanation =
+        "Mostra sullo schermo, prima della stampa, il Documento di Trasporto con i dati "
+        "indicati nei campi della scheda.",
     .document = &kDdtDocument,
 };
 
@@ -60,7 +62,8 @@ const DocumentOutputSetup kDdtPdf{
     .ending = DocumentEnding::Pdf,
     .client = {363, 299},
     .heading = "Esporta in PDF",
-    .explanation = "Esporta in un file PDF il Documento di Trasporto con i dati indicati nei campi "
-                   "della scheda.",
+    .explanation =
+        "Esporta in un file PDF il Documento di Trasporto con i dati indicati nei campi "
+        "della scheda.",
     .document = &kDdtDocument,
 };

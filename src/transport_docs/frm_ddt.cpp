@@ -30,9 +30,13 @@ const DocumentLabel kHiddenLabels[] = {{"lblInizio", "1"}, {"lblAnno", "lblAnno"
 // transport data follow, in hidden labels that its dialog fills.
 const DocumentField kAfter[] = {
     {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 312}, {}},
-    {"txtNumFatt", "NumFatt", {"DDT n.", 2, 8, Row(0), 110, EntryKind::Edit, true},
+    {"txtNumFatt",
+     "NumFatt",
+     {"DDT n.", 2, 8, Row(0), 110, EntryKind::Edit, true},
      {.key = K::AlphaNum, .typing = T::UpperTrim, .maxLength = 10}},
-    {"txtData", "Data", {"Data emissione:", 2, 126, Row(0), 140, EntryKind::Edit, true},
+    {"txtData",
+     "Data",
+     {"Data emissione:", 2, 126, Row(0), 140, EntryKind::Edit, true},
      {.key = K::CalendarDate, .maxLength = 10}},
     {"txtPagamento", "Pagamento", {"Pagamento:", 2, 8, Row(1), 292}, {}},
     {"txtBanca", "Banca", {"Banca d'appoggio:", 2, 8, Row(2), 292}, {}},
@@ -50,12 +54,15 @@ const DocumentField kAfter[] = {
 const std::vector<DocumentField> kFields = DocumentFields({}, kAfter, "Consegnato");
 
 const RequiredField kRequired[] = {
-    {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                   "ragione sociale del cliente."},
-    {"txtNumFatt", "Attenzione: per salvare la scheda è necessario indicare il numero del "
-                   "Documento di Trasporto."},
-    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data del Documento "
-                "di Trasporto."},
+    {"txtCliente",
+     "Attenzione: per salvare la scheda è necessario indicare il nome o la "
+     "ragione sociale del cliente."},
+    {"txtNumFatt",
+     "Attenzione: per salvare la scheda è necessario indicare il numero del "
+     "Documento di Trasporto."},
+    {"txtData",
+     "Attenzione: per salvare la scheda è necessario indicare la data del Documento "
+     "di Trasporto."},
 };
 
 const char* const kTotalCaptions[] = {"Tot. imponibile:",  "IVA:",         "Tot. imposta:",

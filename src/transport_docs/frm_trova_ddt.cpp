@@ -21,6 +21,4 @@ const ResultListSetup kSetup{
 
 }  // namespace
 
-TfrmTrovaDDT::TfrmTrovaDDT(QWidget* owner) : FinderWindow(owner, kSetup) {
-  ApplyFormatSettings();
-}
+TfrmTrovaDDT::TfrmTrovaDDT(QWidget* owner) : FinderWindow(owner, kSetup) { ApplyFormatSettings(); }

@@ -17,11 +17,18 @@ TEST(AmountSteps, AResultIsReadBackWithFifteenDigitsThenRoundedToTwoDecimals) {
     double value;
     const char* text;
   } cases[] = {
-      {12.2, "12,20"},     {12, "12,00"},          {-3, "-3,00"},
-      {-3.7035, "-3,70"},  {1.525, "1,52"},        {2.675, "2,67"},
-      {0.004999, "0,00"},  {0.005, "0,01"},        {81.9672131147541, "81,97"},
+      {12.2, "12,20"},
+      {12, "12,00"},
+      {-3, "-3,00"},
+      {-3.7035, "-3,70"},
+      {1.525, "1,52"},
+      {2.675, "2,67"},
+      {0.004999, "0,00"},
+      {0.005, "0,01"},
+      {81.9672131147541, "81,97"},
       // 15 significant digits first: 0,1 + 0,2 reads back as 0,3.
-      {0.1 + 0.2, "0,30"}, {1e15, "1E15,00"},
+      {0.1 + 0.2, "0,30"},
+      {1e15, "1E15,00"},
   };
   for (const auto& c : cases) EXPECT_EQ(AmountResultText(c.value), c.text) << c.value;
 }
@@ -31,7 +38,7 @@ TEST(AmountSteps, WholeNumberFieldsLeaveAWholeNumberOrZero) {
     const char* typed;
     const char* left;
   } cases[] = {{"007", "7"}, {"12,5", "13"}, {"-3", "-3"}, {"-2,5", "-2"}, {"", "0"},
-               {" ", "0"},   {"1,2,3", "0"}, {"abc", "0"}, {",", "0"},    {"1E3", "1000"}};
+               {" ", "0"},   {"1,2,3", "0"}, {"abc", "0"}, {",", "0"},     {"1E3", "1000"}};
   for (const auto& c : cases) EXPECT_EQ(NormalizeWholeText(c.typed), c.left) << c.typed;
 }
 
@@ -40,8 +47,8 @@ TEST(IniFileKeys, SeveralKeysGoInOneRewriteOrNotAtAll) {
   const QString path = dir.filePath("Tessalia.ini");
   ASSERT_TRUE(WriteFileBytes(path, "[Aliquote IVA]\r\naliquota 2=9\r\n; fine\r\n"));
   IniFile ini(path);
-  ASSERT_TRUE(ini.write("Aliquote IVA",
-                        {{"Aliquota 1", "22,00"}, {"Aliquota 2", "10,00"}, {"Aliquota 3", "5,00"}}));
+  ASSERT_TRUE(ini.write(
+      "Aliquote IVA", {{"Aliquota 1", "22,00"}, {"Aliquota 2", "10,00"}, {"Aliquota 3", "5,00"}}));
   EXPECT_EQ(ReadFileBytes(path),
             "[Aliquote IVA]\r\naliquota 2=10,00\r\n; fine\r\nAliquota 1=22,00\r\n"
             "Aliquota 3=5,00\r\n");

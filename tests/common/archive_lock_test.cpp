@@ -3,8 +3,8 @@
 // that died.
 #include "common/archive_lock.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -164,8 +164,8 @@ TEST_F(ArchiveLockTest, AGateWithoutALockFileHoldsOffOtherDesksUntilTheServerSay
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(gate()).constData(), times, 0), 0);
     EXPECT_EQ(append('b'), takenOver);
     EXPECT_EQ(ReadFileBytes(archive()), takenOver ? Record('a') + Record('b') : Record('a'));
-    const QStringList left = takenOver ? QStringList{"Clienti.pro"}
-                                       : QStringList{"Clienti.pro", "Clienti.pro.lck.d"};
+    const QStringList left =
+        takenOver ? QStringList{"Clienti.pro"} : QStringList{"Clienti.pro", "Clienti.pro.lck.d"};
     EXPECT_EQ(folder(), left);
     QDir().rmdir(gate());
   }

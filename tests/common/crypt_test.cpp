@@ -38,7 +38,8 @@ TEST(Crypt, ScramblesTheCodePageBytes) {
   // "€" is the byte 0x80 (0x80 ^ 0x23 = 0xA3), not the low byte of U+20AC.
   EXPECT_EQ(Crypt::Encrypt(QStringLiteral(u"\u20AC")), "A3");
   EXPECT_EQ(Crypt::Decrypt("A3"), QStringLiteral(u"\u20AC"));
-  EXPECT_EQ(Crypt::Decrypt(Crypt::Encrypt(QStringLiteral(u"NOLEGGIO€"))), QStringLiteral(u"NOLEGGIO€"));
+  EXPECT_EQ(Crypt::Decrypt(Crypt::Encrypt(QStringLiteral(u"NOLEGGIO€"))),
+            QStringLiteral(u"NOLEGGIO€"));
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ struct Row {
 
 DocumentTexts Document(std::initializer_list<Row> rows, const char* vatRate) {
   DocumentTexts d;
-  for (const Row& r : rows)
-    d.rows.push_back({r.quantity, r.price, r.discount, r.amount, r.exempt});
+  for (const Row& r : rows) d.rows.push_back({r.quantity, r.price, r.discount, r.amount, r.exempt});
   d.vatRate = vatRate;
   return d;
 }
@@ -45,8 +44,16 @@ struct Case {
 
 TEST(DocumentComputation, RowsAndTotals) {
   const Case cases[] = {
-      {"discount", {{"2", "10,50", "10"}}, "0", {"18,90"}, {"18,90", "0,00", "18,90", "0,00", "18,90"}},
-      {"blank quantity", {{"", "12,5"}}, "0", {"12,50"}, {"12,50", "0,00", "12,50", "0,00", "12,50"}},
+      {"discount",
+       {{"2", "10,50", "10"}},
+       "0",
+       {"18,90"},
+       {"18,90", "0,00", "18,90", "0,00", "18,90"}},
+      {"blank quantity",
+       {{"", "12,5"}},
+       "0",
+       {"12,50"},
+       {"12,50", "0,00", "12,50", "0,00", "12,50"}},
       {"four decimals stay",
        {{"3", "0,1234"}, {"1", "2,34567"}},
        "0",
@@ -82,8 +89,16 @@ TEST(DocumentComputation, RowsAndTotals) {
        "22",
        {"20,00", "5,50"},
        {"0,00", "0,00", "0,00", "25,50", "25,50"}},
-      {"VAT 22,5", {{"1", "200"}}, "22,5", {"200,00"}, {"200,00", "45,00", "245,00", "0,00", "245,00"}},
-      {"discount 100", {{"3", "7", "100"}}, "0", {"0,00"}, {"0,00", "0,00", "0,00", "0,00", "0,00"}},
+      {"VAT 22,5",
+       {{"1", "200"}},
+       "22,5",
+       {"200,00"},
+       {"200,00", "45,00", "245,00", "0,00", "245,00"}},
+      {"discount 100",
+       {{"3", "7", "100"}},
+       "0",
+       {"0,00"},
+       {"0,00", "0,00", "0,00", "0,00", "0,00"}},
       {"a row without quantity and price is passed over but counts its label",
        {{"", "", "5", false, "7,00"}},
        "0",
@@ -101,11 +116,17 @@ TEST(DocumentComputation, RowsAndTotals) {
        {"abc"},
        {"0,00", "0,00", "0,00", "0,00", "0,00"},
        false},
-      {"an unreadable VAT rate", {{"1", "5"}}, "x", {"5,00"}, {"0,00", "0,00", "0,00", "0,00", "0,00"}, false},
+      {"an unreadable VAT rate",
+       {{"1", "5"}},
+       "x",
+       {"5,00"},
+       {"0,00", "0,00", "0,00", "0,00", "0,00"},
+       false},
   };
   for (const Case& c : cases) {
     DocumentTexts d;
-    for (const Row& r : c.rows) d.rows.push_back({r.quantity, r.price, r.discount, r.amount, r.exempt});
+    for (const Row& r : c.rows)
+      d.rows.push_back({r.quantity, r.price, r.discount, r.amount, r.exempt});
     d.vatRate = c.vatRate;
     EXPECT_EQ(ComputeDocument(d), c.computed) << c.what;
     EXPECT_EQ(Amounts(d).join(" | ").toStdString(), c.amounts.join(" | ").toStdString()) << c.what;
@@ -137,13 +158,26 @@ TEST(DocumentComputation, ExitRules) {
     const char* number;
     const char* price;
   } cases[] = {
-      {"", "", ""},          {" ", " ", ""},          {",", "0", "0,00"},
-      {"5", "5", "5,00"},    {"5,", "5", "5,00"},     {",5", "0,5", "0,50"},
-      {"5,1", "5,1", "5,10"}, {"5,10", "5,1", "5,10"}, {"007", "7", "7,00"},
-      {"0,125", "0,125", "0,125"}, {"2,0000", "2", "2,00"}, {"1,2,3", "", "0,00"},
-      {"1.000", "", "0,00"}, {"abc", "", "0,00"},      {"1,23456", "1,2346", "1,2346"},
-      {"1,99999", "2", "2,00"}, {"0,00004", "0", "0,00"}, {"4,123456", "4,1235", "4,1235"},
-      {"022", "22", "22,00"}, {"1234567890", "1234567890", "1234567890,00"},
+      {"", "", ""},
+      {" ", " ", ""},
+      {",", "0", "0,00"},
+      {"5", "5", "5,00"},
+      {"5,", "5", "5,00"},
+      {",5", "0,5", "0,50"},
+      {"5,1", "5,1", "5,10"},
+      {"5,10", "5,1", "5,10"},
+      {"007", "7", "7,00"},
+      {"0,125", "0,125", "0,125"},
+      {"2,0000", "2", "2,00"},
+      {"1,2,3", "", "0,00"},
+      {"1.000", "", "0,00"},
+      {"abc", "", "0,00"},
+      {"1,23456", "1,2346", "1,2346"},
+      {"1,99999", "2", "2,00"},
+      {"0,00004", "0", "0,00"},
+      {"4,123456", "4,1235", "4,1235"},
+      {"022", "22", "22,00"},
+      {"1234567890", "1234567890", "1234567890,00"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NormalizeNumberText(c.typed), c.number) << c.typed;

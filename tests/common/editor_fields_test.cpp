@@ -24,8 +24,10 @@ const EditorField kRows[] = {
 std::vector<std::string> Components(auto span) {
   std::vector<std::string> names;
   for (const auto& item : span) {
-    if constexpr (requires { item.component; }) names.emplace_back(item.component);
-    else names.emplace_back(item.field);
+    if constexpr (requires { item.component; })
+      names.emplace_back(item.component);
+    else
+      names.emplace_back(item.field);
   }
   return names;
 }
@@ -33,8 +35,9 @@ std::vector<std::string> Components(auto span) {
 TEST(EditorFieldsTest, RowsMakeTheCardTheRingAndTheBindingsInTheirOwnOrders) {
   const EditorFields fields(kRows, kLayout);
   // The card: every row with a caption, in row order.
-  EXPECT_EQ(Components(fields.entries()),
-            (std::vector<std::string>{"txtPrezzo2", "txtNome", "txtPrezzo1", "chkAttivo", "txtCalcolo"}));
+  EXPECT_EQ(
+      Components(fields.entries()),
+      (std::vector<std::string>{"txtPrezzo2", "txtNome", "txtPrezzo1", "chkAttivo", "txtCalcolo"}));
   // The ring: no check box and no row kept out of it; the limit is the record field's capacity
   // unless the row sets one (0: none), and a component the record does not hold has none.
   ASSERT_EQ(Components(fields.rules()),
@@ -44,8 +47,9 @@ TEST(EditorFieldsTest, RowsMakeTheCardTheRingAndTheBindingsInTheirOwnOrders) {
   EXPECT_EQ(fields.rules()[1].maxLength, 0);
   EXPECT_EQ(fields.rules()[2].maxLength, 0);
   // The bindings: the record's order, a repeated run field by field.
-  ASSERT_EQ(Components(fields.bindings()),
-            (std::vector<std::string>{"txtNome", "txtPrezzo1", "txtPrezzo2", "chkAttivo", "lblFile01"}));
+  ASSERT_EQ(
+      Components(fields.bindings()),
+      (std::vector<std::string>{"txtNome", "txtPrezzo1", "txtPrezzo2", "chkAttivo", "lblFile01"}));
   EXPECT_EQ(fields.bindings()[2].field, "Prezzo");
   EXPECT_EQ(fields.bindings()[2].repeat, 1);
   ASSERT_EQ(Components(fields.hints()), std::vector<std::string>{"chkAttivo"});
@@ -56,8 +60,9 @@ TEST(EditorFieldsDeathTest, ARecordFieldWithoutAComponentOrAFieldOutsideTheRecor
   EXPECT_DEATH(EditorFields(missing, kLayout), "No component for Prezzo");
   const EditorField unknown[] = {{"txtNome", "Cognome"}};
   EXPECT_DEATH(EditorFields(unknown, kLayout), "No record field for Cognome");
-  const EditorField twice[] = {{"txtNome", "Nome"}, {"txtNome2", "Nome"}, {"a", "Prezzo"},
-                               {"b", "Prezzo", {}, {}, nullptr, 1}, {"c", "Attivo"}, {"d", "File01"}};
+  const EditorField twice[] = {{"txtNome", "Nome"}, {"txtNome2", "Nome"},
+                               {"a", "Prezzo"},     {"b", "Prezzo", {}, {}, nullptr, 1},
+                               {"c", "Attivo"},     {"d", "File01"}};
   EXPECT_DEATH(EditorFields(twice, kLayout), "Two components for Nome");
 }
 

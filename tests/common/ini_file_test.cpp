@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "support/files.h"
-#include "support/unprivileged.h"
 #include "support/print.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -46,7 +46,11 @@ TEST_F(IniFileTest, ReadsCaseInsensitiveNamesAndLiteralValues) {
       "Citato=\"x\"\n"
       "Euro=\x80\xE8\n");
   IniFile ini(path());
-  const struct { const char* section; const char* key; QString value; } cases[] = {
+  const struct {
+    const char* section;
+    const char* key;
+    QString value;
+  } cases[] = {
       {"Accesso", "Valore", "62489A"},
       {"ACCESSO", "valore", "62489A"},
       {"accesso", "PERCORSO", "C:\\Dati\\;x,y;z"},
@@ -55,7 +59,7 @@ TEST_F(IniFileTest, ReadsCaseInsensitiveNamesAndLiteralValues) {
       {"altro", "Valore", "2"},
       {"Altro", "Citato", "\"x\""},
       {"Altro", "Euro", QStringLiteral(u"\u20AC\u00E8")},
-      {"Altro", "Percorso", ""},   // keys belong to their own section
+      {"Altro", "Percorso", ""},  // keys belong to their own section
       {"", "Fuori", ""},
       {"Accesso", "; a comment", ""},
   };

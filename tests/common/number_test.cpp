@@ -10,29 +10,28 @@
 namespace {
 
 TEST(Number, RoundDecimalsHalfUpInExtendedPrecision) {
-  const struct { double x; int n; double out; } cases[] = {
-      {-5, 4, -5},
-      {(long double)1.2345 * -3, 2, -3.70},
+  const struct {
+    double x;
+    int n;
+    double out;
+  } cases[] = {
+      {-5, 4, -5},          {(long double)1.2345 * -3, 2, -3.70},
       {2.675, 2, 2.67},  // the double is just below 2.675
-      {1.525, 2, 1.52},
-      {0.125, 2, 0.13},
-      {-0.125, 2, -0.12},
-      {-1.23456, 4, -1.2346},
-      {-3, 0, -3},
-      {2.5, 0, 3},
-      {-2.5, 0, -2},
-      {2.5, -2, 3},  // no decimals for n <= 0
-      {7.12346, 4, 7.1235},
-      {12.99999, 4, 13},
-      {0.00004, 4, 0},
-      {9999999999, 4, 9999999999},
+      {1.525, 2, 1.52},     {0.125, 2, 0.13},
+      {-0.125, 2, -0.12},   {-1.23456, 4, -1.2346},
+      {-3, 0, -3},          {2.5, 0, 3},
+      {-2.5, 0, -2},        {2.5, -2, 3},  // no decimals for n <= 0
+      {7.12346, 4, 7.1235}, {12.99999, 4, 13},
+      {0.00004, 4, 0},      {9999999999, 4, 9999999999},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(RoundDecimals(c.x, c.n), c.out) << c.x << " to " << c.n;
+  for (const auto& c : cases) EXPECT_EQ(RoundDecimals(c.x, c.n), c.out) << c.x << " to " << c.n;
 }
 
 TEST(Number, ValueText) {
-  const struct { double value; const char* text; } cases[] = {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
       {0, "0"},
       {-0.0, "0"},
       {7.5, "7,5"},
@@ -61,16 +60,39 @@ TEST(Number, ValueText) {
 }
 
 TEST(Number, ReadNumber) {
-  const struct { const char* text; std::optional<double> value; } cases[] = {
-      {"12", 12},          {"12,5", 12.5},   {"  -3,25  ", -3.25}, {"+4", 4},
-      {",5", 0.5},         {"3,", 3},        {",", 0},             {"-,", 0},
-      {"0012,30", 12.3},   {"1E3", 1000},    {"1,5e-2", 0.015},    {"2E+2", 200},
-      {",5E1", 5},         {"1,5E16", 1.5e16},
-      {"", std::nullopt},  {"   ", std::nullopt},  {"-", std::nullopt},
-      {"1.5", std::nullopt},     {"1.000,5", std::nullopt}, {"1,2,3", std::nullopt},
-      {"12a", std::nullopt},     {"E5", std::nullopt},      {"1E", std::nullopt},
-      {"1E+", std::nullopt},     {"- 1", std::nullopt},     {"1 2", std::nullopt},
-      {"--1", std::nullopt},     {"0x10", std::nullopt},    {"inf", std::nullopt},
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"12", 12},
+      {"12,5", 12.5},
+      {"  -3,25  ", -3.25},
+      {"+4", 4},
+      {",5", 0.5},
+      {"3,", 3},
+      {",", 0},
+      {"-,", 0},
+      {"0012,30", 12.3},
+      {"1E3", 1000},
+      {"1,5e-2", 0.015},
+      {"2E+2", 200},
+      {",5E1", 5},
+      {"1,5E16", 1.5e16},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"-", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1.000,5", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"12a", std::nullopt},
+      {"E5", std::nullopt},
+      {"1E", std::nullopt},
+      {"1E+", std::nullopt},
+      {"- 1", std::nullopt},
+      {"1 2", std::nullopt},
+      {"--1", std::nullopt},
+      {"0x10", std::nullopt},
+      {"inf", std::nullopt},
       {"1E999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
@@ -91,32 +113,29 @@ TEST(Number, ValueTextReadsBack) {
 }
 
 TEST(Number, FormatAmountText) {
-  const struct { const char* in; const char* out; } cases[] = {
-      {"", "0,00"},      {"45", "45,00"},   {"45,5", "45,50"}, {",5", "0,50"},
-      {"12,", "12,00"},  {",", "0,00"},     {"18,9", "18,90"}, {"1,2346", "1,2346"},
-      {"3,00", "3,00"},  {"-5", "-5,00"},
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"", "0,00"},  {"45", "45,00"},   {"45,5", "45,50"},    {",5", "0,50"},   {"12,", "12,00"},
+      {",", "0,00"}, {"18,9", "18,90"}, {"1,2346", "1,2346"}, {"3,00", "3,00"}, {"-5", "-5,00"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatAmountText(c.in), c.out) << '"' << c.in << '"';
 }
 
 TEST(Number, AmountFieldExit) {
-  const struct { const char* typed; const char* shown; } cases[] = {
-      {"", "0,00"},
-      {"   ", "0,00"},
-      {"12", "12,00"},
-      {"12,5", "12,50"},
-      {"0012,30", "12,30"},
-      {"1,23456", "1,2346"},
-      {"2,99999", "3,00"},
-      {"0,00004", "0,00"},
-      {"1,2,3", "0,00"},
-      {"9999999999", "9999999999,00"},
-      {"7,12346", "7,1235"},
-      {"12,99999", "13,00"},
-      {",", "0,00"},
-      {"3,", "3,00"},
-      {"-5", "-5,00"},
-      {"abc", "0,00"},
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"", "0,00"},          {"   ", "0,00"},
+      {"12", "12,00"},       {"12,5", "12,50"},
+      {"0012,30", "12,30"},  {"1,23456", "1,2346"},
+      {"2,99999", "3,00"},   {"0,00004", "0,00"},
+      {"1,2,3", "0,00"},     {"9999999999", "9999999999,00"},
+      {"7,12346", "7,1235"}, {"12,99999", "13,00"},
+      {",", "0,00"},         {"3,", "3,00"},
+      {"-5", "-5,00"},       {"abc", "0,00"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(NormalizeAmountText(c.typed), c.shown) << '"' << c.typed << '"';

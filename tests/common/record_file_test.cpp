@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "support/files.h"
-#include "support/unprivileged.h"
 #include "support/print.h"
+#include "support/unprivileged.h"
 
 namespace {
 

@@ -19,23 +19,47 @@ QByteArray Stored(int capacity, const QString& text, char filler = 'x') {
 }
 
 TEST(FixedText, StoredBytes) {
-  const struct { int capacity; QString text; QByteArray bytes; } cases[] = {
-      {5, "abcde", QByteArray("\x05" "abcde")},             // exactly N is kept whole
-      {5, "abcdefgh", QByteArray("\x05" "abcde")},          // longer is cut
-      {5, "  ab \t", QByteArray("\x02" "ab\0\0\0", 6)},     // blanks never stored, rest zeroed
+  const struct {
+    int capacity;
+    QString text;
+    QByteArray bytes;
+  } cases[] = {
+      {5, "abcde",
+       QByteArray("\x05"
+                  "abcde")},  // exactly N is kept whole
+      {5, "abcdefgh",
+       QByteArray("\x05"
+                  "abcde")},  // longer is cut
+      {5, "  ab \t",
+       QByteArray("\x02"
+                  "ab\0\0\0",
+                  6)},  // blanks never stored, rest zeroed
       {5, "", QByteArray(6, '\0')},
       {5, QStringLiteral(u"\u20ACè"), QByteArray("\x02\x80\xE8\0\0\0", 6)},
       {2, QStringLiteral(u"S\u00EC"), QByteArray("\x02\x53\xEC")},
-      {3, QStringLiteral(u"a\u0100b"), QByteArray("\x03" "a?b")},
+      {3, QStringLiteral(u"a\u0100b"),
+       QByteArray("\x03"
+                  "a?b")},
   };
-  for (const auto& c : cases) EXPECT_EQ(Stored(c.capacity, c.text), c.bytes) << c.text.toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(Stored(c.capacity, c.text), c.bytes) << c.text.toStdString();
 }
 
 TEST(FixedText, Load) {
-  const struct { QByteArray field; int capacity; QString text; } cases[] = {
-      {QByteArray("\x03" "abcxx"), 5, "abc"},           // bytes after the length are not read
-      {QByteArray("\x05" " ab  "), 5, "ab"},            // another program's blanks are trimmed
-      {QByteArray("\xFF" "abcde"), 5, "abcde"},         // a length beyond the field reads as N
+  const struct {
+    QByteArray field;
+    int capacity;
+    QString text;
+  } cases[] = {
+      {QByteArray("\x03"
+                  "abcxx"),
+       5, "abc"},  // bytes after the length are not read
+      {QByteArray("\x05"
+                  " ab  "),
+       5, "ab"},  // another program's blanks are trimmed
+      {QByteArray("\xFF"
+                  "abcde"),
+       5, "abcde"},  // a length beyond the field reads as N
       {QByteArray(6, '\0'), 5, ""},
       {QByteArray("\x02\x80\x9D"), 2, QStringLiteral(u"\u20AC\u009D")},
   };
@@ -63,7 +87,9 @@ TEST(RecordBuffer, FieldsByIndexAndName) {
   EXPECT_EQ(record.text("Flag"), QStringLiteral(u"S\u00EC"));
   EXPECT_EQ(record.bytes(), QByteArray("\x05Mario\x02S\xEC\x01x\0\0", 13));
   record.setText("Nome", "Al");  // a shorter value leaves no tail of the longer one
-  EXPECT_EQ(record.bytes().left(6), QByteArray("\x02" "Al\0\0\0", 6));
+  EXPECT_EQ(record.bytes().left(6), QByteArray("\x02"
+                                               "Al\0\0\0",
+                                               6));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The rich-text writer: fixed pieces as they stand, values escaped, characters outside the
 // Western code page as Unicode control words, and the document written whole.
+#include "common/rtf_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <cerrno>
 
-#include "common/rtf_writer.h"
 #include "common/whole_file.h"
 #include "support/files.h"
 

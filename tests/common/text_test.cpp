@@ -7,12 +7,15 @@
 namespace {
 
 TEST(Text, TrimRemovesCodesUpTo32AtBothEnds) {
-  const struct { QString in, out; } cases[] = {
+  const struct {
+    QString in, out;
+  } cases[] = {
       {"", ""},
       {"   ", ""},
       {QStringLiteral(u"\u0000\t\r\n abc \u0001\u001F"), "abc"},
       {" a b ", "a b"},
-      {QStringLiteral(u"\u00A0x\u00A0"), QStringLiteral(u"\u00A0x\u00A0")},  // no-break space is kept
+      {QStringLiteral(u"\u00A0x\u00A0"),
+       QStringLiteral(u"\u00A0x\u00A0")},  // no-break space is kept
       {"!x!", "!x!"},
   };
   for (const auto& c : cases) EXPECT_EQ(Trim(c.in), c.out) << c.in.toStdString();
@@ -44,20 +47,22 @@ TEST(Text, TakeLeftRightMid) {
 TEST(Text, IsAllDigits) {
   EXPECT_TRUE(IsAllDigits(""));
   EXPECT_TRUE(IsAllDigits("0123456789"));
-  for (const char* bad : {" 1", "1 ", "-1", "1,5", "1a", "+2"}) EXPECT_FALSE(IsAllDigits(bad)) << bad;
+  for (const char* bad : {" 1", "1 ", "-1", "1,5", "1a", "+2"})
+    EXPECT_FALSE(IsAllDigits(bad)) << bad;
   EXPECT_FALSE(IsAllDigits(QStringLiteral(u"\u0661")));  // Arabic-Indic one
 }
 
 TEST(Text, IsValidDateAcceptsRealDatesOnly) {
-  const struct { const char* text; bool valid; } cases[] = {
-      {"01/01/2024", true},   {"31/12/1999", true},   {"29/02/2024", true},
-      {"29/02/2000", true},   {"1/2/2024", true},     {"31/01/2024", true},
-      {"29/02/2023", false},  {"29/02/1900", false},  {"31/04/2024", false},
-      {"31/06/2024", false},  {"00/01/2024", false},  {"01/00/2024", false},
-      {"01/13/2024", false},  {"32/01/2024", false},  {"", false},
-      {" 01/01/2024", false}, {"01/01/2024 ", false}, {"01-01-2024", false},
-      {"01.01.2024", false},  {"01/01/24", false},    {"01/01/02024", false},
-      {"001/01/2024", false}, {"01//2024", false},    {"01/01/", false},
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {
+      {"01/01/2024", true},   {"31/12/1999", true},   {"29/02/2024", true},  {"29/02/2000", true},
+      {"1/2/2024", true},     {"31/01/2024", true},   {"29/02/2023", false}, {"29/02/1900", false},
+      {"31/04/2024", false},  {"31/06/2024", false},  {"00/01/2024", false}, {"01/00/2024", false},
+      {"01/13/2024", false},  {"32/01/2024", false},  {"", false},           {" 01/01/2024", false},
+      {"01/01/2024 ", false}, {"01-01-2024", false},  {"01.01.2024", false}, {"01/01/24", false},
+      {"01/01/02024", false}, {"001/01/2024", false}, {"01//2024", false},   {"01/01/", false},
       {"aa/bb/cccc", false},  {"01/01/2024x", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsValidDate(c.text), c.valid) << c.text;

@@ -21,8 +21,8 @@ class WholeFileTest : public ::testing::Test {
   QString file(const QString& name) const { return dir.filePath(name); }
   // Nothing but the named files: no temporary file stays behind.
   QStringList entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
   QTemporaryDir dir;
 };
@@ -58,10 +58,10 @@ TEST_F(WholeFileTest, AWriteThatFailsAnywhereLeavesTheOldFileAndNoTrace) {
     qint64 size;
   };
   const Case cases[] = {
-      {0, ENOSPC, 40},            // a small file fails only when its buffer goes out
+      {0, ENOSPC, 40},  // a small file fails only when its buffer goes out
       {0, EIO, 40},
       {10, ENOSPC, 40},
-      {70000, ENOSPC, 200000},    // part-way through a large one
+      {70000, ENOSPC, 200000},   // part-way through a large one
       {199999, EDQUOT, 200000},  // on its very last byte
   };
   for (const Case& c : cases) {
@@ -102,23 +102,27 @@ TEST_F(WholeFileTest, AFolderInThePlaceOrAReadOnlyFileIsLeftAlone) {
 
 TEST_F(WholeFileTest, OnARealFullDiskTheOldFileStaysAndFreedSpaceLetsTheNextWriteThrough) {
   QString failure;
-  const SmallDiskResult result = RunOnSmallDisk(dir.path(), 256, [&](QString& failure) {
-    const QByteArray old = "[Accesso]\r\nValore=62\r\n";
-    if (!WriteFileBytes(file("unins000.dll"), old) || !FillDisk(dir.path()))
-      return void(failure = "could not prepare the full disk");
-    for (qint64 size : {qint64(20), qint64(100 * 1024)}) {
-      if (ReplaceFileContents(file("unins000.dll"), QByteArray(size, 'n'), nullptr))
-        failure += QStringLiteral("a write of %1 bytes reported success on a full disk; ").arg(size);
-      if (ReadFileBytes(file("unins000.dll")) != old)
-        failure += QStringLiteral("the old file changed after %1 bytes; ").arg(size);
-    }
-    QFile::remove(file("zz-riempitivo"));
-    if (!ReplaceFileContents(file("unins000.dll"), "libero", nullptr) ||
-        ReadFileBytes(file("unins000.dll")) != "libero")
-      failure += "the write after freeing space failed; ";
-    if (entries() != QStringList{"unins000.dll"})
-      failure += "left behind: " + entries().join(' ');
-  }, &failure);
+  const SmallDiskResult result = RunOnSmallDisk(
+      dir.path(), 256,
+      [&](QString& failure) {
+        const QByteArray old = "[Accesso]\r\nValore=62\r\n";
+        if (!WriteFileBytes(file("unins000.dll"), old) || !FillDisk(dir.path()))
+          return void(failure = "could not prepare the full disk");
+        for (qint64 size : {qint64(20), qint64(100 * 1024)}) {
+          if (ReplaceFileContents(file("unins000.dll"), QByteArray(size, 'n'), nullptr))
+            failure +=
+                QStringLiteral("a write of %1 bytes reported success on a full disk; ").arg(size);
+          if (ReadFileBytes(file("unins000.dll")) != old)
+            failure += QStringLiteral("the old file changed after %1 bytes; ").arg(size);
+        }
+        QFile::remove(file("zz-riempitivo"));
+        if (!ReplaceFileContents(file("unins000.dll"), "libero", nullptr) ||
+            ReadFileBytes(file("unins000.dll")) != "libero")
+          failure += "the write after freeing space failed; ";
+        if (entries() != QStringList{"unins000.dll"})
+          failure += "left behind: " + entries().join(' ');
+      },
+      &failure);
   if (result == SmallDiskResult::Unavailable) GTEST_SKIP() << "this machine cannot mount a tmpfs";
   EXPECT_EQ(result, SmallDiskResult::Passed) << failure.toStdString();
 }

@@ -10,13 +10,13 @@
 #include <cerrno>
 
 #include "common/crypt.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 #include "common/ui/windows.h"
 #include "common/whole_file.h"
 #include "customers/customer_card.h"
 #include "customers/frm_exp_clienti.h"
 #include "shell/frm_cambia_password.h"
 #include "shell/frm_password.h"
-#include "common/ui/dialogs/shared_dialogs.h"
 #include "support/export_sheet.h"
 #include "support/files.h"
 #include "support/small_disk.h"
@@ -57,7 +57,8 @@ class WholeFileWindowsTest : public WindowSetTest {
 
   std::vector<Writer> writers() {
     std::vector<Writer> all;
-    all.push_back({"password", "unins000.dll",
+    all.push_back({"password",
+                   "unins000.dll",
                    "[Accesso]\r\nValore=" + Crypt::Encrypt("NOLEGGIO").toLatin1() + "\r\n",
                    [this] {
                      auto* login = window<TfrmPassword>("frmPassword");
@@ -72,7 +73,8 @@ class WholeFileWindowsTest : public WindowSetTest {
                    {{BoxKind::Plain,
                      "Attenzione: si è verificato un errore durante la procedura di modifica "
                      "della password. Si consiglia di reinstallare il software."}}});
-    all.push_back({"settings", "Movira.ini",
+    all.push_back({"settings",
+                   "Movira.ini",
                    "[Ditta Emittente]\r\nDitta=Rossi Noleggi\r\n[Numerazione Preventivi]\r\n"
                    "Inizio=100\r\n",
                    [this] {
@@ -84,29 +86,37 @@ class WholeFileWindowsTest : public WindowSetTest {
                    },
                    {{BoxKind::Error,
                      "Attenzione: non è stato possibile salvare l'inizio della numerazione nel "
-                     "file delle impostazioni." + kSaveAdvice}}});
-    all.push_back({"PDF", "Cliente.pdf", "%PDF-1.3 un documento precedente",
-                   [] { ExportCustomerCardPdf(); },
-                   {{BoxKind::Error,
-                     "Attenzione: non è stato possibile creare il file PDF.\r\n\r\nMotivo: ",
-                     true}}});
-    all.push_back({"spreadsheet", "Clienti.xls", "<html>un foglio precedente</html>",
+                     "file delle impostazioni." +
+                         kSaveAdvice}}});
+    all.push_back(
+        {"PDF",
+         "Cliente.pdf",
+         "%PDF-1.3 un documento precedente",
+         [] { ExportCustomerCardPdf(); },
+         {{BoxKind::Error,
+           "Attenzione: non è stato possibile creare il file PDF.\r\n\r\nMotivo: ", true}}});
+    all.push_back({"spreadsheet",
+                   "Clienti.xls",
+                   "<html>un foglio precedente</html>",
                    [this] {
                      RunExportWindow<TfrmExpClienti>(
                          desktop, [](TfrmExpClienti& w) { w.cmdEsportaClick(); });
                    },
-                   {{BoxKind::Confirm, kExportQuestion},
-                    {BoxKind::Plain, kExportAccessError}}});
-    all.push_back({"logo", "Logo.bmp", "BM un logo precedente",
-                   [this] {
-                     pressWhileShown("btnApplica");
-                     OpenLogo(nullptr);
-                   },
-                   {{BoxKind::Error,
-                     "Attenzione: non è stato possibile salvare il logo della Ditta." +
-                         kSaveAdvice}}});
+                   {{BoxKind::Confirm, kExportQuestion}, {BoxKind::Plain, kExportAccessError}}});
     all.push_back(
-        {"attachment", "Documenti_Allegati/patente.pdf", "allegato precedente",
+        {"logo",
+         "Logo.bmp",
+         "BM un logo precedente",
+         [this] {
+           pressWhileShown("btnApplica");
+           OpenLogo(nullptr);
+         },
+         {{BoxKind::Error,
+           "Attenzione: non è stato possibile salvare il logo della Ditta." + kSaveAdvice}}});
+    all.push_back(
+        {"attachment",
+         "Documenti_Allegati/patente.pdf",
+         "allegato precedente",
          [this] {
            const QString chosen = outside.filePath("patente.pdf");
            WriteFileBytes(chosen, QByteArray(64 * 1024, 'p'));
@@ -120,7 +130,8 @@ class WholeFileWindowsTest : public WindowSetTest {
            "nome.\r\n\r\nSi vuole sovrascrivere il file esistente?"},
           {BoxKind::Warning,
            "Attenzione: non è stato possibile copiare il file nella cartella dei documenti "
-           "allegati." + kSaveAdvice}}});
+           "allegati." +
+               kSaveAdvice}}});
     return all;
   }
 
@@ -142,8 +153,9 @@ class WholeFileWindowsTest : public WindowSetTest {
     bool same = desktop.messages.size() == qsizetype(w.shown.size());
     for (std::size_t i = 0; same && i < w.shown.size(); ++i) {
       const RecordedMessage& m = desktop.messages[qsizetype(i)];
-      same = m.kind == w.shown[i].kind &&
-             (w.shown[i].prefixOnly ? m.text.startsWith(w.shown[i].text) : m.text == w.shown[i].text);
+      same =
+          m.kind == w.shown[i].kind &&
+          (w.shown[i].prefixOnly ? m.text.startsWith(w.shown[i].text) : m.text == w.shown[i].text);
     }
     if (!same) {
       failure += "messages:";
@@ -164,8 +176,8 @@ TEST_F(WholeFileWindowsTest, AWriteFailingPartWayKeepsTheOldFileAndShowsTheWindo
         return true;
       });
       SetWholeFileFaultForTests(-1, 0);
-      EXPECT_TRUE(failure.isEmpty()) << w.name << " after " << sentBeforeFailure << " bytes: "
-                                     << failure.toStdString();
+      EXPECT_TRUE(failure.isEmpty())
+          << w.name << " after " << sentBeforeFailure << " bytes: " << failure.toStdString();
     }
   }
 }
@@ -173,13 +185,16 @@ TEST_F(WholeFileWindowsTest, AWriteFailingPartWayKeepsTheOldFileAndShowsTheWindo
 TEST_F(WholeFileWindowsTest, OnARealFullDiskTheOldFilesStayAndTheErrorsAreShown) {
   const QString programFolder = QDir(folder.path()).absolutePath();
   QString failure;
-  const SmallDiskResult result = RunOnSmallDisk(programFolder, 1024, [&](QString& found) {
-    for (const Writer& w : writers()) {
-      QFile::remove(programFolder + "/zz-riempitivo");
-      const QString one = check(w, [&] { return FillDisk(programFolder); });
-      if (!one.isEmpty()) found += QString::fromUtf8(w.name) + ": " + one + "\n";
-    }
-  }, &failure);
+  const SmallDiskResult result = RunOnSmallDisk(
+      programFolder, 1024,
+      [&](QString& found) {
+        for (const Writer& w : writers()) {
+          QFile::remove(programFolder + "/zz-riempitivo");
+          const QString one = check(w, [&] { return FillDisk(programFolder); });
+          if (!one.isEmpty()) found += QString::fromUtf8(w.name) + ": " + one + "\n";
+        }
+      },
+      &failure);
   if (result == SmallDiskResult::Unavailable) GTEST_SKIP() << "this machine cannot mount a tmpfs";
   EXPECT_EQ(result, SmallDiskResult::Passed) << failure.toStdString();
 }

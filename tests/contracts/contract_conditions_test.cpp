@@ -17,8 +17,9 @@ TEST(ContractConditions, TheSixteenArticlesStandInOrderWithBlanksForTheValues) {
   EXPECT_EQ(articles[0].title, "Art. 1 - Limiti e modalità di utilizzo del veicolo.");
   EXPECT_EQ(articles[15].title, "Art. 16 - Foro di competenza.");
   EXPECT_TRUE(articles[0].text.contains("Conducente Supplementare, Sig. <txtConducente>, purché"));
-  EXPECT_TRUE(articles[7].text.startsWith("Per il noleggio del veicolo il Cliente è obbligato a "
-                                          "depositare la somma di euro <txtCauzione> che verrà"));
+  EXPECT_TRUE(
+      articles[7].text.startsWith("Per il noleggio del veicolo il Cliente è obbligato a "
+                                  "depositare la somma di euro <txtCauzione> che verrà"));
   EXPECT_TRUE(articles[15].text.endsWith("Tribunale del Foro di <txtForo>."));
   for (const ContractArticle& article : articles) {
     EXPECT_FALSE(article.title.contains('\\')) << article.title.toStdString();

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kHeaderFields[] = {"txtDitta", "txtLuogo", "txtSedeRit", "txtSedeRic",
+const char* const kHeaderFields[] = {"txtDitta", "txtLuogo",         "txtSedeRit", "txtSedeRic",
                                      "txtForo",  "txtAssicurazioni", "txtPrivacy"};
 
 class ContractEditorTest : public ContractWindowTest {
@@ -32,16 +32,16 @@ struct Numbering {
   const char* settingsLine;  // in [Numerazione Contratti NSC]
   int stored;                // contracts already in the year's file
   const char* number;
-  const char* start;         // lblInizio afterwards
+  const char* start;  // lblInizio afterwards
 };
 
 TEST_F(ContractEditorTest, NewProposesTheStartPlusTheContractsOfTheYear) {
   const Numbering cases[] = {
-      {"", 0, "1", "1"},                // a brand-new year, no start written
+      {"", 0, "1", "1"},  // a brand-new year, no start written
       {"Inizio=1", 12, "13", "1"},
       {"Inizio=100", 0, "100", "100"},
-      {"Inizio= 7 ", 2, "9", "7"},      // blanks around a number
-      {"Inizio=abc", 3, "4", "1"},      // only reachable by hand: read as no start
+      {"Inizio= 7 ", 2, "9", "7"},  // blanks around a number
+      {"Inizio=abc", 3, "4", "1"},  // only reachable by hand: read as no start
       {"Inizio=12,5", 0, "1", "1"},
   };
   for (const Numbering& c : cases) {
@@ -71,8 +71,8 @@ TEST_F(ContractEditorTest, NewPresetsDatesAndTimeAndKeepsOnlyTheHeader) {
   EXPECT_EQ(text("txtData"), "05/03/2024");
   EXPECT_EQ(text("txtDataInizio"), "05/03/2024");
   EXPECT_EQ(text("txtOraInizio"), "09:07");
-  for (const char* name : {"txtCliente", "txtTarga", "txtNote", "txtTotGiorni", "txtDataFine",
-                           "txtVeicolo"})
+  for (const char* name :
+       {"txtCliente", "txtTarga", "txtNote", "txtTotGiorni", "txtDataFine", "txtVeicolo"})
     EXPECT_EQ(text(name), "") << name;
   for (const char* name : {"txtImporto", "txtTotale", "txtCauzione"}) EXPECT_EQ(text(name), "0,00");
   EXPECT_FALSE(checkBox("chkDaSaldare")->isChecked());
@@ -169,7 +169,8 @@ TEST_F(ContractEditorTest, SaveAppliesTheExitRuleOfTheFocusedAmountFirst) {
   type("1,2,3");
   click("cmdSalva");
   EXPECT_EQ(text("txtImporto"), "0,00");
-  EXPECT_EQ(record(0).mid(2157, 5), QByteArray("\x04" "0,00"));
+  EXPECT_EQ(record(0).mid(2157, 5), QByteArray("\x04"
+                                               "0,00"));
 }
 
 TEST_F(ContractEditorTest, SaveFailureShowsAWarningAndKeepsTheCard) {
@@ -192,7 +193,7 @@ TEST_F(ContractEditorTest, NavigationWalksTheYearAndLoadsEveryField) {
     const char* position;
     const char* customer;
   } steps[] = {
-      {"cmdAvanti", "1", "Uno"},   {"cmdAvanti", "2", "Due"},  {"cmdUltimo", "3", "Tre"},
+      {"cmdAvanti", "1", "Uno"},   {"cmdAvanti", "2", "Due"},   {"cmdUltimo", "3", "Tre"},
       {"cmdAvanti", "3", "Tre"},   {"cmdIndietro", "2", "Due"}, {"cmdPrimo", "1", "Uno"},
       {"cmdIndietro", "1", "Uno"},
   };
@@ -267,7 +268,8 @@ TEST_F(ContractEditorTest, ComboFieldsStoreTypedTextOutsideTheirLists) {
   set("txtCapRes", "AB12");
   click("cmdSalva");
   EXPECT_EQ(record(0).mid(1240, 9), QByteArray("\x08Idrogeno"));
-  EXPECT_EQ(record(0).mid(482, 5), QByteArray("\x04" "AB12"));
+  EXPECT_EQ(record(0).mid(482, 5), QByteArray("\x04"
+                                              "AB12"));
 }
 
 }  // namespace

@@ -12,18 +12,30 @@
 namespace {
 
 const SheetHeaderCell kHeader[] = {
-    {"Contratto n.", "160"},        {"Data stipula", "120"},
-    {"Cognome e nome cliente", "250"}, {"Via e numero civico", "250"},
-    {"Comune di residenza", "250"}, {"Codice fiscale", "150"},
-    {"Telefono", "200"},            {"Conducente supplementare", "250"},
-    {"Tipologia tariffa", "250"},   {"Criterio conteggio", "300"},
-    {"Calcolo eccedenza", "300"},   {"Imp. totale", "180"},
-    {"Marca e modello veicolo", "250"}, {"Targa", "150"},
-    {"Inizio noleggio", "280"},     {"Sede ritiro", "250"},
-    {"Fine noleggio", "280"},       {"Sede riconsegna", "250"},
-    {"Tot. giorni", "150"},         {"Livello carburante", "150"},
-    {"Km partenza", "150"},         {"Km rientro", "150"},
-    {"Imp. cauzione", "150"},       {"Difetti veicolo al rientro", "300"},
+    {"Contratto n.", "160"},
+    {"Data stipula", "120"},
+    {"Cognome e nome cliente", "250"},
+    {"Via e numero civico", "250"},
+    {"Comune di residenza", "250"},
+    {"Codice fiscale", "150"},
+    {"Telefono", "200"},
+    {"Conducente supplementare", "250"},
+    {"Tipologia tariffa", "250"},
+    {"Criterio conteggio", "300"},
+    {"Calcolo eccedenza", "300"},
+    {"Imp. totale", "180"},
+    {"Marca e modello veicolo", "250"},
+    {"Targa", "150"},
+    {"Inizio noleggio", "280"},
+    {"Sede ritiro", "250"},
+    {"Fine noleggio", "280"},
+    {"Sede riconsegna", "250"},
+    {"Tot. giorni", "150"},
+    {"Livello carburante", "150"},
+    {"Km partenza", "150"},
+    {"Km rientro", "150"},
+    {"Imp. cauzione", "150"},
+    {"Difetti veicolo al rientro", "300"},
     {"Note", "300"},
 };
 
@@ -49,10 +61,14 @@ class ContractExportTest : public ContractWindowTest {
 };
 
 TEST_F(ContractExportTest, GridHoldsEveryContractInFileOrderWithJoinedCells) {
-  appendContracts({Contract({{"NumContratto", "13"}, {"Data", "05/03/2024"},
-                             {"Cliente", "Rossi Mario"}, {"ComuneRes", "Roma"},
-                             {"DataInizio", "05/03/2024"}, {"OraInizio", "09:00"},
-                             {"DataFine", "07/03/2024"}, {"Totale", "120,00"}}),
+  appendContracts({Contract({{"NumContratto", "13"},
+                             {"Data", "05/03/2024"},
+                             {"Cliente", "Rossi Mario"},
+                             {"ComuneRes", "Roma"},
+                             {"DataInizio", "05/03/2024"},
+                             {"OraInizio", "09:00"},
+                             {"DataFine", "07/03/2024"},
+                             {"Totale", "120,00"}}),
                    Contract({{"NumContratto", "2"}, {"ComuneRes", "Milano"}, {"ProvRes", "MI"}}),
                    Contract({{"NumContratto", "3"}})});
   QList<QStringList> rows;
@@ -74,17 +90,23 @@ TEST_F(ContractExportTest, GridHoldsEveryContractInFileOrderWithJoinedCells) {
 }
 
 TEST_F(ContractExportTest, FileHasItsOwnHeaderRowAndOneRowPerContract) {
-  appendContracts({Contract({{"NumContratto", "13"}, {"Data", "05/03/2024"},
-                             {"Cliente", "Rossi & <Figli>"}, {"ComuneRes", "Roma"},
-                             {"DataInizio", "05/03/2024"}, {"OraInizio", "09:00"},
-                             {"Totale", "120,00"}, {"Note", "cliente \"storico\""}})});
+  appendContracts({Contract({{"NumContratto", "13"},
+                             {"Data", "05/03/2024"},
+                             {"Cliente", "Rossi & <Figli>"},
+                             {"ComuneRes", "Roma"},
+                             {"DataInizio", "05/03/2024"},
+                             {"OraInizio", "09:00"},
+                             {"Totale", "120,00"},
+                             {"Note", "cliente \"storico\""}})});
   exportNow();
-  EXPECT_EQ(file(),
-            ExpectedSheet("Riepilogo Contratti NSC", kHeader,
-                          {Cells({{1, "13"}, {2, "05/03/2024"}, {3, "Rossi &amp; &lt;Figli&gt;"},
-                                  {5, "Roma"}, {12, "120,00"},
-                                  {15, "Data: 05/03/2024 Ora: 09:00"},
-                                  {25, "cliente &quot;storico&quot;"}})}));
+  EXPECT_EQ(file(), ExpectedSheet("Riepilogo Contratti NSC", kHeader,
+                                  {Cells({{1, "13"},
+                                          {2, "05/03/2024"},
+                                          {3, "Rossi &amp; &lt;Figli&gt;"},
+                                          {5, "Roma"},
+                                          {12, "120,00"},
+                                          {15, "Data: 05/03/2024 Ora: 09:00"},
+                                          {25, "cliente &quot;storico&quot;"}})}));
 }
 
 TEST_F(ContractExportTest, EmptyYearWritesTenEmptyRows) {
@@ -103,8 +125,8 @@ TEST_F(ContractExportTest, HelpHasThreeParagraphsOf724Characters) {
 
 TEST_F(ContractExportTest, LibreOfficeReadsTheFileAsASheet) {
   if (!LibreOfficeInstalled()) GTEST_SKIP() << "LibreOffice is not installed";
-  appendContracts({Contract({{"NumContratto", "00013"}, {"Cliente", "Rossi Mario"},
-                             {"ComuneRes", "Roma"}})});
+  appendContracts(
+      {Contract({{"NumContratto", "00013"}, {"Cliente", "Rossi Mario"}, {"ComuneRes", "Roma"}})});
   exportNow();
   const auto sheet = SheetAsLibreOfficeReadsIt(folder.file("Contratti_NSC.xls"));
   ASSERT_TRUE(sheet.has_value());

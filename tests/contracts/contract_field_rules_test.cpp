@@ -5,16 +5,16 @@
 namespace {
 
 const char* const kRing[] = {
-    "txtDitta",      "txtNumContratto", "txtData",          "txtLuogo",     "txtCliente",
-    "txtSesso",      "txtIndirizzoRes", "txtComuneRes",     "txtProvRes",   "txtCapRes",
+    "txtDitta",      "txtNumContratto", "txtData",          "txtLuogo",      "txtCliente",
+    "txtSesso",      "txtIndirizzoRes", "txtComuneRes",     "txtProvRes",    "txtCapRes",
     "txtCodFisc",    "txtRecapito",     "txtDataNasc",      "txtComuneNasc", "txtProvNasc",
-    "txtTipoPat",    "txtNumPat",       "txtEnteRil",       "txtDataRil",   "txtDataSca",
-    "txtConducente", "txtVeicolo",      "txtMarca",         "txtColore",    "txtAlimentazione",
-    "txtTarga",      "txtPosti",        "txtImpianti",      "txtTariffa",   "txtConteggio",
+    "txtTipoPat",    "txtNumPat",       "txtEnteRil",       "txtDataRil",    "txtDataSca",
+    "txtConducente", "txtVeicolo",      "txtMarca",         "txtColore",     "txtAlimentazione",
+    "txtTarga",      "txtPosti",        "txtImpianti",      "txtTariffa",    "txtConteggio",
     "txtEccedenza",  "txtImporto",      "txtTotale",        "txtDataInizio", "txtOraInizio",
-    "txtSedeRit",    "txtDataFine",     "txtOraFine",       "txtSedeRic",   "txtTotGiorni",
-    "txtLivello",    "txtKmParte",      "txtKmRientro",     "txtCauzione",  "txtDifetti",
-    "txtPagamento",  "txtForo",         "txtAssicurazioni", "txtPrivacy",   "txtNote",
+    "txtSedeRit",    "txtDataFine",     "txtOraFine",       "txtSedeRic",    "txtTotGiorni",
+    "txtLivello",    "txtKmParte",      "txtKmRientro",     "txtCauzione",   "txtDifetti",
+    "txtPagamento",  "txtForo",         "txtAssicurazioni", "txtPrivacy",    "txtNote",
 };
 
 class ContractFieldRulesTest : public ContractWindowTest {};

@@ -9,8 +9,8 @@
 #include "common/text.h"
 #include "common/ui/dialogs/frm_allega_cartella.h"
 #include "common/ui/dialogs/frm_calendario.h"
-#include "contracts/frm_imp_prenotazioni.h"
 #include "contract_window.h"
+#include "contracts/frm_imp_prenotazioni.h"
 #include "customers/customer_record.h"
 #include "customers/frm_trova_clienti.h"
 #include "fleet/frm_trova_flotta.h"
@@ -53,41 +53,63 @@ class ContractImportsTest : public ContractWindowTest {
 
 TEST_F(ContractImportsTest, CustomerPickerWritesSeventeenFields) {
   AppendToArchive(folder.file(kCustomerArchive), kCustomerLayout.size(),
-                  {RecordOf(kCustomerLayout,
-                            {{"Cognome", "Rossi"}, {"Nome", "Mario"}, {"Sesso", "M"},
-                             {"IndirizzoRes", "Via Roma 1"}, {"ComuneRes", "Roma"},
-                             {"ProvRes", "RM"}, {"CapRes", "00100"},
-                             {"CodFisc", "RSSMRA80A01H501U"}, {"Recapito", "06 1234"},
-                             {"DataNasc", "01/01/1980"}, {"ComuneNasc", "Roma"},
-                             {"ProvNasc", "RM"}, {"TipoPat", "B"}, {"NumPat", "U1234"},
-                             {"EnteRil", "MCTC"}, {"DataRil", "02/02/2000"},
-                             {"DataSca", "02/02/2030"}, {"Conducente", "Bianchi Anna"},
-                             {"Note", "non copiare"}, {"Ditta", "non copiare"}})});
+                  {RecordOf(kCustomerLayout, {{"Cognome", "Rossi"},
+                                              {"Nome", "Mario"},
+                                              {"Sesso", "M"},
+                                              {"IndirizzoRes", "Via Roma 1"},
+                                              {"ComuneRes", "Roma"},
+                                              {"ProvRes", "RM"},
+                                              {"CapRes", "00100"},
+                                              {"CodFisc", "RSSMRA80A01H501U"},
+                                              {"Recapito", "06 1234"},
+                                              {"DataNasc", "01/01/1980"},
+                                              {"ComuneNasc", "Roma"},
+                                              {"ProvNasc", "RM"},
+                                              {"TipoPat", "B"},
+                                              {"NumPat", "U1234"},
+                                              {"EnteRil", "MCTC"},
+                                              {"DataRil", "02/02/2000"},
+                                              {"DataSca", "02/02/2030"},
+                                              {"Conducente", "Bianchi Anna"},
+                                              {"Note", "non copiare"},
+                                              {"Ditta", "non copiare"}})});
   click("cmdNuovo");
   set("txtDitta", "Movira Noleggi");
   const auto before = card();
   pickFirst();
   click("impCliente");
   EXPECT_EQ(desktop.modalWindows, QStringList{"frmTrovaClienti"});
-  expectOnly(before, {{"txtCliente", "Rossi Mario"},       {"txtSesso", "M"},
-                      {"txtIndirizzoRes", "Via Roma 1"},   {"txtComuneRes", "Roma"},
-                      {"txtProvRes", "RM"},                {"txtCapRes", "00100"},
-                      {"txtCodFisc", "RSSMRA80A01H501U"},  {"txtRecapito", "06 1234"},
-                      {"txtDataNasc", "01/01/1980"},       {"txtComuneNasc", "Roma"},
-                      {"txtProvNasc", "RM"},               {"txtTipoPat", "B"},
-                      {"txtNumPat", "U1234"},              {"txtEnteRil", "MCTC"},
-                      {"txtDataRil", "02/02/2000"},        {"txtDataSca", "02/02/2030"},
+  expectOnly(before, {{"txtCliente", "Rossi Mario"},
+                      {"txtSesso", "M"},
+                      {"txtIndirizzoRes", "Via Roma 1"},
+                      {"txtComuneRes", "Roma"},
+                      {"txtProvRes", "RM"},
+                      {"txtCapRes", "00100"},
+                      {"txtCodFisc", "RSSMRA80A01H501U"},
+                      {"txtRecapito", "06 1234"},
+                      {"txtDataNasc", "01/01/1980"},
+                      {"txtComuneNasc", "Roma"},
+                      {"txtProvNasc", "RM"},
+                      {"txtTipoPat", "B"},
+                      {"txtNumPat", "U1234"},
+                      {"txtEnteRil", "MCTC"},
+                      {"txtDataRil", "02/02/2000"},
+                      {"txtDataSca", "02/02/2030"},
                       {"txtConducente", "Bianchi Anna"}});
   EXPECT_EQ(archive(), QByteArray());  // an import saves nothing
 }
 
 TEST_F(ContractImportsTest, VehiclePickerWritesSevenFieldsWithMakeAndModelTogether) {
   AppendToArchive(folder.file(kVehicleArchive), TAutomezzoRecord.size(),
-                  {RecordOf(TAutomezzoRecord,
-                            {{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Modello", "Panda"},
-                             {"Colore", "Rosso"}, {"Alimentazione", "Benzina"},
-                             {"Targa", "AB123CD"}, {"Impianti", "Clima"}, {"Posti", "5"},
-                             {"Note", "non copiare"}})});
+                  {RecordOf(TAutomezzoRecord, {{"Veicolo", "Autovettura"},
+                                               {"Marca", "Fiat"},
+                                               {"Modello", "Panda"},
+                                               {"Colore", "Rosso"},
+                                               {"Alimentazione", "Benzina"},
+                                               {"Targa", "AB123CD"},
+                                               {"Impianti", "Clima"},
+                                               {"Posti", "5"},
+                                               {"Note", "non copiare"}})});
   click("cmdNuovo");
   const auto before = card();
   pickFirst();
@@ -148,12 +170,18 @@ TEST_F(ContractImportsTest, AttachmentsStartFromTheCardAndComeBackIntoIt) {
 
 TEST_F(ContractImportsTest, CommandsOpenTheirWindows) {
   const std::pair<const char*, const char*> commands[] = {
-      {"cmdTrova", "frmTrovaContrattiNSC"}, {"cmdDaSaldare", "frmDaSaldare"},
-      {"cmdEsporta", "frmExpContratti"},    {"cmdNumerazione", "frmNumerazione"},
-      {"btnLogo", "frmLogo"},               {"btnCodFisc", "frmCodFisc"},
-      {"cmdGuida", "frmGuida"},             {"cmdImporta", "frmImpPrenotazioni"},
-      {"cmdWord", "frmStampaContrattoNSC"}, {"btnPrivacy", "frmPrivacy"},
-      {"cmdStampa", "frmStampaLav"},        {"impTariffa", "frmTrovaTariffa"},
+      {"cmdTrova", "frmTrovaContrattiNSC"},
+      {"cmdDaSaldare", "frmDaSaldare"},
+      {"cmdEsporta", "frmExpContratti"},
+      {"cmdNumerazione", "frmNumerazione"},
+      {"btnLogo", "frmLogo"},
+      {"btnCodFisc", "frmCodFisc"},
+      {"cmdGuida", "frmGuida"},
+      {"cmdImporta", "frmImpPrenotazioni"},
+      {"cmdWord", "frmStampaContrattoNSC"},
+      {"btnPrivacy", "frmPrivacy"},
+      {"cmdStampa", "frmStampaLav"},
+      {"impTariffa", "frmTrovaTariffa"},
   };
   QString caption;
   for (const auto& [command, shown] : commands) {
@@ -171,7 +199,6 @@ TEST_F(ContractImportsTest, CommandsOpenTheirWindows) {
   EXPECT_EQ(desktop.modalWindows, QStringList{"frmPartitaIva"});
 }
 
-
 TEST_F(ContractImportsTest, HintsDescribeTheCommands) {
   hover(part("cmdDaSaldare"));
   EXPECT_EQ(panInfo()->text(), "Visualizza il riepilogo dei contratti da saldare.");
@@ -184,16 +211,33 @@ TEST_F(ContractImportsTest, HintsDescribeTheCommands) {
 QByteArray Reservation(RecordFields fields) { return RecordOf(TPrenotazioneRecord, fields); }
 
 QByteArray WorkedReservation() {
-  return Reservation({{"GiornoRit", "07"}, {"MeseRit", "Marzo"}, {"AnnoRit", "2024"},
-                      {"DataRit", "07/03/2024"}, {"OreRit", "09"}, {"MinutiRit", "05"},
-                      {"OraRit", "09:05"}, {"GiornoRic", "09"}, {"MeseRic", "Marzo"},
-                      {"AnnoRic", "2024"}, {"DataRic", "09/03/2024"}, {"OreRic", "18"},
-                      {"MinutiRic", "30"}, {"OraRic", "18:30"}, {"SedeRit", "Roma Termini"},
-                      {"SedeRic", "Fiumicino"}, {"Veicolo", "Furgone"}, {"Marca", "FIAT"},
-                      {"Modello", "Ducato"}, {"Colore", "Bianco"}, {"Posti", "3"},
-                      {"Targa", "AB123CD"}, {"Alimentazione", "Gasolio"},
-                      {"Cliente", "Rossi Mario"}, {"CodFisc", "RSSMRA80A01H501U"},
-                      {"Recapito", "06 1234567"}, {"TelCel", "333 1111111"},
+  return Reservation({{"GiornoRit", "07"},
+                      {"MeseRit", "Marzo"},
+                      {"AnnoRit", "2024"},
+                      {"DataRit", "07/03/2024"},
+                      {"OreRit", "09"},
+                      {"MinutiRit", "05"},
+                      {"OraRit", "09:05"},
+                      {"GiornoRic", "09"},
+                      {"MeseRic", "Marzo"},
+                      {"AnnoRic", "2024"},
+                      {"DataRic", "09/03/2024"},
+                      {"OreRic", "18"},
+                      {"MinutiRic", "30"},
+                      {"OraRic", "18:30"},
+                      {"SedeRit", "Roma Termini"},
+                      {"SedeRic", "Fiumicino"},
+                      {"Veicolo", "Furgone"},
+                      {"Marca", "FIAT"},
+                      {"Modello", "Ducato"},
+                      {"Colore", "Bianco"},
+                      {"Posti", "3"},
+                      {"Targa", "AB123CD"},
+                      {"Alimentazione", "Gasolio"},
+                      {"Cliente", "Rossi Mario"},
+                      {"CodFisc", "RSSMRA80A01H501U"},
+                      {"Recapito", "06 1234567"},
+                      {"TelCel", "333 1111111"},
                       {"Email", "m.rossi@posta.test"}});
 }
 
@@ -204,8 +248,11 @@ const QString kWorkedReservationLine =
 
 TEST_F(ContractImportsTest, ReservationImportWritesFifteenFieldsAndNothingElse) {
   AppendToArchive(folder.file("2024.car"), TPrenotazioneRecord.size(),
-                  {Reservation({{"DataRit", "01/04/2024"}, {"Marca", "Fiat"}, {"Modello", "Panda"},
-                                {"Targa", "ZZ999ZZ"}, {"Cliente", "Neri Anna"}}),
+                  {Reservation({{"DataRit", "01/04/2024"},
+                                {"Marca", "Fiat"},
+                                {"Modello", "Panda"},
+                                {"Targa", "ZZ999ZZ"},
+                                {"Cliente", "Neri Anna"}}),
                    WorkedReservation()});
   const QByteArray reservations = ReadFileBytes(folder.file("2024.car"));
   click("cmdNuovo");
@@ -234,13 +281,20 @@ TEST_F(ContractImportsTest, ReservationImportWritesFifteenFieldsAndNothingElse) 
   click("cmdImporta");
   ASSERT_EQ(lines, QStringList{kWorkedReservationLine});
   EXPECT_EQ(kWorkedReservationLine.size(), 151);
-  expectOnly(before, {{"txtDataInizio", "07/03/2024"}, {"txtOraInizio", "09:05"},
-                      {"txtDataFine", "09/03/2024"},   {"txtOraFine", "18:30"},
-                      {"txtVeicolo", "Furgone"},       {"txtMarca", "FIAT Ducato"},
-                      {"txtColore", "Bianco"},         {"txtAlimentazione", "Gasolio"},
-                      {"txtTarga", "AB123CD"},         {"txtPosti", "3"},
-                      {"txtCliente", "Rossi Mario"},   {"txtCodFisc", "RSSMRA80A01H501U"},
-                      {"txtRecapito", "06 1234567"},   {"txtSedeRit", "Roma Termini"},
+  expectOnly(before, {{"txtDataInizio", "07/03/2024"},
+                      {"txtOraInizio", "09:05"},
+                      {"txtDataFine", "09/03/2024"},
+                      {"txtOraFine", "18:30"},
+                      {"txtVeicolo", "Furgone"},
+                      {"txtMarca", "FIAT Ducato"},
+                      {"txtColore", "Bianco"},
+                      {"txtAlimentazione", "Gasolio"},
+                      {"txtTarga", "AB123CD"},
+                      {"txtPosti", "3"},
+                      {"txtCliente", "Rossi Mario"},
+                      {"txtCodFisc", "RSSMRA80A01H501U"},
+                      {"txtRecapito", "06 1234567"},
+                      {"txtSedeRit", "Roma Termini"},
                       {"txtSedeRic", "Fiumicino"}});
   // The days are not counted again, nothing is saved and the reservations are only read.
   EXPECT_EQ(text("txtTotGiorni"), "5");
@@ -254,15 +308,18 @@ TEST_F(ContractImportsTest, ReservationImportCutsTheLineButCopiesWholeTextsOfThe
   const QString model = QStringLiteral("Sprinter Furgone Lungo");  // 36 with the make
   const QString customer = QStringLiteral("De Santis Bartolomei Giovanni");
   auto twin = [&](const char* colour) {
-    return Reservation({{"DataRit", "02/05/2024"}, {"DataRic", "03/05/2024"},
+    return Reservation({{"DataRit", "02/05/2024"},
+                        {"DataRic", "03/05/2024"},
                         {"Marca", make.toStdString().c_str()},
-                        {"Modello", model.toStdString().c_str()}, {"Targa", "CD456EF"},
-                        {"Cliente", customer.toStdString().c_str()}, {"Colore", colour}});
+                        {"Modello", model.toStdString().c_str()},
+                        {"Targa", "CD456EF"},
+                        {"Cliente", customer.toStdString().c_str()},
+                        {"Colore", colour}});
   };
-  AppendToArchive(folder.file("2024.car"), TPrenotazioneRecord.size(),
-                  {twin("Nero"), twin("Grigio"),
-                   Reservation({{"Modello", "Kangoo"}, {"Targa", "EF789GH"},
-                                {"Cliente", "Verdi Luigi"}})});
+  AppendToArchive(
+      folder.file("2024.car"), TPrenotazioneRecord.size(),
+      {twin("Nero"), twin("Grigio"),
+       Reservation({{"Modello", "Kangoo"}, {"Targa", "EF789GH"}, {"Cliente", "Verdi Luigi"}})});
   QStringList lines;
   WhileShown<TfrmImpPrenotazioni>(desktop, [&](TfrmImpPrenotazioni& f) {
     Press(f, "btnApri");

@@ -17,16 +17,22 @@ QString LineOf(const QByteArray& record) {
 }
 
 QByteArray Numbered(const char* number, const char* customer, const char* flag = "No") {
-  return Contract({{"NumContratto", number}, {"Data", "05/03/2024"}, {"Cliente", customer},
-                   {"Totale", "10,00"}, {"DaSaldare", flag}});
+  return Contract({{"NumContratto", number},
+                   {"Data", "05/03/2024"},
+                   {"Cliente", customer},
+                   {"Totale", "10,00"},
+                   {"DaSaldare", flag}});
 }
 
 TEST(ContractListLine, FixedColumnsThenTheTotalWhole) {
-  const QString line = LineOf(Contract({{"NumContratto", "13"}, {"Data", "05/03/2024"},
+  const QString line = LineOf(Contract({{"NumContratto", "13"},
+                                        {"Data", "05/03/2024"},
                                         {"Cliente", "Rossi Mario"},
                                         {"CodFisc", "RSSMRA80A01H501U"},
-                                        {"DataInizio", "05/03/2024"}, {"DataFine", "07/03/2024"},
-                                        {"Targa", "AB123CD"}, {"Totale", "120,00"}}));
+                                        {"DataInizio", "05/03/2024"},
+                                        {"DataFine", "07/03/2024"},
+                                        {"Targa", "AB123CD"},
+                                        {"Totale", "120,00"}}));
   EXPECT_EQ(line, QStringLiteral("N. ") + QStringLiteral("13 del 05/03/2024").leftJustified(25) +
                       "  " + QStringLiteral("Rossi Mario").leftJustified(30) +
                       "  CF: RSSMRA80A01H501U  DAL: 05/03/2024  AL: 07/03/2024  Targa: " +
@@ -42,8 +48,8 @@ TEST(ContractListLine, LongNumberAndNameAreCutEmptyFieldsKeepTheirPlace) {
   EXPECT_EQ(cut.mid(30, 30), "Bartolomeo Giovanni Battista R");
   const QString empty = LineOf(Contract({}));
   EXPECT_EQ(empty, QStringLiteral("N.  del ") + QString(20, ' ') + "  " + QString(30, ' ') +
-                       "  CF: " + QString(16, ' ') + "  DAL: " + QString(10, ' ') + "  AL: " +
-                       QString(10, ' ') + "  Targa: " + QString(12, ' ') + "  Tot. € ");
+                       "  CF: " + QString(16, ' ') + "  DAL: " + QString(10, ' ') +
+                       "  AL: " + QString(10, ' ') + "  Targa: " + QString(12, ' ') + "  Tot. € ");
 }
 
 class ContractListsTest : public ContractWindowTest {
@@ -61,8 +67,8 @@ class ContractListsTest : public ContractWindowTest {
 };
 
 TEST_F(ContractListsTest, FinderListsByTextOrderAndCountsThem) {
-  appendContracts({Numbered("2", "Rossi Mario"), Numbered("10", "Bianchi Anna"),
-                   Numbered("1", "Verdi Luca")});
+  appendContracts(
+      {Numbered("2", "Rossi Mario"), Numbered("10", "Bianchi Anna"), Numbered("1", "Verdi Luca")});
   QStringList lines;
   QString count;
   run<TfrmTrovaContrattiNSC>([&](TfrmTrovaContrattiNSC& f) {
@@ -78,9 +84,10 @@ TEST_F(ContractListsTest, FinderListsByTextOrderAndCountsThem) {
 }
 
 TEST_F(ContractListsTest, FinderCriteriaMustAllHoldAndKeepTheirHighlightNames) {
-  appendContracts({Contract({{"NumContratto", "1"}, {"Cliente", "Rossi Mario"}, {"Targa", "AB123CD"}}),
-                   Contract({{"NumContratto", "2"}, {"Cliente", "Rossi Anna"}, {"Targa", "EF456GH"}}),
-                   Contract({{"NumContratto", "3"}, {"Cliente", "Verdi Luca"}, {"Targa", "AB123CD"}})});
+  appendContracts(
+      {Contract({{"NumContratto", "1"}, {"Cliente", "Rossi Mario"}, {"Targa", "AB123CD"}}),
+       Contract({{"NumContratto", "2"}, {"Cliente", "Rossi Anna"}, {"Targa", "EF456GH"}}),
+       Contract({{"NumContratto", "3"}, {"Cliente", "Verdi Luca"}, {"Targa", "AB123CD"}})});
   const CriterionPlace places[] = {
       {"txtNumContratto", "Contratto n.", "titNumContratto", "effCampo01"},
       {"txtData", "Data stipula:", "titData", "effCampo02"},
@@ -117,8 +124,8 @@ TEST_F(ContractListsTest, FinderOnAMissingYearCreatesItAndListsNothing) {
 }
 
 TEST_F(ContractListsTest, FinderChoiceBecomesTheEditorsStoredContract) {
-  appendContracts({Numbered("1", "Rossi Mario"), Numbered("2", "Bianchi Anna"),
-                   Numbered("3", "Verdi Luca")});
+  appendContracts(
+      {Numbered("1", "Rossi Mario"), Numbered("2", "Bianchi Anna"), Numbered("3", "Verdi Luca")});
   click("cmdNuovo");
   run<TfrmTrovaContrattiNSC>([](TfrmTrovaContrattiNSC& f) {
     Search(f, {{"txtCliente", "bianchi"}});
@@ -131,7 +138,8 @@ TEST_F(ContractListsTest, FinderChoiceBecomesTheEditorsStoredContract) {
   fillRequired(QStringLiteral("Bianchi Anna Maria"));
   click("cmdSalva");
   EXPECT_EQ(archive().size(), 3 * kContractSize);
-  EXPECT_EQ(record(1).mid(324, 19), QByteArray("\x12" "Bianchi Anna Maria"));
+  EXPECT_EQ(record(1).mid(324, 19), QByteArray("\x12"
+                                               "Bianchi Anna Maria"));
 }
 
 TEST_F(ContractListsTest, ToBePaidListsOnlyTicketsFlaggedSiInFileOrder) {

@@ -92,9 +92,8 @@ TEST_F(ContractPrintTest, TheCheckSheetShowsTheOdometersAndDefectsAndNoMoney) {
   EXPECT_EQ(printed("txtKmRientro"), "15600");
   EXPECT_EQ(printed("txtDifetti"), "Graffio sul paraurti");
   EXPECT_EQ(printed("txtCliente"), "Cognome e nome:  Rossi Mario");
-  for (const char* hidden : {"txtImporto", "txtTotale", "txtCauzione", "txtTariffa",
-                             "txtPagamento", "txtAssicurazioni", "txtForo", "txtPrivacy",
-                             "txtNote", "txtImpianti"})
+  for (const char* hidden : {"txtImporto", "txtTotale", "txtCauzione", "txtTariffa", "txtPagamento",
+                             "txtAssicurazioni", "txtForo", "txtPrivacy", "txtNote", "txtImpianti"})
     EXPECT_TRUE(report().items(QString::fromUtf8(hidden)).isEmpty()) << hidden;
 }
 

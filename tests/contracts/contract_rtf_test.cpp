@@ -1,6 +1,8 @@
 // The long-form contract "Contratto_NSC.rtf": its pieces around the values on screen, empty and
 // unsafe values, the dialog's tag and questions, a failed write, and LibreOffice Writer reading
 // it.
+#include "contracts/contract_rtf.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -8,7 +10,6 @@
 #include "common/text.h"
 #include "common/whole_file.h"
 #include "contract_window.h"
-#include "contracts/contract_rtf.h"
 #include "contracts/frm_stampa_contratto_nsc.h"
 #include "support/libreoffice.h"
 #include "support/result_list_driver.h"
@@ -92,9 +93,8 @@ TEST_F(ContractRtfTest, TheDocumentIsItsNinetyFourPiecesWithTheValuesOnScreen) {
   EXPECT_EQ(desktop.messages[0].kind, BoxKind::Confirm);
   EXPECT_EQ(desktop.opened, QStringList{"\"" + path() + "\""});
 
-  const QList<QByteArray> pieces = ContractRtfPieces([this](const char* name) {
-    return Trim(text(QString::fromUtf8(name)));
-  });
+  const QList<QByteArray> pieces =
+      ContractRtfPieces([this](const char* name) { return Trim(text(QString::fromUtf8(name))); });
   ASSERT_EQ(pieces.size(), 94);
   EXPECT_EQ(document(), pieces.join());
   EXPECT_EQ(pieces[0],
@@ -102,9 +102,10 @@ TEST_F(ContractRtfTest, TheDocumentIsItsNinetyFourPiecesWithTheValuesOnScreen) {
             "\\fcharset0 Verdana;}{\\f1\\fnil Verdana;}{\\f2\\fnil\\fcharset0 Verdana;}}");
   EXPECT_EQ(pieces[3], "\\par \\cf0\\f0\\fs20 N. 13 del 05/03/2024\\cf1\\f1\\fs16");
   EXPECT_EQ(pieces[4], "\\par \\fs24 " + QByteArray(48, '_'));
-  EXPECT_TRUE(pieces[10].startsWith("\\par \\pard\\qj\\cf0\\b0\\f0\\fs20 al Sig. \\b Rossi Mario"
-                                    "\\b0  (denominato di seguito Cliente), nato a \\b Napoli"
-                                    "\\b0  (\\b NA\\b0 ) il \\b "));
+  EXPECT_TRUE(
+      pieces[10].startsWith("\\par \\pard\\qj\\cf0\\b0\\f0\\fs20 al Sig. \\b Rossi Mario"
+                            "\\b0  (denominato di seguito Cliente), nato a \\b Napoli"
+                            "\\b0  (\\b NA\\b0 ) il \\b "));
   EXPECT_EQ(pieces[12], "\\par    \\bullet  Tipo:\\b  Autovettura");
   EXPECT_EQ(pieces[13], "\\par \\b0    \\bullet  Marca e modello:\\b  Fiat Panda");
   EXPECT_EQ(pieces[14], "\\par \\lang2057\\b0    \\bullet  Targa:\\b  AB123CD");
@@ -119,10 +120,12 @@ TEST_F(ContractRtfTest, TheDocumentIsItsNinetyFourPiecesWithTheValuesOnScreen) {
     EXPECT_TRUE(pieces[22 + 3 * article].startsWith("\\par \\pard\\qj")) << article;
     EXPECT_EQ(pieces[23 + 3 * article], "\\par") << article;
   }
-  EXPECT_EQ(pieces[21], "\\par \\pard\\qc\\cf0\\f0 Art. 1 - Limiti e modalit\\'e0 di utilizzo del "
-                        "veicolo.\\cf1\\f1");
-  EXPECT_TRUE(pieces[22].contains("Conducente Supplementare, Sig. \\b Bianchi Luca\\b0 , purch"
-                                  "\\'e9 in possesso di valida patente"));
+  EXPECT_EQ(pieces[21],
+            "\\par \\pard\\qc\\cf0\\f0 Art. 1 - Limiti e modalit\\'e0 di utilizzo del "
+            "veicolo.\\cf1\\f1");
+  EXPECT_TRUE(
+      pieces[22].contains("Conducente Supplementare, Sig. \\b Bianchi Luca\\b0 , purch"
+                          "\\'e9 in possesso di valida patente"));
   EXPECT_TRUE(pieces[22].endsWith(".\\cf1\\f2"));
   EXPECT_TRUE(pieces[25].endsWith("\\b0 .\\cf1\\f2"));
   EXPECT_TRUE(pieces[40].contains("pari ad euro \\b 12,50\\b0 . Le eccedenze"));
@@ -133,12 +136,14 @@ TEST_F(ContractRtfTest, TheDocumentIsItsNinetyFourPiecesWithTheValuesOnScreen) {
   // Exactly one paragraph mark between the last article and the place and date.
   EXPECT_EQ(pieces[69], "\\par Roma, 05/03/2024.");
   EXPECT_TRUE(document().contains("\\b Roma\\b0 .\\par\\par Roma, 05/03/2024.\\par"));
-  EXPECT_TRUE(pieces[86].contains("ai sensi della Legge, \\'e8 \\b Movira Noleggi Srl\\b0 . Tali "
-                                  "dati saranno utilizzati"));
+  EXPECT_TRUE(
+      pieces[86].contains("ai sensi della Legge, \\'e8 \\b Movira Noleggi Srl\\b0 . Tali "
+                          "dati saranno utilizzati"));
   EXPECT_EQ(pieces[93], "\\par }");
   // Plain ASCII fixed text, no line break anywhere.
   for (const QByteArray& piece : pieces)
-    for (const char c : piece) EXPECT_TRUE(uchar(c) < 0x80 && c != '\r' && c != '\n') << piece.toStdString();
+    for (const char c : piece)
+      EXPECT_TRUE(uchar(c) < 0x80 && c != '\r' && c != '\n') << piece.toStdString();
 }
 
 TEST_F(ContractRtfTest, EmptyValuesLeaveEmptySpansAndUnsafeValuesStayReadable) {
@@ -147,8 +152,9 @@ TEST_F(ContractRtfTest, EmptyValuesLeaveEmptySpansAndUnsafeValuesStayReadable) {
   set("txtComuneNasc", "Forlì");
   pressInDialog("btnStampa");
   const QByteArray doc = document();
-  EXPECT_TRUE(doc.contains("al Sig. \\b Rossi \\{Mario\\} \\\\b0\\b0  (denominato di seguito "
-                           "Cliente), nato a \\b Forl\xec\\b0  (\\b \\b0 ) il \\b \\b0 , sesso"));
+  EXPECT_TRUE(
+      doc.contains("al Sig. \\b Rossi \\{Mario\\} \\\\b0\\b0  (denominato di seguito "
+                   "Cliente), nato a \\b Forl\xec\\b0  (\\b \\b0 ) il \\b \\b0 , sesso"));
   EXPECT_TRUE(doc.contains("\\par    \\bullet  Tipo:\\b  \\par \\b0"));
   EXPECT_TRUE(doc.contains("Tribunale del Foro di \\b \\b0 .\\par\\par , 05/03/2024.\\par"));
   EXPECT_FALSE(doc.contains('\n'));
@@ -156,12 +162,13 @@ TEST_F(ContractRtfTest, EmptyValuesLeaveEmptySpansAndUnsafeValuesStayReadable) {
 
   if (const auto text = DocumentAsLibreOfficeReadsIt(path())) {
     EXPECT_TRUE(text->contains("CONTRATTO DI NOLEGGIO DI AUTOVEICOLO SENZA CONDUCENTE"));
-    EXPECT_TRUE(text->contains("al Sig. Rossi {Mario} \\b0 (denominato di seguito Cliente), nato "
-                               "a Forlì"))
+    EXPECT_TRUE(
+        text->contains("al Sig. Rossi {Mario} \\b0 (denominato di seguito Cliente), nato "
+                       "a Forlì"))
         << text->toStdString();
     for (const char* title : kArticleTitles) {
-      const QString plain = QString::fromUtf8(title)
-                                .replace(QStringLiteral("\\'e0"), QStringLiteral("à"));
+      const QString plain =
+          QString::fromUtf8(title).replace(QStringLiteral("\\'e0"), QStringLiteral("à"));
       EXPECT_TRUE(text->contains(plain)) << title;
     }
     EXPECT_TRUE(text->contains("TRATTAMENTO DEI DATI PERSONALI"));

@@ -12,7 +12,8 @@
 
 inline constexpr int kContractSize = 5080;
 
-inline const QString kAppendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+inline const QString kAppendNotice =
+    QStringLiteral("La scheda corrente è stata inserita in archivio.");
 inline const QString kOverwriteNotice =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 

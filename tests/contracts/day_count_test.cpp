@@ -18,9 +18,9 @@ TEST_F(DayCountTest, CountsTheNightsAndAtLeastOne) {
     const char* end;
     const char* days;
   } cases[] = {
-      {"05/03/2024", "05/03/2024", "1"},  {"05/03/2024", "06/03/2024", "1"},
-      {"05/03/2024", "07/03/2024", "2"},  {"28/02/2024", "01/03/2024", "2"},
-      {"30/12/2024", "02/01/2025", "3"},  {"01/01/2000", "01/01/2300", "109573"},
+      {"05/03/2024", "05/03/2024", "1"}, {"05/03/2024", "06/03/2024", "1"},
+      {"05/03/2024", "07/03/2024", "2"}, {"28/02/2024", "01/03/2024", "2"},
+      {"30/12/2024", "02/01/2025", "3"}, {"01/01/2000", "01/01/2300", "109573"},
   };
   for (const auto& c : cases) {
     dates(c.start, c.end);
@@ -89,9 +89,17 @@ TEST_F(DayCountTest, EndBeforeStartKeepsTheCountAndTheFocus) {
 
 TEST_F(DayCountTest, AmountsTakeTheirFormWhenLeft) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "0,00"},          {"12", "12,00"},     {"12,5", "12,50"},  {"0012,30", "12,30"},
-      {"1,23456", "1,2346"}, {"2,99999", "3,00"}, {"0,00004", "0,00"}, {"1,2,3", "0,00"},
-      {",5", "0,50"},        {"7,", "7,00"},      {"9999999999", "9999999999,00"},
+      {"", "0,00"},
+      {"12", "12,00"},
+      {"12,5", "12,50"},
+      {"0012,30", "12,30"},
+      {"1,23456", "1,2346"},
+      {"2,99999", "3,00"},
+      {"0,00004", "0,00"},
+      {"1,2,3", "0,00"},
+      {",5", "0,50"},
+      {"7,", "7,00"},
+      {"9999999999", "9999999999,00"},
   };
   for (const char* field : {"txtImporto", "txtTotale", "txtCauzione"}) {
     for (const auto& [typed, shown] : cases) {
@@ -121,7 +129,8 @@ TEST_F(DayCountTest, ImportedAmountStaysAsWrittenUntilTheFieldIsLeft) {
   fillRequired();
   set("txtCauzione", "duecento euro");
   click("cmdSalva");
-  EXPECT_EQ(record(0).mid(2384, 11), QByteArray("\x0A" "duecento e"));
+  EXPECT_EQ(record(0).mid(2384, 11), QByteArray("\x0A"
+                                                "duecento e"));
   edit("txtCauzione")->setFocus();
   press(Qt::Key_Tab);
   EXPECT_EQ(text("txtCauzione"), "0,00");

@@ -43,9 +43,9 @@ TEST_F(PrivacyNoticeTest, TheNoticeGetsElevenValuesAndPrintsThemWithoutChangingT
   inNotice([&](TfrmPrivacy& d) {
     EXPECT_EQ(d.windowTitle(), " Informativa sulla Privacy");
     EXPECT_EQ(d.focusWidget(), d.findChild<QPushButton*>("btnStampa"));
-    for (const char* name : {"txtNumContratto", "txtData", "txtDitta", "txtCliente", "txtCodFisc",
-                             "txtDataNasc", "txtComuneNasc", "txtProvNasc", "txtPrivacy",
-                             "txtLuogoFirma", "txtDataFirma"})
+    for (const char* name :
+         {"txtNumContratto", "txtData", "txtDitta", "txtCliente", "txtCodFisc", "txtDataNasc",
+          "txtComuneNasc", "txtProvNasc", "txtPrivacy", "txtLuogoFirma", "txtDataFirma"})
       shown << edit(d, name);
     // A correction for this print only.
     d.setValue("txtDitta", "Movira Noleggi Srl - filiale Nord");

@@ -10,18 +10,18 @@ namespace {
 
 // Where each component's value lives in a record.
 const Slot kSlots[] = {
-    {"txtCognome", 0, 50},       {"txtNome", 51, 50},          {"txtDitta", 102, 50},
-    {"txtSesso", 153, 1},        {"txtRecapito", 155, 50},     {"txtIndirizzoRes", 206, 50},
-    {"txtProvRes", 257, 2},      {"txtComuneRes", 260, 50},    {"txtCapRes", 311, 5},
-    {"txtDataNasc", 317, 30},    {"txtComuneNasc", 348, 50},   {"txtProvNasc", 399, 2},
-    {"txtTelCasa", 402, 30},     {"txtTelUff", 433, 30},       {"txtTelCel", 464, 30},
-    {"txtPec", 495, 60},         {"txtEmail", 556, 50},        {"txtCodFisc", 607, 16},
-    {"txtCarta", 624, 30},       {"txtScadeCarta", 655, 30},   {"txtPartitaIva", 686, 11},
-    {"txtIban", 698, 27},        {"txtTipoPat", 726, 30},      {"txtNumPat", 757, 50},
-    {"txtEnteRil", 808, 50},     {"txtDataRil", 859, 10},      {"txtDataSca", 870, 10},
-    {"txtConducente", 881, 250}, {"txtQuestioni", 1132, 250},  {"txtNote", 1383, 250},
-    {"txtCodiceDest", 1634, 7},  {"chkRicontatta", 1642, 2},   {"lblFile01", 1645, 250},
-    {"lblFile02", 1896, 250},    {"lblFile03", 2147, 250},     {"lblDesc01", 2398, 250},
+    {"txtCognome", 0, 50},       {"txtNome", 51, 50},         {"txtDitta", 102, 50},
+    {"txtSesso", 153, 1},        {"txtRecapito", 155, 50},    {"txtIndirizzoRes", 206, 50},
+    {"txtProvRes", 257, 2},      {"txtComuneRes", 260, 50},   {"txtCapRes", 311, 5},
+    {"txtDataNasc", 317, 30},    {"txtComuneNasc", 348, 50},  {"txtProvNasc", 399, 2},
+    {"txtTelCasa", 402, 30},     {"txtTelUff", 433, 30},      {"txtTelCel", 464, 30},
+    {"txtPec", 495, 60},         {"txtEmail", 556, 50},       {"txtCodFisc", 607, 16},
+    {"txtCarta", 624, 30},       {"txtScadeCarta", 655, 30},  {"txtPartitaIva", 686, 11},
+    {"txtIban", 698, 27},        {"txtTipoPat", 726, 30},     {"txtNumPat", 757, 50},
+    {"txtEnteRil", 808, 50},     {"txtDataRil", 859, 10},     {"txtDataSca", 870, 10},
+    {"txtConducente", 881, 250}, {"txtQuestioni", 1132, 250}, {"txtNote", 1383, 250},
+    {"txtCodiceDest", 1634, 7},  {"chkRicontatta", 1642, 2},  {"lblFile01", 1645, 250},
+    {"lblFile02", 1896, 250},    {"lblFile03", 2147, 250},    {"lblDesc01", 2398, 250},
     {"lblDesc02", 2649, 250},    {"lblDesc03", 2900, 250},
 };
 

@@ -14,8 +14,8 @@ namespace {
 const QString kAppendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kMissingSurname = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.");
-const QString kMissingName = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare il nome del cliente.");
+const QString kMissingName =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.");
 
 class EditorCommandsTest : public CustomerWindowTest {
  protected:
@@ -68,7 +68,7 @@ TEST_F(EditorCommandsTest, NavigationOnAMissingArchiveCreatesItEmptyAndSaysSo) {
 struct Step {
   const char* from;  // position before the command; "" for an unsaved card
   const char* command;
-  const char* to;    // position after it
+  const char* to;  // position after it
   const char* surname;
 };
 
@@ -272,11 +272,12 @@ struct Failing {
 
 TEST_F(EditorCommandsTest, AnArchiveThatCannotBeOpenedShowsTheAccessError) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("Clienti.pro"));
-  const Failing cases[] = {
-      {"cmdPrimo", "", ""},        {"cmdIndietro", "", ""},   {"cmdAvanti", "", ""},
-      {"cmdUltimo", "", ""},       {"cmdSalva", "", ""},      {"cmdSalva", "4", "4"},
-      {"cmdDuplica", "4", ""},  // the duplicate clears the card's position before it opens
-  };
+  const Failing cases[] =
+      {
+          {"cmdPrimo", "", ""},    {"cmdIndietro", "", ""}, {"cmdAvanti", "", ""},
+          {"cmdUltimo", "", ""},   {"cmdSalva", "", ""},    {"cmdSalva", "4", "4"},
+          {"cmdDuplica", "4", ""},  // the duplicate clears the card's position before it opens
+      };
   for (const Failing& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " from '" + c.positionBefore + "'");
     desktop.messages.clear();

@@ -1,6 +1,7 @@
 // The customer editor through the commands every editor shares.
-#include "customer_window.h"
 #include "support/editor_suite.h"
+
+#include "customer_window.h"
 
 struct CustomerEditorTraits {
   static constexpr const char* kWindow = "frmClienti";

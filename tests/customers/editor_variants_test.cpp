@@ -82,9 +82,11 @@ TEST_F(EditorVariantsTest, YearlyArchiveIsTheFileNamedByTheHiddenLabel) {
   window->edit("txtCliente")->setText("Rossi");
   window->label("lblAnno")->setText("2024");
   window->editor->save();
-  EXPECT_EQ(ReadFileBytes(folder.file("2024.ctr")),
-            QByteArray("\x00\0\0\0\0\0\x05Rossi", 12) + QByteArray(15, '\0') +
-                QByteArray("\x02No\x04" "2024", 8));
+  EXPECT_EQ(ReadFileBytes(folder.file("2024.ctr")), QByteArray("\x00\0\0\0\0\0\x05Rossi", 12) +
+                                                        QByteArray(15, '\0') +
+                                                        QByteArray("\x02No\x04"
+                                                                   "2024",
+                                                                   8));
   EXPECT_EQ(messages().last(), "La scheda corrente è stata salvata in archivio.");
 }
 
@@ -119,7 +121,7 @@ TEST_F(EditorVariantsTest, AccessErrorBoxIsChosenPerCommand) {
     void (RecordEditor::*command)();
     BoxKind box;
   } cases[] = {
-      {&RecordEditor::first, BoxKind::Warning}, {&RecordEditor::save, BoxKind::Warning},
+      {&RecordEditor::first, BoxKind::Warning},  {&RecordEditor::save, BoxKind::Warning},
       {&RecordEditor::previous, BoxKind::Error}, {&RecordEditor::next, BoxKind::Error},
       {&RecordEditor::last, BoxKind::Error},
   };

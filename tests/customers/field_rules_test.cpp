@@ -1,23 +1,24 @@
 // The entry-field rules of the customer editor, driven by real key and mouse events.
+#include "common/ui/field_rules.h"
+
 #include <QClipboard>
 #include <QFrame>
 #include <QRegularExpression>
 #include <algorithm>
 #include <vector>
 
-#include "common/ui/field_rules.h"
 #include "customer_window.h"
 
 namespace {
 
 // The Enter ring of the customer card.
 const char* const kRing[] = {
-    "txtCognome",    "txtNome",       "txtDitta",      "txtSesso",      "txtRecapito",
-    "txtIndirizzoRes", "txtProvRes",  "txtComuneRes",  "txtCapRes",     "txtDataNasc",
-    "txtComuneNasc", "txtProvNasc",   "txtTelCasa",    "txtTelUff",     "txtTelCel",
-    "txtPec",        "txtEmail",      "txtCodFisc",    "txtCarta",      "txtScadeCarta",
-    "txtPartitaIva", "txtIban",       "txtTipoPat",    "txtNumPat",     "txtEnteRil",
-    "txtDataRil",    "txtDataSca",    "txtConducente", "txtQuestioni",  "txtNote",
+    "txtCognome",      "txtNome",     "txtDitta",      "txtSesso",     "txtRecapito",
+    "txtIndirizzoRes", "txtProvRes",  "txtComuneRes",  "txtCapRes",    "txtDataNasc",
+    "txtComuneNasc",   "txtProvNasc", "txtTelCasa",    "txtTelUff",    "txtTelCel",
+    "txtPec",          "txtEmail",    "txtCodFisc",    "txtCarta",     "txtScadeCarta",
+    "txtPartitaIva",   "txtIban",     "txtTipoPat",    "txtNumPat",    "txtEnteRil",
+    "txtDataRil",      "txtDataSca",  "txtConducente", "txtQuestioni", "txtNote",
     "txtCodiceDest",
 };
 
@@ -208,8 +209,8 @@ TEST_F(FieldRulesTest, HintsFollowTheMouseAndTheBackgroundEmptiesThem) {
     hover(field("txtCognome"));
     EXPECT_EQ(panInfo()->text(), h.hint) << h.component;
   }
-  for (const char* part : {"panContainer", "shpSezione03", "lblPosizione", "panControlli",
-                           "shpInfo", "frmClienti"}) {
+  for (const char* part :
+       {"panContainer", "shpSezione03", "lblPosizione", "panControlli", "shpInfo", "frmClienti"}) {
     hover(field("cmdTrova"));
     ASSERT_EQ(panInfo()->text(), "Trova una scheda in archivio.");
     QWidget* target = QString(part) == "frmClienti" ? static_cast<QWidget*>(w) : field(part);

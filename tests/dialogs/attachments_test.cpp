@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QLabel>
 
-#include "common/ui/widgets.h"
-#include "dialog_test.h"
 #include "common/ui/dialogs/frm_allega_cartella.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/widgets.h"
+#include "dialog_test.h"
 #include "support/files.h"
 #include "support/window_set_fixture.h"
 

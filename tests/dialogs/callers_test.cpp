@@ -8,12 +8,12 @@
 
 #include "common/clock.h"
 #include "common/text.h"
-#include "common/ui/widgets.h"
-#include "dialog_test.h"
 #include "common/ui/dialogs/frm_allega_cartella.h"
 #include "common/ui/dialogs/frm_calendario.h"
 #include "common/ui/dialogs/frm_numerazione.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/widgets.h"
+#include "dialog_test.h"
 #include "support/window_set_fixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "dialog_test.h"
 #include "common/ui/dialogs/frm_carta.h"
 #include "common/ui/dialogs/frm_cod_fisc.h"
 #include "common/ui/dialogs/frm_iban.h"
 #include "common/ui/dialogs/frm_partita_iva.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "dialog_test.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "common/ui/widgets.h"
-#include "dialog_test.h"
 #include "common/ui/dialogs/frm_logo.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/widgets.h"
+#include "dialog_test.h"
 #include "support/files.h"
 
 namespace {

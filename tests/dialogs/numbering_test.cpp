@@ -2,9 +2,9 @@
 #include <QDir>
 
 #include "common/ini_file.h"
-#include "dialog_test.h"
 #include "common/ui/dialogs/frm_numerazione.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "dialog_test.h"
 #include "support/files.h"
 
 namespace {

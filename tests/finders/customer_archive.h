@@ -1,7 +1,7 @@
 #pragma once
 // Customer records for the finder tests, written straight into "Clienti.pro".
-#include "support/archive_records.h"
 #include "customers/customer_record.h"
+#include "support/archive_records.h"
 
 using CustomerFields = RecordFields;
 

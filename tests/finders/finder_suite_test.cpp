@@ -1,7 +1,8 @@
 // The customer finder, as the customer editor opens it, through what every finder does.
+#include "support/finder_suite.h"
+
 #include "customer_archive.h"
 #include "customers/frm_trova_clienti.h"
-#include "support/finder_suite.h"
 
 struct CustomerFinderTraits : CustomerEditorPlace {
   using Finder = TfrmTrovaClienti;

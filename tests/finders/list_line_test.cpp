@@ -111,11 +111,24 @@ TEST(SortedLists, TheCompactListSortsAsTheLinesCompare) {
   // Lines that differ only past the first eight characters, in case only, by a prefix, by a
   // zero character, by characters beyond Latin-1; equal ones keep their records' order.
   const char16_t zero[] = {u'A', u'B', 0, u'x'};
-  const QStringList lines = {
-      "Rossi Mario 2",  "rossi mario 10", "ROSSI MARIO 1",   "Rossi", "Rossi Mari",
-      "rossi",          "Rossi Mario",    "Ärger",           "Zeta",  "zeta",
-      "AB",             QString(reinterpret_cast<const QChar*>(zero), 4), "Ab",
-      "Łukasz",         "",               "Rossi Mario 2",   "a",     "Rossi Mario 20"};
+  const QStringList lines = {"Rossi Mario 2",
+                             "rossi mario 10",
+                             "ROSSI MARIO 1",
+                             "Rossi",
+                             "Rossi Mari",
+                             "rossi",
+                             "Rossi Mario",
+                             "Ärger",
+                             "Zeta",
+                             "zeta",
+                             "AB",
+                             QString(reinterpret_cast<const QChar*>(zero), 4),
+                             "Ab",
+                             "Łukasz",
+                             "",
+                             "Rossi Mario 2",
+                             "a",
+                             "Rossi Mario 20"};
   CompactList compact;
   std::vector<ListEntry> entries;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -124,8 +137,9 @@ TEST(SortedLists, TheCompactListSortsAsTheLinesCompare) {
   }
   compact.sort();
   // The reference: the plain comparison, stably.
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const ListEntry& a, const ListEntry& b) { return ListLineLess(a.line, b.line); });
+  std::stable_sort(entries.begin(), entries.end(), [](const ListEntry& a, const ListEntry& b) {
+    return ListLineLess(a.line, b.line);
+  });
   ASSERT_EQ(compact.size(), qsizetype(entries.size()));
   for (qsizetype i = 0; i < compact.size(); ++i) {
     EXPECT_EQ(compact.line(i), entries[std::size_t(i)].line) << i;

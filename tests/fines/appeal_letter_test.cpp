@@ -76,20 +76,24 @@ TEST_F(AppealLetterTest, TheLetterHoldsTheFixedPiecesAndTheValuesOnScreen) {
   const QByteArray doc = letter();
   EXPECT_TRUE(doc.startsWith(kHead + "Polizia Municipale di Parma\\par \\f1\\fs16 ALLA CORTESE "
                                      "ATTENZIONE DELL'UFFICIO VERBALI\\f0\\par\\viewkind4"));
-  EXPECT_TRUE(doc.contains("\\par Da: \\b\\f1 Autonoleggi Sole\\b0\\f0\\par\\par Oggetto: "
-                           "Verbale n. \\b\\f1 A123\\b0\\f0  del \\b\\f1 05/02/2024\\b0\\f0  "
-                           "riferito al seguente veicolo:\\f1  Autovettura\\f0  \\b\\f1 Fiat"
-                           "\\b0\\f0  \\b\\f1 Panda\\b0\\f0 , targa: \\b\\f1 AB123CD\\b0\\f0 ."));
-  EXPECT_TRUE(doc.contains("dell'importo di euro \\b\\f1 41,00\\b0\\f0 , notificatoci in data "
-                           "\\b\\f1 10/02/2024\\b0\\f0 , si respinge"));
-  EXPECT_TRUE(doc.contains("di propriet\\f1\\'e0 di \\b Leasing Spa\\b0 , non siamo responsabili "
-                           "dell'infrazione di \\b Eccesso di velocit\xe0\\b0  commessa con lo "
-                           "stesso veicolo in data \\b 04/01/2024\\b0  alle ore \\b 11:15\\b0 "));
+  EXPECT_TRUE(
+      doc.contains("\\par Da: \\b\\f1 Autonoleggi Sole\\b0\\f0\\par\\par Oggetto: "
+                   "Verbale n. \\b\\f1 A123\\b0\\f0  del \\b\\f1 05/02/2024\\b0\\f0  "
+                   "riferito al seguente veicolo:\\f1  Autovettura\\f0  \\b\\f1 Fiat"
+                   "\\b0\\f0  \\b\\f1 Panda\\b0\\f0 , targa: \\b\\f1 AB123CD\\b0\\f0 ."));
+  EXPECT_TRUE(
+      doc.contains("dell'importo di euro \\b\\f1 41,00\\b0\\f0 , notificatoci in data "
+                   "\\b\\f1 10/02/2024\\b0\\f0 , si respinge"));
+  EXPECT_TRUE(
+      doc.contains("di propriet\\f1\\'e0 di \\b Leasing Spa\\b0 , non siamo responsabili "
+                   "dell'infrazione di \\b Eccesso di velocit\xe0\\b0  commessa con lo "
+                   "stesso veicolo in data \\b 04/01/2024\\b0  alle ore \\b 11:15\\b0 "));
   EXPECT_TRUE(doc.contains("contattare il Sig. \\b Carla\\b0  al numero \\b 0521 123\\b0  nei"));
-  EXPECT_TRUE(doc.contains("\\par \\b Parma\\b0\\f1 , l\\'ec\\b\\f0  \\f1 12/02/2024\\b0 .\\b\\f0"
-                           "\\par\\par \\f1 FIRMATO\\f0 :\\par\\par _____________________________"
-                           "________\\par \\f1 Il titolare\\par \\f0\\par\\par \\cf0\\b0\\f2\\fs16"
-                           "\\par }"));
+  EXPECT_TRUE(
+      doc.contains("\\par \\b Parma\\b0\\f1 , l\\'ec\\b\\f0  \\f1 12/02/2024\\b0 .\\b\\f0"
+                   "\\par\\par \\f1 FIRMATO\\f0 :\\par\\par _____________________________"
+                   "________\\par \\f1 Il titolare\\par \\f0\\par\\par \\cf0\\b0\\f2\\fs16"
+                   "\\par }"));
   EXPECT_TRUE(doc.endsWith("\\par }"));
   EXPECT_FALSE(doc.contains('\n'));
   EXPECT_FALSE(doc.contains('\r'));
@@ -110,14 +114,16 @@ TEST_F(AppealLetterTest, EmptyValuesLeaveEmptySpansAndBracesAndBackslashesAreEsc
   const QByteArray doc = letter();
   EXPECT_TRUE(doc.startsWith(kHead + " di \\par"));
   EXPECT_TRUE(doc.contains("\\par Da: \\b\\f1 \\b0\\f0\\par"));
-  EXPECT_TRUE(doc.contains("al Sig. \\b Rossi \\{Mario\\} \\\\b0\\b0 , nato a \\b \\u321?\xf3"
-                           "d\\u378?\\b0  il \\b \\b0 , codice fiscale: \\b RSSMRA80A01H501U\\b0"));
+  EXPECT_TRUE(
+      doc.contains("al Sig. \\b Rossi \\{Mario\\} \\\\b0\\b0 , nato a \\b \\u321?\xf3"
+                   "d\\u378?\\b0  il \\b \\b0 , codice fiscale: \\b RSSMRA80A01H501U\\b0"));
   EXPECT_TRUE(doc.contains("euro \\b\\f1 0,00\\b0\\f0 "));  // the blank card's amount
 
   if (const auto text = DocumentAsLibreOfficeReadsIt(path())) {
     EXPECT_TRUE(text->contains("ALLA CORTESE ATTENZIONE DELL'UFFICIO VERBALI"));
-    EXPECT_TRUE(text->contains("al Sig. Rossi {Mario} \\b0, nato a Łódź il , codice fiscale: "
-                               "RSSMRA80A01H501U"))
+    EXPECT_TRUE(
+        text->contains("al Sig. Rossi {Mario} \\b0, nato a Łódź il , codice fiscale: "
+                       "RSSMRA80A01H501U"))
         << text->toStdString();
     EXPECT_TRUE(text->contains("di proprietà di"));
     EXPECT_TRUE(text->contains("Parma, lì") || text->contains(", lì"));

@@ -1,8 +1,7 @@
 // The fine editor: navigation, the required fields, append and overwrite, the header kept in
 // "Movira.ini", the blank card, the code check and the windows its commands open.
-#include <QFile>
-
 #include <QDir>
+#include <QFile>
 
 #include "common/cp1252.h"
 #include "common/ini_file.h"
@@ -68,8 +67,8 @@ TEST_F(FineEditorTest, ArrowsMoveWithinTheArchiveAndStopSilentlyAtTheEnds) {
     const char* to;
   };
   const Step steps[] = {
-      {"", "cmdAvanti", "1"},   {"", "cmdIndietro", "1"}, {"", "cmdPrimo", "1"},
-      {"", "cmdUltimo", "3"},   {"1", "cmdAvanti", "2"},  {"3", "cmdIndietro", "2"},
+      {"", "cmdAvanti", "1"},    {"", "cmdIndietro", "1"},  {"", "cmdPrimo", "1"},
+      {"", "cmdUltimo", "3"},    {"1", "cmdAvanti", "2"},   {"3", "cmdIndietro", "2"},
       {"2", "cmdIndietro", "1"}, {"1", "cmdIndietro", "1"}, {"3", "cmdAvanti", "3"},
   };
   const char* customers[] = {"Rossi", "Bianchi", "Verdi"};
@@ -94,20 +93,27 @@ TEST_F(FineEditorTest, TheSevenRequiredFieldsAreCheckedInOrderBeforeTheArchive) 
     const char* field;
     const char* message;
   } required[] = {
-      {"txtDitta", "Attenzione: per salvare la scheda è necessario indicare il nome della Ditta "
-                   "di autonoleggio."},
-      {"txtNumVerb", "Attenzione: per salvare la scheda è necessario indicare il numero di "
-                     "verbale."},
-      {"txtDataVerb", "Attenzione: per salvare la scheda è necessario indicare il numero la data "
-                      "del verbale."},
-      {"txtEnteVerb", "Attenzione: per salvare la scheda è necessario indicare l'Ente che ha "
-                      "emesso il verbale."},
-      {"txtCittaVerb", "Attenzione: per salvare la scheda è necessario indicare la città "
-                       "dell'Ente che ha emesso il verbale."},
-      {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del "
-                     "Cliente."},
-      {"txtInfrazione", "Attenzione: per salvare la scheda è necessario indicare l'infrazione "
-                        "commessa dal Cliente."},
+      {"txtDitta",
+       "Attenzione: per salvare la scheda è necessario indicare il nome della Ditta "
+       "di autonoleggio."},
+      {"txtNumVerb",
+       "Attenzione: per salvare la scheda è necessario indicare il numero di "
+       "verbale."},
+      {"txtDataVerb",
+       "Attenzione: per salvare la scheda è necessario indicare il numero la data "
+       "del verbale."},
+      {"txtEnteVerb",
+       "Attenzione: per salvare la scheda è necessario indicare l'Ente che ha "
+       "emesso il verbale."},
+      {"txtCittaVerb",
+       "Attenzione: per salvare la scheda è necessario indicare la città "
+       "dell'Ente che ha emesso il verbale."},
+      {"txtCliente",
+       "Attenzione: per salvare la scheda è necessario indicare il nome del "
+       "Cliente."},
+      {"txtInfrazione",
+       "Attenzione: per salvare la scheda è necessario indicare l'infrazione "
+       "commessa dal Cliente."},
   };
   // Each field left blank (blanks only count as empty) while the later ones are blank too:
   // the first one in the order is the one reported.
@@ -135,7 +141,8 @@ TEST_F(FineEditorTest, ANewCardIsAppendedOnceAndThenOverwritten) {
   click("cmdSalva");
   EXPECT_EQ(position(), "1");
   EXPECT_EQ(archive().size(), kFineRecordSize);
-  EXPECT_EQ(record(0).mid(1755, 8), QByteArray("\x07" "Accolto"));
+  EXPECT_EQ(record(0).mid(1755, 8), QByteArray("\x07"
+                                               "Accolto"));
   EXPECT_EQ(messageTexts(), (QStringList{kAppendNotice, OverwriteNotice}));
   for (const RecordedMessage& m : desktop.messages) EXPECT_EQ(m.kind, BoxKind::Info);
   EXPECT_EQ(focusedName(), "txtEsito");  // the focus stays where it was
@@ -260,12 +267,9 @@ TEST_F(FineEditorTest, EachCommandOpensItsWindowWithItsTag) {
     const char* window;
     const char* tag;
   } cases[] = {
-      {"cmdTrova", "frmTrovaMulte", "multe"},
-      {"cmdImporta", "frmImpContrattiNSC", "multe"},
-      {"cmdFile", "frmAllegaCartella", "multe"},
-      {"cmdStampa", "frmStampaRicorso", "multe"},
-      {"cmdSospeso", "frmSospeso", ""},
-      {"cmdEsporta", "frmExpMulte", nullptr},
+      {"cmdTrova", "frmTrovaMulte", "multe"},    {"cmdImporta", "frmImpContrattiNSC", "multe"},
+      {"cmdFile", "frmAllegaCartella", "multe"}, {"cmdStampa", "frmStampaRicorso", "multe"},
+      {"cmdSospeso", "frmSospeso", ""},          {"cmdEsporta", "frmExpMulte", nullptr},
       {"cmdGuida", "frmGuida", nullptr},
   };
   for (const auto& c : cases) {

@@ -16,14 +16,30 @@
 namespace {
 
 const SheetHeaderCell kHeader[] = {
-    {"Verbale n.", "200"},        {"Data verbale", "200"},        {"Ente emittente", "250"},
-    {"Città", "250"},             {"Agente accertatore", "250"},  {"Data notifica", "200"},
-    {"Importo sanzione", "200"},  {"Proprietario veicolo", "250"}, {"Cliente responsabile", "250"},
-    {"Codice fiscale", "200"},    {"Telefono", "200"},            {"Contratto n.", "200"},
-    {"Data contratto", "200"},    {"Inizio noleggio", "250"},     {"Fine noleggio", "250"},
-    {"Tipo veicolo", "250"},      {"Marca", "250"},               {"Modello", "250"},
-    {"Targa", "200"},             {"Infrazione", "250"},          {"Articolo violato", "200"},
-    {"Data infrazione", "200"},   {"Ora infrazione", "200"},      {"Esito ricorso", "250"},
+    {"Verbale n.", "200"},
+    {"Data verbale", "200"},
+    {"Ente emittente", "250"},
+    {"Città", "250"},
+    {"Agente accertatore", "250"},
+    {"Data notifica", "200"},
+    {"Importo sanzione", "200"},
+    {"Proprietario veicolo", "250"},
+    {"Cliente responsabile", "250"},
+    {"Codice fiscale", "200"},
+    {"Telefono", "200"},
+    {"Contratto n.", "200"},
+    {"Data contratto", "200"},
+    {"Inizio noleggio", "250"},
+    {"Fine noleggio", "250"},
+    {"Tipo veicolo", "250"},
+    {"Marca", "250"},
+    {"Modello", "250"},
+    {"Targa", "200"},
+    {"Infrazione", "250"},
+    {"Articolo violato", "200"},
+    {"Data infrazione", "200"},
+    {"Ora infrazione", "200"},
+    {"Esito ricorso", "250"},
     {"Data ricorso", "200"},
 };
 const int kGridWidths[26] = {60,  150, 120, 250, 200, 250, 200, 200, 250, 250, 150, 200, 200,
@@ -64,16 +80,34 @@ TEST_F(FineExportTest, TheGridHasItsColumnsAndAnEmptyArchiveExportsTenEmptyRows)
 }
 
 TEST_F(FineExportTest, EachFineIsARowAndOnlyTheDesignedColumnsCanBeChanged) {
-  addFine({{"NumVerb", "A123"}, {"DataVerb", "05/02/2024"}, {"EnteVerb", "Polizia <Locale>"},
-           {"CittaVerb", "Parma"}, {"Agente", "Ag. Neri"}, {"DataNot", "10/02/2024"},
-           {"Importo", "41,00"}, {"Proprietario", "Autonoleggi Sole & C."},
-           {"Cliente", "Rossi \"Mario\""}, {"CodFisc", "RSSMRA80A01H501U"},
-           {"Recapito", "333 1"}, {"NumContratto", "15"}, {"DataContratto", "03/01/2024"},
-           {"DataInizio", "03/01/2024"}, {"OraInizio", "09:00"}, {"DataFine", "05/01/2024"},
-           {"OraFine", "18:30"}, {"Veicolo", "Autovettura"}, {"Marca", "Fiat"},
-           {"Modello", "Panda"}, {"Targa", "AB123CD"}, {"Infrazione", "Sosta"},
-           {"Articolo", "158"}, {"DataInf", "04/01/2024"}, {"OraInf", "11:15"},
-           {"Esito", "Accolto"}, {"Data", "12/02/2024"}, {"Ditta", "non esportata"},
+  addFine({{"NumVerb", "A123"},
+           {"DataVerb", "05/02/2024"},
+           {"EnteVerb", "Polizia <Locale>"},
+           {"CittaVerb", "Parma"},
+           {"Agente", "Ag. Neri"},
+           {"DataNot", "10/02/2024"},
+           {"Importo", "41,00"},
+           {"Proprietario", "Autonoleggi Sole & C."},
+           {"Cliente", "Rossi \"Mario\""},
+           {"CodFisc", "RSSMRA80A01H501U"},
+           {"Recapito", "333 1"},
+           {"NumContratto", "15"},
+           {"DataContratto", "03/01/2024"},
+           {"DataInizio", "03/01/2024"},
+           {"OraInizio", "09:00"},
+           {"DataFine", "05/01/2024"},
+           {"OraFine", "18:30"},
+           {"Veicolo", "Autovettura"},
+           {"Marca", "Fiat"},
+           {"Modello", "Panda"},
+           {"Targa", "AB123CD"},
+           {"Infrazione", "Sosta"},
+           {"Articolo", "158"},
+           {"DataInf", "04/01/2024"},
+           {"OraInf", "11:15"},
+           {"Esito", "Accolto"},
+           {"Data", "12/02/2024"},
+           {"Ditta", "non esportata"},
            {"Sospeso", "Sì"}});
   // Without rental data and without an amount.
   addFine({{"NumVerb", "B7"}, {"Cliente", "Verdi"}});
@@ -90,12 +124,30 @@ TEST_F(FineExportTest, EachFineIsARowAndOnlyTheDesignedColumnsCanBeChanged) {
     EXPECT_TRUE(model->setData(model->index(1, 24), QStringLiteral(" In attesa ")));
     w.cmdEsportaClick();
   });
-  QStringList first = {"A123", "05/02/2024", "Polizia &lt;Locale&gt;", "Parma", "Ag. Neri",
-                       "10/02/2024", "41,00", "Autonoleggi Sole &amp; C.",
-                       "Rossi &quot;Mario&quot;", "RSSMRA80A01H501U", "333 1", "15",
-                       "03/01/2024", "Data: 03/01/2024 - Ora: 09:00",
-                       "Data: 05/01/2024 - Ora: 18:30", "Autovettura", "Fiat", "Panda",
-                       "AB123CD", "Sosta", "158", "04/01/2024", "11:15", "Accolto",
+  QStringList first = {"A123",
+                       "05/02/2024",
+                       "Polizia &lt;Locale&gt;",
+                       "Parma",
+                       "Ag. Neri",
+                       "10/02/2024",
+                       "41,00",
+                       "Autonoleggi Sole &amp; C.",
+                       "Rossi &quot;Mario&quot;",
+                       "RSSMRA80A01H501U",
+                       "333 1",
+                       "15",
+                       "03/01/2024",
+                       "Data: 03/01/2024 - Ora: 09:00",
+                       "Data: 05/01/2024 - Ora: 18:30",
+                       "Autovettura",
+                       "Fiat",
+                       "Panda",
+                       "AB123CD",
+                       "Sosta",
+                       "158",
+                       "04/01/2024",
+                       "11:15",
+                       "Accolto",
                        "12/02/2024"};
   QStringList second(25);
   second[0] = "B7";
@@ -121,8 +173,10 @@ TEST_F(FineExportTest, EachFineIsARowAndOnlyTheDesignedColumnsCanBeChanged) {
 TEST_F(FineExportTest, HelpHasItsOwnTopic) {
   QString title;
   desktop.onModal = [&](QDialog& shown) {
-    if (auto* exp = qobject_cast<TfrmExpMulte*>(&shown)) exp->cmdGuidaClick();
-    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo")) title = heading->text();
+    if (auto* exp = qobject_cast<TfrmExpMulte*>(&shown))
+      exp->cmdGuidaClick();
+    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo"))
+      title = heading->text();
   };
   QWidget owner;
   ShowOnDemand<TfrmExpMulte>(&owner);

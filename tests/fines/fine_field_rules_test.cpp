@@ -7,14 +7,14 @@
 namespace {
 
 const char* const kRing[] = {
-    "txtDitta",        "txtNomeCont",   "txtTelCont",    "txtNumVerb",      "txtDataVerb",
-    "txtEnteVerb",     "txtCittaVerb",  "txtAgente",     "txtDataNot",      "txtImporto",
-    "txtProprietario", "txtCliente",    "txtIndirizzoRes", "txtComuneRes",  "txtProvRes",
-    "txtCapRes",       "txtCodFisc",    "txtRecapito",   "txtDataNasc",     "txtComuneNasc",
+    "txtDitta",        "txtNomeCont",     "txtTelCont",       "txtNumVerb",    "txtDataVerb",
+    "txtEnteVerb",     "txtCittaVerb",    "txtAgente",        "txtDataNot",    "txtImporto",
+    "txtProprietario", "txtCliente",      "txtIndirizzoRes",  "txtComuneRes",  "txtProvRes",
+    "txtCapRes",       "txtCodFisc",      "txtRecapito",      "txtDataNasc",   "txtComuneNasc",
     "txtProvNasc",     "txtNumContratto", "txtDataContratto", "txtDataInizio", "txtOraInizio",
-    "txtDataFine",     "txtOraFine",    "txtVeicolo",    "txtMarca",        "txtModello",
-    "txtTarga",        "txtInfrazione", "txtArticolo",   "txtDataInf",      "txtOraInf",
-    "txtEsito",        "txtLuogo",      "txtData",       "txtFirma",
+    "txtDataFine",     "txtOraFine",      "txtVeicolo",       "txtMarca",      "txtModello",
+    "txtTarga",        "txtInfrazione",   "txtArticolo",      "txtDataInf",    "txtOraInf",
+    "txtEsito",        "txtLuogo",        "txtData",          "txtFirma",
 };
 
 using FineFieldRulesTest = FineWindowTest;
@@ -35,8 +35,8 @@ TEST_F(FineFieldRulesTest, EnterWalksTheRingFromTheFirmBackToTheFirm) {
 TEST_F(FineFieldRulesTest, TheAmountIsFilteredWhileTypedAndNormalisedOnLeaving) {
   const struct {
     QString typed;
-    QString shown;   // while in the field
-    QString left;    // after leaving it
+    QString shown;  // while in the field
+    QString left;   // after leaving it
   } cases[] = {
       {"", "", "0,00"},
       {"12", "12", "12,00"},
@@ -75,7 +75,8 @@ TEST_F(FineFieldRulesTest, TheAmountIsNormalisedBeforeASaveStoresItAndCutToItsFi
   type("9999999999");
   click("cmdSalva");
   EXPECT_EQ(text("txtImporto"), "9999999999,00");
-  EXPECT_EQ(record(0).mid(579, 11), QByteArray("\x0a" "9999999999"));
+  EXPECT_EQ(record(0).mid(579, 11), QByteArray("\x0a"
+                                               "9999999999"));
 }
 
 TEST_F(FineFieldRulesTest, CodesAndProvincesAreUpperCasedWhileTyped) {
@@ -88,12 +89,12 @@ TEST_F(FineFieldRulesTest, CodesAndProvincesAreUpperCasedWhileTyped) {
       {"txtTarga", " ab123cd", "AB123CD"},  // the leading blank goes at the next key
       {"txtProvRes", "rm", "RM"},
       {"txtProvNasc", " na", "NA"},
-      {"txtProvRes", "zz", "ZZ"},    // any two characters, in the list or not
-      {"txtProvNasc", "xyz", "XY"},  // two at most
+      {"txtProvRes", "zz", "ZZ"},        // any two characters, in the list or not
+      {"txtProvNasc", "xyz", "XY"},      // two at most
       {"txtCapRes", "43l00x", "43l00"},  // letters pass; five at most
       {"txtDataVerb", "ieri e oggi", "ieri e ogg"},
       {"txtOraInf", "10:305", "10:30"},
-      {"txtVeicolo", "Monopattino", "Monopattino"},  // not upper-cased, not from the list
+      {"txtVeicolo", "Monopattino", "Monopattino"},      // not upper-cased, not from the list
       {"txtMarca", "Fiat & Co. <è>", "Fiat & Co. <è>"},  // free text takes every character
   };
   for (const auto& c : cases) {
@@ -132,8 +133,9 @@ TEST_F(FineFieldRulesTest, HintsNameEachCommandAndTheBackgroundEmptiesThem) {
     const char* hint;
   } hints[] = {
       {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-      {"cmdImporta", "Importa i dati dall'archivio annuale dei contratti di autonoleggio senza "
-                     "conducente."},
+      {"cmdImporta",
+       "Importa i dati dall'archivio annuale dei contratti di autonoleggio senza "
+       "conducente."},
       {"cmdStampa", "Esporta e stampa il ricorso corrente."},
       {"cmdSospeso", "Visualizza l'elenco dei ricorsi in sospeso."},
       {"cmdEsci", "Esci da questa schermata di lavoro."},

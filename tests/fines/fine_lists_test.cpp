@@ -15,19 +15,19 @@ namespace {
 
 // A fine whose line is worked out below.
 QByteArray WorkedFine() {
-  return RecordOf(TMultaRecord, {{"Infrazione", "Divieto di sosta in zona rimozione forzata notturna"},
-                                 {"Articolo", "158"},
-                                 {"Cliente", "Rossi Mario"},
-                                 {"NumVerb", "A123"},
-                                 {"DataVerb", "05/02/2024"},
-                                 {"Esito", "In attesa di risposta dall'ente"},
-                                 {"Sospeso", "Sì"}});
+  return RecordOf(TMultaRecord,
+                  {{"Infrazione", "Divieto di sosta in zona rimozione forzata notturna"},
+                   {"Articolo", "158"},
+                   {"Cliente", "Rossi Mario"},
+                   {"NumVerb", "A123"},
+                   {"DataVerb", "05/02/2024"},
+                   {"Esito", "In attesa di risposta dall'ente"},
+                   {"Sospeso", "Sì"}});
 }
-const QString kWorkedLine = QStringLiteral("Divieto di sosta in zona rimozione ") +
-                            "  Art. " + "158            " + "  Cl. " +
-                            "Rossi Mario              " + "  Verb. n. " +
-                            "A123 del 05/02/2024      " + "  Esito: " +
-                            "In attesa di risposta dall'ente";
+const QString kWorkedLine = QStringLiteral("Divieto di sosta in zona rimozione ") + "  Art. " +
+                            "158            " + "  Cl. " + "Rossi Mario              " +
+                            "  Verb. n. " + "A123 del 05/02/2024      " +
+                            "  Esito: " + "In attesa di risposta dall'ente";
 
 QByteArray Fine(const char* customer, const char* infraction, const char* flag,
                 const char* ditta = "Autonoleggi Sole") {
@@ -53,9 +53,10 @@ TEST_F(FineListsTest, AFineIsListedInFixedColumnsFollowedByItsWholeOutcome) {
 }
 
 TEST_F(FineListsTest, TheFinderListsTheFinesThatHoldEveryCriterionAndLoadsTheOneChosen) {
-  AppendToArchive(archivePath(), kFineRecordSize,
-                  {Fine("Rossi Mario", "Sosta vietata", "No"), Fine("Bianchi Luca", "Velocità", "Sì"),
-                   Fine("Rossini Ada", "Sosta vietata", "No"), WorkedFine()});
+  AppendToArchive(
+      archivePath(), kFineRecordSize,
+      {Fine("Rossi Mario", "Sosta vietata", "No"), Fine("Bianchi Luca", "Velocità", "Sì"),
+       Fine("Rossini Ada", "Sosta vietata", "No"), WorkedFine()});
   QStringList lines;
   QString count;
   WhileShown<TfrmTrovaMulte>(desktop, [&](TfrmTrovaMulte& f) {
@@ -78,10 +79,10 @@ TEST_F(FineListsTest, TheFinderListsTheFinesThatHoldEveryCriterionAndLoadsTheOne
 }
 
 TEST_F(FineListsTest, OfTwoFinesWithTheSameLineTheOneChosenIsLoaded) {
-  AppendToArchive(archivePath(), kFineRecordSize,
-                  {Fine("Rossi Mario", "Sosta vietata", "Sì", "Prima Ditta"),
-                   Fine("Verdi", "Altro", "No"),
-                   Fine("Rossi Mario", "Sosta vietata", "Sì", "Seconda Ditta")});
+  AppendToArchive(
+      archivePath(), kFineRecordSize,
+      {Fine("Rossi Mario", "Sosta vietata", "Sì", "Prima Ditta"), Fine("Verdi", "Altro", "No"),
+       Fine("Rossi Mario", "Sosta vietata", "Sì", "Seconda Ditta")});
   // Each line keeps its own record: the pick does not fall to the last equal one.
   QStringList loaded;
   for (int row : {0, 1}) {
@@ -170,26 +171,16 @@ TEST_F(FineListsTest, EachListPrintsUnderItsOwnTitle) {
 // --- the contract import ---------------------------------------------------------------
 
 QByteArray Contract(const char* number, const char* customer, const char* total) {
-  return RecordOf(TContrattoRecord, {{"NumContratto", number},
-                                     {"Data", "03/01/2024"},
-                                     {"Cliente", customer},
-                                     {"IndirizzoRes", "Via Roma 1"},
-                                     {"ComuneRes", "Parma"},
-                                     {"ProvRes", "PR"},
-                                     {"CapRes", "43121"},
-                                     {"CodFisc", "BNCLCU80A01G337X"},
-                                     {"Recapito", "333 1234567"},
-                                     {"DataNasc", "01/01/1980"},
-                                     {"ComuneNasc", "Piacenza"},
-                                     {"ProvNasc", "PC"},
-                                     {"Veicolo", "Monovolume"},
-                                     {"Marca", "Fiat Panda"},
-                                     {"Targa", "AB123CD"},
-                                     {"Totale", total},
-                                     {"DataInizio", "03/01/2024"},
-                                     {"OraInizio", "09:00"},
-                                     {"DataFine", "05/01/2024"},
-                                     {"OraFine", "18:30"},
+  return RecordOf(TContrattoRecord, {{"NumContratto", number},     {"Data", "03/01/2024"},
+                                     {"Cliente", customer},        {"IndirizzoRes", "Via Roma 1"},
+                                     {"ComuneRes", "Parma"},       {"ProvRes", "PR"},
+                                     {"CapRes", "43121"},          {"CodFisc", "BNCLCU80A01G337X"},
+                                     {"Recapito", "333 1234567"},  {"DataNasc", "01/01/1980"},
+                                     {"ComuneNasc", "Piacenza"},   {"ProvNasc", "PC"},
+                                     {"Veicolo", "Monovolume"},    {"Marca", "Fiat Panda"},
+                                     {"Targa", "AB123CD"},         {"Totale", total},
+                                     {"DataInizio", "03/01/2024"}, {"OraInizio", "09:00"},
+                                     {"DataFine", "05/01/2024"},   {"OraFine", "18:30"},
                                      {"Note", "cliente abituale"}});
 }
 
@@ -225,25 +216,36 @@ TEST_F(FineListsTest, TheImportCopiesTheChosenContractsNineteenFieldsAndNothingE
     const char* component;
     const char* value;
   } copied[] = {
-      {"txtNumContratto", "15"},     {"txtDataContratto", "03/01/2024"},
-      {"txtDataInizio", "03/01/2024"}, {"txtOraInizio", "09:00"},
-      {"txtDataFine", "05/01/2024"}, {"txtOraFine", "18:30"},
-      {"txtVeicolo", "Monovolume"},  {"txtMarca", "Fiat Panda"},
-      {"txtTarga", "AB123CD"},       {"txtCliente", "Bianchi Luca"},
-      {"txtCodFisc", "BNCLCU80A01G337X"}, {"txtRecapito", "333 1234567"},
-      {"txtIndirizzoRes", "Via Roma 1"}, {"txtComuneRes", "Parma"},
-      {"txtProvRes", "PR"},          {"txtCapRes", "43121"},
-      {"txtDataNasc", "01/01/1980"}, {"txtComuneNasc", "Piacenza"},
+      {"txtNumContratto", "15"},
+      {"txtDataContratto", "03/01/2024"},
+      {"txtDataInizio", "03/01/2024"},
+      {"txtOraInizio", "09:00"},
+      {"txtDataFine", "05/01/2024"},
+      {"txtOraFine", "18:30"},
+      {"txtVeicolo", "Monovolume"},
+      {"txtMarca", "Fiat Panda"},
+      {"txtTarga", "AB123CD"},
+      {"txtCliente", "Bianchi Luca"},
+      {"txtCodFisc", "BNCLCU80A01G337X"},
+      {"txtRecapito", "333 1234567"},
+      {"txtIndirizzoRes", "Via Roma 1"},
+      {"txtComuneRes", "Parma"},
+      {"txtProvRes", "PR"},
+      {"txtCapRes", "43121"},
+      {"txtDataNasc", "01/01/1980"},
+      {"txtComuneNasc", "Piacenza"},
       {"txtProvNasc", "PC"},
   };
-  for (const auto& c : copied) EXPECT_EQ(text(c.component), QString::fromUtf8(c.value)) << c.component;
+  for (const auto& c : copied)
+    EXPECT_EQ(text(c.component), QString::fromUtf8(c.value)) << c.component;
   EXPECT_EQ(text("txtModello"), "Panda 4x4");
   EXPECT_EQ(text("txtEsito"), "In corso");
   EXPECT_EQ(text("txtDitta"), "Autonoleggi Sole");
   EXPECT_EQ(position(), "1");
   EXPECT_TRUE(desktop.messages.isEmpty()) << messageTexts().join(" | ").toStdString();
   // Nothing is saved, and the contract archive is only read.
-  EXPECT_EQ(record(0).mid(841, 12), QByteArray("\x0b" "Rossi Mario"));
+  EXPECT_EQ(record(0).mid(841, 12), QByteArray("\x0b"
+                                               "Rossi Mario"));
   EXPECT_EQ(QFile(folder.file("2024.nsc")).size(), 2 * TContrattoRecord.size());
 }
 

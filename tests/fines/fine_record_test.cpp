@@ -15,21 +15,21 @@ struct Offset {
 
 // Every field where the archive keeps it.
 const Offset kOffsets[] = {
-    {"Ditta", 250, 0},          {"NomeCont", 50, 251},      {"TelCont", 50, 302},
-    {"NumVerb", 50, 353},       {"DataVerb", 10, 404},      {"EnteVerb", 50, 415},
-    {"CittaVerb", 50, 466},     {"Agente", 50, 517},        {"DataNot", 10, 568},
-    {"Importo", 10, 579},       {"Proprietario", 250, 590}, {"Cliente", 50, 841},
-    {"IndirizzoRes", 50, 892},  {"ComuneRes", 50, 943},     {"ProvRes", 2, 994},
-    {"CapRes", 5, 997},         {"CodFisc", 16, 1003},      {"Recapito", 50, 1020},
-    {"DataNasc", 30, 1071},     {"ComuneNasc", 50, 1102},   {"ProvNasc", 2, 1153},
+    {"Ditta", 250, 0},          {"NomeCont", 50, 251},       {"TelCont", 50, 302},
+    {"NumVerb", 50, 353},       {"DataVerb", 10, 404},       {"EnteVerb", 50, 415},
+    {"CittaVerb", 50, 466},     {"Agente", 50, 517},         {"DataNot", 10, 568},
+    {"Importo", 10, 579},       {"Proprietario", 250, 590},  {"Cliente", 50, 841},
+    {"IndirizzoRes", 50, 892},  {"ComuneRes", 50, 943},      {"ProvRes", 2, 994},
+    {"CapRes", 5, 997},         {"CodFisc", 16, 1003},       {"Recapito", 50, 1020},
+    {"DataNasc", 30, 1071},     {"ComuneNasc", 50, 1102},    {"ProvNasc", 2, 1153},
     {"NumContratto", 50, 1156}, {"DataContratto", 10, 1207}, {"DataInizio", 10, 1218},
-    {"OraInizio", 5, 1229},     {"DataFine", 10, 1235},     {"OraFine", 5, 1246},
-    {"Veicolo", 50, 1252},      {"Marca", 50, 1303},        {"Modello", 50, 1354},
-    {"Targa", 30, 1405},        {"Infrazione", 250, 1436},  {"Articolo", 50, 1687},
-    {"DataInf", 10, 1738},      {"OraInf", 5, 1749},        {"Esito", 50, 1755},
-    {"Luogo", 50, 1806},        {"Data", 10, 1857},         {"Firma", 50, 1868},
-    {"Sospeso", 2, 1919},       {"File01", 250, 1922},      {"File02", 250, 2173},
-    {"File03", 250, 2424},      {"Desc01", 250, 2675},      {"Desc02", 250, 2926},
+    {"OraInizio", 5, 1229},     {"DataFine", 10, 1235},      {"OraFine", 5, 1246},
+    {"Veicolo", 50, 1252},      {"Marca", 50, 1303},         {"Modello", 50, 1354},
+    {"Targa", 30, 1405},        {"Infrazione", 250, 1436},   {"Articolo", 50, 1687},
+    {"DataInf", 10, 1738},      {"OraInf", 5, 1749},         {"Esito", 50, 1755},
+    {"Luogo", 50, 1806},        {"Data", 10, 1857},          {"Firma", 50, 1868},
+    {"Sospeso", 2, 1919},       {"File01", 250, 1922},       {"File02", 250, 2173},
+    {"File03", 250, 2424},      {"Desc01", 250, 2675},       {"Desc02", 250, 2926},
     {"Desc03", 250, 3177},
 };
 
@@ -74,7 +74,7 @@ TEST_F(FineRecordTest, AStoredRecordLoadsIntoEveryComponentAndSavesBackByteForBy
 
 TEST_F(FineRecordTest, ASaveTrimsCutsAndStoresTheFlagAsDesigned) {
   fillRequired(QStringLiteral("  Verdi Anna  "));
-  set("txtDitta", QString(300, u'D'));     // longer than any typing could make it
+  set("txtDitta", QString(300, u'D'));       // longer than any typing could make it
   set("txtProvRes", QStringLiteral("ABC"));  // set by code: the typing limit does not apply
   set("txtImporto", QStringLiteral("9999999999,00"));
   set("lblFile01", QStringLiteral(" verbale.pdf "));
@@ -83,11 +83,16 @@ TEST_F(FineRecordTest, ASaveTrimsCutsAndStoresTheFlagAsDesigned) {
   ASSERT_EQ(archive().size(), kFineRecordSize);
   QByteArray r = record(0);
   EXPECT_EQ(FieldBytes(r, "Ditta"), char(250) + QByteArray(250, 'D'));
-  EXPECT_EQ(FieldBytes(r, "ProvRes"), QByteArray("\x02" "AB"));
-  EXPECT_EQ(FieldBytes(r, "Cliente"), QByteArray("\x0a" "Verdi Anna"));
-  EXPECT_EQ(FieldBytes(r, "Importo"), QByteArray("\x0a" "9999999999"));
-  EXPECT_EQ(FieldBytes(r, "Infrazione"), QByteArray("\x13" "Eccesso di velocit\xe0"));
-  EXPECT_EQ(FieldBytes(r, "File01"), QByteArray("\x0b" "verbale.pdf"));
+  EXPECT_EQ(FieldBytes(r, "ProvRes"), QByteArray("\x02"
+                                                 "AB"));
+  EXPECT_EQ(FieldBytes(r, "Cliente"), QByteArray("\x0a"
+                                                 "Verdi Anna"));
+  EXPECT_EQ(FieldBytes(r, "Importo"), QByteArray("\x0a"
+                                                 "9999999999"));
+  EXPECT_EQ(FieldBytes(r, "Infrazione"), QByteArray("\x13"
+                                                    "Eccesso di velocit\xe0"));
+  EXPECT_EQ(FieldBytes(r, "File01"), QByteArray("\x0b"
+                                                "verbale.pdf"));
   EXPECT_EQ(r.mid(1919, 3), QByteArray("\x02\x53\xec"));
 
   checkBox("chkSospeso")->setChecked(false);

@@ -12,9 +12,9 @@ inline constexpr int kFineRecordSize = 3428;
 
 // What a save needs but the customer.
 inline constexpr std::pair<const char*, const char*> kFineCard[] = {
-    {"txtDitta", "Autonoleggi Sole"},      {"txtNumVerb", "A123"},
-    {"txtDataVerb", "05/02/2024"},          {"txtEnteVerb", "Polizia Municipale"},
-    {"txtCittaVerb", "Parma"},              {"txtInfrazione", "Eccesso di velocità"},
+    {"txtDitta", "Autonoleggi Sole"}, {"txtNumVerb", "A123"},
+    {"txtDataVerb", "05/02/2024"},    {"txtEnteVerb", "Polizia Municipale"},
+    {"txtCittaVerb", "Parma"},        {"txtInfrazione", "Eccesso di velocità"},
 };
 
 class FineWindowTest : public EditorWindowTest {
@@ -60,9 +60,9 @@ struct FineEditorPlace {
 inline QByteArray FineOf(const char* customer, RecordFields fields = {}) {
   RecordBuffer r(TMultaRecord);
   const std::pair<const char*, const char*> card[] = {
-      {"Ditta", "Autonoleggi Sole"},   {"NumVerb", "A123"},        {"DataVerb", "05/02/2024"},
-      {"EnteVerb", "Polizia Municipale"}, {"CittaVerb", "Parma"},
-      {"Infrazione", "Eccesso di velocità"}};
+      {"Ditta", "Autonoleggi Sole"}, {"NumVerb", "A123"},
+      {"DataVerb", "05/02/2024"},    {"EnteVerb", "Polizia Municipale"},
+      {"CittaVerb", "Parma"},        {"Infrazione", "Eccesso di velocità"}};
   for (const auto& [field, value] : card) r.setText(field, QString::fromUtf8(value));
   r.setText("Cliente", QString::fromUtf8(customer));
   for (const auto& [field, value] : fields) r.setText(field, QString::fromUtf8(value));

@@ -29,8 +29,8 @@ TEST_F(AvailableListTest, ListsExactlyTheVehiclesFlaggedSiSorted) {
       Flagged("No", "No"),
       Flagged("Vuoto", ""),
       Flagged("Senza accento", "Si"),
-      Flagged("Maiuscolo", "S\xCC"),     // "SÌ"
-      Flagged("Minuscolo", "s\xEC"),     // "sì"
+      Flagged("Maiuscolo", "S\xCC"),  // "SÌ"
+      Flagged("Minuscolo", "s\xEC"),  // "sì"
       Flagged("Altro", "X"),
       Flagged("Nulla", QByteArray(2, '\0')),
       Flagged("fiat", "S\xEC"),

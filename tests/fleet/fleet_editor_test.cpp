@@ -40,8 +40,8 @@ struct Required {
 
 TEST_F(FleetEditorTest, SaveChecksTypeMakeModelAndPlateInThisOrder) {
   const Required cases[] = {
-      {"", "", "", "", "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo.",
-       "txtVeicolo"},
+      {"", "", "", "",
+       "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo.", "txtVeicolo"},
       {" \t", "Fiat", "Panda", "AB123CD",
        "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo.", "txtVeicolo"},
       {"Autovettura", "", "", "",
@@ -83,7 +83,8 @@ TEST_F(FleetEditorTest, SavingANewCardAppendsThenOverwritesWithItsOwnNotices) {
   // The next new card goes to the end; its number is the new record count.
   EXPECT_EQ(saveNew("EF456GH"), "2");
   EXPECT_EQ(archive().size(), 2 * kRecordSize);
-  EXPECT_EQ(record(0).mid(255, 8), QByteArray("\x07" "AB123CD"));
+  EXPECT_EQ(record(0).mid(255, 8), QByteArray("\x07"
+                                              "AB123CD"));
 }
 
 TEST_F(FleetEditorTest, ASaveStoresTheKilometresPerLitreAsItsExitRuleLeavesThem) {
@@ -92,14 +93,15 @@ TEST_F(FleetEditorTest, ASaveStoresTheKilometresPerLitreAsItsExitRuleLeavesThem)
   set("txtLitro", "18 km");  // put there by code, the focus still in the field
   click("cmdSalva");
   EXPECT_EQ(text("txtLitro"), "0");
-  EXPECT_EQ(record(0).mid(907, 2), QByteArray("\x01" "0"));
+  EXPECT_EQ(record(0).mid(907, 2), QByteArray("\x01"
+                                              "0"));
 }
 
 TEST_F(FleetEditorTest, ArrowsWalkTheArchiveAndStopSilentlyAtBothEnds) {
   threeVehicles();  // the card shows the third
   const QString plates[] = {"AA111AA", "BB222BB", "CC333CC"};
   const std::pair<const char*, int> walk[] = {
-      {"cmdAvanti", 3}, {"cmdPrimo", 1}, {"cmdIndietro", 1}, {"cmdAvanti", 2},
+      {"cmdAvanti", 3}, {"cmdPrimo", 1},    {"cmdIndietro", 1}, {"cmdAvanti", 2},
       {"cmdUltimo", 3}, {"cmdIndietro", 2}, {"cmdIndietro", 1}};
   for (const auto& [command, number] : walk) {
     click(command);
@@ -140,8 +142,8 @@ struct Failing {
 TEST_F(FleetEditorTest, AnArchiveThatCannotBeOpenedShowsTheErrorBox) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("Flotta_Automezzi.pro"));
   const Failing cases[] = {
-      {"cmdPrimo", "", ""},   {"cmdIndietro", "2", "2"}, {"cmdAvanti", "", ""},
-      {"cmdUltimo", "", ""},  {"cmdSalva", "", ""},      {"cmdSalva", "4", "4"},
+      {"cmdPrimo", "", ""},    {"cmdIndietro", "2", "2"}, {"cmdAvanti", "", ""},
+      {"cmdUltimo", "", ""},   {"cmdSalva", "", ""},      {"cmdSalva", "4", "4"},
       {"cmdDuplica", "4", ""},  // the duplicate clears the position before it opens
   };
   for (const Failing& c : cases) {

@@ -8,9 +8,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include "common/ui/dialogs/help.h"
 #include "fleet/frm_exp_flotta.h"
 #include "fleet/vehicle_record.h"
-#include "common/ui/dialogs/help.h"
 #include "support/export_sheet.h"
 #include "support/files.h"
 #include "support/print.h"
@@ -19,18 +19,30 @@ namespace {
 
 // The header cells of the file, with their widths.
 const SheetHeaderCell kHeader[] = {
-    {"Tipo veicolo", "250"},         {"Marca e modello", "250"},
-    {"Colore", "250"},               {"Alimentazione", "250"},
-    {"Targa", "250"},                {"Impianti e accessori", "300"},
-    {"Telaio", "250"},               {"Data immatricolazione", "200"},
-    {"Cilindrata", "200"},           {"Cavalli fiscali / kW", "250"},
-    {"Acquisto", "250"},             {"Apparato Telepass", "250"},
-    {"Numero posti", "150"},         {"Tessera Viacard", "250"},
-    {"Destinazione ed uso", "250"},  {"Pneumatici", "250"},
-    {"Compatibilità ambientale", "200"}, {"Libretto circolazione e Certificato proprietà", "300"},
-    {"Compagnia assicurazione", "250"}, {"Incidenti subiti", "300"},
-    {"Stato veicolo", "250"},        {"Proprietario o responsabile", "250"},
-    {"Codice fiscale", "200"},       {"Telefono preferenziale", "250"},
+    {"Tipo veicolo", "250"},
+    {"Marca e modello", "250"},
+    {"Colore", "250"},
+    {"Alimentazione", "250"},
+    {"Targa", "250"},
+    {"Impianti e accessori", "300"},
+    {"Telaio", "250"},
+    {"Data immatricolazione", "200"},
+    {"Cilindrata", "200"},
+    {"Cavalli fiscali / kW", "250"},
+    {"Acquisto", "250"},
+    {"Apparato Telepass", "250"},
+    {"Numero posti", "150"},
+    {"Tessera Viacard", "250"},
+    {"Destinazione ed uso", "250"},
+    {"Pneumatici", "250"},
+    {"Compatibilità ambientale", "200"},
+    {"Libretto circolazione e Certificato proprietà", "300"},
+    {"Compagnia assicurazione", "250"},
+    {"Incidenti subiti", "300"},
+    {"Stato veicolo", "250"},
+    {"Proprietario o responsabile", "250"},
+    {"Codice fiscale", "200"},
+    {"Telefono preferenziale", "250"},
     {"Note", "350"},
 };
 
@@ -81,22 +93,64 @@ TEST_F(FleetExportTest, AnEmptyArchiveExportsTenRowsOfEmptyCells) {
 }
 
 TEST_F(FleetExportTest, OneRowPerVehicleInFileOrder) {
-  addVehicle({{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Modello", "Panda"},
-              {"Colore", "Blu"}, {"Alimentazione", "GPL"}, {"Targa", "AB123CD"},
-              {"Impianti", "Clima"}, {"Telaio", "ZFA312"}, {"Immatricolazione", "01/03/2019"},
-              {"Cilindrata", "1242"}, {"Cavalli", "51 kW"}, {"DataAcq", "01/02/2020"},
-              {"PrezzoAcq", "9500"}, {"Telepass", "T-1"}, {"Posti", "5"}, {"Peso", "1,2"},
-              {"Viacard", "V-2"}, {"Litro", "18"}, {"Uso", "Noleggio"},
-              {"Pneumatici", "175/65 R14"}, {"Assi", "2"}, {"Ambientale", "Euro 6"},
-              {"Officina", "Libretto 123"}, {"Compagnia", "Assicura"}, {"Incidenti", "Nessuno"},
-              {"Stato", "Buono"}, {"Conducente", "Rossi Mario"}, {"CodFisc", "RSSMRA80A01H501U"},
-              {"Recapito", "333 1234567"}, {"Disponibile", "Sì"}, {"Note", "ok"},
-              {"File01", "libretto.pdf"}, {"Desc01", "Libretto"}});
-  QStringList first = {"Autovettura", "Fiat Panda", "Blu", "GPL", "AB123CD", "Clima", "ZFA312",
-                       "01/03/2019", "1242", "51 kW", "Data: 01/02/2020  Prezzo: 9500", "T-1",
-                       "5", "V-2", "Noleggio", "175/65 R14", "Euro 6", "Libretto 123",
-                       "Assicura", "Nessuno", "Buono", "Rossi Mario", "RSSMRA80A01H501U",
-                       "333 1234567", "ok"};
+  addVehicle({{"Veicolo", "Autovettura"},
+              {"Marca", "Fiat"},
+              {"Modello", "Panda"},
+              {"Colore", "Blu"},
+              {"Alimentazione", "GPL"},
+              {"Targa", "AB123CD"},
+              {"Impianti", "Clima"},
+              {"Telaio", "ZFA312"},
+              {"Immatricolazione", "01/03/2019"},
+              {"Cilindrata", "1242"},
+              {"Cavalli", "51 kW"},
+              {"DataAcq", "01/02/2020"},
+              {"PrezzoAcq", "9500"},
+              {"Telepass", "T-1"},
+              {"Posti", "5"},
+              {"Peso", "1,2"},
+              {"Viacard", "V-2"},
+              {"Litro", "18"},
+              {"Uso", "Noleggio"},
+              {"Pneumatici", "175/65 R14"},
+              {"Assi", "2"},
+              {"Ambientale", "Euro 6"},
+              {"Officina", "Libretto 123"},
+              {"Compagnia", "Assicura"},
+              {"Incidenti", "Nessuno"},
+              {"Stato", "Buono"},
+              {"Conducente", "Rossi Mario"},
+              {"CodFisc", "RSSMRA80A01H501U"},
+              {"Recapito", "333 1234567"},
+              {"Disponibile", "Sì"},
+              {"Note", "ok"},
+              {"File01", "libretto.pdf"},
+              {"Desc01", "Libretto"}});
+  QStringList first = {"Autovettura",
+                       "Fiat Panda",
+                       "Blu",
+                       "GPL",
+                       "AB123CD",
+                       "Clima",
+                       "ZFA312",
+                       "01/03/2019",
+                       "1242",
+                       "51 kW",
+                       "Data: 01/02/2020  Prezzo: 9500",
+                       "T-1",
+                       "5",
+                       "V-2",
+                       "Noleggio",
+                       "175/65 R14",
+                       "Euro 6",
+                       "Libretto 123",
+                       "Assicura",
+                       "Nessuno",
+                       "Buono",
+                       "Rossi Mario",
+                       "RSSMRA80A01H501U",
+                       "333 1234567",
+                       "ok"};
   run([&](TfrmExpFlotta& w) {
     const QString look = QString::fromLocal8Bit(qgetenv("MOVIRA_LOOK_DIR"));
     if (!look.isEmpty()) w.grab().save(look + "/esporta_flotta.png");
@@ -122,13 +176,19 @@ TEST_F(FleetExportTest, OneRowPerVehicleInFileOrder) {
 }
 
 TEST_F(FleetExportTest, CellTextsAreEscapedAndWrittenInTheWesternCodePage) {
-  addVehicle({{"Veicolo", "Quad <4x4>"}, {"Marca", "Citroën"}, {"Modello", "\"C3\""},
-              {"Compagnia", "Assicura & C."}, {"Note", "A & B </td><td>x"},
-              {"PrezzoAcq", "€ 9.500"}, {"Conducente", "Łukasz"}});
+  addVehicle({{"Veicolo", "Quad <4x4>"},
+              {"Marca", "Citroën"},
+              {"Modello", "\"C3\""},
+              {"Compagnia", "Assicura & C."},
+              {"Note", "A & B </td><td>x"},
+              {"PrezzoAcq", "€ 9.500"},
+              {"Conducente", "Łukasz"}});
   run([](TfrmExpFlotta& w) { w.cmdEsportaClick(); });
   const QByteArray bytes = file();
-  QStringList cells = Cells({{1, "Quad &lt;4x4&gt;"}, {2, "Citroën &quot;C3&quot;"},
-                             {19, "Assicura &amp; C."}, {22, "?ukasz"},
+  QStringList cells = Cells({{1, "Quad &lt;4x4&gt;"},
+                             {2, "Citroën &quot;C3&quot;"},
+                             {19, "Assicura &amp; C."},
+                             {22, "?ukasz"},
                              {25, "A &amp; B &lt;/td&gt;&lt;td&gt;x"}});
   cells[10] = QStringLiteral("Data:   Prezzo: € 9.500");
   EXPECT_EQ(bytes, ExpectedFile({cells}));
@@ -156,8 +216,9 @@ TEST_F(FleetExportTest, OwnerCodeAndPhoneCanBeChangedInTheGridButNotTheArchive) 
     QTest::keyClicks(editor, QStringLiteral("NUOVO"));
     w.cmdEsportaClick();
   });
-  EXPECT_TRUE(file().contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">NUOVO</td>"
-                              "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">347 000</td>"))
+  EXPECT_TRUE(
+      file().contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">NUOVO</td>"
+                      "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">347 000</td>"))
       << file().toStdString();
   EXPECT_EQ(ReadFileBytes(folder.file("Flotta_Automezzi.pro")), archive);
 }
@@ -165,8 +226,10 @@ TEST_F(FleetExportTest, OwnerCodeAndPhoneCanBeChangedInTheGridButNotTheArchive) 
 TEST_F(FleetExportTest, HelpHasItsOwnTopic) {
   QString title;
   desktop.onModal = [&](QDialog& shown) {
-    if (auto* exp = qobject_cast<TfrmExpFlotta*>(&shown)) exp->cmdGuidaClick();
-    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo")) title = heading->text();
+    if (auto* exp = qobject_cast<TfrmExpFlotta*>(&shown))
+      exp->cmdGuidaClick();
+    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo"))
+      title = heading->text();
   };
   QWidget owner;
   ShowOnDemand<TfrmExpFlotta>(&owner);

@@ -9,12 +9,16 @@
 namespace {
 
 const char* const kRing[] = {
-    "txtVeicolo",    "txtMarca",       "txtModello",  "txtColore",     "txtAlimentazione",
-    "txtTarga",      "txtImpianti",    "txtTelaio",   "txtImmatricolazione", "txtCilindrata",
-    "txtCavalli",    "txtDataAcq",     "txtPrezzoAcq", "txtTelepass",  "txtPosti",
-    "txtPeso",       "txtViacard",     "txtLitro",    "txtUso",        "txtPneumatici",
-    "txtAssi",       "txtAmbientale",  "txtOfficina", "txtCompagnia",  "txtIncidenti",
-    "txtStato",      "txtConducente",  "txtCodFisc",  "txtRecapito",   "txtNote",
+    "txtVeicolo",    "txtMarca",         "txtModello",
+    "txtColore",     "txtAlimentazione", "txtTarga",
+    "txtImpianti",   "txtTelaio",        "txtImmatricolazione",
+    "txtCilindrata", "txtCavalli",       "txtDataAcq",
+    "txtPrezzoAcq",  "txtTelepass",      "txtPosti",
+    "txtPeso",       "txtViacard",       "txtLitro",
+    "txtUso",        "txtPneumatici",    "txtAssi",
+    "txtAmbientale", "txtOfficina",      "txtCompagnia",
+    "txtIncidenti",  "txtStato",         "txtConducente",
+    "txtCodFisc",    "txtRecapito",      "txtNote",
 };
 
 class FleetFieldRulesTest : public FleetWindowTest {
@@ -197,9 +201,9 @@ TEST_F(FleetFieldRulesTest, HintsFollowTheMouseAndTheBackgroundEmptiesThem) {
     hover(field("txtMarca"));  // a field is not background: the hint stays
     EXPECT_EQ(panInfo()->text(), h.hint) << h.component;
   }
-  for (const char* part : {"shpSezione01", "shpSezione04", "bkgSezione02_B", "icoSezione02_A",
-                           "shpDisponibile", "panControlli", "shpFrecce", "lblPosizione",
-                           "imgDecoro", "frmFlotta"}) {
+  for (const char* part :
+       {"shpSezione01", "shpSezione04", "bkgSezione02_B", "icoSezione02_A", "shpDisponibile",
+        "panControlli", "shpFrecce", "lblPosizione", "imgDecoro", "frmFlotta"}) {
     hover(field("cmdTrova"));
     ASSERT_EQ(panInfo()->text(), "Trova una scheda in archivio.");
     QWidget* target = QString(part) == "frmFlotta" ? static_cast<QWidget*>(w) : field(part);

@@ -26,14 +26,14 @@ TEST_F(FleetWindowTest, ComponentsCarryTheirDesignedNamesAndKinds) {
   }
   for (const char* name :
        {"cmdNuovo", "cmdDuplica", "cmdAllega", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa",
-        "cmdPDF", "cmdDisponibili", "cmdEsporta", "cmdGuida", "cmdEsci", "cmdPrimo",
-        "cmdIndietro", "cmdAvanti", "cmdUltimo", "impAutomezzo", "btnCodFisc"})
+        "cmdPDF", "cmdDisponibili", "cmdEsporta", "cmdGuida", "cmdEsci", "cmdPrimo", "cmdIndietro",
+        "cmdAvanti", "cmdUltimo", "impAutomezzo", "btnCodFisc"})
     EXPECT_TRUE(part(name) && part(name)->isVisible()) << name;
   // The command column, top to bottom.
   int top = -1;
-  for (const char* name : {"cmdNuovo", "cmdDuplica", "cmdAllega", "cmdSalva", "cmdTrova",
-                           "cmdAnteprima", "cmdStampa", "cmdPDF", "cmdDisponibili", "cmdEsporta",
-                           "cmdGuida", "cmdEsci"}) {
+  for (const char* name :
+       {"cmdNuovo", "cmdDuplica", "cmdAllega", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa",
+        "cmdPDF", "cmdDisponibili", "cmdEsporta", "cmdGuida", "cmdEsci"}) {
     EXPECT_GT(part(name)->y(), top) << name;
     top = part(name)->y();
   }
@@ -89,7 +89,8 @@ TEST_F(FleetWindowTest, AttachmentsStartFromTheLabelsAndComeBackIntoThem) {
 
   fillCard("AB123CD");
   click("cmdSalva");
-  EXPECT_EQ(record(0).mid(3133, 11), QByteArray("\x0A" "Fotografie"));
+  EXPECT_EQ(record(0).mid(3133, 11), QByteArray("\x0A"
+                                                "Fotografie"));
 }
 
 TEST_F(FleetWindowTest, HelpExportAndCardCommandsReachTheirWindowsAndOutputs) {

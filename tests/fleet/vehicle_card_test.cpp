@@ -1,10 +1,11 @@
 // The vehicle card "SCHEDA AUTOMEZZO" as the fleet editor prints, previews and saves it:
 // every row from the components as they stand, and the file "Automezzo.pdf" as other
 // programs read it.
+#include "fleet/vehicle_card.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "fleet/vehicle_card.h"
 #include "fleet_window.h"
 #include "reports/report_test_support.h"
 #include "support/card_rows.h"
@@ -12,14 +13,30 @@
 namespace {
 
 const char* const kLabels[24] = {
-    "Tipo veicolo:",        "Marca e modello:",         "Colore:",
-    "Alimentazione:",       "Targa:",                   "Impianti e accessori:",
-    "Telaio:",              "Data immatricolazione:",   "Cilindrata:",
-    "Cavalli fiscali / kW:", "Data acquisto:",          "Apparato Telepass:",
-    "Numero posti:",        "Tessera Viacard:",         "Km al litro:",
-    "Pneumatici:",          "Compatibilità ambientale:", "Compagnia assicurazione:",
-    "Incidenti subiti:",    "Stato veicolo:",           "Proprietario o responsabile:",
-    "Codice fiscale:",      "Telefono preferenziale:",  "Note:",
+    "Tipo veicolo:",
+    "Marca e modello:",
+    "Colore:",
+    "Alimentazione:",
+    "Targa:",
+    "Impianti e accessori:",
+    "Telaio:",
+    "Data immatricolazione:",
+    "Cilindrata:",
+    "Cavalli fiscali / kW:",
+    "Data acquisto:",
+    "Apparato Telepass:",
+    "Numero posti:",
+    "Tessera Viacard:",
+    "Km al litro:",
+    "Pneumatici:",
+    "Compatibilità ambientale:",
+    "Compagnia assicurazione:",
+    "Incidenti subiti:",
+    "Stato veicolo:",
+    "Proprietario o responsabile:",
+    "Codice fiscale:",
+    "Telefono preferenziale:",
+    "Note:",
 };
 
 class VehicleCardTest : public FleetWindowTest {
@@ -37,34 +54,49 @@ TEST_F(VehicleCardTest, EveryRowShowsItsLabelAndTheTrimmedComponentsAsTheyStand)
     const char* component;
     const char* text;
   } card[] = {
-      {"txtVeicolo", " Autovettura "},   {"txtMarca", "Fiat"},
-      {"txtModello", " Panda"},          {"txtColore", "Blu"},
-      {"txtAlimentazione", "GPL"},       {"txtTarga", "AB123CD"},
-      {"txtImpianti", "Clima, radio"},   {"txtTelaio", "ZFA312"},
-      {"txtImmatricolazione", "01/03/2019"}, {"txtCilindrata", "1242"},
-      {"txtCavalli", "51 kW"},           {"txtDataAcq", "01/02/2020"},
-      {"txtPrezzoAcq", "9500"},          {"txtTelepass", "T-1"},
-      {"txtPosti", "5"},                 {"txtPeso", "1,2"},
-      {"txtViacard", "V-2"},             {"txtLitro", "18"},
-      {"txtUso", "Noleggio"},            {"txtPneumatici", "175/65 R14"},
-      {"txtAssi", "2"},                  {"txtAmbientale", "Euro 6"},
-      {"txtOfficina", "Libretto 123"},   {"txtCompagnia", "Assicura & C."},
-      {"txtIncidenti", "Nessuno"},       {"txtStato", "Buono"},
-      {"txtConducente", "Rossi Mario"},  {"txtCodFisc", "RSSMRA80A01H501U"},
-      {"txtRecapito", "333 1234567"},    {"txtNote", "[DATE] <b>nota</b> € 5"},
+      {"txtVeicolo", " Autovettura "},
+      {"txtMarca", "Fiat"},
+      {"txtModello", " Panda"},
+      {"txtColore", "Blu"},
+      {"txtAlimentazione", "GPL"},
+      {"txtTarga", "AB123CD"},
+      {"txtImpianti", "Clima, radio"},
+      {"txtTelaio", "ZFA312"},
+      {"txtImmatricolazione", "01/03/2019"},
+      {"txtCilindrata", "1242"},
+      {"txtCavalli", "51 kW"},
+      {"txtDataAcq", "01/02/2020"},
+      {"txtPrezzoAcq", "9500"},
+      {"txtTelepass", "T-1"},
+      {"txtPosti", "5"},
+      {"txtPeso", "1,2"},
+      {"txtViacard", "V-2"},
+      {"txtLitro", "18"},
+      {"txtUso", "Noleggio"},
+      {"txtPneumatici", "175/65 R14"},
+      {"txtAssi", "2"},
+      {"txtAmbientale", "Euro 6"},
+      {"txtOfficina", "Libretto 123"},
+      {"txtCompagnia", "Assicura & C."},
+      {"txtIncidenti", "Nessuno"},
+      {"txtStato", "Buono"},
+      {"txtConducente", "Rossi Mario"},
+      {"txtCodFisc", "RSSMRA80A01H501U"},
+      {"txtRecapito", "333 1234567"},
+      {"txtNote", "[DATE] <b>nota</b> € 5"},
       {"lblFile01", "libretto.pdf"},
   };
   for (const auto& [component, value] : card) set(component, QString::fromUtf8(value));
   chkDisponibile()->setChecked(true);
 
   const PreparedReport& report = printNow();
-  const char* const values[24] = {
-      "Autovettura", "Fiat Panda", "Blu", "GPL", "AB123CD", "Clima, radio", "ZFA312",
-      "01/03/2019", "1242", "51 kW", "01/02/2020  -  Prezzo: 9500", "T-1", "5", "V-2", "18",
-      "175/65 R14", "Euro 6", "Assicura & C.", "Nessuno", "Buono", "Rossi Mario",
-      "RSSMRA80A01H501U", "333 1234567",
-      // A typed text is printed as typed, never read as an expression.
-      "[DATE] <b>nota</b> € 5"};
+  const char* const values[24] = {"Autovettura", "Fiat Panda", "Blu", "GPL", "AB123CD",
+                                  "Clima, radio", "ZFA312", "01/03/2019", "1242", "51 kW",
+                                  "01/02/2020  -  Prezzo: 9500", "T-1", "5", "V-2", "18",
+                                  "175/65 R14", "Euro 6", "Assicura & C.", "Nessuno", "Buono",
+                                  "Rossi Mario", "RSSMRA80A01H501U", "333 1234567",
+                                  // A typed text is printed as typed, never read as an expression.
+                                  "[DATE] <b>nota</b> € 5"};
   ASSERT_EQ(report.pages.size(), 1);
   EXPECT_EQ(report.pages[0].size, QSizeF(210, 297));
   EXPECT_EQ(report.lines("txtTitolo"), QStringList{"SCHEDA AUTOMEZZO"});
@@ -143,11 +175,12 @@ TEST_F(VehicleCardPdfTest, TheFileCarriesTheCardsInformationAndItsTextsUncompres
     RunTool("pdftoppm", {"-r", "80", "-png", path(), QString::fromLocal8Bit(look) + "/automezzo"});
 
   const QString info = tool("pdfinfo", {});
-  for (const char* line : {"Title:\\s+Scheda informativa\\n", "Subject:\\s+Scheda informativa\\n",
-                           "Author:\\s+Quarzolo\\n", "Creator:\\s+Quarzolo\\n", "Pages:\\s+1\\n",
-                           "Encrypted:\\s+no\\n", "Page size:\\s+595.27\\d* x 841.8\\d* pts \\(A4\\)"})
+  for (const char* line :
+       {"Title:\\s+Scheda informativa\\n", "Subject:\\s+Scheda informativa\\n",
+        "Author:\\s+Quarzolo\\n", "Creator:\\s+Quarzolo\\n", "Pages:\\s+1\\n",
+        "Encrypted:\\s+no\\n", "Page size:\\s+595.27\\d* x 841.8\\d* pts \\(A4\\)"})
     EXPECT_TRUE(info.contains(QRegularExpression(QString::fromUtf8(line)))) << line << "\n"
-                                                                             << info.toStdString();
+                                                                            << info.toStdString();
   const QByteArray bytes = ReadFileBytes(path());
   EXPECT_FALSE(bytes.contains("/FlateDecode"));
   EXPECT_TRUE(bytes.contains(R"((Elettricit\340))"));  // Windows-1252 in the page itself
@@ -156,8 +189,7 @@ TEST_F(VehicleCardPdfTest, TheFileCarriesTheCardsInformationAndItsTextsUncompres
   for (const QString& expected :
        {QStringLiteral("SCHEDA AUTOMEZZO"), QStringLiteral("Marca e modello:"),
         QStringLiteral("Citroën C3"), QStringLiteral("Prezzo: 9500"),
-        QStringLiteral("Compatibilità ambientale:"), QStringLiteral("Cauzione € 100"),
-        kTimestamp})
+        QStringLiteral("Compatibilità ambientale:"), QStringLiteral("Cauzione € 100"), kTimestamp})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
   // The layout tool may show the two blanks on each side of the hyphen as one.
   EXPECT_TRUE(text.contains(QRegularExpression("Data acquisto:\\s+01/02/2020 +- +Prezzo: 9500")));

@@ -174,8 +174,8 @@ QByteArray WholeVehicle(const char* flag) {
 
 TEST_F(VehicleFinderTest, FlottaLoadsTheWholeCardAndItsPositionAndASaveOverwritesIt) {
   const QByteArray chosen = WholeVehicle("Sì");
-  appendVehicles({VehicleRecord({{"Marca", "Iveco"}}), chosen,
-                  VehicleRecord({{"Marca", "Lancia"}})});
+  appendVehicles(
+      {VehicleRecord({{"Marca", "Iveco"}}), chosen, VehicleRecord({{"Marca", "Lancia"}})});
   const QByteArray before = archive();
   chkDisponibile()->setChecked(false);
   runFromEditor([&](TfrmTrovaFlotta& f) {
@@ -213,8 +213,7 @@ TEST_F(VehicleFinderTest, FlottaLoadsTheWholeCardAndItsPositionAndASaveOverwrite
 
 TEST_F(VehicleFinderTest, OfTwoEqualLinesTheChosenOneIsLoaded) {
   // Make, model, plate, owner, phone and notes alike; only the colour and the flag differ.
-  QByteArray first =
-      VehicleRecord({{"Marca", "Fiat"}, {"Modello", "Panda"}, {"Targa", "AB123CD"}});
+  QByteArray first = VehicleRecord({{"Marca", "Fiat"}, {"Modello", "Panda"}, {"Targa", "AB123CD"}});
   QByteArray second = first;
   StoreRawField(TAutomezzoRecord, first, "Colore", "Rosso");
   StoreRawField(TAutomezzoRecord, first, "Disponibile", "No");

@@ -1,9 +1,10 @@
 // The vehicles' fixed-width list line.
+#include "fleet/vehicle_list_line.h"
+
 #include <gtest/gtest.h>
 
-#include "support/archive_records.h"
-#include "fleet/vehicle_list_line.h"
 #include "fleet/vehicle_record.h"
+#include "support/archive_records.h"
 #include "support/print.h"
 
 namespace {

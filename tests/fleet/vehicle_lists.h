@@ -3,13 +3,13 @@
 // callers open them, over vehicles written straight into the fleet archive.
 #include <functional>
 
-#include "support/archive_records.h"
-#include "support/result_list_driver.h"
 #include "fleet/frm_disponibili.h"
 #include "fleet/frm_trova_flotta.h"
 #include "fleet/vehicle_list_line.h"
 #include "fleet/vehicle_record.h"
 #include "fleet_window.h"
+#include "support/archive_records.h"
+#include "support/result_list_driver.h"
 
 inline QByteArray VehicleRecord(RecordFields fields) { return RecordOf(TAutomezzoRecord, fields); }
 

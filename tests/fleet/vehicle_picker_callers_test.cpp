@@ -16,15 +16,15 @@ const StandInTarget kTargets[] = {
       "txtPosti", "txtCliente", "txtCodFisc", "txtRecapito", "txtConducente", "txtImpianti"},
      {}},
     {"frmContrattiNSC",
-     {"txtMarca", "txtColore", "txtImpianti", "txtTarga", "txtPosti", "txtModello",
-      "txtConducente", "txtCodFisc", "txtRecapito", "txtCliente", "txtNote"},
+     {"txtMarca", "txtColore", "txtImpianti", "txtTarga", "txtPosti", "txtModello", "txtConducente",
+      "txtCodFisc", "txtRecapito", "txtCliente", "txtNote"},
      {"txtVeicolo", "txtAlimentazione"}},
 };
 
 const Writes kMaintenance = {
-    {"txtVeicolo", "Autovettura"}, {"txtMarca", "Fiat"},
-    {"txtModello", "Panda 1.2"},   {"txtColore", "Rosso"},
-    {"txtAlimentazione", "Benzina"}, {"txtTarga", "AB123CD"},
+    {"txtVeicolo", "Autovettura"},    {"txtMarca", "Fiat"},
+    {"txtModello", "Panda 1.2"},      {"txtColore", "Rosso"},
+    {"txtAlimentazione", "Benzina"},  {"txtTarga", "AB123CD"},
     {"txtConducente", "Rossi Mario"}, {"txtCodFisc", "RSSMRA80A01H501U"},
     {"txtRecapito", "333 1234567"},
 };
@@ -98,8 +98,8 @@ class VehiclePickerCallersTest : public VehicleListTest {
     });
     // Stored with blanks around it, as another program may leave it: every value is trimmed.
     StoreRawField(TAutomezzoRecord, vehicle, "Marca", "  Fiat ");
-    appendVehicles({VehicleRecord({{"Marca", "Alfa Romeo"}}), vehicle,
-                    VehicleRecord({{"Marca", "Iveco"}})});
+    appendVehicles(
+        {VehicleRecord({{"Marca", "Alfa Romeo"}}), vehicle, VehicleRecord({{"Marca", "Iveco"}})});
   }
   // Fresh stand-ins for the three windows, in place of the real ones.
   void standIn() { RenewStandIns(standIns, kTargets); }

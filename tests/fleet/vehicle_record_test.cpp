@@ -1,9 +1,10 @@
 // The bytes of a saved vehicle card, field by field, and a card loaded from bytes written
 // elsewhere.
+#include "fleet/vehicle_record.h"
+
 #include <QByteArray>
 #include <vector>
 
-#include "fleet/vehicle_record.h"
 #include "fleet_window.h"
 #include "support/record_slots.h"
 
@@ -11,24 +12,18 @@ namespace {
 
 // Where each component's value lives in a record.
 const Slot kSlots[] = {
-    {"txtVeicolo", 0, 50},         {"txtMarca", 51, 50},
-    {"txtModello", 102, 50},       {"txtColore", 153, 50},
-    {"txtAlimentazione", 204, 50}, {"txtTarga", 255, 30},
-    {"txtImpianti", 286, 250},     {"txtTelaio", 537, 50},
-    {"txtImmatricolazione", 588, 30}, {"txtCilindrata", 619, 30},
-    {"txtCavalli", 650, 30},       {"txtDataAcq", 681, 30},
-    {"txtPrezzoAcq", 712, 30},     {"txtTelepass", 743, 50},
-    {"txtPosti", 794, 30},         {"txtPeso", 825, 30},
-    {"txtViacard", 856, 50},       {"txtLitro", 907, 30},
-    {"txtUso", 938, 50},           {"txtPneumatici", 989, 120},
-    {"txtAssi", 1110, 30},         {"txtAmbientale", 1141, 30},
-    {"txtOfficina", 1172, 250},    {"txtCompagnia", 1423, 50},
-    {"txtIncidenti", 1474, 250},   {"txtStato", 1725, 30},
-    {"txtConducente", 1756, 50},   {"txtCodFisc", 1807, 16},
-    {"txtRecapito", 1824, 50},     {"chkDisponibile", 1875, 2},
-    {"txtNote", 1878, 250},        {"lblFile01", 2129, 250},
-    {"lblFile02", 2380, 250},      {"lblFile03", 2631, 250},
-    {"lblDesc01", 2882, 250},      {"lblDesc02", 3133, 250},
+    {"txtVeicolo", 0, 50},       {"txtMarca", 51, 50},          {"txtModello", 102, 50},
+    {"txtColore", 153, 50},      {"txtAlimentazione", 204, 50}, {"txtTarga", 255, 30},
+    {"txtImpianti", 286, 250},   {"txtTelaio", 537, 50},        {"txtImmatricolazione", 588, 30},
+    {"txtCilindrata", 619, 30},  {"txtCavalli", 650, 30},       {"txtDataAcq", 681, 30},
+    {"txtPrezzoAcq", 712, 30},   {"txtTelepass", 743, 50},      {"txtPosti", 794, 30},
+    {"txtPeso", 825, 30},        {"txtViacard", 856, 50},       {"txtLitro", 907, 30},
+    {"txtUso", 938, 50},         {"txtPneumatici", 989, 120},   {"txtAssi", 1110, 30},
+    {"txtAmbientale", 1141, 30}, {"txtOfficina", 1172, 250},    {"txtCompagnia", 1423, 50},
+    {"txtIncidenti", 1474, 250}, {"txtStato", 1725, 30},        {"txtConducente", 1756, 50},
+    {"txtCodFisc", 1807, 16},    {"txtRecapito", 1824, 50},     {"chkDisponibile", 1875, 2},
+    {"txtNote", 1878, 250},      {"lblFile01", 2129, 250},      {"lblFile02", 2380, 250},
+    {"lblFile03", 2631, 250},    {"lblDesc01", 2882, 250},      {"lblDesc02", 3133, 250},
     {"lblDesc03", 3384, 250},
 };
 
@@ -140,8 +135,10 @@ TEST_F(VehicleRecordTest, ACardWithTheRequiredFieldsOnlyStoresZerosElsewhere) {
     if (std::find(std::begin(given), std::end(given), s.component) != std::end(given)) continue;
     EXPECT_EQ(bytes.mid(s.offset, s.capacity + 1), QByteArray(s.capacity + 1, '\0')) << s.component;
   }
-  EXPECT_EQ(bytes.left(7), QByteArray("\x06" "Camper"));
-  EXPECT_EQ(bytes.mid(255, 8), QByteArray("\x07" "AB123CD"));
+  EXPECT_EQ(bytes.left(7), QByteArray("\x06"
+                                      "Camper"));
+  EXPECT_EQ(bytes.mid(255, 8), QByteArray("\x07"
+                                          "AB123CD"));
   EXPECT_EQ(bytes.mid(1875, 3), QByteArray("\x02No"));
 }
 

@@ -1,19 +1,33 @@
 // The deadline card printed from the schedule's card as it stands, and the commands that
 // open the other windows of the schedule.
 #include "maintenance/deadline_card.h"
+
 #include "deadline_window.h"
 #include "support/card_rows.h"
 
 namespace {
 
 const char* const kLabels[20] = {
-    "Data scadenza:",      "Ora appuntamento:",    "Giorni preavviso:",
-    "Proprietario o responsabile:", "Codice fiscale:", "Recapito preferenziale:",
-    "Tipo veicolo:",       "Marca:",               "Modello:",
-    "Colore:",             "Alimentazione:",       "Targa:",
-    "Tipo manutenzione:",  "Dettagli intervento:", "Ricambi sostituiti:",
-    "Costo intervento:",   "Meccanico esecutore:", "Note:",
-    "Appuntamento da confermare:", "Manutenzione effettuata:",
+    "Data scadenza:",
+    "Ora appuntamento:",
+    "Giorni preavviso:",
+    "Proprietario o responsabile:",
+    "Codice fiscale:",
+    "Recapito preferenziale:",
+    "Tipo veicolo:",
+    "Marca:",
+    "Modello:",
+    "Colore:",
+    "Alimentazione:",
+    "Targa:",
+    "Tipo manutenzione:",
+    "Dettagli intervento:",
+    "Ricambi sostituiti:",
+    "Costo intervento:",
+    "Meccanico esecutore:",
+    "Note:",
+    "Appuntamento da confermare:",
+    "Manutenzione effettuata:",
 };
 
 class DeadlineCardTest : public DeadlineWindowTest {

@@ -57,13 +57,22 @@ TEST_F(DeadlineEditorTest, ADeadlineIsStoredWithItsComposedDateAndTime) {
   EXPECT_EQ(text("txtCosto"), "0,00");
   ASSERT_EQ(archive().size(), kDeadlineSize);
   // Every field at its offset with its length byte, the rest of each field zero.
-  EXPECT_EQ(record(0),
-            DeadlineRecord({{"Giorno", "05"}, {"Mese", "Marzo"}, {"Anno", "2026"},
-                            {"Data", "05/03/2026"}, {"OreApp", "09"}, {"MinutiApp", "30"},
-                            {"Ora", "09:30"}, {"Avviso", "7"}, {"Veicolo", "Autovettura"},
-                            {"Marca", "Fiat"}, {"Modello", "Panda"}, {"Targa", "AB123CD"},
-                            {"Manutenzione", "Tagliando"}, {"Costo", "0,00"},
-                            {"DaConfermare", "No"}, {"Effettuata", "No"}}));
+  EXPECT_EQ(record(0), DeadlineRecord({{"Giorno", "05"},
+                                       {"Mese", "Marzo"},
+                                       {"Anno", "2026"},
+                                       {"Data", "05/03/2026"},
+                                       {"OreApp", "09"},
+                                       {"MinutiApp", "30"},
+                                       {"Ora", "09:30"},
+                                       {"Avviso", "7"},
+                                       {"Veicolo", "Autovettura"},
+                                       {"Marca", "Fiat"},
+                                       {"Modello", "Panda"},
+                                       {"Targa", "AB123CD"},
+                                       {"Manutenzione", "Tagliando"},
+                                       {"Costo", "0,00"},
+                                       {"DaConfermare", "No"},
+                                       {"Effettuata", "No"}}));
 
   desktop.messages.clear();
   checkBox("chkEffettuata")->setChecked(true);
@@ -157,8 +166,8 @@ TEST_F(DeadlineEditorTest, SaveRefusesAMonthNotInTheListAndADayTheMonthDoesNotHa
     click("cmdSalva");
     ASSERT_EQ(desktop.messages.size(), 1);
     if (c.refusal) {
-      EXPECT_EQ(desktop.messages[0].kind, c.focus == std::string("txtMese") ? BoxKind::Warning
-                                                                            : BoxKind::Plain);
+      EXPECT_EQ(desktop.messages[0].kind,
+                c.focus == std::string("txtMese") ? BoxKind::Warning : BoxKind::Plain);
       EXPECT_EQ(desktop.messages[0].text, QString::fromUtf8(c.refusal));
       EXPECT_EQ(focusedName(), c.focus);
       EXPECT_EQ(position(), "");
@@ -241,8 +250,11 @@ TEST_F(DeadlineEditorTest, NavigationShowsStoredDeadlinesAndStopsSilentlyAtBothE
 }
 
 TEST_F(DeadlineEditorTest, AStoredDeadlineIsShownTrimmedAndADamagedFlagLeavesItsBoxAlone) {
-  QByteArray first = DeadlineRecord({{"Giorno", "05"}, {"Mese", "Marzo"}, {"Targa", "A1"},
-                                     {"DaConfermare", "Sì"}, {"Effettuata", "Sì"}});
+  QByteArray first = DeadlineRecord({{"Giorno", "05"},
+                                     {"Mese", "Marzo"},
+                                     {"Targa", "A1"},
+                                     {"DaConfermare", "Sì"},
+                                     {"Effettuata", "Sì"}});
   QByteArray second = DeadlineRecord({{"Targa", "B2"}, {"DaConfermare", "No"}});
   StoreRawField(TScadenzaRecord, second, "Conducente", "  Anna Bianchi ");
   StoreRawField(TScadenzaRecord, second, "Effettuata", "S");

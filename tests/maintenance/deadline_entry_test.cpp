@@ -40,10 +40,11 @@ struct ExitCase {
 
 TEST_F(DeadlineEntryTest, LeavingAComboEmptiesATextThatIsNoneOfItsEntries) {
   const ExitCase cases[] = {
-      {"txtGiorno", "31", "31"},       {"txtGiorno", "32", ""},      {"txtGiorno", "5", ""},
-      {"txtMese", "Aprile", "Aprile"}, {"txtMese", "marzo", ""},     {"txtMese", " Maggio ", " Maggio "},
-      {"txtOreApp", "23", "23"},       {"txtOreApp", "24", ""},      {"txtMinutiApp", "59", "59"},
-      {"txtMinutiApp", "60", ""},
+      {"txtGiorno", "31", "31"},    {"txtGiorno", "32", ""},
+      {"txtGiorno", "5", ""},       {"txtMese", "Aprile", "Aprile"},
+      {"txtMese", "marzo", ""},     {"txtMese", " Maggio ", " Maggio "},
+      {"txtOreApp", "23", "23"},    {"txtOreApp", "24", ""},
+      {"txtMinutiApp", "59", "59"}, {"txtMinutiApp", "60", ""},
   };
   for (const ExitCase& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.value);
@@ -71,8 +72,8 @@ TEST_F(DeadlineEntryTest, PlateAndTaxCodeTurnUpperCaseWithoutBlanksWhileTyped) {
 
 TEST_F(DeadlineEntryTest, TheCostKeepsFourDecimalsAndTwoAtLeastOnLeaving) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "0,00"},          {"100", "100,00"},    {"12,5", "12,50"},    {",5", "0,50"},
-      {"7,12346", "7,1235"}, {"7,1234", "7,1234"}, {"0,125", "0,125"},   {"1,2,3", "0,00"},
+      {"", "0,00"},          {"100", "100,00"},    {"12,5", "12,50"},  {",5", "0,50"},
+      {"7,12346", "7,1235"}, {"7,1234", "7,1234"}, {"0,125", "0,125"}, {"1,2,3", "0,00"},
   };
   for (const auto& [typed, shown] : cases) {
     SCOPED_TRACE(typed);
@@ -87,16 +88,17 @@ TEST_F(DeadlineEntryTest, TheCostKeepsFourDecimalsAndTwoAtLeastOnLeaving) {
 }
 
 TEST_F(DeadlineEntryTest, EnterGoesRoundTheCardFromTheNotesBackToTheDay) {
-  const char* const ring[] = {"txtGiorno",    "txtMese",      "txtOreApp",       "txtMinutiApp",
-                              "txtAvviso",    "txtConducente", "txtCodFisc",     "txtRecapito",
-                              "txtVeicolo",   "txtMarca",     "txtModello",      "txtColore",
-                              "txtAlimentazione", "txtTarga", "txtManutenzione", "txtDettagli",
-                              "txtOfficina",  "txtCosto",     "txtContatto",     "txtNote"};
+  const char* const ring[] = {
+      "txtGiorno",     "txtMese",     "txtOreApp",        "txtMinutiApp", "txtAvviso",
+      "txtConducente", "txtCodFisc",  "txtRecapito",      "txtVeicolo",   "txtMarca",
+      "txtModello",    "txtColore",   "txtAlimentazione", "txtTarga",     "txtManutenzione",
+      "txtDettagli",   "txtOfficina", "txtCosto",         "txtContatto",  "txtNote"};
   part(ring[0])->setFocus();
   QApplication::processEvents();
   for (std::size_t i = 0; i < std::size(ring); ++i) {
     EXPECT_EQ(focusedName(), ring[i]);
-    EXPECT_TRUE(part(QStringLiteral("eff") + QString::fromUtf8(ring[i] + 3))->isVisible()) << ring[i];
+    EXPECT_TRUE(part(QStringLiteral("eff") + QString::fromUtf8(ring[i] + 3))->isVisible())
+        << ring[i];
     press(Qt::Key_Return);
   }
   EXPECT_EQ(focusedName(), "txtGiorno");

@@ -1,28 +1,39 @@
 // The four exports of the schedule: which deadlines each lists, the sort by date and time
 // with its numbering in file order, the file byte for byte, and what LibreOffice reads.
+#include "maintenance/deadline_exports.h"
+
 #include <QCalendarWidget>
 #include <QFile>
 
 #include "common/ui/dialogs/help.h"
-#include "maintenance/deadline_exports.h"
-#include "maintenance/deadline_rules.h"
 #include "deadline_window.h"
+#include "maintenance/deadline_rules.h"
 #include "support/export_sheet.h"
 #include "support/libreoffice.h"
 
 namespace {
 
 const SheetHeaderCell kHeader[] = {
-    {"Data scadenza", "150"},     {"Ora appuntamento", "150"},
-    {"Proprietario o responsabile", "250"}, {"Codice fiscale", "200"},
-    {"Recapito preferenziale", "250"}, {"Tipo veicolo", "250"},
-    {"Marca", "250"},             {"Modello", "250"},
-    {"Colore", "200"},            {"Alimentazione", "200"},
-    {"Targa", "200"},             {"Tipo manutenzione", "250"},
-    {"Dettagli intervento", "300"}, {"Ricambi sostituiti", "300"},
-    {"Costo intervento", "200"},  {"Meccanico esecutore", "250"},
-    {"Appuntamento da confermare", "250"}, {"Manutenzione effettuata", "250"},
-    {"Note", "300"},              {"Codice univoco", "150"},
+    {"Data scadenza", "150"},
+    {"Ora appuntamento", "150"},
+    {"Proprietario o responsabile", "250"},
+    {"Codice fiscale", "200"},
+    {"Recapito preferenziale", "250"},
+    {"Tipo veicolo", "250"},
+    {"Marca", "250"},
+    {"Modello", "250"},
+    {"Colore", "200"},
+    {"Alimentazione", "200"},
+    {"Targa", "200"},
+    {"Tipo manutenzione", "250"},
+    {"Dettagli intervento", "300"},
+    {"Ricambi sostituiti", "300"},
+    {"Costo intervento", "200"},
+    {"Meccanico esecutore", "250"},
+    {"Appuntamento da confermare", "250"},
+    {"Manutenzione effettuata", "250"},
+    {"Note", "300"},
+    {"Codice univoco", "150"},
 };
 
 // A deadline of 2026 on the given day and time, with its notice.
@@ -31,10 +42,18 @@ QByteArray At(const char* day, const char* month, const char* hour, const char* 
   const QString m = MonthNumberText(QString::fromUtf8(month));
   const QByteArray date = QStringLiteral("%1/%2/%3").arg(day, m, year).toUtf8();
   const QByteArray time = QByteArray(hour) + ":" + minutes;
-  return DeadlineRecord({{"Giorno", day}, {"Mese", month}, {"Anno", year},
-                         {"Data", date.constData()}, {"OreApp", hour}, {"MinutiApp", minutes},
-                         {"Ora", time.constData()}, {"Avviso", notice}, {"Targa", plate},
-                         {"Costo", "0,00"}, {"DaConfermare", "No"}, {"Effettuata", "No"}});
+  return DeadlineRecord({{"Giorno", day},
+                         {"Mese", month},
+                         {"Anno", year},
+                         {"Data", date.constData()},
+                         {"OreApp", hour},
+                         {"MinutiApp", minutes},
+                         {"Ora", time.constData()},
+                         {"Avviso", notice},
+                         {"Targa", plate},
+                         {"Costo", "0,00"},
+                         {"DaConfermare", "No"},
+                         {"Effettuata", "No"}});
 }
 
 class DeadlineExportTest : public DeadlineWindowTest {
@@ -57,17 +76,20 @@ class DeadlineExportTest : public DeadlineWindowTest {
     for (const QStringList& row : rows) cells << row.value(column);
     return cells;
   }
-  void chooseDay(const QDate& day) { part<QCalendarWidget>("calAppuntamenti")->setSelectedDate(day); }
+  void chooseDay(const QDate& day) {
+    part<QCalendarWidget>("calAppuntamenti")->setSelectedDate(day);
+  }
 };
 
 TEST_F(DeadlineExportTest, ImminentDeadlinesOfTheCurrentYearSortedByDateAndTime) {
   // Today is 15 March 2026.
-  appendDeadlines({At("20", "Marzo", "10", "00", "5", "FIVE"),    // imminent
-                   At("14", "Marzo", "09", "00", "30", "PAST"),   // yesterday
+  appendDeadlines({At("20", "Marzo", "10", "00", "5", "FIVE"),   // imminent
+                   At("14", "Marzo", "09", "00", "30", "PAST"),  // yesterday
                    At("16", "Marzo", "08", "15", "1", "TOMORROW"),
                    At("25", "Marzo", "09", "00", "9", "FAR"),
                    At("15", "Marzo", "18", "45", "0", "TODAY")});
-  AppendToArchive(folder.file("2027.sca"), kDeadlineSize, {At("10", "Gennaio", "09", "00", "20", "NEXT", "2027")});
+  AppendToArchive(folder.file("2027.sca"), kDeadlineSize,
+                  {At("10", "Gennaio", "09", "00", "20", "NEXT", "2027")});
   showAgain();
   const QList<QStringList> rows = run("btnOK");
   EXPECT_EQ(Column(rows, 11), (QStringList{"TODAY", "TOMORROW", "FIVE"}));
@@ -125,8 +147,7 @@ TEST_F(DeadlineExportTest, AYearWithoutAFileKeepsTheTenDesignRows) {
   EXPECT_EQ(rows.size(), 10);
   EXPECT_TRUE(QFile::exists(folder.file("2029.sca")));
   EXPECT_EQ(ReadFileBytes(folder.file("Scadenze_Mensili.xls")),
-            ExpectedSheet("Scadenze del mese", kHeader,
-                          QList<QStringList>(10, QStringList(20))));
+            ExpectedSheet("Scadenze del mese", kHeader, QList<QStringList>(10, QStringList(20))));
 }
 
 TEST_F(DeadlineExportTest, TheWholeYearInFileOrderWith19EscapedColumns) {
@@ -154,16 +175,14 @@ TEST_F(DeadlineExportTest, TheWholeYearInFileOrderWith19EscapedColumns) {
     return c;
   };
   const QByteArray bytes = ReadFileBytes(folder.file("Scadenzario_Manutenzioni.xls"));
-  EXPECT_EQ(bytes, ExpectedSheet("Scadenzario Manutenzioni",
-                                 std::span(kHeader).first(19),
-                                 {cells("20/12/2026", "LAST", "No", ""),
-                                  cells("02/01/2026", "FIRST", "No", ""),
-                                  cells("03/01/2026", "R&amp;D &lt;1&gt;", "Sì",
-                                        "&quot;urgente&quot; €")}));
+  EXPECT_EQ(
+      bytes,
+      ExpectedSheet("Scadenzario Manutenzioni", std::span(kHeader).first(19),
+                    {cells("20/12/2026", "LAST", "No", ""), cells("02/01/2026", "FIRST", "No", ""),
+                     cells("03/01/2026", "R&amp;D &lt;1&gt;", "Sì", "&quot;urgente&quot; €")}));
   EXPECT_TRUE(bytes.contains("S\xEC</td>"));
   EXPECT_TRUE(bytes.contains("&quot;urgente&quot; \x80</td>"));
-  EXPECT_EQ(desktop.opened,
-            QStringList{'"' + folder.file("Scadenzario_Manutenzioni.xls") + '"'});
+  EXPECT_EQ(desktop.opened, QStringList{'"' + folder.file("Scadenzario_Manutenzioni.xls") + '"'});
 
   const std::optional<QList<QStringList>> read =
       SheetAsLibreOfficeReadsIt(folder.file("Scadenzario_Manutenzioni.xls"));
@@ -184,8 +203,10 @@ TEST_F(DeadlineExportTest, TheListedExportsShareOneHelpPageAndTheWholeYearHasIts
   EXPECT_EQ(HelpParagraphs(HelpTopics::Scadenzario).size(), 10);
   QStringList titles;
   desktop.onModal = [&](QDialog& shown) {
-    if (auto* exp = qobject_cast<ExportWindow*>(&shown)) exp->cmdGuidaClick();
-    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo")) titles << heading->text();
+    if (auto* exp = qobject_cast<ExportWindow*>(&shown))
+      exp->cmdGuidaClick();
+    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo"))
+      titles << heading->text();
   };
   click("btnGiorno");
   openYear("2026");

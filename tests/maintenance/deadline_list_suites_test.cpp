@@ -78,6 +78,6 @@ struct YearExportTraits : DeadlineExportTraits<TfrmExpScadenzario> {};
 INSTANTIATE_TYPED_TEST_SUITE_P(Maintenance, FinderSuite, DeadlineFinderTraits);
 using DeadlineLists = ::testing::Types<ToDoTraits, DoneTraits, ToConfirmTraits>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Maintenance, FlaggedListSuite, DeadlineLists);
-using DeadlineExports = ::testing::Types<ImminentExportTraits, DayExportTraits,
-                                         MonthExportTraits, YearExportTraits>;
+using DeadlineExports =
+    ::testing::Types<ImminentExportTraits, DayExportTraits, MonthExportTraits, YearExportTraits>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Maintenance, ExportSuite, DeadlineExports);

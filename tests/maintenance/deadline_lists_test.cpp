@@ -1,22 +1,34 @@
 // The three lists of the open year (to do, done, to be confirmed) and the finder: which
 // deadlines each holds, their lines, and the double click that loads a deadline into the card.
+#include "maintenance/deadline_lists.h"
+
 #include <QFile>
 
 #include "common/list_line.h"
-#include "maintenance/deadline_lists.h"
-#include "maintenance/deadline_rules.h"
 #include "deadline_window.h"
+#include "maintenance/deadline_rules.h"
 #include "support/result_list_driver.h"
 
 namespace {
 
 QByteArray Card(const char* plate, const char* done, const char* toConfirm,
                 const char* details = "") {
-  return DeadlineRecord({{"Giorno", "05"}, {"Mese", "Marzo"}, {"Anno", "2026"},
-                         {"Data", "05/03/2026"}, {"OreApp", "09"}, {"MinutiApp", "30"},
-                         {"Ora", "09:30"}, {"Avviso", "7"}, {"Veicolo", "Autovettura"}, {"Marca", "Fiat"},
-                         {"Modello", "Panda"}, {"Targa", plate}, {"Manutenzione", "Tagliando"},
-                         {"Dettagli", details}, {"Costo", "0,00"}, {"DaConfermare", toConfirm},
+  return DeadlineRecord({{"Giorno", "05"},
+                         {"Mese", "Marzo"},
+                         {"Anno", "2026"},
+                         {"Data", "05/03/2026"},
+                         {"OreApp", "09"},
+                         {"MinutiApp", "30"},
+                         {"Ora", "09:30"},
+                         {"Avviso", "7"},
+                         {"Veicolo", "Autovettura"},
+                         {"Marca", "Fiat"},
+                         {"Modello", "Panda"},
+                         {"Targa", plate},
+                         {"Manutenzione", "Tagliando"},
+                         {"Dettagli", details},
+                         {"Costo", "0,00"},
+                         {"DaConfermare", toConfirm},
                          {"Effettuata", done}});
 }
 
@@ -108,7 +120,7 @@ TEST_F(DeadlineListTest, TheFinderListsWhatEveryCriterionFindsAndCountsIt) {
   const Search searches[] = {
       {{}, {"AB123CD", "AB555EF", "XY987ZW"}},
       {{{"txtTarga", "  "}}, {"AB123CD", "AB555EF", "XY987ZW"}},
-      {{{"txtDettagli", "OLIO"}}, {"AB123CD", "AB555EF"}},          // not shown in the line
+      {{{"txtDettagli", "OLIO"}}, {"AB123CD", "AB555EF"}},            // not shown in the line
       {{{"txtDettagli", "olio"}, {"txtTarga", "ab5"}}, {"AB555EF"}},  // both must hold
       {{{"txtData", "/03/"}}, {"AB123CD", "AB555EF", "XY987ZW"}},
       {{{"txtOra", "10:"}}, {}},

@@ -1,12 +1,13 @@
 // What the schedule computes from a deadline: its bytes, whether it is imminent, its sort key,
 // its list line, and the sort that orders the listed deadlines.
+#include "maintenance/deadline_rules.h"
+
 #include <gtest/gtest.h>
 
 #include "common/grid_sort.h"
 #include "common/list_line.h"
 #include "common/result_list.h"
 #include "maintenance/deadline_record.h"
-#include "maintenance/deadline_rules.h"
 #include "support/archive_records.h"
 
 namespace {
@@ -18,20 +19,35 @@ QString LineOf(const QByteArray& record) {
 }
 
 TEST(DeadlineRecord, FieldsLieAtTheirOffsetsWithTheirLengthByte) {
-  const QByteArray r = Deadline({{"Giorno", "05"}, {"Mese", "Marzo"}, {"Anno", "2026"},
-                                 {"Data", "05/03/2026"}, {"OreApp", "09"}, {"MinutiApp", "30"},
-                                 {"Ora", "09:30"}, {"Avviso", "7"}, {"Costo", "0,00"},
-                                 {"DaConfermare", "No"}, {"Effettuata", "Sì"}});
+  const QByteArray r = Deadline({{"Giorno", "05"},
+                                 {"Mese", "Marzo"},
+                                 {"Anno", "2026"},
+                                 {"Data", "05/03/2026"},
+                                 {"OreApp", "09"},
+                                 {"MinutiApp", "30"},
+                                 {"Ora", "09:30"},
+                                 {"Avviso", "7"},
+                                 {"Costo", "0,00"},
+                                 {"DaConfermare", "No"},
+                                 {"Effettuata", "Sì"}});
   ASSERT_EQ(r.size(), 1328);
-  EXPECT_EQ(r.mid(0, 3), QByteArray("\x02" "05"));
+  EXPECT_EQ(r.mid(0, 3), QByteArray("\x02"
+                                    "05"));
   EXPECT_EQ(r.mid(3, 6), QByteArray("\x05Marzo"));
-  EXPECT_EQ(r.mid(14, 5), QByteArray("\x04" "2026"));
-  EXPECT_EQ(r.mid(19, 11), QByteArray("\x0A" "05/03/2026"));
-  EXPECT_EQ(r.mid(30, 3), QByteArray("\x02" "09"));
-  EXPECT_EQ(r.mid(33, 3), QByteArray("\x02" "30"));
-  EXPECT_EQ(r.mid(36, 6), QByteArray("\x05" "09:30"));
-  EXPECT_EQ(r.mid(42, 2), QByteArray("\x01" "7"));
-  EXPECT_EQ(r.mid(1004, 5), QByteArray("\x04" "0,00"));
+  EXPECT_EQ(r.mid(14, 5), QByteArray("\x04"
+                                     "2026"));
+  EXPECT_EQ(r.mid(19, 11), QByteArray("\x0A"
+                                      "05/03/2026"));
+  EXPECT_EQ(r.mid(30, 3), QByteArray("\x02"
+                                     "09"));
+  EXPECT_EQ(r.mid(33, 3), QByteArray("\x02"
+                                     "30"));
+  EXPECT_EQ(r.mid(36, 6), QByteArray("\x05"
+                                     "09:30"));
+  EXPECT_EQ(r.mid(42, 2), QByteArray("\x01"
+                                     "7"));
+  EXPECT_EQ(r.mid(1004, 5), QByteArray("\x04"
+                                       "0,00"));
   EXPECT_EQ(r.mid(1322, 3), QByteArray("\x02No"));
   EXPECT_EQ(r.mid(1325, 3), QByteArray("\x02S\xEC"));
 }
@@ -47,9 +63,11 @@ TEST(IsImminent, FromItsNoticeDaysBeforeTheDateUpToTheDateItself) {
   const ImminentCase cases[] = {
       {"25/12/2026", "0", true},   // today, no notice
       {"24/12/2026", "5", false},  // yesterday: past deadlines never are
-      {"26/12/2026", "1", true},   {"26/12/2026", "0", false},
-      {"04/01/2027", "10", true},  {"04/01/2027", "9", false},
-      {"31/12/2026", " 6 ", true},  // the texts are read trimmed
+      {"26/12/2026", "1", true},
+      {"26/12/2026", "0", false},
+      {"04/01/2027", "10", true},
+      {"04/01/2027", "9", false},
+      {"31/12/2026", " 6 ", true},        // the texts are read trimmed
       {"31/02/2026", "5", std::nullopt},  // no such day
       {"25/12/2026", "sette", std::nullopt},
       {"25/12/2026", "", std::nullopt},
@@ -64,8 +82,8 @@ TEST(IsImminent, FromItsNoticeDaysBeforeTheDateUpToTheDateItself) {
 
 TEST(ScadenzaSortKey, MonthDayHourAndMinutesTwoDigitsEach) {
   RecordBuffer r(TScadenzaRecord);
-  r.bytes() = Deadline({{"Giorno", "05"}, {"Data", "05/03/2026"}, {"OreApp", "09"},
-                        {"MinutiApp", "30"}});
+  r.bytes() =
+      Deadline({{"Giorno", "05"}, {"Data", "05/03/2026"}, {"OreApp", "09"}, {"MinutiApp", "30"}});
   EXPECT_EQ(ScadenzaSortKey(r), "03050930");
 }
 
@@ -79,14 +97,15 @@ TEST(MonthNumber, AnyCapitalisationOfTheTwelveNames) {
 
 TEST(ScadenzaListLine, FixedWidthsBeforeTheMaintenanceTextWhichIsNeverCut) {
   const QString maintenance = QString(50, QLatin1Char('m'));
-  const QString line = LineOf(Deadline({{"Marca", "Mercedes-Benz"},
-                                        {"Modello", "Sprinter 316 CDI Furgone Lungo"},
-                                        {"Targa", "ABCDEFGHIJKLMN"},
-                                        {"Data", "05/03/2026"},
-                                        {"Ora", "09:30"},
-                                        {"Conducente", "Bartolomeo Alessandrini Castellani"},
-                                        {"Recapito", "+39 333 1234567 int. 9"},
-                                        {"Manutenzione", "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm"}}));
+  const QString line =
+      LineOf(Deadline({{"Marca", "Mercedes-Benz"},
+                       {"Modello", "Sprinter 316 CDI Furgone Lungo"},
+                       {"Targa", "ABCDEFGHIJKLMN"},
+                       {"Data", "05/03/2026"},
+                       {"Ora", "09:30"},
+                       {"Conducente", "Bartolomeo Alessandrini Castellani"},
+                       {"Recapito", "+39 333 1234567 int. 9"},
+                       {"Manutenzione", "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm"}}));
   EXPECT_EQ(line, QStringLiteral("Mercedes-Benz Sprinter 316 C") + "  Targa: " + "ABCDEFGHIJKL" +
                       "  Data: " + "05/03/2026" + "  Ora: " + "09:30" + "  " +
                       "Bartolomeo Alessandrini Cast" + "  Tel. " + "+39 333 123456" + "  " +
@@ -124,7 +143,7 @@ struct SortCase {
 
 TEST(SortGridByColumn, HoaresPartitioningDecidesTheOrderOfEqualKeys) {
   const SortCase cases[] = {
-      {{"K", "K"}, {"2", "1"}},                // two equal keys come out reversed
+      {{"K", "K"}, {"2", "1"}},  // two equal keys come out reversed
       {{"K", "K", "A"}, {"3", "2", "1"}},
       {{"12010800", "01150930", "06300000", "01150930"}, {"4", "2", "3", "1"}},
       {{"b", "A", "c"}, {"2", "1", "3"}},  // without regard to case
@@ -140,11 +159,12 @@ TEST(SortGridByColumn, HoaresPartitioningDecidesTheOrderOfEqualKeys) {
 }
 
 TEST(SortGridByColumn, EveryRowMovesAsAWholeAndEmptyKeysComeFirst) {
-  QList<QStringList> rows{{"1", "x", "12010800", "a"}, {"2", "y", "", "b"}, {"3", "z", "01010000", "c"}};
+  QList<QStringList> rows{
+      {"1", "x", "12010800", "a"}, {"2", "y", "", "b"}, {"3", "z", "01010000", "c"}};
   SortGridByColumn(rows, 2);
-  EXPECT_EQ(rows, (QList<QStringList>{{"2", "y", "", "b"},
-                                      {"3", "z", "01010000", "c"},
-                                      {"1", "x", "12010800", "a"}}));
+  EXPECT_EQ(rows,
+            (QList<QStringList>{
+                {"2", "y", "", "b"}, {"3", "z", "01010000", "c"}, {"1", "x", "12010800", "a"}}));
 }
 
 }  // namespace

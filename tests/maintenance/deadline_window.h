@@ -20,14 +20,20 @@ inline QByteArray DeadlineRecord(RecordFields fields) { return RecordOf(TScadenz
 
 // What a save needs but the day, the month and the plate.
 inline constexpr std::pair<const char*, const char*> kDeadlineCard[] = {
-    {"txtOreApp", "09"},          {"txtMinutiApp", "30"}, {"txtAvviso", "7"},
-    {"txtVeicolo", "Autovettura"}, {"txtMarca", "Fiat"},   {"txtModello", "Panda"},
+    {"txtOreApp", "09"},
+    {"txtMinutiApp", "30"},
+    {"txtAvviso", "7"},
+    {"txtVeicolo", "Autovettura"},
+    {"txtMarca", "Fiat"},
+    {"txtModello", "Panda"},
     {"txtManutenzione", "Tagliando"},
 };
 
 // Sets the clock before the window set is made, so that the first showing sees the fixed day.
 struct FixedDay {
-  FixedDay() { SetClock([] { return QDateTime(kToday, QTime(9, 30)); }); }
+  FixedDay() {
+    SetClock([] { return QDateTime(kToday, QTime(9, 30)); });
+  }
   ~FixedDay() { SetClock({}); }
 };
 
@@ -71,8 +77,9 @@ class DeadlineWindowTest : private FixedDay, public EditorWindowTest {
     QApplication::processEvents();
   }
   QString fieldOf(const QByteArray& record, const char* field) {
-    return LoadFixedText(record.constData() + TScadenzaRecord.offset(TScadenzaRecord.indexOf(field)),
-                         TScadenzaRecord.field(TScadenzaRecord.indexOf(field)).capacity);
+    return LoadFixedText(
+        record.constData() + TScadenzaRecord.offset(TScadenzaRecord.indexOf(field)),
+        TScadenzaRecord.field(TScadenzaRecord.indexOf(field)).capacity);
   }
 
   TfrmScadenzario* w = nullptr;
@@ -92,11 +99,11 @@ struct DeadlineEditorPlace {
 inline QByteArray DeadlineOf(const char* plate, RecordFields fields = {}) {
   RecordBuffer r(TScadenzaRecord);
   const std::pair<const char*, const char*> card[] = {
-      {"Giorno", "15"},      {"Mese", "Marzo"},       {"Anno", "2026"},     {"Data", "15/03/2026"},
-      {"OreApp", "09"},      {"MinutiApp", "30"},     {"Ora", "09:30"},     {"Avviso", "7"},
-      {"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Modello", "Panda"},
-      {"Manutenzione", "Tagliando"}, {"Costo", "0,00"}, {"DaConfermare", "No"},
-      {"Effettuata", "No"}};
+      {"Giorno", "15"},       {"Mese", "Marzo"},      {"Anno", "2026"},
+      {"Data", "15/03/2026"}, {"OreApp", "09"},       {"MinutiApp", "30"},
+      {"Ora", "09:30"},       {"Avviso", "7"},        {"Veicolo", "Autovettura"},
+      {"Marca", "Fiat"},      {"Modello", "Panda"},   {"Manutenzione", "Tagliando"},
+      {"Costo", "0,00"},      {"DaConfermare", "No"}, {"Effettuata", "No"}};
   for (const auto& [field, value] : card) r.setText(field, QString::fromUtf8(value));
   r.setText("Targa", QString::fromUtf8(plate));
   for (const auto& [field, value] : fields) r.setText(field, QString::fromUtf8(value));

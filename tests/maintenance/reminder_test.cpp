@@ -46,7 +46,8 @@ TEST_F(ReminderTest, EachShowingSetsBannerButtonAndSoundFromTheDeadlinesDue) {
       {"ten days, ten", {Due("25/03/2026", "10")}, true},
       {"ten days, nine", {Due("25/03/2026", "9")}, false},
       {"done already", {Due("20/03/2026", "7", "Sì")}, true},
-      {"one of three", {Due("01/01/2026", "5"), Due("17/03/2026", "2"), Due("01/12/2026", "5")},
+      {"one of three",
+       {Due("01/01/2026", "5"), Due("17/03/2026", "2"), Due("01/12/2026", "5")},
        true},
   };
   for (const ShowingCase& c : cases) {

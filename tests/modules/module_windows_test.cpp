@@ -10,8 +10,8 @@
 
 #include "common/clock.h"
 #include "common/program_folder.h"
-#include "common/ui/widgets.h"
 #include "common/ui/dialogs/frm_guida.h"
+#include "common/ui/widgets.h"
 #include "support/window_set_fixture.h"
 
 namespace {

@@ -57,9 +57,9 @@ TEST_F(PickerRoadsTest, DocumentEditorsTakeTheChosenCustomer) {
     window(editor)->show();
     EXPECT_EQ(pickFrom<TfrmTrovaClienti>(editor, "impCliente"), tag);
     const std::pair<const char*, const char*> written[] = {
-        {"txtCliente", "Rossi Mario"},      {"txtViaCliente", "Via Roma 1"},
-        {"txtCapCliente", "00100"},         {"txtCittaCliente", "Roma"},
-        {"txtProvCliente", "RM"},           {"txtCodFiscCliente", "RSSMRA80A01H501U"},
+        {"txtCliente", "Rossi Mario"},    {"txtViaCliente", "Via Roma 1"},
+        {"txtCapCliente", "00100"},       {"txtCittaCliente", "Roma"},
+        {"txtProvCliente", "RM"},         {"txtCodFiscCliente", "RSSMRA80A01H501U"},
         {"txtIvaCliente", "01234567890"},
     };
     for (const auto& [name, value] : written) EXPECT_EQ(text(editor, name), value) << editor;
@@ -82,9 +82,9 @@ TEST_F(PickerRoadsTest, MaintenanceScheduleTakesTheChosenVehicle) {
   window("frmScadenzario")->show();
   EXPECT_EQ(pickFrom<TfrmTrovaFlotta>("frmScadenzario", "cmdImporta"), "scadenzario");
   const std::pair<const char*, const char*> written[] = {
-      {"txtVeicolo", "Autovettura"},  {"txtMarca", "Fiat"},
-      {"txtModello", "Panda"},        {"txtColore", "Rosso"},
-      {"txtAlimentazione", "Benzina"}, {"txtTarga", "AB123CD"},
+      {"txtVeicolo", "Autovettura"},    {"txtMarca", "Fiat"},
+      {"txtModello", "Panda"},          {"txtColore", "Rosso"},
+      {"txtAlimentazione", "Benzina"},  {"txtTarga", "AB123CD"},
       {"txtConducente", "Rossi Mario"}, {"txtCodFisc", "RSSMRA80A01H501U"},
       {"txtRecapito", "333 1234567"},
   };

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "common/ui/record_editor.h"
 #include "common/archive_lock.h"
+#include "common/ui/record_editor.h"
 #include "planner_window.h"
 
 namespace {
@@ -24,7 +24,8 @@ void hover(QWidget* target) {
 }
 
 TEST_F(PlannerBoardTest, TheListShowsEveryVehicleWithAPlateInTextOrder) {
-  addFleet({Vehicle("furgone", "Iveco", "Daily", "FU001"), Vehicle("Autovettura", "Fiat", "Panda", "   "),
+  addFleet({Vehicle("furgone", "Iveco", "Daily", "FU001"),
+            Vehicle("Autovettura", "Fiat", "Panda", "   "),
             Vehicle("autovettura", "Fiat", "Punto", "AU002")});
   openSelection();
   QListWidget* list = vehicleList();
@@ -45,7 +46,8 @@ TEST_F(PlannerBoardTest, AMissingFleetIsCreatedEmptyAndApriSaysTheListIsEmpty) {
 }
 
 TEST_F(PlannerBoardTest, AClickAndAnArrowKeyChooseALineAlike) {
-  addFleet({Vehicle("Autovettura", "Fiat", "Panda", "AA111"), Vehicle("Furgone", "Iveco", "Daily", "bb222")});
+  addFleet({Vehicle("Autovettura", "Fiat", "Panda", "AA111"),
+            Vehicle("Furgone", "Iveco", "Daily", "bb222")});
   openSelection();
   clickLine(1);
   EXPECT_EQ(label("frmMenuCamere", "lblVeicolo"), "Furgone");
@@ -99,10 +101,14 @@ TEST_F(PlannerBoardTest, ApriPreparesTheBoardAndAFirstOpeningCreatesAnEmptyFile)
   EXPECT_EQ(visibleWindows(), QStringList{"frmAvvio"});
   const QByteArray bytes = ReadFileBytes(planPath("ab123cd", "2024"));
   ASSERT_EQ(bytes.size(), 18850);
-  EXPECT_EQ(bytes.mid(0, 12), QByteArray("\x0B" "Autovettura"));
-  EXPECT_EQ(bytes.mid(51, 7), QByteArray("\x06" "MARCAX"));
-  EXPECT_EQ(bytes.mid(102, 5), QByteArray("\x04" "MOD1"));
-  EXPECT_EQ(bytes.mid(153, 8), QByteArray("\x07" "ab123cd"));
+  EXPECT_EQ(bytes.mid(0, 12), QByteArray("\x0B"
+                                         "Autovettura"));
+  EXPECT_EQ(bytes.mid(51, 7), QByteArray("\x06"
+                                         "MARCAX"));
+  EXPECT_EQ(bytes.mid(102, 5), QByteArray("\x04"
+                                          "MOD1"));
+  EXPECT_EQ(bytes.mid(153, 8), QByteArray("\x07"
+                                          "ab123cd"));
   EXPECT_EQ(bytes.mid(184), QByteArray(18850 - 184, '\0'));
 }
 
@@ -126,10 +132,12 @@ TEST_F(PlannerBoardTest, APlateThatCannotNameAFileIsRefused) {
 }
 
 TEST_F(PlannerBoardTest, StoredDaysLoadTrimmedAndANewOpeningClearsTheOldVehicle) {
-  addFleet({Vehicle("Autovettura", "Fiat", "Panda", "AA111"), Vehicle("Furgone", "Iveco", "Daily", "BB222")});
-  ASSERT_TRUE(WriteFileBytes(planPath("AA111", "2023"),
-                             PlannerRecord({{1, "  Rossi  "}, {2, "   "}, {60, "Bianchi"}, {366, "Fine"}}) +
-                                 PlannerRecord({{3, "Secondo"}})));
+  addFleet({Vehicle("Autovettura", "Fiat", "Panda", "AA111"),
+            Vehicle("Furgone", "Iveco", "Daily", "BB222")});
+  ASSERT_TRUE(
+      WriteFileBytes(planPath("AA111", "2023"),
+                     PlannerRecord({{1, "  Rossi  "}, {2, "   "}, {60, "Bianchi"}, {366, "Fine"}}) +
+                         PlannerRecord({{3, "Secondo"}})));
   openBoard("2023", 0);
   EXPECT_EQ(dayText(1), "Rossi");
   EXPECT_TRUE(shownBooked(1));

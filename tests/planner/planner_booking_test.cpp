@@ -76,11 +76,14 @@ TEST_F(PlannerBookingTest, ApplyBooksTrimmedFreesOnBlankAndCancelKeepsTheDay) {
   EXPECT_TRUE(shownBooked(1));
 
   // Booked: the booked picture opens the same dialog, with the text and the booked legend.
-  std::optional<Opened> seen = clickDayWith(1, [](TfrmGiorno& d) {
-    pressIcon(d, "cmdCancella");
-    EXPECT_TRUE(d.findChild<QWidget*>("icoOccupata")->isHidden());
-    press(d, "btnAnnulla");
-  }, true);
+  std::optional<Opened> seen = clickDayWith(
+      1,
+      [](TfrmGiorno& d) {
+        pressIcon(d, "cmdCancella");
+        EXPECT_TRUE(d.findChild<QWidget*>("icoOccupata")->isHidden());
+        press(d, "btnAnnulla");
+      },
+      true);
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->tag, "gen_01");
   EXPECT_EQ(seen->text, "Rossi");
@@ -88,10 +91,13 @@ TEST_F(PlannerBookingTest, ApplyBooksTrimmedFreesOnBlankAndCancelKeepsTheDay) {
   EXPECT_EQ(dayText(1), "Rossi");
   EXPECT_TRUE(shownBooked(1));
 
-  clickDayWith(1, [](TfrmGiorno& d) {
-    d.txtPrenotazione()->setText("   ");
-    press(d, "btnChiudi");
-  }, true);
+  clickDayWith(
+      1,
+      [](TfrmGiorno& d) {
+        d.txtPrenotazione()->setText("   ");
+        press(d, "btnChiudi");
+      },
+      true);
   EXPECT_EQ(dayText(1), "");
   EXPECT_FALSE(shownBooked(1));
 
@@ -102,7 +108,8 @@ TEST_F(PlannerBookingTest, ApplyBooksTrimmedFreesOnBlankAndCancelKeepsTheDay) {
   closeBoard();
   const QByteArray bytes = ReadFileBytes(planPath("AB123CD", "2024"));
   EXPECT_EQ(bytes.mid(184, 1), QByteArray(1, '\0'));
-  EXPECT_EQ(bytes.mid(235, 6), QByteArray("\x05" "Verdi"));
+  EXPECT_EQ(bytes.mid(235, 6), QByteArray("\x05"
+                                          "Verdi"));
 }
 
 TEST_F(PlannerBookingTest, EnterAndEscapePressNeitherButtonAndAWrongTagWritesNothing) {
@@ -168,7 +175,8 @@ TEST_F(PlannerBookingTest, CopyWarnsOnABlankTextAndOtherwiseCopiesItAsItStands) 
   EXPECT_EQ(desktop.messages[0].text,
             "Attenzione: il campo di testo non contiene nessun dato da copiare in memoria.");
   EXPECT_EQ(desktop.messages[1].kind, BoxKind::Info);
-  EXPECT_EQ(desktop.messages[1].text, "Il contenuto del campo di testo è stato copiato in memoria.");
+  EXPECT_EQ(desktop.messages[1].text,
+            "Il contenuto del campo di testo è stato copiato in memoria.");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "  Rossi 333  ");
 }
 
@@ -253,35 +261,44 @@ TEST_F(PlannerIntervalTest, ChecksComeInOrderWithTheirTextsAndFocus) {
     const char* text;
     const char* focus;
   } cases[] = {
-      {{"", "", "", "", ""}, BoxKind::Warning,
+      {{"", "", "", "", ""},
+       BoxKind::Warning,
        "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata.",
        "txtGiornoInizio"},
-      {{"01", "", "", "", ""}, BoxKind::Warning,
+      {{"01", "", "", "", ""},
+       BoxKind::Warning,
        "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata.",
        "txtMeseInizio"},
-      {{"01", "Marzo", "", "", ""}, BoxKind::Warning,
+      {{"01", "Marzo", "", "", ""},
+       BoxKind::Warning,
        "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata.",
        "txtGiornoFine"},
-      {{"01", "Marzo", "31", "", ""}, BoxKind::Warning,
+      {{"01", "Marzo", "31", "", ""},
+       BoxKind::Warning,
        "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata.",
        "txtMeseFine"},
-      {{"31", "Aprile", "31", "Giugno", ""}, BoxKind::Plain,
+      {{"31", "Aprile", "31", "Giugno", ""},
+       BoxKind::Plain,
        "Attenzione: la data 31/04/2023 di inizio intervallo non esiste.\n\r\n\rPer poter "
        "effettuare la prenotazione è necessario indicare una data valida.",
        "txtGiornoInizio"},
-      {{"01", "Marzo", "29", "Febbraio", ""}, BoxKind::Plain,
+      {{"01", "Marzo", "29", "Febbraio", ""},
+       BoxKind::Plain,
        "Attenzione: la data 29/02/2023 di fine intervallo non esiste.\n\r\n\rPer effettuare la "
        "prenotazione è necessario indicare una data valida.",
        "txtGiornoFine"},
-      {{"10", "Marzo", "09", "marzo", "Rossi"}, BoxKind::Plain,
+      {{"10", "Marzo", "09", "marzo", "Rossi"},
+       BoxKind::Plain,
        "Attenzione: la data di fine intervallo (09/03/2023) non può essere anteriore a quella di "
        "inizio intervallo (10/03/2023).\n\r\n\rPer effettuare la prenotazione è necessario "
        "indicare un intervallo di tempo valido.",
        "txtPrenotazione"},
-      {{"10", "Marzo", "12", "Marzo", "   "}, BoxKind::Warning,
+      {{"10", "Marzo", "12", "Marzo", "   "},
+       BoxKind::Warning,
        "Attenzione: per effettuare la prenotazione è necessario indicare il nome del cliente.",
        "txtPrenotazione"},
-      {{"10", "Marzo", "12", "Marzo", "Rossi"}, BoxKind::Confirm,
+      {{"10", "Marzo", "12", "Marzo", "Rossi"},
+       BoxKind::Confirm,
        "INTERVALLO SELEZIONATO:  DAL  10/03/2023 AL 12/03/2023.\r\n\r\nSi conferma la "
        "prenotazione?",
        "txtPrenotazione"},
@@ -323,7 +340,8 @@ TEST_F(PlannerIntervalTest, ConfirmedIntervalsBookEveryDayBetweenTheirBounds) {
   for (int slot = 1; slot <= kDaySlots; ++slot) EXPECT_EQ(dayText(slot), "Tutto") << slot;
   closeBoard();
   const QByteArray bytes = ReadFileBytes(planPath("AB123CD", "2024"));
-  EXPECT_EQ(bytes.mid(DayOffset(60), 6), QByteArray("\x05" "Tutto"));
+  EXPECT_EQ(bytes.mid(DayOffset(60), 6), QByteArray("\x05"
+                                                    "Tutto"));
 }
 
 TEST_F(PlannerIntervalTest, NoInTheConfirmationBooksNothingAndCancelClosesAsItIs) {

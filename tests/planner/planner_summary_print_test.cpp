@@ -47,12 +47,11 @@ TEST_F(PlannerSummaryTest, ListsTheBoardsBookedDaysInCalendarOrder) {
 }
 
 TEST_F(PlannerSummaryTest, TrovaStepsThroughMatchesAndRemembersItsTextAcrossOpenings) {
-  openSummary([](TfrmRiepPrenotazioni& s) {
-    find(s, "rossi");
-  });
+  openSummary([](TfrmRiepPrenotazioni& s) { find(s, "rossi"); });
   EXPECT_EQ(desktop.messages.size(), 1);
   EXPECT_EQ(desktop.messages[0].kind, BoxKind::Plain);
-  EXPECT_EQ(desktop.messages[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+  EXPECT_EQ(desktop.messages[0].text,
+            "Ricerca non applicabile: la lista non contiene nessuna voce.");
 
   for (int slot : {3, 4, 5}) board()->setDay(slot, slot == 4 ? "Bianchi" : "Rossi");
   openSummary([](TfrmRiepPrenotazioni& s) {
@@ -121,10 +120,8 @@ TEST_F(PlannerPrintTest, TheYearSheetMarksTheBookedDaysAndNamesTheVehicle) {
     const char* memo;
     QRectF place;
   } places[] = {
-      {"txtGen_01", {41, 23, 6, 4.4}},
-      {"txtFeb_29", {265, 29, 6, 4.4}},
-      {"txtDic_31", {281, 89, 5.2, 4.4}},
-      {"tit_31", {281, 18, 5.6, 3.5}},
+      {"txtGen_01", {41, 23, 6, 4.4}},    {"txtFeb_29", {265, 29, 6, 4.4}},
+      {"txtDic_31", {281, 89, 5.2, 4.4}}, {"tit_31", {281, 18, 5.6, 3.5}},
       {"Memo13", {12, 88.8, 27, 4.4}},
   };
   for (const auto& p : places) {
@@ -154,9 +151,8 @@ TEST_F(PlannerPrintTest, PreviewShowsTheSamePageAndAnnullaDoesNothing) {
   EXPECT_EQ(desktop.previewed[0].lines(DayCellName("txt", 100)), QStringList{"X"});
   for (const char* memo : {"txtTitolo", "txtModello", "txtApr_10", "txtApr_11"})
     EXPECT_EQ(desktop.previewed[0].lines(memo), desktop.printed[0].lines(memo)) << memo;
-  EXPECT_EQ(desktop.modalWindows,
-            (QStringList{"frmAnteprimaPlanning", "frmStampaPlanning", "frmAnteprimaPlanning",
-                         "frmStampaPlanning"}));
+  EXPECT_EQ(desktop.modalWindows, (QStringList{"frmAnteprimaPlanning", "frmStampaPlanning",
+                                               "frmAnteprimaPlanning", "frmStampaPlanning"}));
 }
 
 TEST_F(PlannerPrintTest, AFailedPrintIsShownAndTheWindowStays) {

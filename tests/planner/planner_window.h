@@ -72,7 +72,9 @@ class PlannerWindowTest : public WindowSetTest {
     return board();
   }
   TfrmPlanning* board() { return window<TfrmPlanning>("frmPlanning"); }
-  void closeBoard() { QTest::mouseClick(component<QWidget>("frmPlanning", "cmdEsci"), Qt::LeftButton); }
+  void closeBoard() {
+    QTest::mouseClick(component<QWidget>("frmPlanning", "cmdEsci"), Qt::LeftButton);
+  }
   QWidget* day(const char* kind, int slot) {
     return component<QWidget>("frmPlanning", DayCellName(kind, slot));
   }

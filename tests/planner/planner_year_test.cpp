@@ -1,5 +1,7 @@
 // The planner's year without windows: the fixed calendar, the planner file of one record and
 // the interval rule.
+#include "planner/planner_year.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,7 +11,6 @@
 #include "common/text.h"
 #include "fleet/vehicle_record.h"
 #include "planner/frm_menu_camere.h"
-#include "planner/planner_year.h"
 #include "support/archive_records.h"
 #include "support/fake_desktop.h"
 #include "support/files.h"
@@ -102,24 +103,22 @@ TEST(PlannerCalendar, SummaryLinesHaveAFifteenCharacterDateColumn) {
 }
 
 TEST(PlannerVehicleLineTest, ColumnsOfFixedWidthThenTheFuelWhole) {
-  const QByteArray record =
-      RecordOf(TAutomezzoRecord, {{"Veicolo", "Autovettura"},
-                                  {"Marca", "MARCAX"},
-                                  {"Modello", "MOD1"},
-                                  {"Targa", "AB123CD"},
-                                  {"Posti", "5"},
-                                  {"Alimentazione", "Benzina"}});
+  const QByteArray record = RecordOf(TAutomezzoRecord, {{"Veicolo", "Autovettura"},
+                                                        {"Marca", "MARCAX"},
+                                                        {"Modello", "MOD1"},
+                                                        {"Targa", "AB123CD"},
+                                                        {"Posti", "5"},
+                                                        {"Alimentazione", "Benzina"}});
   const QString line = PlannerVehicleLine(record.constData());
   EXPECT_EQ(line,
             "Autovettura           MARCAX MOD1                     Targa: AB123CD         "
             "Posti: 5             Alim. Benzina");
   EXPECT_EQ(line.size(), 111);
 
-  const QByteArray longer = RecordOf(
-      TAutomezzoRecord, {{"Veicolo", "Autocarro pesante con gru"},
-                         {"Marca", "Costruttore Lungo"},
-                         {"Modello", "Modello Lunghissimo"},
-                         {"Targa", "XY123456789012345"}});
+  const QByteArray longer = RecordOf(TAutomezzoRecord, {{"Veicolo", "Autocarro pesante con gru"},
+                                                        {"Marca", "Costruttore Lungo"},
+                                                        {"Modello", "Modello Lunghissimo"},
+                                                        {"Targa", "XY123456789012345"}});
   EXPECT_EQ(PlannerVehicleLine(longer.constData()),
             "Autocarro pesante co  Costruttore Lungo Modello Lung  Targa: XY123456789012  "
             "Posti:               Alim. ");
@@ -148,10 +147,14 @@ TEST_F(PlannerFileTest, ANewFileIsCreatedEmptyAndTheSaveWritesOneRecord) {
   ASSERT_TRUE(SavePlanner(path(), buffer, {"Autovettura", "MARCAX", "MOD1", "ab123cd"}, days));
   const QByteArray bytes = ReadFileBytes(path());
   ASSERT_EQ(bytes.size(), 18850);
-  EXPECT_EQ(bytes.mid(0, 12), QByteArray("\x0B" "Autovettura"));
-  EXPECT_EQ(bytes.mid(153, 8), QByteArray("\x07" "ab123cd"));
-  EXPECT_EQ(bytes.mid(184, 6), QByteArray("\x05" "Rossi"));
-  EXPECT_EQ(bytes.mid(3193, 8), QByteArray("\x07" "Bianchi"));
+  EXPECT_EQ(bytes.mid(0, 12), QByteArray("\x0B"
+                                         "Autovettura"));
+  EXPECT_EQ(bytes.mid(153, 8), QByteArray("\x07"
+                                          "ab123cd"));
+  EXPECT_EQ(bytes.mid(184, 6), QByteArray("\x05"
+                                          "Rossi"));
+  EXPECT_EQ(bytes.mid(3193, 8), QByteArray("\x07"
+                                           "Bianchi"));
   EXPECT_EQ(quint8(bytes[18799]), 50);
   EXPECT_EQ(bytes.mid(18800), QByteArray(50, 'x'));
   EXPECT_EQ(bytes.mid(235, 51), QByteArray(51, '\0'));  // 2 January: free, length 0
@@ -197,9 +200,15 @@ TEST_F(PlannerFileTest, BytesAfterEachStoredTextAreZero) {
   days[0] = QStringLiteral("Neri");
   ASSERT_TRUE(SavePlanner(path(), buffer, {"Auto", "M", "N", "T1"}, days));
   const QByteArray bytes = ReadFileBytes(path());
-  EXPECT_EQ(bytes.mid(0, 51), QByteArray("\x04" "Auto") + QByteArray(46, '\0'));
-  EXPECT_EQ(bytes.mid(153, 31), QByteArray("\x02" "T1") + QByteArray(28, '\0'));
-  EXPECT_EQ(bytes.mid(184, 51), QByteArray("\x04" "Neri") + QByteArray(46, '\0'));
+  EXPECT_EQ(bytes.mid(0, 51), QByteArray("\x04"
+                                         "Auto") +
+                                  QByteArray(46, '\0'));
+  EXPECT_EQ(bytes.mid(153, 31), QByteArray("\x02"
+                                           "T1") +
+                                    QByteArray(28, '\0'));
+  EXPECT_EQ(bytes.mid(184, 51), QByteArray("\x04"
+                                           "Neri") +
+                                    QByteArray(46, '\0'));
   EXPECT_EQ(bytes.mid(235), QByteArray(18850 - 235, '\0'));
 }
 
@@ -225,8 +234,10 @@ TEST_F(PlannerFileTest, AReadOnlyFileIsNeitherReadForSavingNorChanged) {
 }
 
 TEST(PlainFileName, RefusesFolderPartsAndDotNames) {
-  for (const char* name : {"AB123CD", "ab 12", "..x", "A.B"}) EXPECT_TRUE(IsPlainFileName(name)) << name;
-  for (const char* name : {"", "A/B", "A\\B", ".", ".."}) EXPECT_FALSE(IsPlainFileName(name)) << name;
+  for (const char* name : {"AB123CD", "ab 12", "..x", "A.B"})
+    EXPECT_TRUE(IsPlainFileName(name)) << name;
+  for (const char* name : {"", "A/B", "A\\B", ".", ".."})
+    EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ const QString kAboveStock = QStringLiteral(
     "magazzino.\n\r\n\rIndicare una quantità inferiore oppure utilizzare il pulsante per "
     "importare l'articolo senza aggiornare la giacenza.");
 
-QByteArray Article(const char* code, const char* description, const char* stock,
-                   const char* cost, const char* value, const char* note = "") {
+QByteArray Article(const char* code, const char* description, const char* stock, const char* cost,
+                   const char* value, const char* note = "") {
   return RecordOf(TArticoloRecord, {{"Codice", code},
                                     {"Descrizione", description},
                                     {"Marca", "Bosch"},
@@ -91,38 +91,39 @@ TEST_F(ArticleImportTest, UnloadRewritesStockAndValueAndFillsTheRow) {
   QStringList lines;
   import(7, 1, [&](TfrmImportaMagazzinoDoc& f) {
     EXPECT_EQ(f.windowTitle(), " Importa articoli da magazzino");
-    EXPECT_EQ(Part<QLabel>(f, "lblMemory")->text(), "pre_art_07");
-    EXPECT_EQ(f.txtQuant()->text(), "2,5");
-    EXPECT_EQ(Shown(f, "lblTrovate"), "Il presente elenco contiene 2 schede.");
-    lines = Lines(f);
-    EXPECT_EQ(Shown(f, "lblCodice"), "FLT-01");
-    EXPECT_EQ(Shown(f, "lblDescrizione"), "Filtro olio motore");
-    EXPECT_EQ(Shown(f, "lblGiacenza"), "10");
-    EXPECT_EQ(Shown(f, "lblPosizione"), "2");
-    Press(f, "btnAggiorna");
-    stillOpen = f.isVisible();
-  });
-  EXPECT_FALSE(stillOpen);
-  EXPECT_EQ(lines, (QStringList{
-                       QStringLiteral("CND-02") + QString(24, ' ') + "  " + "Candela accensione" +
-                           QString(27, ' ') + "  Prezzo: " + "18,00" + QString(10, ' ') +
-                           "  Giacenza: 40",
-                       QStringLiteral("FLT-01") + QString(24, ' ') + "  " + "Filtro olio motore" +
-                           QString(27, ' ') + "  Prezzo: " + "18,00" + QString(10, ' ') +
-                           "  Giacenza: 10"}));
-  const QByteArray archive = ReadFileBytes(warehouse());
-  ASSERT_EQ(archive.size(), 2 * TArticoloRecord.size());
-  EXPECT_TRUE(archive.left(TArticoloRecord.size()) == other);
-  const QByteArray rewritten = archive.mid(TArticoloRecord.size());
-  EXPECT_TRUE(rewritten == Unloaded(filter, "7,5", "93,75"));
-  EXPECT_EQ(rewritten.mid(2462, 4), QByteArray("\x03" "7,5"));
-  EXPECT_EQ(rewritten.mid(1655, 6), QByteArray("\x05" "93,75"));
-  // The quantity and discount stay; nothing of the quote is saved.
-  EXPECT_EQ(row(7), (QStringList{"2,5", "FLT-01", "Filtro olio motore", "18,00", "10"}));
-  EXPECT_EQ(row(6), (QStringList{"", "", "", "", ""}));
-  EXPECT_FALSE(QFile::exists(archivePath()) && !this->archive().isEmpty());
-  EXPECT_TRUE(desktop.messages.isEmpty()) << messageTexts().join(" | ").toStdString();
-}
+  EXPECT_EQ(Part<QLabel>(f, "lblMemory")->text(), "pre_art_07");
+  EXPECT_EQ(f.txtQuant()->text(), "2,5");
+  EXPECT_EQ(Shown(f, "lblTrovate"), "Il presente elenco contiene 2 schede.");
+  lines = Lines(f);
+  EXPECT_EQ(Shown(f, "lblCodice"), "FLT-01");
+  EXPECT_EQ(Shown(f, "lblDescrizione"), "Filtro olio motore");
+  EXPECT_EQ(Shown(f, "lblGiacenza"), "10");
+  EXPECT_EQ(Shown(f, "lblPosizione"), "2");
+  Press(f, "btnAggiorna");
+  stillOpen = f.isVisible();
+});
+EXPECT_FALSE(stillOpen);
+EXPECT_EQ(lines, (QStringList{QStringLiteral("CND-02") + QString(24, ' ') + "  " +
+                                  "Candela accensione" + QString(27, ' ') + "  Prezzo: " + "18,00" +
+                                  QString(10, ' ') + "  Giacenza: 40",
+                              QStringLiteral("FLT-01") + QString(24, ' ') + "  " +
+                                  "Filtro olio motore" + QString(27, ' ') + "  Prezzo: " + "18,00" +
+                                  QString(10, ' ') + "  Giacenza: 10"}));
+const QByteArray archive = ReadFileBytes(warehouse());
+ASSERT_EQ(archive.size(), 2 * TArticoloRecord.size());
+EXPECT_TRUE(archive.left(TArticoloRecord.size()) == other);
+const QByteArray rewritten = archive.mid(TArticoloRecord.size());
+EXPECT_TRUE(rewritten == Unloaded(filter, "7,5", "93,75"));
+EXPECT_EQ(rewritten.mid(2462, 4), QByteArray("\x03"
+                                             "7,5"));
+EXPECT_EQ(rewritten.mid(1655, 6), QByteArray("\x05"
+                                             "93,75"));
+// The quantity and discount stay; nothing of the quote is saved.
+EXPECT_EQ(row(7), (QStringList{"2,5", "FLT-01", "Filtro olio motore", "18,00", "10"}));
+EXPECT_EQ(row(6), (QStringList{"", "", "", "", ""}));
+EXPECT_FALSE(QFile::exists(archivePath()) && !this->archive().isEmpty());
+EXPECT_TRUE(desktop.messages.isEmpty()) << messageTexts().join(" | ").toStdString();
+}  // namespace
 
 TEST_F(ArticleImportTest, QuantitiesTheStockAllowsOrRefuses) {
   const struct {
@@ -132,11 +133,11 @@ TEST_F(ArticleImportTest, QuantitiesTheStockAllowsOrRefuses) {
     const char* newStock;  // nullptr: refused with the warning, the window stays open
     const char* newValue;
   } cases[] = {
-      {"10", "10", "125,00", "0", "0,00"},         // the whole stock
-      {"0", "10,50", "1,00", "10,5", "131,25"},    // nothing unloaded, a stale value mended
-      {"11", "10", "125,00", nullptr, nullptr},    // above the stock
+      {"10", "10", "125,00", "0", "0,00"},       // the whole stock
+      {"0", "10,50", "1,00", "10,5", "131,25"},  // nothing unloaded, a stale value mended
+      {"11", "10", "125,00", nullptr, nullptr},  // above the stock
       {"10,0001", "10", "125,00", nullptr, nullptr},
-      {"-1", "10", "125,00", nullptr, nullptr},    // a negative quantity would load the stock
+      {"-1", "10", "125,00", nullptr, nullptr},  // a negative quantity would load the stock
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.quantity);
@@ -148,23 +149,23 @@ TEST_F(ArticleImportTest, QuantitiesTheStockAllowsOrRefuses) {
     bool stillOpen = false;
     import(1, 0, [&](TfrmImportaMagazzinoDoc& f) {
       Press(f, "btnAggiorna");
-      stillOpen = f.isVisible();
-      if (stillOpen) Press(f, "btnChiudi");
-    });
-    if (c.newStock) {
-      EXPECT_FALSE(stillOpen);
-      EXPECT_TRUE(desktop.messages.isEmpty());
-      EXPECT_TRUE(ReadFileBytes(warehouse()) == Unloaded(article, c.newStock, c.newValue));
-      EXPECT_EQ(text(Row("txtCodice", 1)), "FLT-01");
-    } else {
-      EXPECT_TRUE(stillOpen);
-      ASSERT_EQ(desktop.messages.size(), 1);
-      EXPECT_EQ(desktop.messages[0].kind, BoxKind::Warning);
-      EXPECT_EQ(desktop.messages[0].text, kAboveStock);
-      EXPECT_TRUE(ReadFileBytes(warehouse()) == article);
-      EXPECT_EQ(text(Row("txtCodice", 1)), "");
-    }
+    stillOpen = f.isVisible();
+    if (stillOpen) Press(f, "btnChiudi");
+  });
+  if (c.newStock) {
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_TRUE(ReadFileBytes(warehouse()) == Unloaded(article, c.newStock, c.newValue));
+    EXPECT_EQ(text(Row("txtCodice", 1)), "FLT-01");
+  } else {
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].kind, BoxKind::Warning);
+    EXPECT_EQ(desktop.messages[0].text, kAboveStock);
+    EXPECT_TRUE(ReadFileBytes(warehouse()) == article);
+    EXPECT_EQ(text(Row("txtCodice", 1)), "");
   }
+}
 }
 
 TEST_F(ArticleImportTest, TheArticleIsReadAgainWhenItIsUnloaded) {
@@ -177,124 +178,128 @@ TEST_F(ArticleImportTest, TheArticleIsReadAgainWhenItIsUnloaded) {
                  QStringLiteral("20,00"));
   import(1, 0, [&](TfrmImportaMagazzinoDoc& f) {
     EXPECT_EQ(Shown(f, "lblGiacenza"), "10");
-    WriteFileBytes(warehouse(), dearer);
-    Press(f, "btnAggiorna");
-  });
-  EXPECT_TRUE(ReadFileBytes(warehouse()) == Unloaded(dearer, "6", "120,00"));
-  EXPECT_EQ(text(Row("txtCodice", 1)), "FLT-01");
+  WriteFileBytes(warehouse(), dearer);
+  Press(f, "btnAggiorna");
+});
+EXPECT_TRUE(ReadFileBytes(warehouse()) == Unloaded(dearer, "6", "120,00"));
+EXPECT_EQ(text(Row("txtCodice", 1)), "FLT-01");
 
-  // A stock changed meanwhile changes the article's line: nothing is unloaded twice over, and
-  // the row stays empty.
-  stock({article});
-  set(Row("txtCodice", 1), "");
-  bool stillOpen = true;
+// A stock changed meanwhile changes the article's line: nothing is unloaded twice over, and
+// the row stays empty.
+stock({article});
+set(Row("txtCodice", 1), "");
+bool stillOpen = true;
   import(1, 0, [&](TfrmImportaMagazzinoDoc& f) {
     WriteFileBytes(warehouse(), Unloaded(article, "3", "37,50"));
-    Press(f, "btnAggiorna");
-    stillOpen = f.isVisible();
+  Press(f, "btnAggiorna");
+  stillOpen = f.isVisible();
   });
   EXPECT_FALSE(stillOpen);
   EXPECT_TRUE(ReadFileBytes(warehouse()) == Unloaded(article, "3", "37,50"));
   EXPECT_EQ(text(Row("txtCodice", 1)), "");
   EXPECT_TRUE(desktop.messages.isEmpty());
-}
+  }
 
-TEST_F(ArticleImportTest, TheLineChosenIsTheArticleCopiedAndUnloaded) {
-  // Equal lines: same code, price, stock and first 45 characters of description.
-  const char* description = "Pneumatico estivo 205/55 R16 91V marca Michelin Primacy";
-  const QByteArray earlier = Article("PNE-01", description, "8", "60,00", "480,00", "primo");
-  const QByteArray later = Article("PNE-01", description, "8", "60,00", "480,00", "secondo");
-  stock({earlier, later});
-  setRow(3, "2", "");
+  TEST_F(ArticleImportTest, TheLineChosenIsTheArticleCopiedAndUnloaded) {
+    // Equal lines: same code, price, stock and first 45 characters of description.
+    const char* description = "Pneumatico estivo 205/55 R16 91V marca Michelin Primacy";
+    const QByteArray earlier = Article("PNE-01", description, "8", "60,00", "480,00", "primo");
+    const QByteArray later = Article("PNE-01", description, "8", "60,00", "480,00", "secondo");
+    stock({earlier, later});
+    setRow(3, "2", "");
   import(3, 0, [&](TfrmImportaMagazzinoDoc& f) {
     ASSERT_EQ(Lines(f).size(), 2);
-    EXPECT_EQ(Lines(f)[0], Lines(f)[1]);
-    EXPECT_EQ(Shown(f, "lblPosizione"), "1");
-    Press(f, "btnAggiorna");
+  EXPECT_EQ(Lines(f)[0], Lines(f)[1]);
+  EXPECT_EQ(Shown(f, "lblPosizione"), "1");
+  Press(f, "btnAggiorna");
   });
   EXPECT_TRUE(ReadFileBytes(warehouse()) == Unloaded(earlier, "6", "360,00") + later);
   EXPECT_EQ(text(Row("txtDesc", 3)), QString::fromUtf8(description));  // written whole
 
   // Chosen with the keyboard: the labels follow, and the import without unload copies it.
-  stock({Article("AAA-1", "Olio", "1", "1,00", "1,00"), Article("BBB-2", "Liquido", "2", "1,00", "2,00")});
+  stock({Article("AAA-1", "Olio", "1", "1,00", "1,00"),
+         Article("BBB-2", "Liquido", "2", "1,00", "2,00")});
   import(4, 0, [&](TfrmImportaMagazzinoDoc& f) {
     f.list()->setFocus();
-    QTest::keyClick(f.list(), Qt::Key_Down);
-    EXPECT_EQ(Shown(f, "lblCodice"), "BBB-2");
-    EXPECT_EQ(Shown(f, "lblPosizione"), "2");
-    Press(f, "btnNonAggiornare");
+  QTest::keyClick(f.list(), Qt::Key_Down);
+  EXPECT_EQ(Shown(f, "lblCodice"), "BBB-2");
+  EXPECT_EQ(Shown(f, "lblPosizione"), "2");
+  Press(f, "btnNonAggiornare");
   });
   EXPECT_EQ(row(4), (QStringList{"", "BBB-2", "Liquido", "18,00", ""}));
-  EXPECT_EQ(ReadFileBytes(warehouse()).mid(TArticoloRecord.size() + 2462, 2),
-            QByteArray("\x01" "2"));
-}
+  EXPECT_EQ(ReadFileBytes(warehouse()).mid(TArticoloRecord.size() + 2462, 2), QByteArray("\x01"
+                                                                                         "2"));
+  }
 
-TEST_F(ArticleImportTest, EitherImportWantsALineAndAnEmptyQuantityWritesNothing) {
-  const QByteArray article = Article("FLT-01", "Filtro olio", "10", "12,50", "125,00");
-  stock({article});
+  TEST_F(ArticleImportTest, EitherImportWantsALineAndAnEmptyQuantityWritesNothing) {
+    const QByteArray article = Article("FLT-01", "Filtro olio", "10", "12,50", "125,00");
+    stock({article});
   import(2, -1, [&](TfrmImportaMagazzinoDoc& f) {
     EXPECT_EQ(f.txtQuant()->text(), "0");  // the row had no quantity
-    Press(f, "btnNonAggiornare");
-    Press(f, "btnAggiorna");
-    EXPECT_TRUE(f.isVisible());
-    ClickLine(f, 0);
-    f.txtQuant()->clear();
-    Press(f, "btnAggiorna");
+  Press(f, "btnNonAggiornare");
+  Press(f, "btnAggiorna");
+  EXPECT_TRUE(f.isVisible());
+  ClickLine(f, 0);
+  f.txtQuant()->clear();
+  Press(f, "btnAggiorna");
   });
   EXPECT_EQ(messageTexts(), (QStringList{kNoArticle, kNoArticle}));
   EXPECT_EQ(desktop.messages[0].kind, BoxKind::Warning);
   EXPECT_TRUE(ReadFileBytes(warehouse()) == article);
   EXPECT_EQ(row(2), (QStringList{"", "", "", "", ""}));
-}
+  }
 
-TEST_F(ArticleImportTest, TheQuantityTakesDigitsAndACommaAndIsTidiedOnLeaving) {
-  stock({Article("FLT-01", "Filtro olio", "10", "12,50", "125,00")});
+  TEST_F(ArticleImportTest, TheQuantityTakesDigitsAndACommaAndIsTidiedOnLeaving) {
+    stock({Article("FLT-01", "Filtro olio", "10", "12,50", "125,00")});
   import(1, 0, [&](TfrmImportaMagazzinoDoc& f) {
     QLineEdit* quantity = f.txtQuant();
+  quantity->setFocus();
+  EXPECT_TRUE(Part(f, "effQuant")->isVisible());
+  quantity->clear();
+  QTest::keyClicks(quantity, "1a2,-5x");
+  EXPECT_EQ(quantity->text(), "12,5");
+  quantity->clear();
+  QTest::keyClicks(quantity, "1234567");
+  EXPECT_EQ(quantity->text(), "123456");
+  const std::pair<const char*, const char*> exits[] = {
+      {"2,50", "2,5"}, {"007", "7"}, {",", "0"}, {"1,2,3", "0"}, {"1,23456", "1,2346"}, {"", ""}};
+  for (const auto& [typed, left] : exits) {
     quantity->setFocus();
-    EXPECT_TRUE(Part(f, "effQuant")->isVisible());
-    quantity->clear();
-    QTest::keyClicks(quantity, "1a2,-5x");
-    EXPECT_EQ(quantity->text(), "12,5");
-    quantity->clear();
-    QTest::keyClicks(quantity, "1234567");
-    EXPECT_EQ(quantity->text(), "123456");
-    const std::pair<const char*, const char*> exits[] = {
-        {"2,50", "2,5"}, {"007", "7"}, {",", "0"}, {"1,2,3", "0"}, {"1,23456", "1,2346"}, {"", ""}};
-    for (const auto& [typed, left] : exits) {
-      quantity->setFocus();
-      quantity->setText(QString::fromUtf8(typed));
-      f.txtTrova()->setFocus();
-      EXPECT_EQ(quantity->text(), QString::fromUtf8(left)) << typed;
-    }
-    quantity->setFocus();
-    QTest::keyClick(quantity, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), Part(f, "btnAggiorna"));
-    Press(f, "btnChiudi");
+    quantity->setText(QString::fromUtf8(typed));
+    f.txtTrova()->setFocus();
+    EXPECT_EQ(quantity->text(), QString::fromUtf8(left)) << typed;
+  }
+  quantity->setFocus();
+  QTest::keyClick(quantity, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), Part(f, "btnAggiorna"));
+  Press(f, "btnChiudi");
   });
-}
+  }
 
-TEST_F(ArticleImportTest, OnlyTheRowTagsFillARow) {
-  stock({Article("FLT-01", "Filtro olio", "10", "12,50", "125,00")});
-  const struct {
-    const char* tag;
-    int filled;  // the row written, 0 for none
-  } cases[] = {{"pre_art_30", 30}, {" pre_art_12 ", 12}, {"pre_art_31", 0},
-               {"pre_art_7", 0},   {"PRE_ART_05", 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.tag);
-    desktop.onModal = [](QDialog& d) {
-      auto& f = dynamic_cast<TfrmImportaMagazzinoDoc&>(d);
-      Search(f);
-      ClickLine(f, 0);
-      Press(f, "btnNonAggiornare");
-    };
-    ShowWithCallerTag<TfrmImportaMagazzinoDoc>(editorWindow, QString::fromUtf8(c.tag));
-    for (int r = 1; r <= kDocumentRows; ++r) {
-      EXPECT_EQ(text(Row("txtCodice", r)), r == c.filled ? "FLT-01" : "") << r;
-      set(Row("txtCodice", r), "");
+  TEST_F(ArticleImportTest, OnlyTheRowTagsFillARow) {
+    stock({Article("FLT-01", "Filtro olio", "10", "12,50", "125,00")});
+    const struct {
+      const char* tag;
+      int filled;  // the row written, 0 for none
+    } cases[] = {{"pre_art_30", 30},
+                 {" pre_art_12 ", 12},
+                 {"pre_art_31", 0},
+                 {"pre_art_7", 0},
+                 {"PRE_ART_05", 0}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.tag);
+      desktop.onModal = [](QDialog& d) {
+        auto& f = dynamic_cast<TfrmImportaMagazzinoDoc&>(d);
+        Search(f);
+        ClickLine(f, 0);
+        Press(f, "btnNonAggiornare");
+      };
+      ShowWithCallerTag<TfrmImportaMagazzinoDoc>(editorWindow, QString::fromUtf8(c.tag));
+      for (int r = 1; r <= kDocumentRows; ++r) {
+        EXPECT_EQ(text(Row("txtCodice", r)), r == c.filled ? "FLT-01" : "") << r;
+        set(Row("txtCodice", r), "");
+      }
     }
   }
-}
 
-}  // namespace
+  }  // namespace

@@ -32,12 +32,14 @@ TEST(QuoteTemplate, RowObjectsRepeatFromOneDescription) {
     double left;
     double width;
     HAlign align;
-  } columns[] = {{"txtQuant", 4.0, 13.0, HAlign::Center},    {"txtCodice", 19.0, 39.0, HAlign::Left},
-                 {"txtDesc", 60.0, 75.0, HAlign::Left},      {"txtPrezzo", 137.0, 17.0, HAlign::Right},
-                 {"txtPercSconto", 156.0, 11.0, HAlign::Center}, {"txtImporto", 169.0, 17.2, HAlign::Right}};
+  } columns[] = {
+      {"txtQuant", 4.0, 13.0, HAlign::Center},        {"txtCodice", 19.0, 39.0, HAlign::Left},
+      {"txtDesc", 60.0, 75.0, HAlign::Left},          {"txtPrezzo", 137.0, 17.0, HAlign::Right},
+      {"txtPercSconto", 156.0, 11.0, HAlign::Center}, {"txtImporto", 169.0, 17.2, HAlign::Right}};
   for (const auto& c : columns)
     for (int row : {1, 2, 30}) {
-      const QString name = QString::fromUtf8(c.prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+      const QString name =
+          QString::fromUtf8(c.prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
       const ReportObject* o = r.findObject(name);
       ASSERT_NE(o, nullptr) << name.toStdString();
       EXPECT_DOUBLE_EQ(o->top, 88.0 + 5.0 * (row - 1)) << name.toStdString();
@@ -62,13 +64,20 @@ class QuoteDocumentTest : public QuoteWindowTest {
     QuoteWindowTest::SetUp();
     click("cmdNuovo");
     const std::pair<const char*, const char*> values[] = {
-        {"txtNumFatt", " 12 "},       {"txtData", "05/03/2026"},
-        {"txtDitta", "MOVIRA SRL"},   {"txtViaDitta", "Via Roma 1"},
-        {"txtCapDitta", "06100"},     {"txtCittaDitta", "Perugia"},
-        {"txtProvDitta", ""},         {"txtIvaDitta", ""},
-        {"txtCodFiscDitta", ""},      {"txtCliente", "ROSSI MARIO"},
-        {"txtCodFiscCliente", "RSSMRA80A01H501U"}, {"txtIvaCliente", ""},
-        {"txtPagamento", "Bonifico"}, {"txtNote", "[nota]"},
+        {"txtNumFatt", " 12 "},
+        {"txtData", "05/03/2026"},
+        {"txtDitta", "MOVIRA SRL"},
+        {"txtViaDitta", "Via Roma 1"},
+        {"txtCapDitta", "06100"},
+        {"txtCittaDitta", "Perugia"},
+        {"txtProvDitta", ""},
+        {"txtIvaDitta", ""},
+        {"txtCodFiscDitta", ""},
+        {"txtCliente", "ROSSI MARIO"},
+        {"txtCodFiscCliente", "RSSMRA80A01H501U"},
+        {"txtIvaCliente", ""},
+        {"txtPagamento", "Bonifico"},
+        {"txtNote", "[nota]"},
         {"memTarga", "AB123CD"},
     };
     for (const auto& [name, value] : values) set(name, value);
@@ -86,7 +95,9 @@ class QuoteDocumentTest : public QuoteWindowTest {
     click(command);
     desktop.onModal = nullptr;
   }
-  void pressAction(QDialog& d) { QTest::mouseClick(Part<QPushButton>(d, "btnStampa"), Qt::LeftButton); }
+  void pressAction(QDialog& d) {
+    QTest::mouseClick(Part<QPushButton>(d, "btnStampa"), Qt::LeftButton);
+  }
 };
 
 TEST_F(QuoteDocumentTest, PrintFillsEveryObjectFromTheEditorAsItStands) {
@@ -179,7 +190,9 @@ TEST_F(QuoteDocumentTest, PdfIsWrittenAndTheWindowStaysOnNo) {
                            "Author:\\s+FastReport\\n", "Creator:\\s+Quarzolo\\n", "Pages:\\s+1\\n",
                            "Page size:\\s+595.27\\d* x 841.8\\d* pts \\(A4\\)"})
     EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(line)))) << line;
-  const QString words = QString::fromUtf8(Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}).value_or(""));
+  const QString words = QString::fromUtf8(
+      Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+          .value_or(""));
   EXPECT_TRUE(words.contains(QStringLiteral("TOT. PREVENTIVO")));
   EXPECT_TRUE(words.contains(QStringLiteral("Noleggio furgone")));
   EXPECT_FALSE(words.contains(QString(80, u'D'))) << "a long description is cut at its column";

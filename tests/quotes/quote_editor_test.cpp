@@ -105,14 +105,17 @@ TEST_F(QuoteEditorTest, SaveChecksInOrderAndRecomputesEvenWhenRefused) {
     const char* message;
     const char* focus;
   } cases[] = {
-      {"", "", "", "Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                   "ragione sociale del cliente.",
+      {"", "", "",
+       "Attenzione: per salvare la scheda è necessario indicare il nome o la "
+       "ragione sociale del cliente.",
        "txtCliente"},
-      {"ROSSI", " ", "", "Attenzione: per salvare la scheda è necessario indicare il numero del "
-                         "preventivo.",
+      {"ROSSI", " ", "",
+       "Attenzione: per salvare la scheda è necessario indicare il numero del "
+       "preventivo.",
        "txtNumFatt"},
-      {"ROSSI", "1", "", "Attenzione: per salvare la scheda è necessario indicare la data del "
-                         "preventivo.",
+      {"ROSSI", "1", "",
+       "Attenzione: per salvare la scheda è necessario indicare la data del "
+       "preventivo.",
        "txtData"},
       {"ROSSI", "1", "31/02/2026",
        "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
@@ -186,12 +189,18 @@ TEST_F(QuoteEditorTest, ComputeButtonFillsRowsAndTotals) {
 
 TEST_F(QuoteEditorTest, ShowingRestoresTheIssuerAndClosingRemembersItTrimmed) {
   const std::pair<const char*, const char*> keys[] = {
-      {"Nome", "txtDitta"},           {"Indirizzo", "txtViaDitta"},
-      {"CAP", "txtCapDitta"},         {"Comune", "txtCittaDitta"},
-      {"Provincia", "txtProvDitta"},  {"Partita IVA", "txtIvaDitta"},
-      {"Codice Fiscale", "txtCodFiscDitta"}, {"Campo Libero 1", "txtLibero01"},
-      {"Campo Libero 2", "txtLibero02"}, {"Pagamento", "txtPagamento"},
-      {"Banca Appoggio", "txtBanca"}, {"Iban", "txtIban"},
+      {"Nome", "txtDitta"},
+      {"Indirizzo", "txtViaDitta"},
+      {"CAP", "txtCapDitta"},
+      {"Comune", "txtCittaDitta"},
+      {"Provincia", "txtProvDitta"},
+      {"Partita IVA", "txtIvaDitta"},
+      {"Codice Fiscale", "txtCodFiscDitta"},
+      {"Campo Libero 1", "txtLibero01"},
+      {"Campo Libero 2", "txtLibero02"},
+      {"Pagamento", "txtPagamento"},
+      {"Banca Appoggio", "txtBanca"},
+      {"Iban", "txtIban"},
       {"Aliquota Iva", "txtPercIva"},
   };
   for (const auto& [key, component] : keys)
@@ -271,9 +280,9 @@ TEST_F(QuoteEditorTest, RowNumberKeysBlankTheirAmountAndTheTotals) {
     const char* field;
     Qt::Key key;
     bool blanks;
-  } cases[] = {{"txtQuant01", Qt::Key_Right, true},   {"txtPrezzo01", Qt::Key_Return, true},
-               {"txtPercSconto01", Qt::Key_A, true},  {"txtCodice01", Qt::Key_1, false},
-               {"txtDesc01", Qt::Key_A, false},       {"txtQuant01", Qt::Key_Tab, false}};
+  } cases[] = {{"txtQuant01", Qt::Key_Right, true},  {"txtPrezzo01", Qt::Key_Return, true},
+               {"txtPercSconto01", Qt::Key_A, true}, {"txtCodice01", Qt::Key_1, false},
+               {"txtDesc01", Qt::Key_A, false},      {"txtQuant01", Qt::Key_Tab, false}};
   for (const auto& c : cases) {
     click("cmdCalcola");
     part(c.field)->setFocus();
@@ -294,7 +303,8 @@ TEST_F(QuoteEditorTest, RowNumberKeysBlankTheirAmountAndTheTotals) {
 TEST_F(QuoteEditorTest, RowFieldsFollowTheirKeyAndExitRules) {
   // Enter runs along the row and ends at the exempt box.
   focusEmpty("txtQuant07");
-  for (const char* next : {"txtCodice07", "txtDesc07", "txtPrezzo07", "txtPercSconto07", "chkEs07"}) {
+  for (const char* next :
+       {"txtCodice07", "txtDesc07", "txtPrezzo07", "txtPercSconto07", "chkEs07"}) {
     press(Qt::Key_Return);
     EXPECT_EQ(focusedName(), next);
   }
@@ -312,8 +322,11 @@ TEST_F(QuoteEditorTest, RowFieldsFollowTheirKeyAndExitRules) {
     const char* typed;
     const char* number;  // quantity and discount
     const char* price;
-  } exits[] = {{",", "0", "0,00"},  {"007", "7", "7,00"}, {"2,0000", "2", "2,00"},
-               {",5", "0,5", "0,50"}, {"", "", ""}};
+  } exits[] = {{",", "0", "0,00"},
+               {"007", "7", "7,00"},
+               {"2,0000", "2", "2,00"},
+               {",5", "0,5", "0,50"},
+               {"", "", ""}};
   for (const auto& e : exits) {
     for (const char* field : {"txtQuant03", "txtPercSconto03", "txtPrezzo03"}) {
       focusEmpty(field);
@@ -337,12 +350,12 @@ TEST_F(QuoteEditorTest, RowFieldsFollowTheirKeyAndExitRules) {
 }
 
 TEST_F(QuoteEditorTest, HeaderEnterRingAndVatRate) {
-  const char* ring[] = {"txtNumFatt",    "txtData",         "txtPagamento",   "txtBanca",
-                        "txtIban",       "txtNote",         "txtDitta",       "txtViaDitta",
-                        "txtCapDitta",   "txtCittaDitta",   "txtProvDitta",   "txtIvaDitta",
-                        "txtCodFiscDitta", "txtLibero01",   "txtLibero02",    "txtCliente",
-                        "txtViaCliente", "txtCapCliente",   "txtCittaCliente", "txtProvCliente",
-                        "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti", "txtNumFatt"};
+  const char* ring[] = {"txtNumFatt",      "txtData",           "txtPagamento",    "txtBanca",
+                        "txtIban",         "txtNote",           "txtDitta",        "txtViaDitta",
+                        "txtCapDitta",     "txtCittaDitta",     "txtProvDitta",    "txtIvaDitta",
+                        "txtCodFiscDitta", "txtLibero01",       "txtLibero02",     "txtCliente",
+                        "txtViaCliente",   "txtCapCliente",     "txtCittaCliente", "txtProvCliente",
+                        "txtIvaCliente",   "txtCodFiscCliente", "txtRiferimenti",  "txtNumFatt"};
   part(ring[0])->setFocus();
   QApplication::processEvents();
   for (std::size_t i = 1; i < std::size(ring); ++i) {
@@ -356,8 +369,9 @@ TEST_F(QuoteEditorTest, HeaderEnterRingAndVatRate) {
   const struct {
     const char* typed;
     const char* left;
-  } rates[] = {{"22", "22"}, {"22,50", "22,5"}, {"4,123456", "4,1235"}, {"022", "22"},
-               {",5", "0,5"}, {"5,", "5"},       {",", "0"},           {"1,,2", ""}};
+  } rates[] = {{"22", "22"},  {"22,50", "22,5"}, {"4,123456", "4,1235"},
+               {"022", "22"}, {",5", "0,5"},     {"5,", "5"},
+               {",", "0"},    {"1,,2", ""}};
   for (const auto& r : rates) {
     focusEmpty("txtPercIva");
     type(r.typed);
@@ -412,8 +426,10 @@ TEST_F(QuoteNavigationTest, ArrowsOnAYearWithoutFileAndTheirAccessErrorBoxes) {
   const struct {
     const char* command;
     BoxKind box;
-  } cases[] = {{"cmdPrimo", BoxKind::Warning}, {"cmdIndietro", BoxKind::Error},
-               {"cmdAvanti", BoxKind::Error},  {"cmdUltimo", BoxKind::Error},
+  } cases[] = {{"cmdPrimo", BoxKind::Warning},
+               {"cmdIndietro", BoxKind::Error},
+               {"cmdAvanti", BoxKind::Error},
+               {"cmdUltimo", BoxKind::Error},
                {"cmdSalva", BoxKind::Warning}};
   set("txtCliente", "ROSSI");
   set("txtNumFatt", "1");

@@ -21,10 +21,11 @@ TEST(QuoteListLine, ColumnsOfTheDesignedExample) {
                               {"IvaCliente", "01234567890"},
                               {"Riferimenti", "Sig. Bianchi"},
                               {"TotFattura", "1220,00"}});
-  const QString expected = QStringLiteral("Prev. n. ") + QStringLiteral("12 del 05/03/2026").leftJustified(25) +
-                           "  " + QStringLiteral("ROSSI MARIO").leftJustified(35) + "  P.I. " +
-                           "01234567890" + "  Rif. " + QStringLiteral("Sig. Bianchi").leftJustified(35) +
-                           QStringLiteral("  Tot. \u20AC ") + "1220,00";
+  const QString expected =
+      QStringLiteral("Prev. n. ") + QStringLiteral("12 del 05/03/2026").leftJustified(25) + "  " +
+      QStringLiteral("ROSSI MARIO").leftJustified(35) + "  P.I. " + "01234567890" + "  Rif. " +
+      QStringLiteral("Sig. Bianchi").leftJustified(35) + QStringLiteral("  Tot. \u20AC ") +
+      "1220,00";
   EXPECT_EQ(line(r.constData()), expected);
   EXPECT_EQ(line(r.constData()).size(), 147);
 
@@ -46,17 +47,28 @@ class QuoteListsTest : public QuoteWindowTest {
   void SetUp() override {
     QuoteWindowTest::SetUp();
     AppendToArchive(archivePath(), kQuoteRecordSize,
-                    {Quote({{"NumFatt", "2"}, {"Cliente", "Rossi Mario"}, {"Saldata", "Sì"},
+                    {Quote({{"NumFatt", "2"},
+                            {"Cliente", "Rossi Mario"},
+                            {"Saldata", "Sì"},
                             {"TotFattura", "10,00"}}),
-                     Quote({{"NumFatt", "10"}, {"Cliente", "Verdi"}, {"Data", "01/02/2026"},
-                            {"Saldata", "No"}, {"Desc", "Riga uno"}}),
-                     Quote({{"NumFatt", "3"}, {"Cliente", "ROSSI ADA"}, {"Saldata", "Sì"},
-                            {"Quant", "4"}, {"PercIva", "22"}, {"Es", "Sì"},
+                     Quote({{"NumFatt", "10"},
+                            {"Cliente", "Verdi"},
+                            {"Data", "01/02/2026"},
+                            {"Saldata", "No"},
+                            {"Desc", "Riga uno"}}),
+                     Quote({{"NumFatt", "3"},
+                            {"Cliente", "ROSSI ADA"},
+                            {"Saldata", "Sì"},
+                            {"Quant", "4"},
+                            {"PercIva", "22"},
+                            {"Es", "Sì"},
                             {"TotFattura", "99,00"}}),
                      Quote({{"NumFatt", "4"}, {"Cliente", "Bianchi"}})});
   }
   template <class W>
-  void whileShown(const std::function<void(W&)>& act) { WhileShown<W>(desktop, act); }
+  void whileShown(const std::function<void(W&)>& act) {
+    WhileShown<W>(desktop, act);
+  }
   static QStringList Numbers(ResultListWindow& w) {
     QStringList numbers;
     for (const QString& line : Lines(w)) numbers << line.mid(9, 25).section(' ', 0, 0);

@@ -1,9 +1,10 @@
 // The bytes of a saved quote: 28 header fields, the 30 rows column by column, the VAT rate
 // between the totals, the notes and the pending flag.
+#include "quotes/quote_record.h"
+
 #include <QByteArray>
 
 #include "quote_window.h"
-#include "quotes/quote_record.h"
 #include "support/archive_records.h"
 #include "support/record_slots.h"
 
@@ -11,19 +12,24 @@ namespace {
 
 // Written out from the design: where each single field lives.
 const Slot kSlots[] = {
-    {"txtNumFatt", 0, 30},         {"txtData", 31, 20},          {"txtDitta", 52, 50},
-    {"txtViaDitta", 103, 50},      {"txtCapDitta", 154, 12},     {"txtCittaDitta", 167, 50},
-    {"txtProvDitta", 218, 2},      {"txtIvaDitta", 221, 30},     {"txtCodFiscDitta", 252, 30},
-    {"txtLibero01", 283, 50},      {"txtLibero02", 334, 50},     {"txtCliente", 385, 50},
-    {"txtViaCliente", 436, 50},    {"txtCapCliente", 487, 12},   {"txtCittaCliente", 500, 50},
-    {"txtProvCliente", 551, 2},    {"txtIvaCliente", 554, 30},   {"txtCodFiscCliente", 585, 30},
-    {"txtRiferimenti", 616, 50},   {"txtPagamento", 667, 50},    {"txtBanca", 718, 50},
-    {"txtIban", 769, 50},          {"memVeicolo", 820, 50},      {"memMarca", 871, 50},
-    {"memColore", 922, 50},        {"memImmatricolazione", 973, 30},
+    {"txtNumFatt", 0, 30},          {"txtData", 31, 20},
+    {"txtDitta", 52, 50},           {"txtViaDitta", 103, 50},
+    {"txtCapDitta", 154, 12},       {"txtCittaDitta", 167, 50},
+    {"txtProvDitta", 218, 2},       {"txtIvaDitta", 221, 30},
+    {"txtCodFiscDitta", 252, 30},   {"txtLibero01", 283, 50},
+    {"txtLibero02", 334, 50},       {"txtCliente", 385, 50},
+    {"txtViaCliente", 436, 50},     {"txtCapCliente", 487, 12},
+    {"txtCittaCliente", 500, 50},   {"txtProvCliente", 551, 2},
+    {"txtIvaCliente", 554, 30},     {"txtCodFiscCliente", 585, 30},
+    {"txtRiferimenti", 616, 50},    {"txtPagamento", 667, 50},
+    {"txtBanca", 718, 50},          {"txtIban", 769, 50},
+    {"memVeicolo", 820, 50},        {"memMarca", 871, 50},
+    {"memColore", 922, 50},         {"memImmatricolazione", 973, 30},
     {"memAlimentazione", 1004, 50}, {"memTarga", 1055, 30},
-    {"txtTotImponibile", 4566, 10}, {"txtPercIva", 4577, 10},    {"txtTotImposta", 4588, 10},
-    {"txtTotIva", 4599, 10},       {"txtTotEsente", 4610, 10},   {"txtTotFattura", 4621, 10},
-    {"txtNote", 4632, 250},        {"chkSaldata", 4883, 2},
+    {"txtTotImponibile", 4566, 10}, {"txtPercIva", 4577, 10},
+    {"txtTotImposta", 4588, 10},    {"txtTotIva", 4599, 10},
+    {"txtTotEsente", 4610, 10},     {"txtTotFattura", 4621, 10},
+    {"txtNote", 4632, 250},         {"chkSaldata", 4883, 2},
 };
 
 // The row columns: the first row's offset and the step from one row to the next.
@@ -32,8 +38,8 @@ const struct Column {
   int offset;
   int capacity;
 } kColumns[] = {
-    {"txtQuant", 1086, 6},      {"txtCodice", 1296, 20},  {"txtDesc", 1926, 55},
-    {"txtPrezzo", 3606, 10},    {"txtPercSconto", 3936, 6}, {"txtImporto", 4146, 10},
+    {"txtQuant", 1086, 6},   {"txtCodice", 1296, 20},    {"txtDesc", 1926, 55},
+    {"txtPrezzo", 3606, 10}, {"txtPercSconto", 3936, 6}, {"txtImporto", 4146, 10},
     {"chkEs", 4476, 2},
 };
 
@@ -91,13 +97,15 @@ TEST_F(QuoteRecordTest, ANewQuoteIsStoredFieldByFieldAndRowByRow) {
     ++n;
     ExpectStored(r, s,
                  name == "txtData" ? QByteArray("05/03/2026")
-                                    : QStringLiteral("V%1").arg(n).toLatin1().left(s.capacity));
+                                   : QStringLiteral("V%1").arg(n).toLatin1().left(s.capacity));
   }
   ExpectStored(r, SlotOf(kSlots, "chkSaldata"), kYes);
   ExpectStored(r, SlotOf(kSlots, "txtPercIva"), "22");
-  const std::pair<const char*, const char*> totals[] = {
-      {"txtTotImponibile", "20,00"}, {"txtTotImposta", "4,40"}, {"txtTotIva", "24,40"},
-      {"txtTotEsente", "5,00"},      {"txtTotFattura", "29,40"}};
+  const std::pair<const char*, const char*> totals[] = {{"txtTotImponibile", "20,00"},
+                                                        {"txtTotImposta", "4,40"},
+                                                        {"txtTotIva", "24,40"},
+                                                        {"txtTotEsente", "5,00"},
+                                                        {"txtTotFattura", "29,40"}};
   for (const auto& [name, value] : totals) ExpectStored(r, SlotOf(kSlots, name), value);
 
   const QByteArray rows[2][7] = {

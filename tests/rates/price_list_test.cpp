@@ -28,13 +28,13 @@ class PriceListTest : public RateWindowTest {
  protected:
   void SetUp() override {
     RateWindowTest::SetUp();
-    appendRates({RateRecord({{"DescList", "Furgone grande"}, {"Listino", "Estate 2024"},
-                             {"PrezzoList", "90,00"}}),
-                 RateRecord({{"DescList", "auto piccola"}, {"Listino", "ESTATE"},
-                             {"PrezzoList", "35,00"}}),
-                 RateRecord({{"DescList", "Camper"}, {"Listino", "Inverno"}}),
-                 RateRecord({{"DescList", "Senza listino"}}),
-                 RateRecord({{"DescList", "Moto"}, {"Listino", "Estate più"}})});
+    appendRates(
+        {RateRecord(
+             {{"DescList", "Furgone grande"}, {"Listino", "Estate 2024"}, {"PrezzoList", "90,00"}}),
+         RateRecord({{"DescList", "auto piccola"}, {"Listino", "ESTATE"}, {"PrezzoList", "35,00"}}),
+         RateRecord({{"DescList", "Camper"}, {"Listino", "Inverno"}}),
+         RateRecord({{"DescList", "Senza listino"}}),
+         RateRecord({{"DescList", "Moto"}, {"Listino", "Estate più"}})});
   }
   // Opens the list from the editor with `name` in the card's list field; `act` drives it.
   void runList(const QString& name, const std::function<void(TfrmListino&)>& act) {
@@ -76,9 +76,11 @@ TEST_F(PriceListTest, ANameListsTheRatesWhoseListNameHoldsIt) {
     QString title;
   } cases[] = {
       // Every rate, with or without a list, in the order of the descriptions (a-z folded).
-      {"", {"auto piccola", "Camper", "Furgone grande", "Moto", "Senza listino"},
+      {"",
+       {"auto piccola", "Camper", "Furgone grande", "Moto", "Senza listino"},
        "Tutti i listini in archivio."},
-      {"   ", {"auto piccola", "Camper", "Furgone grande", "Moto", "Senza listino"},
+      {"   ",
+       {"auto piccola", "Camper", "Furgone grande", "Moto", "Senza listino"},
        "Tutti i listini in archivio."},
       {"estate", {"auto piccola", "Furgone grande", "Moto"}, "estate"},
       {"Estate 2", {"Furgone grande"}, "Estate 2"},
@@ -164,8 +166,7 @@ TEST_F(PriceListTest, ThePrintoutListsTheLinesOnScreenThenTheCount) {
     ASSERT_EQ(desktop.printed.size(), 1);
     EXPECT_EQ(desktop.printed[0].lines("txtTitolo"), QStringList{"Listino selezionato: estate"});
     EXPECT_EQ(desktop.printed[0].lines("txtRiepilogo"),
-              (QStringList{shown[0], shown[1], QString(26, u'-'),
-                           "Totale tariffe in listino: 2"}));
+              (QStringList{shown[0], shown[1], QString(26, u'-'), "Totale tariffe in listino: 2"}));
     EXPECT_TRUE(l.isVisible());
   });
   EXPECT_TRUE(desktop.previewed.isEmpty());
@@ -183,7 +184,7 @@ TEST_F(PriceListTest, TrovaWalksTheLinesHoldingTheText) {
     EXPECT_EQ(find("prezzo"), 0);  // a new text starts from the top
     EXPECT_EQ(find("prezzo"), 1);
     EXPECT_EQ(find("mper"), 1);
-    EXPECT_EQ(find("mper"), 1);   // the only line holding it
+    EXPECT_EQ(find("mper"), 1);  // the only line holding it
     EXPECT_EQ(find("nessuna"), 1);
   });
   EXPECT_TRUE(desktop.messages.isEmpty());

@@ -1,21 +1,38 @@
 // The rate card "SCHEDA TARIFFA NOLEGGIO VEICOLO": its 24 rows from the editor's components as
 // they stand, the seats beside the class, bracketed texts printed as typed.
-#include "rate_window.h"
 #include "rates_warehouse/rate_card.h"
+
+#include "rate_window.h"
 #include "reports/report_test_support.h"
 #include "support/card_rows.h"
 
 namespace {
 
 const char* const kLabels[24] = {
-    "Tariffa:",           "Descrizione:",         "Codice:",
-    "Importo unitario:",  "Criterio conteggio:",  "Calcolo eccedenza:",
-    "Tipo veicolo:",      "Classe veicolo:",      "Alimentazione:",
-    "Modalità di ritiro:", "Modalità di riconsegna:", "Listino di appartenenza:",
-    "Prezzo in listino:", "Descrizione in listino:", "Modalità di pagamento:",
-    "Banca d'appoggio:",  "Cauzione:",            "IBAN:",
-    "Intestatario C/C:",  "Note:",                "Patente:",
-    "Documenti richiesti:", "Assicurazioni:",     "Altri requisiti:",
+    "Tariffa:",
+    "Descrizione:",
+    "Codice:",
+    "Importo unitario:",
+    "Criterio conteggio:",
+    "Calcolo eccedenza:",
+    "Tipo veicolo:",
+    "Classe veicolo:",
+    "Alimentazione:",
+    "Modalità di ritiro:",
+    "Modalità di riconsegna:",
+    "Listino di appartenenza:",
+    "Prezzo in listino:",
+    "Descrizione in listino:",
+    "Modalità di pagamento:",
+    "Banca d'appoggio:",
+    "Cauzione:",
+    "IBAN:",
+    "Intestatario C/C:",
+    "Note:",
+    "Patente:",
+    "Documenti richiesti:",
+    "Assicurazioni:",
+    "Altri requisiti:",
 };
 
 class RateCardTest : public RateWindowTest {
@@ -48,28 +65,41 @@ TEST_F(RateCardTest, ABlankCardPrintsEveryLabelWithZeroAmountsAndTheSeatsText) {
 
 TEST_F(RateCardTest, EveryRowShowsItsTrimmedComponentAndBracketsStayAsTyped) {
   const std::pair<const char*, const char*> card[] = {
-      {"txtTariffa", " Giornaliera "}, {"txtDescrizione", "Noleggio auto"},
-      {"txtCodice", "T01"},            {"txtImporto", "45,00"},
-      {"txtConteggio", "24 ore"},      {"txtEccedenza", "10 euro l'ora"},
-      {"txtVeicolo", "Autovettura"},   {"txtClasse", "Economica "},
-      {"txtAlimentazione", "GPL"},     {"txtPosti", " 5"},
-      {"txtRitiro", "In sede"},        {"txtRiconsegna", "In sede, pieno"},
-      {"txtListino", "Estate"},        {"txtPrezzoList", "40,00"},
-      {"txtDescList", "Auto piccola"}, {"txtPagamento", "Bonifico"},
-      {"txtBanca", "Banca & Co."},     {"txtCauzione", "200 euro"},
-      {"txtIban", "IT60X0542811101000000123456"}, {"txtIntestatario", "Movira srl"},
-      {"txtNote", "[2+3] e [DATE]"},   {"txtPatente", "B"},
-      {"txtDocumenti", "Carta d'identità"}, {"txtAssicurazioni", "RCA"},
-      {"txtRequisiti", "<21 anni> no"}, {"lblFile01", "listino.pdf"},
+      {"txtTariffa", " Giornaliera "},
+      {"txtDescrizione", "Noleggio auto"},
+      {"txtCodice", "T01"},
+      {"txtImporto", "45,00"},
+      {"txtConteggio", "24 ore"},
+      {"txtEccedenza", "10 euro l'ora"},
+      {"txtVeicolo", "Autovettura"},
+      {"txtClasse", "Economica "},
+      {"txtAlimentazione", "GPL"},
+      {"txtPosti", " 5"},
+      {"txtRitiro", "In sede"},
+      {"txtRiconsegna", "In sede, pieno"},
+      {"txtListino", "Estate"},
+      {"txtPrezzoList", "40,00"},
+      {"txtDescList", "Auto piccola"},
+      {"txtPagamento", "Bonifico"},
+      {"txtBanca", "Banca & Co."},
+      {"txtCauzione", "200 euro"},
+      {"txtIban", "IT60X0542811101000000123456"},
+      {"txtIntestatario", "Movira srl"},
+      {"txtNote", "[2+3] e [DATE]"},
+      {"txtPatente", "B"},
+      {"txtDocumenti", "Carta d'identità"},
+      {"txtAssicurazioni", "RCA"},
+      {"txtRequisiti", "<21 anni> no"},
+      {"lblFile01", "listino.pdf"},
   };
   for (const auto& [component, value] : card) set(component, QString::fromUtf8(value));
-  const char* const values[24] = {
-      "Giornaliera", "Noleggio auto", "T01", "45,00", "24 ore", "10 euro l'ora", "Autovettura",
-      "Economica  -  Posti: 5", "GPL", "In sede", "In sede, pieno", "Estate", "40,00",
-      "Auto piccola", "Bonifico", "Banca & Co.", "200 euro", "IT60X0542811101000000123456",
-      "Movira srl",
-      // Printed as typed: no expression is ever evaluated.
-      "[2+3] e [DATE]", "B", "Carta d'identità", "RCA", "<21 anni> no"};
+  const char* const values[24] = {"Giornaliera", "Noleggio auto", "T01", "45,00", "24 ore",
+                                  "10 euro l'ora", "Autovettura", "Economica  -  Posti: 5", "GPL",
+                                  "In sede", "In sede, pieno", "Estate", "40,00", "Auto piccola",
+                                  "Bonifico", "Banca & Co.", "200 euro",
+                                  "IT60X0542811101000000123456", "Movira srl",
+                                  // Printed as typed: no expression is ever evaluated.
+                                  "[2+3] e [DATE]", "B", "Carta d'identità", "RCA", "<21 anni> no"};
   const PreparedReport& report = printNow();
   for (int n = 1; n <= 24; ++n)
     EXPECT_EQ(CardRow(report, n), QString::fromUtf8(values[n - 1])) << n;

@@ -88,7 +88,7 @@ TEST_F(RateEditorTest, ArrowsFromABlankCardAndAtBothEnds) {
     const char* shown;
   };
   const Step steps[] = {
-      {"cmdAvanti", "", "1"},  {"cmdIndietro", "", "1"}, {"cmdUltimo", "", "3"},
+      {"cmdAvanti", "", "1"},  {"cmdIndietro", "", "1"},  {"cmdUltimo", "", "3"},
       {"cmdPrimo", "", "1"},   {"cmdIndietro", "1", "1"}, {"cmdAvanti", "3", "3"},
       {"cmdAvanti", "1", "2"}, {"cmdIndietro", "3", "2"},
   };
@@ -132,9 +132,10 @@ TEST_F(RateEditorTest, AnArchiveThatCannotBeOpenedShowsTheErrorBox) {
 
 TEST_F(RateEditorTest, DuplicateWarnsOnANewCardAndOtherwiseMakesANewCopy) {
   click("cmdDuplica");
-  expectOnlyMessage(BoxKind::Warning,
-             QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto "
-                            "dopo che questa è stata inserita in archivio."));
+  expectOnlyMessage(
+      BoxKind::Warning,
+      QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto "
+                     "dopo che questa è stata inserita in archivio."));
   EXPECT_FALSE(QFile::exists(archivePath()));
 
   for (const char* code : {"T01", "T02", "T03", "T04", "T05"}) saveNew(code);
@@ -147,10 +148,11 @@ TEST_F(RateEditorTest, DuplicateWarnsOnANewCardAndOtherwiseMakesANewCopy) {
   desktop.messages.clear();
 
   click("cmdDuplica");
-  expectOnlyMessage(BoxKind::Info,
-             QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
-                            "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda "
-                            "in archivio."));
+  expectOnlyMessage(
+      BoxKind::Info,
+      QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
+                     "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda "
+                     "in archivio."));
   EXPECT_EQ(position(), "");
   for (const char* attachment : kAttachmentLabels) EXPECT_EQ(text(attachment), "") << attachment;
   EXPECT_EQ(text("txtCodice"), "T02");
@@ -202,9 +204,9 @@ struct AmountExit {
 
 TEST_F(RateEditorTest, LeavingAnAmountNormalisesItToFourDecimals) {
   const AmountExit cases[] = {
-      {"", "0,00"},       {"45", "45,00"},   {"45,5", "45,50"}, {"3,14159", "3,1416"},
-      {",5", "0,50"},     {"12,", "12,00"},  {"7", "7,00"},     {",", "0,00"},
-      {"1,2,3", "0,00"},  {"0,00005", "0,0001"},
+      {"", "0,00"},      {"45", "45,00"},       {"45,5", "45,50"}, {"3,14159", "3,1416"},
+      {",5", "0,50"},    {"12,", "12,00"},      {"7", "7,00"},     {",", "0,00"},
+      {"1,2,3", "0,00"}, {"0,00005", "0,0001"},
   };
   const std::pair<const char*, const char*> fields[] = {{"txtImporto", "txtConteggio"},
                                                         {"txtPrezzoList", "txtDescList"}};
@@ -230,8 +232,10 @@ TEST_F(RateEditorTest, AmountsTakeDigitsAndCommasOnlyAndSaveNormalisesTheFocused
   type("3,14159");
   click("cmdSalva");
   EXPECT_EQ(text("txtPrezzoList"), "3,1416");
-  EXPECT_EQ(record(0).mid(1378, 7), QByteArray("\x06" "3,1416"));
-  EXPECT_EQ(record(0).mid(128, 6), QByteArray("\x05" "15,20"));
+  EXPECT_EQ(record(0).mid(1378, 7), QByteArray("\x06"
+                                               "3,1416"));
+  EXPECT_EQ(record(0).mid(128, 6), QByteArray("\x05"
+                                              "15,20"));
 }
 
 TEST_F(RateEditorTest, TheIbanIsUpperCasedAndTrimmedWhileTyped) {
@@ -267,11 +271,11 @@ TEST_F(RateEditorTest, TheFourCombosOfferTheirListsAndKeepAnyTypedText) {
 
 TEST_F(RateEditorTest, EnterWalksTheRingOfTwentyFiveFields) {
   const char* const ring[] = {
-      "txtTariffa",   "txtDescrizione", "txtCodice",      "txtImporto",      "txtConteggio",
-      "txtEccedenza", "txtVeicolo",     "txtClasse",      "txtAlimentazione", "txtPosti",
-      "txtRitiro",    "txtRiconsegna",  "txtListino",     "txtPrezzoList",   "txtDescList",
-      "txtPagamento", "txtBanca",       "txtCauzione",    "txtIban",         "txtIntestatario",
-      "txtNote",      "txtPatente",     "txtDocumenti",   "txtAssicurazioni", "txtRequisiti",
+      "txtTariffa",   "txtDescrizione", "txtCodice",    "txtImporto",       "txtConteggio",
+      "txtEccedenza", "txtVeicolo",     "txtClasse",    "txtAlimentazione", "txtPosti",
+      "txtRitiro",    "txtRiconsegna",  "txtListino",   "txtPrezzoList",    "txtDescList",
+      "txtPagamento", "txtBanca",       "txtCauzione",  "txtIban",          "txtIntestatario",
+      "txtNote",      "txtPatente",     "txtDocumenti", "txtAssicurazioni", "txtRequisiti",
   };
   part(ring[0])->setFocus();
   for (std::size_t i = 1; i <= std::size(ring); ++i) {
@@ -285,10 +289,9 @@ TEST_F(RateEditorTest, EnterWalksTheRingOfTwentyFiveFields) {
 TEST_F(RateEditorTest, PriceListAndFinderOpenWithTheirInput) {
   set("txtListino", "  Estate 2024 ");
   QString listName;
-  whileOpen<TfrmListino>([&] { click("cmdListino"); },
-                         [&](TfrmListino& l) {
-                           listName = l.findChild<QLineEdit*>("txtTipologia")->text();
-                         });
+  whileOpen<TfrmListino>(
+      [&] { click("cmdListino"); },
+      [&](TfrmListino& l) { listName = l.findChild<QLineEdit*>("txtTipologia")->text(); });
   EXPECT_EQ(listName, "Estate 2024");
 
   QString tag;

@@ -18,18 +18,30 @@
 namespace {
 
 const SheetHeaderCell kHeader[] = {
-    {"Tariffa", "250"},                   {"Descrizione", "300"},
-    {"Codice", "200"},                    {"Importo unitario", "200"},
-    {"Criterio conteggio", "300"},        {"Criterio calcolo eccedenza", "300"},
-    {"Tipo veicolo", "250"},              {"Classe", "250"},
-    {"Alimentazione", "250"},             {"Posti", "150"},
-    {"Modalità di ritiro", "300"},        {"Modalità di riconsegna", "300"},
-    {"Listino di appartenenza", "250"},   {"Prezzo in listino", "200"},
-    {"Descrizione in listino", "300"},    {"Modalità di pagamento", "250"},
-    {"Banca d'appoggio", "250"},          {"Cauzione", "250"},
-    {"IBAN", "250"},                      {"Intestatario C/C", "250"},
-    {"Note", "300"},                      {"Patente", "200"},
-    {"Documenti richiesti", "300"},       {"Assicurazioni", "300"},
+    {"Tariffa", "250"},
+    {"Descrizione", "300"},
+    {"Codice", "200"},
+    {"Importo unitario", "200"},
+    {"Criterio conteggio", "300"},
+    {"Criterio calcolo eccedenza", "300"},
+    {"Tipo veicolo", "250"},
+    {"Classe", "250"},
+    {"Alimentazione", "250"},
+    {"Posti", "150"},
+    {"Modalità di ritiro", "300"},
+    {"Modalità di riconsegna", "300"},
+    {"Listino di appartenenza", "250"},
+    {"Prezzo in listino", "200"},
+    {"Descrizione in listino", "300"},
+    {"Modalità di pagamento", "250"},
+    {"Banca d'appoggio", "250"},
+    {"Cauzione", "250"},
+    {"IBAN", "250"},
+    {"Intestatario C/C", "250"},
+    {"Note", "300"},
+    {"Patente", "200"},
+    {"Documenti richiesti", "300"},
+    {"Assicurazioni", "300"},
     {"Altri requisiti", "300"},
 };
 
@@ -65,15 +77,33 @@ TEST_F(RateExportTest, AnEmptyArchiveExportsTenRowsOfEmptyCells) {
 }
 
 TEST_F(RateExportTest, OneRowPerRateWithoutTheAttachmentsAndMarkupEscaped) {
-  addRate({{"Tariffa", "Giornaliera"}, {"Descrizione", "Auto <piccola>"}, {"Codice", "00743"},
-           {"Importo", "45,00"}, {"Conteggio", "24 ore"}, {"Eccedenza", "10 € l'ora"},
-           {"Veicolo", "Autovettura"}, {"Classe", "Economica"}, {"Alimentazione", "GPL"},
-           {"Posti", "5"}, {"Ritiro", "In sede"}, {"Riconsegna", "Pieno & pulito"},
-           {"Listino", "Estate"}, {"PrezzoList", "40,00"}, {"DescList", "\"Eco\""},
-           {"Pagamento", "Bonifico"}, {"Banca", "Banca"}, {"Cauzione", "200"},
-           {"Iban", "IT60X0542811101000000123456"}, {"Intestatario", "Movira"},
-           {"Note", "Nota"}, {"Patente", "B"}, {"Documenti", "CI"}, {"Assicurazioni", "RCA"},
-           {"Requisiti", "21 anni"}, {"File01", "listino.pdf"}, {"Desc01", "Listino"}});
+  addRate({{"Tariffa", "Giornaliera"},
+           {"Descrizione", "Auto <piccola>"},
+           {"Codice", "00743"},
+           {"Importo", "45,00"},
+           {"Conteggio", "24 ore"},
+           {"Eccedenza", "10 € l'ora"},
+           {"Veicolo", "Autovettura"},
+           {"Classe", "Economica"},
+           {"Alimentazione", "GPL"},
+           {"Posti", "5"},
+           {"Ritiro", "In sede"},
+           {"Riconsegna", "Pieno & pulito"},
+           {"Listino", "Estate"},
+           {"PrezzoList", "40,00"},
+           {"DescList", "\"Eco\""},
+           {"Pagamento", "Bonifico"},
+           {"Banca", "Banca"},
+           {"Cauzione", "200"},
+           {"Iban", "IT60X0542811101000000123456"},
+           {"Intestatario", "Movira"},
+           {"Note", "Nota"},
+           {"Patente", "B"},
+           {"Documenti", "CI"},
+           {"Assicurazioni", "RCA"},
+           {"Requisiti", "21 anni"},
+           {"File01", "listino.pdf"},
+           {"Desc01", "Listino"}});
   addRate({{"Codice", "T02"}});
   run([&](TfrmExpTariffario& w) {
     EXPECT_EQ(w.grid()->model()->rowCount(), 2);
@@ -83,14 +113,32 @@ TEST_F(RateExportTest, OneRowPerRateWithoutTheAttachmentsAndMarkupEscaped) {
   });
   QStringList second(25);
   second[2] = "T02";
-  EXPECT_EQ(file(),
-            ExpectedFile({{"Giornaliera", "Auto &lt;piccola&gt;", "00743", "45,00", "24 ore",
-                           QStringLiteral("10 € l'ora"), "Autovettura", "Economica", "GPL", "5",
-                           "In sede", "Pieno &amp; pulito", "Estate", "40,00",
-                           "&quot;Eco&quot;", "Bonifico", "Banca", "200",
-                           "IT60X0542811101000000123456", "Movira", "Nota", "B", "CI", "RCA",
-                           "21 anni"},
-                          second}));
+  EXPECT_EQ(file(), ExpectedFile({{"Giornaliera",
+                                   "Auto &lt;piccola&gt;",
+                                   "00743",
+                                   "45,00",
+                                   "24 ore",
+                                   QStringLiteral("10 € l'ora"),
+                                   "Autovettura",
+                                   "Economica",
+                                   "GPL",
+                                   "5",
+                                   "In sede",
+                                   "Pieno &amp; pulito",
+                                   "Estate",
+                                   "40,00",
+                                   "&quot;Eco&quot;",
+                                   "Bonifico",
+                                   "Banca",
+                                   "200",
+                                   "IT60X0542811101000000123456",
+                                   "Movira",
+                                   "Nota",
+                                   "B",
+                                   "CI",
+                                   "RCA",
+                                   "21 anni"},
+                                  second}));
   EXPECT_TRUE(file().contains("10 \x80 l'ora"));
   EXPECT_FALSE(file().contains("listino.pdf"));
   EXPECT_FALSE(file().contains('\n'));
@@ -137,7 +185,9 @@ TEST_F(RateExportTest, HelpHasItsOwnTopic) {
 
 TEST_F(RateExportTest, LibreOfficeReadsTheSheetAsWritten) {
   if (!LibreOfficeInstalled()) GTEST_SKIP() << "LibreOffice is not installed";
-  addRate({{"Tariffa", "Oraria"}, {"Codice", "00743"}, {"Importo", "12,50"},
+  addRate({{"Tariffa", "Oraria"},
+           {"Codice", "00743"},
+           {"Importo", "12,50"},
            {"Note", "Rossi & Figli <srl>"}});
   run([](TfrmExpTariffario& w) { w.cmdEsportaClick(); });
   const auto sheet = SheetAsLibreOfficeReadsIt(folder.file("Tariffario.xls"));

@@ -12,12 +12,23 @@
 namespace {
 
 const QByteArray kEconomy = RateRecord({
-    {"Tariffa", "Giornaliera"},   {"Descrizione", "Noleggio auto"}, {"Codice", "T01"},
-    {"Importo", "45,00"},         {"Conteggio", "24 ore dal ritiro"},
-    {"Eccedenza", "10 euro l'ora"}, {"Veicolo", "Autovettura"},     {"Classe", "Economica"},
-    {"Alimentazione", "Benzina"}, {"Posti", "5"},                   {"Listino", "Estate"},
-    {"PrezzoList", "40,00"},      {"DescList", "Auto economica"},   {"Cauzione", "duecento euro"},
-    {"Assicurazioni", "RCA, Kasko"}, {"Patente", "B"},              {"Note", "Più richiesta"},
+    {"Tariffa", "Giornaliera"},
+    {"Descrizione", "Noleggio auto"},
+    {"Codice", "T01"},
+    {"Importo", "45,00"},
+    {"Conteggio", "24 ore dal ritiro"},
+    {"Eccedenza", "10 euro l'ora"},
+    {"Veicolo", "Autovettura"},
+    {"Classe", "Economica"},
+    {"Alimentazione", "Benzina"},
+    {"Posti", "5"},
+    {"Listino", "Estate"},
+    {"PrezzoList", "40,00"},
+    {"DescList", "Auto economica"},
+    {"Cauzione", "duecento euro"},
+    {"Assicurazioni", "RCA, Kasko"},
+    {"Patente", "B"},
+    {"Note", "Più richiesta"},
     {"File01", "listino.pdf"},
 });
 
@@ -48,9 +59,9 @@ class RateFinderTest : public RateWindowTest {
 };
 
 TEST(RateListLineTest, FixedColumnsOf144CharactersThenTheAmountWhole) {
-  const QString economy =
-      QStringLiteral("T01                   Tariffa Giornaliera     Noleggio auto                "
-                     "        Autovettura                Cl. Economica     Posti: 5      € 45,00");
+  const QString economy = QStringLiteral(
+      "T01                   Tariffa Giornaliera     Noleggio auto                "
+      "        Autovettura                Cl. Economica     Posti: 5      € 45,00");
   EXPECT_EQ(RateLineOf(kEconomy), economy);
   EXPECT_EQ(economy.size(), 149);
 
@@ -60,8 +71,8 @@ TEST(RateListLineTest, FixedColumnsOf144CharactersThenTheAmountWhole) {
                                               {"Descrizione", QByteArray(40, 'd').constData()},
                                               {"Posti", "123456"},
                                               {"Importo", "1234567,50"}}));
-  EXPECT_TRUE(line.startsWith("ABCDEFGHIJKLMNOPQRST  Tariffa Chilometrica l  " +
-                              QString(35, u'd') + "  "));
+  EXPECT_TRUE(
+      line.startsWith("ABCDEFGHIJKLMNOPQRST  Tariffa Chilometrica l  " + QString(35, u'd') + "  "));
   EXPECT_TRUE(line.endsWith("  Posti: 12345  € 1234567,50"));
   EXPECT_EQ(line.size(), 154);
   EXPECT_EQ(RateLineOf(RateRecord({})).size(), 144);
@@ -69,10 +80,17 @@ TEST(RateListLineTest, FixedColumnsOf144CharactersThenTheAmountWhole) {
 
 TEST_F(RateFinderTest, CriteriaMatchTheirFieldsFoldingOnlyTheLettersAToZ) {
   appendRates({kEconomy,
-               RateRecord({{"Codice", "T02"}, {"Tariffa", "Oraria"}, {"Veicolo", "Furgone"},
-                           {"Classe", "Grande"}, {"Listino", "Inverno"}, {"Note", "più"}}),
-               RateRecord({{"Codice", "A03"}, {"Tariffa", "Weekend"}, {"Listino", " estate"},
-                           {"Conteggio", "Dal venerdì"}, {"Patente", "C"}})});
+               RateRecord({{"Codice", "T02"},
+                           {"Tariffa", "Oraria"},
+                           {"Veicolo", "Furgone"},
+                           {"Classe", "Grande"},
+                           {"Listino", "Inverno"},
+                           {"Note", "più"}}),
+               RateRecord({{"Codice", "A03"},
+                           {"Tariffa", "Weekend"},
+                           {"Listino", " estate"},
+                           {"Conteggio", "Dal venerdì"},
+                           {"Patente", "C"}})});
   const struct {
     std::initializer_list<std::pair<const char*, QString>> criteria;
     QStringList codes;
@@ -86,8 +104,11 @@ TEST_F(RateFinderTest, CriteriaMatchTheirFieldsFoldingOnlyTheLettersAToZ) {
       {{{"txtNote", QStringLiteral("PIù")}}, {"T01", "T02"}},
       {{{"txtNote", QStringLiteral("PIÙ")}}, {}},
       {{{"txtConteggio", QStringLiteral("venerdì")}}, {"A03"}},
-      {{{"txtCodice", "t0"}, {"txtClasse", "eco"}, {"txtAlimentazione", "benz"},
-        {"txtPatente", "b"}, {"txtDescrizione", "auto"}},
+      {{{"txtCodice", "t0"},
+        {"txtClasse", "eco"},
+        {"txtAlimentazione", "benz"},
+        {"txtPatente", "b"},
+        {"txtDescrizione", "auto"}},
        {"T01"}},
   };
   for (const auto& c : cases) {
@@ -125,7 +146,7 @@ TEST_F(RateFinderTest, CriteriaPanelCountAndEmptyArchive) {
   EXPECT_TRUE(QFile::exists(archivePath()));
   EXPECT_EQ(archive().size(), 0);
   expectOnlyMessage(BoxKind::Plain,
-             QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+                    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
 }
 
 TEST_F(RateFinderTest, StampaPrintsTheListUnderItsTitle) {
@@ -157,7 +178,8 @@ TEST_F(RateFinderTest, TheEditorsTagLoadsTheWholeCardWithItsPosition) {
   set("txtNote", "Cambiata");
   click("cmdSalva");
   EXPECT_EQ(archive().size(), 3 * kRecordSize);
-  EXPECT_EQ(record(1).mid(1677, 9), QByteArray("\x08" "Cambiata"));
+  EXPECT_EQ(record(1).mid(1677, 9), QByteArray("\x08"
+                                               "Cambiata"));
 }
 
 // The texts of every edit and combo edit of a window, by name.
@@ -170,8 +192,8 @@ std::map<QString, QString> Texts(QWidget* window) {
   return all;
 }
 
-const char* const kContractRateFields[] = {"txtTariffa",  "txtConteggio", "txtEccedenza",
-                                           "txtImporto",  "txtCauzione",  "txtAssicurazioni"};
+const char* const kContractRateFields[] = {"txtTariffa", "txtConteggio", "txtEccedenza",
+                                           "txtImporto", "txtCauzione",  "txtAssicurazioni"};
 
 TEST_F(RateFinderTest, TheContractsTagWritesSixTextsOfTheContractWindowAndNothingElse) {
   // The contract window as built, or a stand-in with its designed components where it does not
@@ -181,8 +203,8 @@ TEST_F(RateFinderTest, TheContractsTagWritesSixTextsOfTheContractWindowAndNothin
   if (!contract || !contract->findChild<QWidget*>("txtTariffa")) {
     standIn = std::make_unique<StandInWindow>(
         "frmContrattiNSC",
-        QStringList{"txtConteggio", "txtEccedenza", "txtImporto", "txtCauzione",
-                    "txtAssicurazioni", "txtTotale", "txtVeicolo", "txtNote"},
+        QStringList{"txtConteggio", "txtEccedenza", "txtImporto", "txtCauzione", "txtAssicurazioni",
+                    "txtTotale", "txtVeicolo", "txtNote"},
         QStringList{"txtTariffa"});
     contract = standIn.get();
   }
@@ -196,13 +218,18 @@ TEST_F(RateFinderTest, TheContractsTagWritesSixTextsOfTheContractWindowAndNothin
   pickRow("contrattinsc", 1);
 
   const std::map<QString, QString> written = {
-      {"txtTariffa", "Giornaliera"},   {"txtConteggio", "24 ore dal ritiro"},
-      {"txtEccedenza", "10 euro l'ora"}, {"txtImporto", "45,00"},
+      {"txtTariffa", "Giornaliera"},
+      {"txtConteggio", "24 ore dal ritiro"},
+      {"txtEccedenza", "10 euro l'ora"},
+      {"txtImporto", "45,00"},
       // The deposit is copied as it stands, even when it is not an amount.
-      {"txtCauzione", "duecento euro"}, {"txtAssicurazioni", "RCA, Kasko"}};
+      {"txtCauzione", "duecento euro"},
+      {"txtAssicurazioni", "RCA, Kasko"}};
   for (const auto& [name, now] : Texts(contract)) {
-    if (written.count(name)) EXPECT_EQ(now, written.at(name)) << name.toStdString();
-    else EXPECT_EQ(now, before.at(name)) << name.toStdString();
+    if (written.count(name))
+      EXPECT_EQ(now, written.at(name)) << name.toStdString();
+    else
+      EXPECT_EQ(now, before.at(name)) << name.toStdString();
   }
   // Nothing reaches the rate editor, nor the archive.
   EXPECT_EQ(text("txtCodice"), "");

@@ -10,16 +10,16 @@ namespace {
 
 // Where each component's value lives in a record.
 const Slot kSlots[] = {
-    {"txtTariffa", 0, 50},        {"txtDescrizione", 51, 55},   {"txtCodice", 107, 20},
-    {"txtImporto", 128, 10},      {"txtConteggio", 139, 250},   {"txtEccedenza", 390, 250},
-    {"txtVeicolo", 641, 50},      {"txtClasse", 692, 50},       {"txtAlimentazione", 743, 50},
-    {"txtPosti", 794, 30},        {"txtRitiro", 825, 250},      {"txtRiconsegna", 1076, 250},
-    {"txtListino", 1327, 50},     {"txtPrezzoList", 1378, 10},  {"txtDescList", 1389, 55},
-    {"txtPagamento", 1445, 50},   {"txtBanca", 1496, 50},       {"txtCauzione", 1547, 50},
-    {"txtIban", 1598, 27},        {"txtIntestatario", 1626, 50}, {"txtNote", 1677, 250},
-    {"txtPatente", 1928, 30},     {"txtDocumenti", 1959, 250},  {"txtAssicurazioni", 2210, 250},
-    {"txtRequisiti", 2461, 250},  {"lblFile01", 2712, 250},     {"lblFile02", 2963, 250},
-    {"lblFile03", 3214, 250},     {"lblDesc01", 3465, 250},     {"lblDesc02", 3716, 250},
+    {"txtTariffa", 0, 50},       {"txtDescrizione", 51, 55},    {"txtCodice", 107, 20},
+    {"txtImporto", 128, 10},     {"txtConteggio", 139, 250},    {"txtEccedenza", 390, 250},
+    {"txtVeicolo", 641, 50},     {"txtClasse", 692, 50},        {"txtAlimentazione", 743, 50},
+    {"txtPosti", 794, 30},       {"txtRitiro", 825, 250},       {"txtRiconsegna", 1076, 250},
+    {"txtListino", 1327, 50},    {"txtPrezzoList", 1378, 10},   {"txtDescList", 1389, 55},
+    {"txtPagamento", 1445, 50},  {"txtBanca", 1496, 50},        {"txtCauzione", 1547, 50},
+    {"txtIban", 1598, 27},       {"txtIntestatario", 1626, 50}, {"txtNote", 1677, 250},
+    {"txtPatente", 1928, 30},    {"txtDocumenti", 1959, 250},   {"txtAssicurazioni", 2210, 250},
+    {"txtRequisiti", 2461, 250}, {"lblFile01", 2712, 250},      {"lblFile02", 2963, 250},
+    {"lblFile03", 3214, 250},    {"lblDesc01", 3465, 250},      {"lblDesc02", 3716, 250},
     {"lblDesc03", 3967, 250},
 };
 
@@ -132,7 +132,8 @@ TEST_F(RateRecordTest, EachFieldOfARecordWrittenElsewhereLoadsIntoItsComponentTr
   }
   appendRates({stored});
   click("cmdUltimo");
-  for (const Slot& s : kSlots) EXPECT_EQ(text(s.component), QString::number(s.offset)) << s.component;
+  for (const Slot& s : kSlots)
+    EXPECT_EQ(text(s.component), QString::number(s.offset)) << s.component;
   EXPECT_EQ(position(), "1");
   EXPECT_TRUE(desktop.messages.isEmpty());
 }

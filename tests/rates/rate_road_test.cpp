@@ -17,8 +17,10 @@ class RateRoadTest : public WindowSetTest {
   }
   void set(const QString& name, const QString& value) {
     QWidget* c = component<QWidget>("frmTariffario", name);
-    if (auto* e = qobject_cast<QLineEdit*>(c)) e->setText(value);
-    else if (auto* cb = qobject_cast<QComboBox*>(c)) cb->setEditText(value);
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+      e->setText(value);
+    else if (auto* cb = qobject_cast<QComboBox*>(c))
+      cb->setEditText(value);
   }
   QString shown(const QString& name) {
     QWidget* c = component<QWidget>("frmTariffario", name);

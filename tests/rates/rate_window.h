@@ -22,8 +22,10 @@ inline QString RateLineOf(const QByteArray& record) {
 
 // What a save needs but the code.
 inline constexpr std::pair<const char*, const char*> kRateCard[] = {
-    {"txtTariffa", "Giornaliera"}, {"txtDescrizione", "Noleggio auto"},
-    {"txtListino", "Estate"},      {"txtDescList", "Auto al giorno"},
+    {"txtTariffa", "Giornaliera"},
+    {"txtDescrizione", "Noleggio auto"},
+    {"txtListino", "Estate"},
+    {"txtDescList", "Auto al giorno"},
 };
 
 class RateWindowTest : public EditorWindowTest {
@@ -72,9 +74,10 @@ struct RateEditorPlace {
 // A rate a save accepts, with `description` and the other fields given.
 inline QByteArray RateOf(const char* description, RecordFields fields = {}) {
   RecordBuffer r(TTariffaRecord);
-  const std::pair<const char*, const char*> card[] = {
-      {"Tariffa", "Giornaliera"}, {"Listino", "Estate"}, {"DescList", "Auto al giorno"},
-      {"Codice", "T01"}};
+  const std::pair<const char*, const char*> card[] = {{"Tariffa", "Giornaliera"},
+                                                      {"Listino", "Estate"},
+                                                      {"DescList", "Auto al giorno"},
+                                                      {"Codice", "T01"}};
   for (const auto& [field, value] : card) r.setText(field, QString::fromUtf8(value));
   r.setText("Descrizione", QString::fromUtf8(description));
   for (const auto& [field, value] : fields) r.setText(field, QString::fromUtf8(value));

@@ -1,5 +1,7 @@
 // The customer card: what it prints for each row, and its three endings (print, preview, PDF)
 // with their failures.
+#include "customers/customer_card.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 
 #include "common/report.h"
 #include "common/ui/report_output.h"
-#include "customers/customer_card.h"
 #include "report_test_support.h"
 #include "support/card_rows.h"
 #include "support/fake_desktop.h"
@@ -34,20 +35,33 @@ TEST_F(CustomerCardTest, EveryRowShowsItsLabelAndTheTrimmedComponents) {
     const char* component;
     const char* text;
   } card[] = {
-      {"txtCognome", "  Rossi "},          {"txtNome", "Mario"},
-      {"txtDataNasc", "01/02/1970"},       {"txtComuneNasc", "Città di Castello"},
-      {"txtProvNasc", "PG"},               {"txtCodiceDest", "ABC1234"},
-      {"txtRecapito", "333 1234567"},      {"txtIndirizzoRes", "Via Roma 1"},
-      {"txtComuneRes", "Perugia"},         {"txtProvRes", " PG "},
-      {"txtDitta", "Rossi & Figli"},       {"txtTelCasa", "075 111"},
-      {"txtTelUff", "075 222"},            {"txtTelCel", "333 333"},
-      {"txtPec", "ROSSI@PEC.IT"},          {"txtEmail", "mario@rossi.it"},
-      {"txtCodFisc", "RSSMRA70B01C745X"},  {"txtPartitaIva", "01234567890"},
-      {"txtCarta", "4111111111111111"},    {"txtScadeCarta", "12/27"},
+      {"txtCognome", "  Rossi "},
+      {"txtNome", "Mario"},
+      {"txtDataNasc", "01/02/1970"},
+      {"txtComuneNasc", "Città di Castello"},
+      {"txtProvNasc", "PG"},
+      {"txtCodiceDest", "ABC1234"},
+      {"txtRecapito", "333 1234567"},
+      {"txtIndirizzoRes", "Via Roma 1"},
+      {"txtComuneRes", "Perugia"},
+      {"txtProvRes", " PG "},
+      {"txtDitta", "Rossi & Figli"},
+      {"txtTelCasa", "075 111"},
+      {"txtTelUff", "075 222"},
+      {"txtTelCel", "333 333"},
+      {"txtPec", "ROSSI@PEC.IT"},
+      {"txtEmail", "mario@rossi.it"},
+      {"txtCodFisc", "RSSMRA70B01C745X"},
+      {"txtPartitaIva", "01234567890"},
+      {"txtCarta", "4111111111111111"},
+      {"txtScadeCarta", "12/27"},
       {"txtIban", "IT60X0542811101000000123456"},
-      {"txtTipoPat", "B"},                 {"txtNumPat", "PG1234567"},
-      {"txtEnteRil", "Motorizzazione"},    {"txtDataRil", "03/04/2015"},
-      {"txtDataSca", "03/04/2025"},        {"txtConducente", "Anna Bianchi"},
+      {"txtTipoPat", "B"},
+      {"txtNumPat", "PG1234567"},
+      {"txtEnteRil", "Motorizzazione"},
+      {"txtDataRil", "03/04/2015"},
+      {"txtDataSca", "03/04/2025"},
+      {"txtConducente", "Anna Bianchi"},
       {"txtQuestioni", "Deposito da restituire"},
       {"txtNote", "[DATE] <b>cliente</b> € 5"},
   };
@@ -99,9 +113,30 @@ TEST_F(CustomerCardTest, JoinedRowsKeepTheirSeparatorsWhenAPartIsEmpty) {
   // Blank card first, then the cases that leave one part of a joined row empty.
   ASSERT_TRUE(PrintCustomerCard());
   const PreparedReport& blank = desktop.printed.last();
-  const QString blankRows[24] = {" ", "", " ", "", "", "", " ", "", "", "", "", "",
-                                 "", "", "", "N.   -  Scadenza: ", "", "", "", "",
-                                 "  -  Scadenza: ", "", "", ""};
+  const QString blankRows[24] = {" ",
+                                 "",
+                                 " ",
+                                 "",
+                                 "",
+                                 "",
+                                 " ",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "N.   -  Scadenza: ",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "  -  Scadenza: ",
+                                 "",
+                                 "",
+                                 ""};
   for (int n = 1; n <= 24; ++n) EXPECT_EQ(CardRow(blank, n), blankRows[n - 1]) << "row " << n;
 
   const struct {

@@ -11,9 +11,9 @@
 #include "common/cp1252.h"
 #include "common/record_file.h"
 #include "common/spreadsheet.h"
+#include "common/ui/dialogs/help.h"
 #include "customers/customer_record.h"
 #include "customers/frm_exp_clienti.h"
-#include "common/ui/dialogs/help.h"
 #include "support/export_sheet.h"
 #include "support/fake_desktop.h"
 #include "support/files.h"
@@ -23,15 +23,31 @@
 namespace {
 
 const SheetHeaderCell kHeader[] = {
-    {"Cliente", "250"},          {"Denominazione Ditta", "250"},   {"Sesso", "150"},
-    {"Telefono preferenziale", "250"}, {"Indirizzo di residenza", "300"},
-    {"Comune di residenza", "250"}, {"CAP", "180"},                {"Tel. casa", "250"},
-    {"Tel. ufficio", "250"},     {"Tel. cellulare", "250"},        {"Indirizzo PEC", "250"},
-    {"E-mail", "250"},           {"Codice fiscale", "250"},        {"Partita IVA", "250"},
-    {"Carta di credito n.", "300"}, {"IBAN", "300"},               {"Tipo patente", "200"},
-    {"Numero patente", "200"},   {"Ente rilascio", "250"},         {"Data rilascio", "200"},
-    {"Data scadenza", "200"},    {"Conducente supplementare", "300"},
-    {"Questioni in sospeso", "300"}, {"Note", "300"},              {"Codice Destinatario", "200"},
+    {"Cliente", "250"},
+    {"Denominazione Ditta", "250"},
+    {"Sesso", "150"},
+    {"Telefono preferenziale", "250"},
+    {"Indirizzo di residenza", "300"},
+    {"Comune di residenza", "250"},
+    {"CAP", "180"},
+    {"Tel. casa", "250"},
+    {"Tel. ufficio", "250"},
+    {"Tel. cellulare", "250"},
+    {"Indirizzo PEC", "250"},
+    {"E-mail", "250"},
+    {"Codice fiscale", "250"},
+    {"Partita IVA", "250"},
+    {"Carta di credito n.", "300"},
+    {"IBAN", "300"},
+    {"Tipo patente", "200"},
+    {"Numero patente", "200"},
+    {"Ente rilascio", "250"},
+    {"Data rilascio", "200"},
+    {"Data scadenza", "200"},
+    {"Conducente supplementare", "300"},
+    {"Questioni in sospeso", "300"},
+    {"Note", "300"},
+    {"Codice Destinatario", "200"},
 };
 
 // The document as the spreadsheet program expects it.
@@ -69,7 +85,8 @@ TEST_F(CustomerExportTest, AnEmptyArchiveExportsTenEmptyRows) {
     EXPECT_EQ(model->rowCount(), 10);
     EXPECT_EQ(model->columnCount(), 26);
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
-    EXPECT_EQ(model->headerData(25, Qt::Horizontal).toString(), QStringLiteral("Codice Destinatario"));
+    EXPECT_EQ(model->headerData(25, Qt::Horizontal).toString(),
+              QStringLiteral("Codice Destinatario"));
     EXPECT_EQ(w.grid()->columnWidth(1), 250);
     EXPECT_EQ(w.grid()->columnWidth(24), 350);
     w.cmdEsportaClick();
@@ -82,22 +99,44 @@ TEST_F(CustomerExportTest, AnEmptyArchiveExportsTenEmptyRows) {
 }
 
 TEST_F(CustomerExportTest, OneRowPerRecordInFileOrder) {
-  addCustomer({{"Cognome", "Rossi"}, {"Nome", "Mario"}, {"Ditta", "Rossi Srl"}, {"Sesso", "M"},
-               {"Recapito", "333"}, {"IndirizzoRes", "Via Po 1"}, {"ComuneRes", "Torino"},
-               {"ProvRes", "TO"}, {"CapRes", "10100"}, {"TelCasa", "011"}, {"TelUff", "012"},
-               {"TelCel", "347"}, {"Pec", "R@PEC.IT"}, {"Email", "r@x.it"}, {"CodFisc", "RSSMRA"},
-               {"PartitaIva", "0123"}, {"Carta", "4111"}, {"ScadeCarta", "12/27"}, {"Iban", "IT60"},
-               {"TipoPat", "B"}, {"NumPat", "TO1"}, {"EnteRil", "MCTC"}, {"DataRil", "01/01/2020"},
-               {"DataSca", "01/01/2030"}, {"Conducente", "Anna"}, {"Questioni", "nessuna"},
-               {"Note", "ok"}, {"CodiceDest", "ABC1234"}, {"DataNasc", "01/01/1970"},
-               {"ComuneNasc", "Asti"}, {"ProvNasc", "AT"}, {"Ricontatta", "Sì"}});
-  const QStringList first = Cells({{1, "Rossi Mario"}, {2, "Rossi Srl"}, {3, "M"}, {4, "333"},
-                                   {5, "Via Po 1"}, {6, "Torino TO"}, {7, "10100"}, {8, "011"},
-                                   {9, "012"}, {10, "347"}, {11, "R@PEC.IT"}, {12, "r@x.it"},
-                                   {13, "RSSMRA"}, {14, "0123"}, {15, "4111"}, {16, "IT60"},
-                                   {17, "B"}, {18, "TO1"}, {19, "MCTC"}, {20, "01/01/2020"},
-                                   {21, "01/01/2030"}, {22, "Anna"}, {23, "nessuna"}, {24, "ok"},
-                                   {25, "ABC1234"}});
+  addCustomer({{"Cognome", "Rossi"},
+               {"Nome", "Mario"},
+               {"Ditta", "Rossi Srl"},
+               {"Sesso", "M"},
+               {"Recapito", "333"},
+               {"IndirizzoRes", "Via Po 1"},
+               {"ComuneRes", "Torino"},
+               {"ProvRes", "TO"},
+               {"CapRes", "10100"},
+               {"TelCasa", "011"},
+               {"TelUff", "012"},
+               {"TelCel", "347"},
+               {"Pec", "R@PEC.IT"},
+               {"Email", "r@x.it"},
+               {"CodFisc", "RSSMRA"},
+               {"PartitaIva", "0123"},
+               {"Carta", "4111"},
+               {"ScadeCarta", "12/27"},
+               {"Iban", "IT60"},
+               {"TipoPat", "B"},
+               {"NumPat", "TO1"},
+               {"EnteRil", "MCTC"},
+               {"DataRil", "01/01/2020"},
+               {"DataSca", "01/01/2030"},
+               {"Conducente", "Anna"},
+               {"Questioni", "nessuna"},
+               {"Note", "ok"},
+               {"CodiceDest", "ABC1234"},
+               {"DataNasc", "01/01/1970"},
+               {"ComuneNasc", "Asti"},
+               {"ProvNasc", "AT"},
+               {"Ricontatta", "Sì"}});
+  const QStringList first = Cells(
+      {{1, "Rossi Mario"}, {2, "Rossi Srl"}, {3, "M"},        {4, "333"},   {5, "Via Po 1"},
+       {6, "Torino TO"},   {7, "10100"},     {8, "011"},      {9, "012"},   {10, "347"},
+       {11, "R@PEC.IT"},   {12, "r@x.it"},   {13, "RSSMRA"},  {14, "0123"}, {15, "4111"},
+       {16, "IT60"},       {17, "B"},        {18, "TO1"},     {19, "MCTC"}, {20, "01/01/2020"},
+       {21, "01/01/2030"}, {22, "Anna"},     {23, "nessuna"}, {24, "ok"},   {25, "ABC1234"}});
   run([&](TfrmExpClienti& w) {
     const QString look = QString::fromLocal8Bit(qgetenv("MOVIRA_LOOK_DIR"));
     if (!look.isEmpty()) w.grab().save(look + QStringLiteral("/esporta_clienti.png"));
@@ -120,8 +159,10 @@ TEST_F(CustomerExportTest, OneRowPerRecordInFileOrder) {
 }
 
 TEST_F(CustomerExportTest, CellTextsAreEscapedAndWrittenInTheWesternCodePage) {
-  addCustomer({{"Cognome", "Müller & Co"}, {"Ditta", "\"Città\" <b>"},
-               {"Note", "A & B </td><td>x"}, {"Questioni", "Cauzione € 5 > 3"},
+  addCustomer({{"Cognome", "Müller & Co"},
+               {"Ditta", "\"Città\" <b>"},
+               {"Note", "A & B </td><td>x"},
+               {"Questioni", "Cauzione € 5 > 3"},
                {"Conducente", "Łukasz"}});
   run([](TfrmExpClienti& w) { w.cmdEsportaClick(); });
   const QByteArray bytes = file();
@@ -140,9 +181,9 @@ TEST_F(CustomerExportTest, CellsEditedInTheGridReachTheFileButNotTheArchive) {
   const QByteArray archive = ReadFileBytes(folder.file(QStringLiteral("Clienti.pro")));
   run([&](TfrmExpClienti& w) {
     QAbstractItemModel* model = w.grid()->model();
-    EXPECT_TRUE(model->flags(model->index(0, 24)) & Qt::ItemIsEditable);   // Note
-    EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);   // Cliente
-    EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);   // N.
+    EXPECT_TRUE(model->flags(model->index(0, 24)) & Qt::ItemIsEditable);  // Note
+    EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);  // Cliente
+    EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);  // N.
     EXPECT_FALSE(model->setData(model->index(0, 1), QStringLiteral("altro")));
     // The note is being typed when the export is clicked.
     w.grid()->setCurrentIndex(model->index(0, 24));
@@ -153,7 +194,8 @@ TEST_F(CustomerExportTest, CellsEditedInTheGridReachTheFileButNotTheArchive) {
     QTest::keyClicks(editor, QStringLiteral("nota nuova "));
     w.cmdEsportaClick();
   });
-  EXPECT_TRUE(file().contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">nota nuova</td>")) << file().toStdString();
+  EXPECT_TRUE(file().contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">nota nuova</td>"))
+      << file().toStdString();
   EXPECT_EQ(ReadFileBytes(folder.file(QStringLiteral("Clienti.pro"))), archive);
 }
 
@@ -179,8 +221,11 @@ TEST_F(CustomerExportTest, EditsBeforeAndAfterScrollingKeepTheFileByteForByte) {
     int row;
     int column;  // of the grid
     const char* text;
-  } edits[] = {{0, 24, "prima"}, {1, 6, "Città <nuova>"}, {700, 24, ""},
-               {kCustomers - 1, 24, "ultima & sola"}, {3, 24, "poi cambiata"}};
+  } edits[] = {{0, 24, "prima"},
+               {1, 6, "Città <nuova>"},
+               {700, 24, ""},
+               {kCustomers - 1, 24, "ultima & sola"},
+               {3, 24, "poi cambiata"}};
   run([&](TfrmExpClienti& w) {
     QAbstractItemModel* model = w.grid()->model();
     ASSERT_EQ(model->rowCount(), kCustomers);
@@ -212,7 +257,8 @@ TEST_F(CustomerExportTest, QuestionsDecideWhatIsWrittenAndOpened) {
       "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
       "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
   const QString done = QStringLiteral(
-      "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+      "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di "
+      "Excel?");
 
   desktop.answers = {BoxAnswer::No};
   run([](TfrmExpClienti& w) { w.cmdEsportaClick(); });
@@ -275,8 +321,11 @@ TEST_F(CustomerExportTest, AnArchiveThatCannotBeReadIsReportedAndNothingIsExport
 
 TEST_F(CustomerExportTest, LibreOfficeKeepsCodesAsTheyWereTyped) {
   if (!LibreOfficeInstalled()) GTEST_SKIP() << "LibreOffice is not installed";
-  addCustomer({{"Cognome", "Verdi"}, {"Nome", "Anna"}, {"CapRes", "00184"},
-               {"PartitaIva", "00743110157"}, {"Carta", "4111111111111111"},
+  addCustomer({{"Cognome", "Verdi"},
+               {"Nome", "Anna"},
+               {"CapRes", "00184"},
+               {"PartitaIva", "00743110157"},
+               {"Carta", "4111111111111111"},
                {"Note", "Rossi & Figli <srl>"}});
   run([](TfrmExpClienti& w) { w.cmdEsportaClick(); });
   const auto sheet = SheetAsLibreOfficeReadsIt(folder.file(QStringLiteral("Clienti.xls")));

@@ -1,5 +1,7 @@
 // The shared fill of every printed document: a small table over a small window, its label and
 // trim rules, a missing component or window, the logo box, and the endings' failure words.
+#include "common/ui/document_output.h"
+
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -8,7 +10,6 @@
 
 #include "common/report.h"
 #include "common/report_documents.h"
-#include "common/ui/document_output.h"
 #include "common/ui/firm_logo.h"
 #include "common/ui/report_output.h"
 #include "report_test_support.h"

@@ -39,8 +39,9 @@ TEST(Guide, ChaptersFollowEachOtherWithTheirParagraphs) {
 
   const int pages = int(prepared.pages.size());
   EXPECT_GT(pages, 10);
-  EXPECT_EQ(prepared.lines(QStringLiteral("txtPagina")).last(),
-            QStringLiteral("Movira 4.0 - Guida all'utilizzo del software - Pagina %1 di %1").arg(pages));
+  EXPECT_EQ(
+      prepared.lines(QStringLiteral("txtPagina")).last(),
+      QStringLiteral("Movira 4.0 - Guida all'utilizzo del software - Pagina %1 di %1").arg(pages));
 
   QString reason;
   const QByteArray pdf = PdfDocument(prepared, kGuidePdfInfo, &reason);

@@ -31,9 +31,9 @@ class PdfFileTest : public ::testing::Test {
     // Pictures of the page for a person to look at, when asked for.
     const QByteArray look = qgetenv("MOVIRA_LOOK_DIR");
     if (!look.isEmpty())
-      RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
-                                           QStringLiteral("-png"), path,
-                                           QString::fromLocal8Bit(look) + QStringLiteral("/cliente")});
+      RunTool(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), path,
+               QString::fromLocal8Bit(look) + QStringLiteral("/cliente")});
   }
 
   // The tool's output for the file; `options` go before the file name, "-" after it.
@@ -52,13 +52,15 @@ class PdfFileTest : public ::testing::Test {
   // Every word of the file with its box.
   QList<PdfWord> words() {
     const QString boxes = QString::fromUtf8(tool("pdftotext", {QStringLiteral("-bbox")}));
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<PdfWord> list;
     const double k = 25.4 / 72;
     for (const QRegularExpressionMatch& m : word.globalMatch(boxes))
-      list.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble() * k, m.captured(2).toDouble() * k),
-                                         QPointF(m.captured(3).toDouble() * k, m.captured(4).toDouble() * k))});
+      list.append({m.captured(5),
+                   QRectF(QPointF(m.captured(1).toDouble() * k, m.captured(2).toDouble() * k),
+                          QPointF(m.captured(3).toDouble() * k, m.captured(4).toDouble() * k))});
     return list;
   }
 
@@ -71,11 +73,12 @@ class PdfFileTest : public ::testing::Test {
 
 TEST_F(PdfFileTest, DocumentInformationAndPlainContent) {
   const QString info = QString::fromUtf8(tool("pdfinfo", {}));
-  for (const char* line : {"Title:\\s+Scheda informativa\\n", "Subject:\\s+Scheda informativa\\n",
-                           "Author:\\s+Quarzolo\\n", "Creator:\\s+Quarzolo\\n", "Pages:\\s+1\\n",
-                           "Encrypted:\\s+no\\n", "Page size:\\s+595.27\\d* x 841.8\\d* pts \\(A4\\)"})
+  for (const char* line :
+       {"Title:\\s+Scheda informativa\\n", "Subject:\\s+Scheda informativa\\n",
+        "Author:\\s+Quarzolo\\n", "Creator:\\s+Quarzolo\\n", "Pages:\\s+1\\n",
+        "Encrypted:\\s+no\\n", "Page size:\\s+595.27\\d* x 841.8\\d* pts \\(A4\\)"})
     EXPECT_TRUE(info.contains(QRegularExpression(QString::fromUtf8(line)))) << line << "\n"
-                                                                             << info.toStdString();
+                                                                            << info.toStdString();
 
   const QByteArray bytes = ReadFileBytes(path);
   EXPECT_FALSE(bytes.contains("/FlateDecode"));
@@ -86,12 +89,15 @@ TEST_F(PdfFileTest, DocumentInformationAndPlainContent) {
 
   // Standard fonts, not embedded, in WinAnsiEncoding.
   const QString fonts = QString::fromUtf8(tool("pdffonts", {}));
-  EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("Helvetica\\s+Type 1\\s+WinAnsi\\s+no\\s+no"))))
+  EXPECT_TRUE(fonts.contains(
+      QRegularExpression(QStringLiteral("Helvetica\\s+Type 1\\s+WinAnsi\\s+no\\s+no"))))
       << fonts.toStdString();
-  EXPECT_FALSE(fonts.contains(QRegularExpression(QStringLiteral("\\byes\\b")))) << fonts.toStdString();
+  EXPECT_FALSE(fonts.contains(QRegularExpression(QStringLiteral("\\byes\\b"))))
+      << fonts.toStdString();
 
   const QString images = QString::fromUtf8(tool("pdfimages", {QStringLiteral("-list")}));
-  EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("\\bimage\\s+170\\s+130\\s+rgb\\s+3\\s+8\\s+jpeg\\b"))))
+  EXPECT_TRUE(images.contains(
+      QRegularExpression(QStringLiteral("\\bimage\\s+170\\s+130\\s+rgb\\s+3\\s+8\\s+jpeg\\b"))))
       << images.toStdString();
 }
 
@@ -109,9 +115,8 @@ TEST_F(PdfFileTest, TextsStandWhereTheTemplatePutsThem) {
     double left;     // box left in mm from the page's edge
     double centreY;  // box centre in mm from the page's top
   } placed[] = {
-      {"Cognome", 13, 10 + 24 + 3},      {"Data", 13, 10 + 34 + 3},
-      {"Carta", 13, 10 + 174 + 3},       {"Note:", 13, 10 + 254 + 3},
-      {"Rossi", 70, 10 + 24 + 3},        {"Cauzione", 70, 10 + 254 + 3},
+      {"Cognome", 13, 10 + 24 + 3}, {"Data", 13, 10 + 34 + 3},  {"Carta", 13, 10 + 174 + 3},
+      {"Note:", 13, 10 + 254 + 3},  {"Rossi", 70, 10 + 24 + 3}, {"Cauzione", 70, 10 + 254 + 3},
   };
   for (const auto& p : placed) {
     const QRectF box = find(QString::fromUtf8(p.word));
@@ -148,8 +153,9 @@ TEST_F(PdfFileTest, AValueWiderThanItsBoxEndsAtTheBoxsEdge) {
     const QString copy = QString::fromLocal8Bit(look) + QStringLiteral("/Cliente_lungo.pdf");
     QFile::remove(copy);
     QFile::copy(path, copy);
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                         path, QString::fromLocal8Bit(look) + QStringLiteral("/cliente_lungo")});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), path,
+             QString::fromLocal8Bit(look) + QStringLiteral("/cliente_lungo")});
   }
 
   // The value's box: 60..188 mm inside the margins, row 23 at 244 mm.

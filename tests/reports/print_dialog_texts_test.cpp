@@ -29,7 +29,8 @@ TEST(PrintDialogTexts, TheOptionsTheCatalogueLacksAreItalian) {
   EXPECT_EQ(duplex->title(), QStringLiteral("Stampa fronte/retro"));
   auto* pages = dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
   ASSERT_NE(pages, nullptr);
-  EXPECT_TRUE(pages->toolTip().startsWith(QStringLiteral("Pagine o intervalli separati da virgole")))
+  EXPECT_TRUE(
+      pages->toolTip().startsWith(QStringLiteral("Pagine o intervalli separati da virgole")))
       << pages->toolTip().toStdString();
   // The texts the catalogue has stay the catalogue's.
   EXPECT_EQ(button("printRange"), QStringLiteral("Pagine da"));
@@ -50,7 +51,8 @@ TEST(PrintDialogTexts, TheOptionsTheCatalogueLacksAreItalian) {
       {"QPrintSettingsOutputX", "Pages", "Pages"},
   };
   for (const auto& t : texts)
-    EXPECT_EQ(QCoreApplication::translate(t.context, t.source), QString::fromUtf8(t.italian)) << t.source;
+    EXPECT_EQ(QCoreApplication::translate(t.context, t.source), QString::fromUtf8(t.italian))
+        << t.source;
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // Printing on a print queue: the pages and options the print dialog chose, the job's document,
 // and a queue that does not take the job.
-#include <gtest/gtest.h>
+#include "common/ui/desktop_module/print_queue.h"
 
 #include <cups/cups.h>
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "common/pdf_writer.h"
 #include "common/report_documents.h"
-#include "common/ui/desktop_module/print_queue.h"
 #include "common/ui/desktop_module/report_printer.h"
 #include "common/ui/report_print.h"
 #include "report_test_support.h"
@@ -35,7 +35,9 @@ TEST(PrintChoices, ThePagesChosenInTheirOrder) {
   FixedClock clock;
   const PreparedReport report = ThreePages();
   ASSERT_EQ(FirstLines(report), (QStringList{"riga 1", "riga 52", "riga 105"}));
-  const auto ranges = [](const char* text) { return QPageRanges::fromString(QString::fromUtf8(text)); };
+  const auto ranges = [](const char* text) {
+    return QPageRanges::fromString(QString::fromUtf8(text));
+  };
   const struct {
     QPageRanges pages;
     bool lastPageFirst;
@@ -80,14 +82,23 @@ TEST(PrintChoices, JobOptionsCarryWhatTheDialogChose) {
        list,
        {{"media", "A4"}, {"copies", "2"}, {"Collate", "False"}, {"sides", "two-sided-short-edge"}}},
       {"double-sided as the page stands",
-       {.duplex = QPrinter::DuplexAuto}, card, {{"media", "A4"}, {"sides", "two-sided-long-edge"}}},
+       {.duplex = QPrinter::DuplexAuto},
+       card,
+       {{"media", "A4"}, {"sides", "two-sided-long-edge"}}},
       {"double-sided as the page lies",
-       {.duplex = QPrinter::DuplexAuto}, list, {{"media", "A4"}, {"sides", "two-sided-short-edge"}}},
+       {.duplex = QPrinter::DuplexAuto},
+       list,
+       {{"media", "A4"}, {"sides", "two-sided-short-edge"}}},
       // The queue's own options pass as chosen, but for the pages: the document holds only those.
       {"queue options",
-       {.queueOptions = {"number-up", "2", "page-ranges", "2-3", "page-set", "odd", "ColorModel", "Gray"}},
+       {.queueOptions = {"number-up", "2", "page-ranges", "2-3", "page-set", "odd", "ColorModel",
+                         "Gray"}},
        card,
-       {{"media", "A4"}, {"sides", "one-sided"}, {"number-up", "2"}, {"page-set", "odd"}, {"ColorModel", "Gray"}}},
+       {{"media", "A4"},
+        {"sides", "one-sided"},
+        {"number-up", "2"},
+        {"page-set", "odd"},
+        {"ColorModel", "Gray"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(JobOptions(c.choices, c.report), c.options) << c.what;
 }
@@ -105,7 +116,8 @@ TEST(PrintChoices, AFileGetsTheChosenPagesThroughQtsPrinter) {
   EXPECT_EQ(choices.file, printer.outputFileName());
   QString reason;
   ASSERT_TRUE(PrintChosen(printer, ThreePages(), &reason)) << reason.toStdString();
-  const std::optional<QByteArray> text = RunTool(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+  const std::optional<QByteArray> text =
+      RunTool(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
   ASSERT_TRUE(text.has_value());
   EXPECT_FALSE(text->contains("riga 51\n"));
   EXPECT_TRUE(text->contains("riga 52\n"));
@@ -125,10 +137,16 @@ TEST(PrintQueue, AQueueThatDoesNotTakeTheJobIsReportedWithItsName) {
   QString reason;
   EXPECT_FALSE(SendPdfToPrinter(QStringLiteral("Ufficio/fronte-retro"), QStringLiteral("Scheda"),
                                 QByteArray("%PDF-1.4\n"), {{"copies", "2"}}, &reason));
-  EXPECT_TRUE(reason.startsWith(QStringLiteral("la stampante \"Ufficio\" non ha accettato il lavoro ("))) << reason.toStdString();
-  EXPECT_FALSE(SendPdfToPrinter(QString(), QStringLiteral("Scheda"), QByteArray("%PDF-1.4\n"), {}, &reason));
+  EXPECT_TRUE(
+      reason.startsWith(QStringLiteral("la stampante \"Ufficio\" non ha accettato il lavoro (")))
+      << reason.toStdString();
+  EXPECT_FALSE(
+      SendPdfToPrinter(QString(), QStringLiteral("Scheda"), QByteArray("%PDF-1.4\n"), {}, &reason));
   EXPECT_EQ(reason, QStringLiteral("nessuna stampante disponibile."));
-  if (previous.isNull()) qunsetenv("CUPS_SERVER"); else qputenv("CUPS_SERVER", previous);
+  if (previous.isNull())
+    qunsetenv("CUPS_SERVER");
+  else
+    qputenv("CUPS_SERVER", previous);
   cupsSetServer(nullptr);
 }
 

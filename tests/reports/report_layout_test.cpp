@@ -51,7 +51,8 @@ TEST(Templates, FaultsAreNamed) {
   for (const auto& c : cases) {
     QString error;
     EXPECT_FALSE(ParseReport(c.json, &error).isValid()) << c.json;
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.json << " -> " << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error)))
+        << c.json << " -> " << error.toStdString();
     EXPECT_FALSE(error.isEmpty());
   }
   QString error;
@@ -86,7 +87,8 @@ TEST(ListReport, HeightsFollowTheNumberOfLines) {
 
 TEST(ListReport, ALongListGoesOnOverPagesBetweenTitleAndFooters) {
   FixedClock clock;
-  const PreparedReport report = ListReport(QStringLiteral("Riepilogo clienti"), Lines(120)).prepare();
+  const PreparedReport report =
+      ListReport(QStringLiteral("Riepilogo clienti"), Lines(120)).prepare();
   ASSERT_EQ(report.pages.size(), 3);
   // The title opens the first page only; every page has the footer with the date.
   ASSERT_EQ(report.items(QStringLiteral("txtTitolo")).size(), 1);
@@ -133,7 +135,8 @@ TEST(PrintList, PrintsTheListWithItsTitleWithoutPreview) {
   EXPECT_TRUE(desktop.previewed.isEmpty());
   const PreparedReport& report = desktop.printed[0];
   EXPECT_EQ(report.name, QStringLiteral("Riepilogo dati"));
-  EXPECT_EQ(report.lines(QStringLiteral("txtTitolo")), QStringList{"Riepilogo clienti da ricontattare"});
+  EXPECT_EQ(report.lines(QStringLiteral("txtTitolo")),
+            QStringList{"Riepilogo clienti da ricontattare"});
   EXPECT_EQ(report.lines(QStringLiteral("txtRiepilogo")), Lines(3));
 
   // An empty list prints the title and the footer only.
@@ -149,18 +152,21 @@ TEST(PrintList, PrintsTheListWithItsTitleWithoutPreview) {
   ASSERT_EQ(desktop.messages.size(), 1);
   EXPECT_EQ(desktop.messages[0].kind, BoxKind::Error);
   EXPECT_EQ(desktop.messages[0].text,
-            QStringLiteral("Attenzione: la stampa non è andata a buon fine.\r\n\r\nMotivo: carta esaurita."));
+            QStringLiteral(
+                "Attenzione: la stampa non è andata a buon fine.\r\n\r\nMotivo: carta esaurita."));
 }
 
 TEST(Layout, LinesWithoutWordWrapEndAtTheirBoxsEdge) {
   FixedClock clock;
-  const QString words = QStringLiteral("Deposito cauzionale da restituire alla riconsegna ").repeated(6);
+  const QString words =
+      QStringLiteral("Deposito cauzionale da restituire alla riconsegna ").repeated(6);
   QList<CardRow> rows(kCardRowCount);
   rows[0] = {QStringLiteral("Cognome e nome:"), QStringLiteral("Rossi Mario")};
   rows[22] = {QStringLiteral("Questioni in sospeso:"), words};
   const PreparedReport card = RecordCardReport(words, rows).prepare();
   const QString listLine = QStringLiteral("ROSSI MARIO 0001 ").repeated(20);  // 340 letters
-  const PreparedReport list = ListReport(QStringLiteral("Riepilogo"), {listLine, QStringLiteral("breve")}).prepare();
+  const PreparedReport list =
+      ListReport(QStringLiteral("Riepilogo"), {listLine, QStringLiteral("breve")}).prepare();
   const struct {
     const PreparedReport& report;
     const char* object;
@@ -256,7 +262,8 @@ TEST(Layout, GrowingTextsWrapAtBlanksWithinTheirWidth) {
   EXPECT_NEAR(TextWidthMm(ReportFont{QStringLiteral("Courier New"), 10}, QStringLiteral("12345")),
               5 * 0.6 * 10 * 25.4 / 72, 1e-9);
 
-  Report report = ParseReport(R"({"name":"t","unit":"mm","page":{"paper":[100,60],"margins":[10,10,10,10]},
+  Report report =
+      ParseReport(R"({"name":"t","unit":"mm","page":{"paper":[100,60],"margins":[10,10,10,10]},
       "bands":[{"name":"P","kind":"data","height":6,"split":true,"objects":[
         {"name":"p","width":40,"height":5,"wordWrap":true,"canGrow":true,"lineHeight":5}]}]})");
   report.findObject(QStringLiteral("p"))->setText(text);
@@ -264,7 +271,8 @@ TEST(Layout, GrowingTextsWrapAtBlanksWithinTheirWidth) {
   EXPECT_EQ(prepared.lines(QStringLiteral("p")), lines);
   // 40 mm of page hold 8 lines; the rest goes on over the next pages.
   ASSERT_GE(prepared.pages.size(), 1);
-  EXPECT_EQ(prepared.items(QStringLiteral("p")).first()->lines.size(), std::min<int>(8, lines.size()));
+  EXPECT_EQ(prepared.items(QStringLiteral("p")).first()->lines.size(),
+            std::min<int>(8, lines.size()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The QPainter side: the page as drawn on screen and printer, printing to a file through Qt's
 // printer, and the preview window.
+#include "common/ui/report_painter.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include "common/report_documents.h"
-#include "common/ui/report_painter.h"
 #include "common/ui/desktop_module/report_printer.h"
 #include "common/ui/report_print.h"
 #include "report_test_support.h"
@@ -50,8 +51,7 @@ TEST(ReportPainter, TheCardIsDrawnWhereTheTemplateSays) {
       {10 + 100, 10 + 270, QColor(0xFF, 0x8C, 0x00), "footer strip"},
       {5, 5, Qt::white, "margin"},
   };
-  for (const auto& p : points)
-    EXPECT_EQ(at(p.x, p.y).name(), p.colour.name()) << p.what;
+  for (const auto& p : points) EXPECT_EQ(at(p.x, p.y).name(), p.colour.name()) << p.what;
   // Some dark text is drawn in the first value box.
   bool ink = false;
   for (int x = int(70 / 25.4 * 96); x < int(100 / 25.4 * 96); ++x)
@@ -68,17 +68,22 @@ TEST(ReportPainter, PrintsThroughQtsPrinterPageByPage) {
   const PreparedReport report = ListReport(QStringLiteral("Riepilogo clienti"), list).prepare();
   if (!LookDir().isEmpty())
     for (int p = 0; p < report.pages.size(); ++p)
-      RenderReportPage(report.pages[p], 60).save(LookDir() + QStringLiteral("/lista-%1.png").arg(p + 1));
+      RenderReportPage(report.pages[p], 60)
+          .save(LookDir() + QStringLiteral("/lista-%1.png").arg(p + 1));
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(LookDir().isEmpty() ? dir.filePath(QStringLiteral("lista.pdf"))
-                                                 : LookDir() + QStringLiteral("/lista_stampante.pdf"));
+  printer.setOutputFileName(LookDir().isEmpty()
+                                ? dir.filePath(QStringLiteral("lista.pdf"))
+                                : LookDir() + QStringLiteral("/lista_stampante.pdf"));
   QString reason;
   ASSERT_TRUE(PrintOn(printer, report, &reason)) << reason.toStdString();
-  const std::optional<QByteArray> info = RunTool(QStringLiteral("pdfinfo"), {printer.outputFileName()});
+  const std::optional<QByteArray> info =
+      RunTool(QStringLiteral("pdfinfo"), {printer.outputFileName()});
   ASSERT_TRUE(info.has_value());
-  EXPECT_TRUE(QString::fromUtf8(*info).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info->toStdString();
+  EXPECT_TRUE(
+      QString::fromUtf8(*info).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))))
+      << info->toStdString();
   EXPECT_TRUE(info->contains("842 x 595")) << info->toStdString();
   const std::optional<QByteArray> text =
       RunTool(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});

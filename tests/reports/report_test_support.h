@@ -24,12 +24,12 @@ inline std::optional<QByteArray> RunTool(const QString& program, const QStringLi
 class CustomerEditorStandIn : public ModuleWindow {
  public:
   static inline const char* const kEdits[] = {
-      "txtCognome",    "txtNome",      "txtDitta",      "txtSesso",       "txtRecapito",
-      "txtIndirizzoRes", "txtComuneRes", "txtCapRes",   "txtDataNasc",    "txtComuneNasc",
-      "txtTelCasa",    "txtTelUff",    "txtTelCel",     "txtPec",         "txtEmail",
-      "txtCodFisc",    "txtCarta",     "txtScadeCarta", "txtPartitaIva",  "txtIban",
-      "txtTipoPat",    "txtNumPat",    "txtEnteRil",    "txtDataRil",     "txtDataSca",
-      "txtConducente", "txtQuestioni", "txtNote",       "txtCodiceDest"};
+      "txtCognome",      "txtNome",      "txtDitta",      "txtSesso",      "txtRecapito",
+      "txtIndirizzoRes", "txtComuneRes", "txtCapRes",     "txtDataNasc",   "txtComuneNasc",
+      "txtTelCasa",      "txtTelUff",    "txtTelCel",     "txtPec",        "txtEmail",
+      "txtCodFisc",      "txtCarta",     "txtScadeCarta", "txtPartitaIva", "txtIban",
+      "txtTipoPat",      "txtNumPat",    "txtEnteRil",    "txtDataRil",    "txtDataSca",
+      "txtConducente",   "txtQuestioni", "txtNote",       "txtCodiceDest"};
   static inline const char* const kCombos[] = {"txtProvRes", "txtProvNasc"};
 
   CustomerEditorStandIn() : ModuleWindow(QStringLiteral("frmClienti"), QStringLiteral("Clienti")) {
@@ -55,7 +55,10 @@ class CustomerEditorStandIn : public ModuleWindow {
 // The clock at 5 March 2024, 09:07:03, for as long as the object lives.
 struct FixedClock {
   static inline const QDateTime kNow{QDate(2024, 3, 5), QTime(9, 7, 3)};
-  FixedClock() { SetClock([] { return kNow; }); }
+  FixedClock() {
+    SetClock([] { return kNow; });
+  }
   ~FixedClock() { SetClock({}); }
 };
-inline const QString kTimestamp = QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:03");
+inline const QString kTimestamp =
+    QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:03");

@@ -18,14 +18,13 @@ TEST(ReservationRecordTest, TwentyEightFieldsAtTheirOffsetsMakeSevenHundredAndFo
     int offset;
     int capacity;
   } table[] = {
-      {"GiornoRit", 0, 2},    {"MeseRit", 3, 10},      {"AnnoRit", 14, 4},   {"DataRit", 19, 10},
-      {"OreRit", 30, 2},      {"MinutiRit", 33, 2},    {"OraRit", 36, 5},    {"GiornoRic", 42, 2},
-      {"MeseRic", 45, 10},    {"AnnoRic", 56, 4},      {"DataRic", 61, 10},  {"OreRic", 72, 2},
-      {"MinutiRic", 75, 2},   {"OraRic", 78, 5},       {"SedeRit", 84, 50},  {"SedeRic", 135, 50},
-      {"Veicolo", 186, 50},   {"Marca", 237, 50},      {"Modello", 288, 50}, {"Colore", 339, 50},
-      {"Posti", 390, 30},     {"Targa", 421, 30},      {"Alimentazione", 452, 50},
-      {"Cliente", 503, 50},   {"CodFisc", 554, 16},    {"Recapito", 571, 50},
-      {"TelCel", 622, 30},    {"Email", 653, 50},
+      {"GiornoRit", 0, 2},  {"MeseRit", 3, 10},    {"AnnoRit", 14, 4},         {"DataRit", 19, 10},
+      {"OreRit", 30, 2},    {"MinutiRit", 33, 2},  {"OraRit", 36, 5},          {"GiornoRic", 42, 2},
+      {"MeseRic", 45, 10},  {"AnnoRic", 56, 4},    {"DataRic", 61, 10},        {"OreRic", 72, 2},
+      {"MinutiRic", 75, 2}, {"OraRic", 78, 5},     {"SedeRit", 84, 50},        {"SedeRic", 135, 50},
+      {"Veicolo", 186, 50}, {"Marca", 237, 50},    {"Modello", 288, 50},       {"Colore", 339, 50},
+      {"Posti", 390, 30},   {"Targa", 421, 30},    {"Alimentazione", 452, 50}, {"Cliente", 503, 50},
+      {"CodFisc", 554, 16}, {"Recapito", 571, 50}, {"TelCel", 622, 30},        {"Email", 653, 50},
   };
   ASSERT_EQ(TPrenotazioneRecord.fieldCount(), 28);
   EXPECT_EQ(TPrenotazioneRecord.size(), 704);
@@ -49,8 +48,8 @@ TEST(MonthNamesTest, NamesNumbersAndIndexesWithoutRegardToCase) {
     int index;
     const char* number;
   } cases[] = {
-      {"Marzo", 3, "03"},  {"MARZO", 3, "03"},   {" settembre ", 9, "09"}, {"Dicembre", 12, "12"},
-      {"Marz", 0, ""},     {"", 0, ""},          {"Març", 0, ""},
+      {"Marzo", 3, "03"}, {"MARZO", 3, "03"}, {" settembre ", 9, "09"}, {"Dicembre", 12, "12"},
+      {"Marz", 0, ""},    {"", 0, ""},        {"Març", 0, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MonthIndex(QString::fromUtf8(c.name)), c.index) << c.name;
@@ -60,16 +59,15 @@ TEST(MonthNamesTest, NamesNumbersAndIndexesWithoutRegardToCase) {
 
 TEST(ReservationListLineTest, FixedColumnsMakeOneHundredFiftyOneCharacters) {
   const ListLine line(TPrenotazioneRecord, ReservationListLine());
-  const QByteArray r = RecordOf(TPrenotazioneRecord,
-                                {{"Marca", "Fiat"},
-                                 {"Modello", "Panda"},
-                                 {"Targa", "AB123CD"},
-                                 {"Cliente", "Rossi Mario"},
-                                 {"Recapito", "06 123456"},
-                                 {"DataRit", "07/03/2024"},
-                                 {"OraRit", "09:05"},
-                                 {"DataRic", "10/03/2024"},
-                                 {"OraRic", "18:30"}});
+  const QByteArray r = RecordOf(TPrenotazioneRecord, {{"Marca", "Fiat"},
+                                                      {"Modello", "Panda"},
+                                                      {"Targa", "AB123CD"},
+                                                      {"Cliente", "Rossi Mario"},
+                                                      {"Recapito", "06 123456"},
+                                                      {"DataRit", "07/03/2024"},
+                                                      {"OraRit", "09:05"},
+                                                      {"DataRic", "10/03/2024"},
+                                                      {"OraRic", "18:30"}});
   const QString text = line(r.constData());
   EXPECT_EQ(text,
             "Fiat Panda                  Targa: AB123CD       Rossi Mario                Tel. "
@@ -78,10 +76,10 @@ TEST(ReservationListLineTest, FixedColumnsMakeOneHundredFiftyOneCharacters) {
 
   // An empty make leaves a blank before the model; long texts are cut to their columns; the
   // return date is neither padded nor cut.
-  const QByteArray odd = RecordOf(TPrenotazioneRecord,
-                                  {{"Modello", "Panda"},
-                                   {"Cliente", "Bianchi Verdi Gialli Rossi Neri"},
-                                   {"DataRic", "1/3/24"}});
+  const QByteArray odd =
+      RecordOf(TPrenotazioneRecord, {{"Modello", "Panda"},
+                                     {"Cliente", "Bianchi Verdi Gialli Rossi Neri"},
+                                     {"DataRic", "1/3/24"}});
   const QString oddLine = line(odd.constData());
   EXPECT_TRUE(oddLine.startsWith(" Panda      "));
   EXPECT_TRUE(oddLine.contains("  Bianchi Verdi Gialli Ross  Tel. "));

@@ -63,7 +63,8 @@ TEST_F(ReservationEditorTest, TheYearStepNamesTheYearsFileAndShowsTheCard) {
   EXPECT_EQ(text("txtAnno"), CurrentYearText());
 
   openYear("202");
-  ASSERT_EQ(messageTexts(), QStringList{"Attenzione: indicare l'anno solare utilizzando quattro cifre."});
+  ASSERT_EQ(messageTexts(),
+            QStringList{"Attenzione: indicare l'anno solare utilizzando quattro cifre."});
   EXPECT_EQ(desktop.messages[0].kind, BoxKind::Warning);
   EXPECT_EQ(focusedName(), "txtAnno");
   EXPECT_TRUE(w->panAvvio()->isVisible());
@@ -78,28 +79,36 @@ TEST_F(ReservationEditorTest, TheFieldChecksRunInOrderWithTheirOwnTexts) {
     const char* tail;
     const char* focus;
   } cases[] = {
-      {{{"txtGiornoRit", ""}, {"txtMeseRit", ""}}, "il giorno del ritiro del veicolo.",
+      {{{"txtGiornoRit", ""}, {"txtMeseRit", ""}},
+       "il giorno del ritiro del veicolo.",
        "txtGiornoRit"},
       {{{"txtGiornoRit", "7"}, {"txtMeseRit", ""}},
-       "il giorno del ritiro del veicolo usando due cifre.", "txtGiornoRit"},
+       "il giorno del ritiro del veicolo usando due cifre.",
+       "txtGiornoRit"},
       {{{"txtMeseRit", ""}, {"txtOreRit", ""}}, "il mese del ritiro del veicolo.", "txtMeseRit"},
       {{{"txtOreRit", ""}, {"txtMinutiRit", ""}}, "l'ora del ritiro del veicolo.", "txtOreRit"},
       {{{"txtMinutiRit", ""}, {"txtOreRit", "9"}},
-       "i minuti dell'ora del ritiro del veicolo.", "txtMinutiRit"},
+       "i minuti dell'ora del ritiro del veicolo.",
+       "txtMinutiRit"},
       {{{"txtOreRit", "9"}, {"txtMinutiRit", "5"}},
-       "l'ora del ritiro del veicolo usando due cifre.", "txtOreRit"},
+       "l'ora del ritiro del veicolo usando due cifre.",
+       "txtOreRit"},
       {{{"txtMinutiRit", "5"}, {"txtGiornoRic", ""}},
-       "i minuti dell'ora del ritiro del veicolo usando due cifre.", "txtMinutiRit"},
+       "i minuti dell'ora del ritiro del veicolo usando due cifre.",
+       "txtMinutiRit"},
       {{{"txtGiornoRic", ""}}, "il giorno della riconsegna del veicolo.", "txtGiornoRic"},
-      {{{"txtGiornoRic", "1"}}, "il giorno della riconsegna del veicolo usando due cifre.",
+      {{{"txtGiornoRic", "1"}},
+       "il giorno della riconsegna del veicolo usando due cifre.",
        "txtGiornoRic"},
       {{{"txtMeseRic", " "}}, "il mese della riconsegna del veicolo.", "txtMeseRic"},
       {{{"txtOreRic", ""}}, "l'ora della riconsegna del veicolo.", "txtOreRic"},
       {{{"txtMinutiRic", ""}, {"txtOreRic", "1"}},
-       "i minuti dell'ora della riconsegna del veicolo.", "txtMinutiRic"},
+       "i minuti dell'ora della riconsegna del veicolo.",
+       "txtMinutiRic"},
       {{{"txtOreRic", "1"}}, "l'ora della riconsegna del veicolo usando due cifre.", "txtOreRic"},
       {{{"txtMinutiRic", "3"}, {"txtVeicolo", ""}},
-       "i minuti dell'ora della riconsegna del veicolo usando due cifre.", "txtMinutiRic"},
+       "i minuti dell'ora della riconsegna del veicolo usando due cifre.",
+       "txtMinutiRic"},
       {{{"txtVeicolo", ""}, {"txtMarca", ""}}, "il tipo di veicolo.", "txtVeicolo"},
       {{{"txtMarca", ""}, {"txtModello", ""}}, "la marca del veicolo.", "txtMarca"},
       {{{"txtModello", " "}, {"txtTarga", ""}}, "il modello del veicolo.", "txtModello"},
@@ -111,8 +120,8 @@ TEST_F(ReservationEditorTest, TheFieldChecksRunInOrderWithTheirOwnTexts) {
 }
 
 TEST_F(ReservationEditorTest, MonthsAndDatesAreCheckedAfterTheFieldsPickUpFirst) {
-  const QString month = QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") +
-                        kDateAdvice;
+  const QString month =
+      QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + kDateAdvice;
   expectRefused({{"txtMeseRit", "Marz"}, {"txtMeseRic", "Mrz"}}, BoxKind::Warning, month,
                 "txtMeseRit");
   expectRefused({{"txtMeseRic", "Mrz"}}, BoxKind::Warning, month, "txtMeseRic");
@@ -121,7 +130,9 @@ TEST_F(ReservationEditorTest, MonthsAndDatesAreCheckedAfterTheFieldsPickUpFirst)
                 "txtGiornoRit");
   expectRefused({{"txtGiornoRic", "31"}, {"txtMeseRic", "aprile"}}, BoxKind::Plain,
                 "Attenzione: la data 31/04/2024 non esiste." + kDateAdvice, "txtGiornoRic");
-  expectRefused({{"txtGiornoRit", "10"}, {"txtMeseRit", "Maggio"}, {"txtGiornoRic", "09"},
+  expectRefused({{"txtGiornoRit", "10"},
+                 {"txtMeseRit", "Maggio"},
+                 {"txtGiornoRic", "09"},
                  {"txtMeseRic", "Maggio"}},
                 BoxKind::Plain,
                 "Attenzione: la data di rientro del veicolo (09/05/2024) non può essere anteriore "
@@ -151,16 +162,20 @@ TEST_F(ReservationEditorTest, FebruaryTheTwentyNinthOnlyInALeapYear) {
   set("txtGiornoRit", "29");
   set("txtMeseRit", "Febbraio");
   click("cmdSalva");
-  EXPECT_EQ(messageTexts(), QStringList{"Attenzione: la data 29/02/2023 non esiste." + kDateAdvice});
+  EXPECT_EQ(messageTexts(),
+            QStringList{"Attenzione: la data 29/02/2023 non esiste." + kDateAdvice});
   EXPECT_FALSE(QFileInfo::exists(folder.file("2023.car")));
 }
 
 TEST_F(ReservationEditorTest, ASameDayReturnAtAnEarlierHourIsSaved) {
   click("cmdNuovo");
   fillCard();
-  for (const auto& [name, value] : {std::pair{"txtGiornoRit", "10"}, {"txtMeseRit", "Maggio"},
-                                    {"txtOreRit", "09"}, {"txtGiornoRic", "10"},
-                                    {"txtMeseRic", "Maggio"}, {"txtOreRic", "08"}})
+  for (const auto& [name, value] : {std::pair{"txtGiornoRit", "10"},
+                                    {"txtMeseRit", "Maggio"},
+                                    {"txtOreRit", "09"},
+                                    {"txtGiornoRic", "10"},
+                                    {"txtMeseRic", "Maggio"},
+                                    {"txtOreRic", "08"}})
     set(name, value);
   click("cmdSalva");
   EXPECT_EQ(messageTexts(), QStringList{"La scheda corrente è stata salvata in archivio."});
@@ -172,22 +187,40 @@ TEST_F(ReservationEditorTest, ASaveWritesEveryFieldByteForByteThenOverwritesInPl
   EXPECT_EQ(saveNew(), "1");
   EXPECT_EQ(desktop.messages.last().text, "La scheda corrente è stata salvata in archivio.");
   EXPECT_EQ(desktop.messages.last().kind, BoxKind::Info);
-  const QByteArray expected = RecordOf(
-      TPrenotazioneRecord,
-      {{"GiornoRit", "07"},     {"MeseRit", "Marzo"},     {"AnnoRit", "2024"},
-       {"DataRit", "07/03/2024"}, {"OreRit", "09"},       {"MinutiRit", "05"},
-       {"OraRit", "09:05"},     {"GiornoRic", "10"},      {"MeseRic", "Marzo"},
-       {"AnnoRic", "2024"},     {"DataRic", "10/03/2024"}, {"OreRic", "18"},
-       {"MinutiRic", "30"},     {"OraRic", "18:30"},      {"SedeRit", "Roma"},
-       {"SedeRic", "Milano"},   {"Veicolo", "Autovettura"}, {"Marca", "Fiat"},
-       {"Modello", "Panda"},    {"Colore", "Blu"},        {"Posti", "5"},
-       {"Targa", "AB123CD"},    {"Alimentazione", "GPL"}, {"Cliente", "Rossi Mario"},
-       {"CodFisc", "RSSMRA80A01H501U"}, {"Recapito", "06 123456"},
-       {"TelCel", "347 7654321"}, {"Email", "m.rossi@posta.test"}});
+  const QByteArray expected = RecordOf(TPrenotazioneRecord, {{"GiornoRit", "07"},
+                                                             {"MeseRit", "Marzo"},
+                                                             {"AnnoRit", "2024"},
+                                                             {"DataRit", "07/03/2024"},
+                                                             {"OreRit", "09"},
+                                                             {"MinutiRit", "05"},
+                                                             {"OraRit", "09:05"},
+                                                             {"GiornoRic", "10"},
+                                                             {"MeseRic", "Marzo"},
+                                                             {"AnnoRic", "2024"},
+                                                             {"DataRic", "10/03/2024"},
+                                                             {"OreRic", "18"},
+                                                             {"MinutiRic", "30"},
+                                                             {"OraRic", "18:30"},
+                                                             {"SedeRit", "Roma"},
+                                                             {"SedeRic", "Milano"},
+                                                             {"Veicolo", "Autovettura"},
+                                                             {"Marca", "Fiat"},
+                                                             {"Modello", "Panda"},
+                                                             {"Colore", "Blu"},
+                                                             {"Posti", "5"},
+                                                             {"Targa", "AB123CD"},
+                                                             {"Alimentazione", "GPL"},
+                                                             {"Cliente", "Rossi Mario"},
+                                                             {"CodFisc", "RSSMRA80A01H501U"},
+                                                             {"Recapito", "06 123456"},
+                                                             {"TelCel", "347 7654321"},
+                                                             {"Email", "m.rossi@posta.test"}});
   ASSERT_EQ(archive().size(), kReservationSize);
   EXPECT_EQ(record(0), expected);
-  EXPECT_EQ(record(0).mid(19, 11), QByteArray("\x0a" "07/03/2024"));
-  EXPECT_EQ(record(0).mid(36, 6), QByteArray("\x05" "09:05"));
+  EXPECT_EQ(record(0).mid(19, 11), QByteArray("\x0a"
+                                              "07/03/2024"));
+  EXPECT_EQ(record(0).mid(36, 6), QByteArray("\x05"
+                                             "09:05"));
 
   EXPECT_EQ(saveNew("Bianchi Anna"), "2");
   // A stored card changed to another customer replaces its reservation.
@@ -206,8 +239,8 @@ TEST_F(ReservationEditorTest, ASaveWritesEveryFieldByteForByteThenOverwritesInPl
 TEST_F(ReservationEditorTest, NewCardSetsZeroTimesAndKeepsTheYear) {
   saveNew();
   click("cmdNuovo");
-  for (const char* name : {"txtGiornoRit", "txtMeseRit", "txtGiornoRic", "txtMeseRic",
-                           "txtVeicolo", "txtCliente", "txtEmail", "txtSedeRit", "lblPosizione"})
+  for (const char* name : {"txtGiornoRit", "txtMeseRit", "txtGiornoRic", "txtMeseRic", "txtVeicolo",
+                           "txtCliente", "txtEmail", "txtSedeRit", "lblPosizione"})
     EXPECT_EQ(text(name), "") << name;
   for (const char* name : {"txtOreRit", "txtMinutiRit", "txtOreRic", "txtMinutiRic"}) {
     EXPECT_EQ(text(name), "00") << name;
@@ -219,10 +252,15 @@ TEST_F(ReservationEditorTest, NewCardSetsZeroTimesAndKeepsTheYear) {
   EXPECT_EQ(focusedName(), "txtGiornoRit");
 
   // Times never touched are saved as midnight.
-  for (const auto& [name, value] :
-       {std::pair{"txtGiornoRit", "01"}, {"txtMeseRit", "Giugno"}, {"txtGiornoRic", "02"},
-        {"txtMeseRic", "Giugno"}, {"txtVeicolo", "Furgone"}, {"txtMarca", "Iveco"},
-        {"txtModello", "Daily"}, {"txtTarga", "ZZ999ZZ"}, {"txtCliente", "Neri Carlo"}})
+  for (const auto& [name, value] : {std::pair{"txtGiornoRit", "01"},
+                                    {"txtMeseRit", "Giugno"},
+                                    {"txtGiornoRic", "02"},
+                                    {"txtMeseRic", "Giugno"},
+                                    {"txtVeicolo", "Furgone"},
+                                    {"txtMarca", "Iveco"},
+                                    {"txtModello", "Daily"},
+                                    {"txtTarga", "ZZ999ZZ"},
+                                    {"txtCliente", "Neri Carlo"}})
     set(name, value);
   click("cmdSalva");
   EXPECT_EQ(position(), "2");
@@ -247,13 +285,13 @@ TEST_F(ReservationEditorTest, DateAndTimeListsTakeOnlyTheirOwnValues) {
     const char* text;
     const char* kept;
   } cases[] = {
-      {"txtGiornoRit", "07", "07"},       {"txtGiornoRit", "32", ""},
-      {"txtGiornoRit", "7", ""},          {"txtMeseRit", "Marzo", "Marzo"},
-      {"txtMeseRit", "marzo", ""},        {"txtMeseRit", " Marzo ", " Marzo "},
-      {"txtOreRit", "23", "23"},          {"txtOreRit", "24", ""},
-      {"txtMinutiRit", "59", "59"},       {"txtMinutiRit", "60", ""},
-      {"txtGiornoRic", "31", "31"},       {"txtMeseRic", "Dicembre", "Dicembre"},
-      {"txtOreRic", "00", "00"},          {"txtMinutiRic", "5", ""},
+      {"txtGiornoRit", "07", "07"}, {"txtGiornoRit", "32", ""},
+      {"txtGiornoRit", "7", ""},    {"txtMeseRit", "Marzo", "Marzo"},
+      {"txtMeseRit", "marzo", ""},  {"txtMeseRit", " Marzo ", " Marzo "},
+      {"txtOreRit", "23", "23"},    {"txtOreRit", "24", ""},
+      {"txtMinutiRit", "59", "59"}, {"txtMinutiRit", "60", ""},
+      {"txtGiornoRic", "31", "31"}, {"txtMeseRic", "Dicembre", "Dicembre"},
+      {"txtOreRic", "00", "00"},    {"txtMinutiRic", "5", ""},
   };
   for (const auto& c : cases) {
     focusEmpty(c.field);
@@ -326,9 +364,12 @@ TEST_F(ReservationEditorTest, OpenersHandTheirWindowsWhatTheyNeed) {
     const char* command;
     const char* window;
   } openers[] = {
-      {"cmdTrova", "frmTrovaPrenotazioni"},       {"cmdEsporta", "frmExpPrenotazioni"},
-      {"cmdRiepGiornaliero", "frmRiepGiornalieroPren"}, {"cmdRiepMensile", "frmRiepMensilePren"},
-      {"cmdRiepAnnuale", "frmRiepAnnualePren"},   {"impCliente", "frmTrovaClienti"},
+      {"cmdTrova", "frmTrovaPrenotazioni"},
+      {"cmdEsporta", "frmExpPrenotazioni"},
+      {"cmdRiepGiornaliero", "frmRiepGiornalieroPren"},
+      {"cmdRiepMensile", "frmRiepMensilePren"},
+      {"cmdRiepAnnuale", "frmRiepAnnualePren"},
+      {"impCliente", "frmTrovaClienti"},
       {"impVeicolo", "frmTrovaFlotta"},
   };
   QStringList tags;

@@ -41,15 +41,26 @@ class ReservationListsTest : public ReservationWindowTest {
     const std::string dateText = date.toStdString();
     const std::string time = std::string(p.hour) + ":" + p.minutes;
     AppendToArchive(archivePath(), kReservationSize,
-                    {RecordOf(TPrenotazioneRecord,
-                              {{"GiornoRit", p.day}, {"MeseRit", p.month}, {"AnnoRit", p.year},
-                               {"DataRit", dateText.c_str()}, {"OreRit", p.hour},
-                               {"MinutiRit", p.minutes}, {"OraRit", time.c_str()},
-                               {"GiornoRic", p.day}, {"MeseRic", p.month}, {"AnnoRic", p.year},
-                               {"DataRic", dateText.c_str()}, {"OreRic", "20"},
-                               {"MinutiRic", "00"}, {"OraRic", "20:00"}, {"Veicolo", "Auto"},
-                               {"Marca", "Fiat"}, {"Modello", "Panda"}, {"Targa", "AB123CD"},
-                               {"Cliente", p.customer}, {"Email", "x@y.it"}})});
+                    {RecordOf(TPrenotazioneRecord, {{"GiornoRit", p.day},
+                                                    {"MeseRit", p.month},
+                                                    {"AnnoRit", p.year},
+                                                    {"DataRit", dateText.c_str()},
+                                                    {"OreRit", p.hour},
+                                                    {"MinutiRit", p.minutes},
+                                                    {"OraRit", time.c_str()},
+                                                    {"GiornoRic", p.day},
+                                                    {"MeseRic", p.month},
+                                                    {"AnnoRic", p.year},
+                                                    {"DataRic", dateText.c_str()},
+                                                    {"OreRic", "20"},
+                                                    {"MinutiRic", "00"},
+                                                    {"OraRic", "20:00"},
+                                                    {"Veicolo", "Auto"},
+                                                    {"Marca", "Fiat"},
+                                                    {"Modello", "Panda"},
+                                                    {"Targa", "AB123CD"},
+                                                    {"Cliente", p.customer},
+                                                    {"Email", "x@y.it"}})});
   }
   static QString MonthNumberOf(const char* month) {
     const QString number = MonthNumberText(QString::fromUtf8(month));
@@ -108,12 +119,12 @@ TEST_F(ReservationListsTest, TheFinderListsTheOpenYearAndLoadsTheChosenReservati
   // The line chosen was the third record's: its number comes with it.
   EXPECT_EQ(position(), "3");
   const std::pair<const char*, const char*> loaded[] = {
-      {"txtGiornoRit", "07"}, {"txtMeseRit", "Marzo"}, {"lblAnnoRit", "2024"},
-      {"lblDataRit", "07/03/2024"}, {"txtOreRit", "09"}, {"txtMinutiRit", "05"},
-      {"lblOraRit", "09:05"}, {"txtGiornoRic", "07"}, {"lblDataRic", "07/03/2024"},
-      {"lblOraRic", "20:00"}, {"txtVeicolo", "Auto"}, {"txtMarca", "Fiat"},
-      {"txtModello", "Panda"}, {"txtTarga", "AB123CD"}, {"txtCliente", "Rossi Mario"},
-      {"txtEmail", "x@y.it"}, {"txtSedeRit", ""}};
+      {"txtGiornoRit", "07"},       {"txtMeseRit", "Marzo"}, {"lblAnnoRit", "2024"},
+      {"lblDataRit", "07/03/2024"}, {"txtOreRit", "09"},     {"txtMinutiRit", "05"},
+      {"lblOraRit", "09:05"},       {"txtGiornoRic", "07"},  {"lblDataRic", "07/03/2024"},
+      {"lblOraRic", "20:00"},       {"txtVeicolo", "Auto"},  {"txtMarca", "Fiat"},
+      {"txtModello", "Panda"},      {"txtTarga", "AB123CD"}, {"txtCliente", "Rossi Mario"},
+      {"txtEmail", "x@y.it"},       {"txtSedeRit", ""}};
   for (const auto& [name, value] : loaded) EXPECT_EQ(text(name), value) << name;
 
   // A save now overwrites the record it came from.
@@ -137,19 +148,31 @@ TEST_F(ReservationListsTest, TheFinderOnAYearWithoutFileCreatesItAndListsNothing
 }
 
 const SheetHeaderCell kHeader[] = {
-    {"Data partenza", "150"},  {"Ora partenza", "150"},    {"Sede partenza", "250"},
-    {"Tipo veicolo", "250"},   {"Marca", "250"},           {"Modello", "250"},
-    {"Colore", "250"},         {"Alimentazione", "250"},   {"Targa", "200"},
-    {"Posti", "200"},          {"Cliente", "250"},         {"Codice fiscale", "200"},
-    {"Tel. preferenziale", "200"}, {"Tel. cellulare", "200"}, {"E-mail", "250"},
-    {"Data rientro", "150"},   {"Ora rientro", "150"},     {"Sede rientro", "250"},
+    {"Data partenza", "150"},
+    {"Ora partenza", "150"},
+    {"Sede partenza", "250"},
+    {"Tipo veicolo", "250"},
+    {"Marca", "250"},
+    {"Modello", "250"},
+    {"Colore", "250"},
+    {"Alimentazione", "250"},
+    {"Targa", "200"},
+    {"Posti", "200"},
+    {"Cliente", "250"},
+    {"Codice fiscale", "200"},
+    {"Tel. preferenziale", "200"},
+    {"Tel. cellulare", "200"},
+    {"E-mail", "250"},
+    {"Data rientro", "150"},
+    {"Ora rientro", "150"},
+    {"Sede rientro", "250"},
     {"Codice Univoco", "150"},
 };
 
 QStringList SheetRow(const char* date, const char* time, const char* customer,
                      const char* key = nullptr) {
-  QStringList cells = {date, time, "", "Auto", "Fiat", "Panda", "", "", "AB123CD", "",
-                       customer, "", "", "", "x@y.it", date, "20:00", ""};
+  QStringList cells = {date, time,     "", "Auto", "Fiat", "Panda",  "",   "",      "AB123CD",
+                       "",   customer, "", "",     "",     "x@y.it", date, "20:00", ""};
   if (key) cells << key;
   return cells;
 }
@@ -326,12 +349,18 @@ TEST_F(ReservationListsTest, ThePickersFillTheReservationCard) {
   click("impVeicolo");
   desktop.onModal = nullptr;
   const std::pair<const char*, const char*> filled[] = {
-      {"txtCliente", "Rossi Mario"},   {"txtCodFisc", "RSSMRA80A01H501U"},
-      {"txtRecapito", "06 123456"},    {"txtTelCel", "347 7654321"},
-      {"txtEmail", "m.rossi@posta.test"}, {"txtVeicolo", "Autovettura"},
-      {"txtMarca", "Fiat"},            {"txtModello", "Panda"},
-      {"txtColore", "Blu"},            {"txtAlimentazione", "GPL"},
-      {"txtTarga", "AB123CD"},         {"txtPosti", "5"},
+      {"txtCliente", "Rossi Mario"},
+      {"txtCodFisc", "RSSMRA80A01H501U"},
+      {"txtRecapito", "06 123456"},
+      {"txtTelCel", "347 7654321"},
+      {"txtEmail", "m.rossi@posta.test"},
+      {"txtVeicolo", "Autovettura"},
+      {"txtMarca", "Fiat"},
+      {"txtModello", "Panda"},
+      {"txtColore", "Blu"},
+      {"txtAlimentazione", "GPL"},
+      {"txtTarga", "AB123CD"},
+      {"txtPosti", "5"},
       {"lblPosizione", ""},
   };
   for (const auto& [name, value] : filled) EXPECT_EQ(text(name), value) << name;

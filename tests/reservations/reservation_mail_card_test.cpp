@@ -17,7 +17,9 @@ namespace {
 QString DesignedLink(const QString& customer) {
   return "mailto:m.rossi@posta.test?subject=Conferma prenotazione autonoleggio&body="
          "Gentile Cliente,%0D%0A%0D%0Ala presente è per confermare la prenotazione effettuata a "
-         "nome di " + customer + " relativa al noleggio del seguente veicolo:%0D%0A%0D%0A"
+         "nome di " +
+         customer +
+         " relativa al noleggio del seguente veicolo:%0D%0A%0D%0A"
          "   • Tipo: Autovettura%0D%0A   • Marca e modello: Fiat Panda%0D%0A"
          "   • Targa: AB123CD%0D%0A   • Colore: Blu%0D%0A   • Posti: 5%0D%0A%0D%0A"
          "La partenza avverrà in data 07 Marzo 2024 alle ore 09:05 presso la sede di Roma "
@@ -128,8 +130,11 @@ TEST_F(ReservationCardTest, TheCardPrintsWhatTheWindowShows) {
   EXPECT_EQ(report.lines("txtCalce").join(""), kTimestamp);
   EXPECT_EQ(report.lines("txtCampo17").join(""), "TRATTAMENTO DEI DATI PERSONALI");
   EXPECT_EQ(report.lines("txtFirma").join(""), "Firma del Cliente per accettazione.");
-  EXPECT_TRUE(report.lines("txtCampo16").join(" ").startsWith(
-      "La presente scheda di prenotazione veicolo ha carattere soltanto informativo"));
+  EXPECT_TRUE(
+      report.lines("txtCampo16")
+          .join(" ")
+          .startsWith(
+              "La presente scheda di prenotazione veicolo ha carattere soltanto informativo"));
   EXPECT_GT(report.lines("txtCampo18").join(" ").size(), 1400);
   EXPECT_FALSE(QFileInfo::exists(archivePath()));
 }

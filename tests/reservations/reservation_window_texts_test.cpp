@@ -32,8 +32,8 @@ TEST_F(ReservationTextsTest, HelpTopicsHaveTheirTitlesParagraphsAndLengths) {
     int length;
   } topics[] = {
       {HelpTopics::Prenotazioni, "Applicazione Prenotazioni Veicoli", 6, 2234},
-      {HelpTopics::ExpPrenotazioni,
-       "Esportazione archivio prenotazioni veicoli in Microsoft Excel", 3, 729},
+      {HelpTopics::ExpPrenotazioni, "Esportazione archivio prenotazioni veicoli in Microsoft Excel",
+       3, 729},
       {HelpTopics::RiepPrenotazioni, "Riepilogo prenotazioni veicoli", 3, 863},
   };
   for (const auto& t : topics) {

@@ -61,11 +61,10 @@ class LoginTest : public WindowSetTest {
 TEST_F(LoginTest, OnlyTheLoginWindowIsVisibleAtStart) {
   EXPECT_EQ(visibleWindows(), QStringList{"frmPassword"});
   // Every other module window exists for whoever reaches it, and is hidden.
-  for (const char* name :
-       {"frmAvvio", "frmCambiaPassword", "frmClienti", "frmContrattiNSC", "frmDDT", "frmFlotta",
-        "frmMagazzino", "frmMenuDDT", "frmMenuPreventivi", "frmMenuTariffario", "frmMulte",
-        "frmPrenotazioni", "frmPreventivi", "frmScadenzario", "frmTariffario", "frmMenuCamere",
-        "frmPlanning"}) {
+  for (const char* name : {"frmAvvio", "frmCambiaPassword", "frmClienti", "frmContrattiNSC",
+                           "frmDDT", "frmFlotta", "frmMagazzino", "frmMenuDDT", "frmMenuPreventivi",
+                           "frmMenuTariffario", "frmMulte", "frmPrenotazioni", "frmPreventivi",
+                           "frmScadenzario", "frmTariffario", "frmMenuCamere", "frmPlanning"}) {
     QWidget* w = FindModuleWindow(name);
     ASSERT_NE(w, nullptr) << name;
     EXPECT_FALSE(w->isVisible()) << name;
@@ -154,7 +153,8 @@ TEST_F(PasswordChangeTest, OkNeedsAllThreeFieldsAndEnterGoesRound) {
   type(change->txtConferma, "c");
   EXPECT_TRUE(change->cmdOK->isEnabled());
   // Each field's change handler, called by its name, judges all three fields.
-  for (const char* handler : {"txtPasswordOldChange", "txtPasswordNewChange", "txtConfermaChange"}) {
+  for (const char* handler :
+       {"txtPasswordOldChange", "txtPasswordNewChange", "txtConfermaChange"}) {
     change->cmdOK->setEnabled(false);
     EXPECT_TRUE(QMetaObject::invokeMethod(change, handler)) << handler;
     EXPECT_TRUE(change->cmdOK->isEnabled()) << handler;

@@ -1,17 +1,17 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/number.h"
 #include "common/program_folder.h"
-#include <QTemporaryDir>
 #include "common/text.h"
+#include "common/ui/dialogs/frm_guida.h"
+#include "common/ui/dialogs/help.h"
 #include "common/ui/widgets.h"
 #include "shell/frm_avvio.h"
-#include "common/ui/dialogs/frm_guida.h"
 #include "shell/frm_splash.h"
-#include "common/ui/dialogs/help.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -33,11 +33,16 @@ class MainMenuTest : public WindowSetTest {
 
 TEST_F(MainMenuTest, EachTileOnEitherPictureOpensItsWindow) {
   const std::pair<const char*, const char*> tiles[] = {
-      {"Clienti", "frmClienti"},         {"Automezzi", "frmFlotta"},
-      {"Tariffario", "frmMenuTariffario"}, {"Disponibilita", "frmMenuCamere"},
-      {"Prenotazioni", "frmPrenotazioni"}, {"Contratti", "frmContrattiNSC"},
-      {"Multe", "frmMulte"},             {"Scadenzario", "frmScadenzario"},
-      {"Preventivi", "frmMenuPreventivi"}, {"DDT", "frmMenuDDT"},
+      {"Clienti", "frmClienti"},
+      {"Automezzi", "frmFlotta"},
+      {"Tariffario", "frmMenuTariffario"},
+      {"Disponibilita", "frmMenuCamere"},
+      {"Prenotazioni", "frmPrenotazioni"},
+      {"Contratti", "frmContrattiNSC"},
+      {"Multe", "frmMulte"},
+      {"Scadenzario", "frmScadenzario"},
+      {"Preventivi", "frmMenuPreventivi"},
+      {"DDT", "frmMenuDDT"},
   };
   for (const auto& [word, target] : tiles) {
     for (const char* prefix : {"img", "btn"}) {

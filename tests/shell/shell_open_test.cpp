@@ -12,7 +12,8 @@ TEST(ShellOpen, TargetsBecomeUrls) {
     QUrl url;
   };
   const Case cases[] = {
-      {"\"/opt/Movira con spazi/Guida.pdf\"", QUrl::fromLocalFile("/opt/Movira con spazi/Guida.pdf")},
+      {"\"/opt/Movira con spazi/Guida.pdf\"",
+       QUrl::fromLocalFile("/opt/Movira con spazi/Guida.pdf")},
       {"/opt/Movira/Clienti.xls", QUrl::fromLocalFile("/opt/Movira/Clienti.xls")},
       {"https://www.movira.example/", QUrl("https://www.movira.example/")},
       {"mailto:mario%40esempio.it?subject=Noleggio%20%26%20altro",

@@ -89,7 +89,7 @@ TYPED_TEST_P(EditorSuite, NavigationMovesWithinTheArchiveAndStopsSilentlyAtTheEn
     const char* command;
     int to;
   } steps[] = {
-      {"", "cmdPrimo", 1},  {"", "cmdUltimo", 3},    {"", "cmdAvanti", 1},
+      {"", "cmdPrimo", 1},   {"", "cmdUltimo", 3},    {"", "cmdAvanti", 1},
       {"1", "cmdAvanti", 2}, {"3", "cmdIndietro", 2}, {"2", "cmdPrimo", 1},
       {"2", "cmdUltimo", 3}, {"1", "cmdIndietro", 1}, {"3", "cmdAvanti", 3},
   };
@@ -163,8 +163,10 @@ TYPED_TEST_P(EditorSuite, AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWrite
   const struct {
     const char* command;
     BoxKind box;
-  } cases[] = {{"cmdPrimo", boxes.first}, {"cmdIndietro", boxes.previous},
-               {"cmdAvanti", boxes.next}, {"cmdUltimo", boxes.last},
+  } cases[] = {{"cmdPrimo", boxes.first},
+               {"cmdIndietro", boxes.previous},
+               {"cmdAvanti", boxes.next},
+               {"cmdUltimo", boxes.last},
                {"cmdSalva", boxes.save}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);

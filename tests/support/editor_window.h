@@ -13,7 +13,7 @@
 #include "support/window_set_fixture.h"
 
 inline const char* const kAttachmentLabels[] = {"lblFile01", "lblFile02", "lblFile03",
-                                               "lblDesc01", "lblDesc02", "lblDesc03"};
+                                                "lblDesc01", "lblDesc02", "lblDesc03"};
 
 class EditorWindowTest : public WindowSetTest {
  protected:
@@ -37,7 +37,9 @@ class EditorWindowTest : public WindowSetTest {
   }
 
   template <class T = QWidget>
-  T* part(const QString& name) { return component<T>(windowName_, name); }
+  T* part(const QString& name) {
+    return component<T>(windowName_, name);
+  }
   QLineEdit* edit(const QString& name) { return part<QLineEdit>(name); }
   QComboBox* combo(const QString& name) { return part<QComboBox>(name); }
   QLabel* label(const QString& name) { return part<QLabel>(name); }
@@ -56,9 +58,12 @@ class EditorWindowTest : public WindowSetTest {
   // Sets a text by code, as a picker or a loaded record does.
   void set(const QString& name, const QString& value) {
     QWidget* c = part(name);
-    if (auto* e = qobject_cast<QLineEdit*>(c)) e->setText(value);
-    else if (auto* cb = qobject_cast<QComboBox*>(c)) cb->setEditText(value);
-    else if (auto* l = qobject_cast<QLabel*>(c)) l->setText(value);
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+      e->setText(value);
+    else if (auto* cb = qobject_cast<QComboBox*>(c))
+      cb->setEditText(value);
+    else if (auto* l = qobject_cast<QLabel*>(c))
+      l->setText(value);
   }
   QString position() { return label("lblPosizione")->text(); }
 

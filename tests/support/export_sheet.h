@@ -58,18 +58,19 @@ struct SheetHeaderCell {
 // must stand in the file; in Windows-1252, on one line.
 inline QByteArray ExpectedSheet(const char* sheetName, std::span<const SheetHeaderCell> header,
                                 const QList<QStringList>& rows) {
-  QString doc = QStringLiteral(
-      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-      "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-      "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" "
-      "content=\"text/html; charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
-      "<x:ExcelWorksheets><x:ExcelWorksheet><x:Name>%1</x:Name>"
-      "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-      "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-      "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False"
-      "</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-      "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>")
-                    .arg(QString::fromUtf8(sheetName));
+  QString doc =
+      QStringLiteral(
+          "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+          "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+          "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" "
+          "content=\"text/html; charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
+          "<x:ExcelWorksheets><x:ExcelWorksheet><x:Name>%1</x:Name>"
+          "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+          "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
+          "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False"
+          "</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
+          "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>")
+          .arg(QString::fromUtf8(sheetName));
   for (const SheetHeaderCell& cell : header)
     doc += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
                .arg(QString::fromUtf8(cell.width), QString::fromUtf8(cell.text));
@@ -104,8 +105,10 @@ template <class W>
 QStringList ExportHelpTitles(FakeDesktop& desktop) {
   QStringList titles;
   desktop.onModal = [&](QDialog& shown) {
-    if (auto* exp = qobject_cast<W*>(&shown)) exp->cmdGuidaClick();
-    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo")) titles << heading->text();
+    if (auto* exp = qobject_cast<W*>(&shown))
+      exp->cmdGuidaClick();
+    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo"))
+      titles << heading->text();
   };
   QWidget owner;
   ShowOnDemand<W>(&owner);

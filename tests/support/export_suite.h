@@ -70,14 +70,15 @@ TYPED_TEST_P(ExportSuite, TheGridHoldsEveryRecordInFileOrderAndTenEmptyRowsForNo
   EXPECT_EQ(this->messageTexts(), this->EmptyArchiveMessages());
   this->desktop.messages.clear();
 
-  this->append({this->RecordAt("Rossi", 0), this->RecordAt("Bianchi", 1),
-                this->RecordAt("Verdi", 2)});
+  this->append(
+      {this->RecordAt("Rossi", 0), this->RecordAt("Bianchi", 1), this->RecordAt("Verdi", 2)});
   this->runExport([&](typename TypeParam::Export& w) { rows = this->Rows(w); });
   ASSERT_EQ(rows.size(), 3);
   const char* keys[] = {"Rossi", "Bianchi", "Verdi"};
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(rows[r][0], QString::number(r + 1));
-    EXPECT_TRUE(rows[r][TypeParam::kKeyColumn].contains(keys[r])) << rows[r].join("|").toStdString();
+    EXPECT_TRUE(rows[r][TypeParam::kKeyColumn].contains(keys[r]))
+        << rows[r].join("|").toStdString();
   }
   EXPECT_TRUE(this->desktop.messages.isEmpty()) << this->messageTexts().join(" | ").toStdString();
 }

@@ -38,8 +38,8 @@ QString FakeDesktop::chooseOpenFile(QWidget*, const QString&, const QString&, co
 
 namespace {
 // Records the report, or fails with the reason the test set.
-bool RecordReport(QList<PreparedReport>& into, const QString& failure,
-                  const PreparedReport& report, QString* reason) {
+bool RecordReport(QList<PreparedReport>& into, const QString& failure, const PreparedReport& report,
+                  QString* reason) {
   if (failure.isEmpty()) {
     into.append(report);
     return true;

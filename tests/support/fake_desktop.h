@@ -60,7 +60,7 @@ class TempProgramFolder {
  public:
   TempProgramFolder();
   ~TempProgramFolder();
-  QString path() const;            // with a trailing "/"
+  QString path() const;  // with a trailing "/"
   QString file(const QString& name) const { return path() + name; }
 
  private:

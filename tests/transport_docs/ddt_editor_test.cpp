@@ -126,7 +126,9 @@ TEST_F(DdtEditorTest, BrowsingFollowsThePositionTable) {
     const char* shown;
     const char* arrow;
     const char* after;
-  } one[] = {{"", "cmdAvanti", "1"}, {"", "cmdIndietro", "1"}, {"1", "cmdAvanti", "1"},
+  } one[] = {{"", "cmdAvanti", "1"},
+             {"", "cmdIndietro", "1"},
+             {"1", "cmdAvanti", "1"},
              {"1", "cmdIndietro", "1"}};
   for (const auto& c : one) {
     set("lblPosizione", c.shown);
@@ -138,8 +140,8 @@ TEST_F(DdtEditorTest, BrowsingFollowsThePositionTable) {
     const char* shown;
     const char* arrow;
     const char* after;
-  } four[] = {{"1", "cmdAvanti", "2"}, {"1", "cmdIndietro", "1"}, {"2", "cmdAvanti", "3"},
-              {"3", "cmdIndietro", "2"}, {"4", "cmdAvanti", "4"}, {"4", "cmdIndietro", "3"},
+  } four[] = {{"1", "cmdAvanti", "2"},   {"1", "cmdIndietro", "1"}, {"2", "cmdAvanti", "3"},
+              {"3", "cmdIndietro", "2"}, {"4", "cmdAvanti", "4"},   {"4", "cmdIndietro", "3"},
               {"2", "cmdIndietro", "1"}};
   for (const auto& c : four) {
     set("lblPosizione", c.shown);
@@ -165,9 +167,9 @@ TEST_F(DdtEditorTest, AccessFailuresUseTheirBoxKindsAndChangeNothing) {
   const struct {
     const char* command;
     BoxKind box;
-  } cases[] = {{"cmdPrimo", BoxKind::Warning}, {"cmdUltimo", BoxKind::Error},
+  } cases[] = {{"cmdPrimo", BoxKind::Warning},  {"cmdUltimo", BoxKind::Error},
                {"cmdIndietro", BoxKind::Error}, {"cmdAvanti", BoxKind::Error},
-               {"cmdSalva", BoxKind::Warning}, {"cmdNuovo", BoxKind::Error}};
+               {"cmdSalva", BoxKind::Warning},  {"cmdNuovo", BoxKind::Error}};
   set("txtCliente", "ROSSI");
   set("txtNumFatt", "1");
   set("txtData", "05/03/2026");
@@ -203,7 +205,8 @@ TEST_F(DdtEditorTest, WorkedComputationsThroughTheWindow) {
       // Negative amounts round down, as everywhere in the program.
       {{{"1", "10", "150", false, "-5,00"}}, "22", {"-5,00", "-1,10", "-6,10", "0,00", "-6,10"}},
       {{{"1", "0,0098", "", false, "0,0098"}}, "50", {"0,01", "0,00", "0,01", "0,00", "0,01"}},
-      {{{"1", "0,1", "", false, "0,10"}, {"1", "0,1", "", false, "0,10"},
+      {{{"1", "0,1", "", false, "0,10"},
+        {"1", "0,1", "", false, "0,10"},
         {"1", "0,005", "", false, "0,005"}},
        "0",
        {"0,20", "0,00", "0,21", "0,00", "0,21"}},
@@ -280,7 +283,7 @@ TEST_F(DdtEditorTest, HeaderEntryRules) {
     ring << focusedName();
   }
   EXPECT_EQ(ring.mid(16, 7), (QStringList{"txtNumFatt", "txtData", "txtPagamento", "txtBanca",
-                                           "txtIban", "txtNote", "txtDitta"}));
+                                          "txtIban", "txtNote", "txtDitta"}));
   EXPECT_FALSE(ring.contains("txtPercIva"));
   // Any key in the VAT rate, an arrow included, empties the totals.
   click("cmdCalcola");

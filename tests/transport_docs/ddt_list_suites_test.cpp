@@ -22,8 +22,7 @@ using DdtEditorPlace = DocumentEditorPlace<kDdtWindow, kDdtArchive, kDdtRecordSi
 struct DdtFinderTraits : DocumentFinderTraits<DdtEditorPlace, &TDdtRecord, TfrmTrovaDDT> {};
 struct UndeliveredTraits
     : DocumentListTraits<DdtEditorPlace, &TDdtRecord, TfrmSospesiDDT, kUndelivered> {};
-struct DdtExportTraits
-    : DocumentExportTraits<DdtEditorPlace, &TDdtRecord, TfrmExpDDT, kDdtFile> {};
+struct DdtExportTraits : DocumentExportTraits<DdtEditorPlace, &TDdtRecord, TfrmExpDDT, kDdtFile> {};
 
 INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, FinderSuite, DdtFinderTraits);
 INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, FlaggedListSuite, UndeliveredTraits);

@@ -24,12 +24,10 @@ TEST(DdtListLine, FixedColumnsThenTheWholeTotal) {
                             {"IvaCliente", "01234567890"},
                             {"Riferimenti", "Ordine 7"},
                             {"TotFattura", "1220,00"}});
-  const QString expected = QStringLiteral("DDT n. ") +
-                           QStringLiteral("12 del 05/03/2026").leftJustified(25) + "  " +
-                           QStringLiteral("ROSSI MARIO").leftJustified(35) + "  P.I. " +
-                           "01234567890" + "  Rif. " +
-                           QStringLiteral("Ordine 7").leftJustified(35) +
-                           QStringLiteral("  Tot. \u20AC ") + "1220,00";
+  const QString expected =
+      QStringLiteral("DDT n. ") + QStringLiteral("12 del 05/03/2026").leftJustified(25) + "  " +
+      QStringLiteral("ROSSI MARIO").leftJustified(35) + "  P.I. " + "01234567890" + "  Rif. " +
+      QStringLiteral("Ordine 7").leftJustified(35) + QStringLiteral("  Tot. \u20AC ") + "1220,00";
   EXPECT_EQ(line(r.constData()), expected);
   EXPECT_EQ(line(r.constData()).indexOf("1220,00"), 138) << "the total starts at character 139";
 
@@ -53,17 +51,25 @@ class DdtListsTest : public DdtWindowTest {
   void SetUp() override {
     DdtWindowTest::SetUp();
     AppendToArchive(archivePath(), kDdtRecordSize,
-                    {Ddt({{"NumFatt", "2"}, {"Cliente", "Rossi Mario"}, {"Saldata", "No"},
+                    {Ddt({{"NumFatt", "2"},
+                          {"Cliente", "Rossi Mario"},
+                          {"Saldata", "No"},
                           {"TotFattura", "10,00"}}),
                      Ddt({{"NumFatt", "10"}, {"Cliente", "Verdi"}, {"Saldata", "Sì"}}),
-                     Ddt({{"NumFatt", "3"}, {"Cliente", "ROSSI ADA"}, {"Saldata", "No"},
-                          {"Vettore", "Corriere Uno"}, {"Quant", "4"}, {"Es", "Sì"},
+                     Ddt({{"NumFatt", "3"},
+                          {"Cliente", "ROSSI ADA"},
+                          {"Saldata", "No"},
+                          {"Vettore", "Corriere Uno"},
+                          {"Quant", "4"},
+                          {"Es", "Sì"},
                           {"TotFattura", "99,00"}}),
                      Ddt({{"NumFatt", "4"}, {"Cliente", "Bianchi"}, {"Saldata", ""}}),
                      Ddt({{"NumFatt", "5"}, {"Cliente", "Neri"}, {"Saldata", "no"}})});
   }
   template <class W>
-  void whileShown(const std::function<void(W&)>& act) { WhileShown<W>(desktop, act); }
+  void whileShown(const std::function<void(W&)>& act) {
+    WhileShown<W>(desktop, act);
+  }
   static QStringList Numbers(ResultListWindow& w) {
     QStringList numbers;
     for (const QString& line : Lines(w)) numbers << line.mid(7, 25).section(' ', 0, 0);

@@ -124,10 +124,10 @@ class DdtDocumentTest : public DdtWindowTest {
     DdtWindowTest::SetUp();
     click("cmdNuovo");
     const std::pair<const char*, const char*> values[] = {
-        {"txtNumFatt", "12"},         {"txtDitta", "MOVIRA SRL"},
-        {"txtCapDitta", "06100"},     {"txtCittaDitta", "Perugia"},
-        {"txtCliente", "ROSSI MARIO"}, {"txtIvaCliente", "01234567890"},
-        {"txtCodFiscCliente", ""},    {"txtNote", "[fragile]"},
+        {"txtNumFatt", "12"},           {"txtDitta", "MOVIRA SRL"},
+        {"txtCapDitta", "06100"},       {"txtCittaDitta", "Perugia"},
+        {"txtCliente", "ROSSI MARIO"},  {"txtIvaCliente", "01234567890"},
+        {"txtCodFiscCliente", ""},      {"txtNote", "[fragile]"},
         {"memVettore", "Corriere Uno"}, {"memPorto", "Franco"},
     };
     for (const auto& [name, value] : values) set(name, value);
@@ -221,9 +221,9 @@ TEST_F(DdtDocumentTest, PdfIsWrittenReadableAndTheWindowStaysOnNo) {
   EXPECT_FALSE(words.contains(QStringLiteral("Consegnato")));
   // Rendered: the page turns into a picture that is not blank.
   const QString png = folder.file("ddt-page");
-  if (Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                        QStringLiteral("40"), QStringLiteral("-singlefile"), path,
-                                        png})) {
+  if (Tool(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+            QStringLiteral("-singlefile"), path, png})) {
     QImage rendered(png + QStringLiteral(".png"));
     ASSERT_FALSE(rendered.isNull());
     int inked = 0;

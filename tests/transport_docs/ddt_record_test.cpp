@@ -1,29 +1,30 @@
 // The bytes of a saved transport document: 29 header fields with the transport block, the 30
 // rows column by column, the VAT rate between the totals, the notes and the delivered flag.
+#include "transport_docs/ddt_record.h"
+
 #include <QByteArray>
 
 #include "ddt_window.h"
 #include "support/archive_records.h"
 #include "support/record_slots.h"
-#include "transport_docs/ddt_record.h"
 
 namespace {
 
 // Written out from the design: where each single field lives.
 const Slot kSlots[] = {
-    {"txtNumFatt", 0, 30},         {"txtData", 31, 20},          {"txtDitta", 52, 50},
-    {"txtViaDitta", 103, 50},      {"txtCapDitta", 154, 12},     {"txtCittaDitta", 167, 50},
-    {"txtProvDitta", 218, 2},      {"txtIvaDitta", 221, 30},     {"txtCodFiscDitta", 252, 30},
-    {"txtLibero01", 283, 50},      {"txtLibero02", 334, 50},     {"txtCliente", 385, 50},
-    {"txtViaCliente", 436, 50},    {"txtCapCliente", 487, 12},   {"txtCittaCliente", 500, 50},
-    {"txtProvCliente", 551, 2},    {"txtIvaCliente", 554, 30},   {"txtCodFiscCliente", 585, 30},
-    {"txtRiferimenti", 616, 50},   {"txtPagamento", 667, 50},    {"txtBanca", 718, 50},
-    {"txtIban", 769, 50},          {"memVettore", 820, 50},      {"memDestinazione", 871, 50},
-    {"memCausale", 922, 50},       {"memAspetto", 973, 50},      {"memOraPartenza", 1024, 50},
-    {"memOraConsegna", 1075, 50},  {"memPorto", 1126, 30},
-    {"txtTotImponibile", 4637, 10}, {"txtPercIva", 4648, 10},    {"txtTotImposta", 4659, 10},
-    {"txtTotIva", 4670, 10},       {"txtTotEsente", 4681, 10},   {"txtTotFattura", 4692, 10},
-    {"txtNote", 4703, 250},        {"chkSaldata", 4954, 2},
+    {"txtNumFatt", 0, 30},        {"txtData", 31, 20},         {"txtDitta", 52, 50},
+    {"txtViaDitta", 103, 50},     {"txtCapDitta", 154, 12},    {"txtCittaDitta", 167, 50},
+    {"txtProvDitta", 218, 2},     {"txtIvaDitta", 221, 30},    {"txtCodFiscDitta", 252, 30},
+    {"txtLibero01", 283, 50},     {"txtLibero02", 334, 50},    {"txtCliente", 385, 50},
+    {"txtViaCliente", 436, 50},   {"txtCapCliente", 487, 12},  {"txtCittaCliente", 500, 50},
+    {"txtProvCliente", 551, 2},   {"txtIvaCliente", 554, 30},  {"txtCodFiscCliente", 585, 30},
+    {"txtRiferimenti", 616, 50},  {"txtPagamento", 667, 50},   {"txtBanca", 718, 50},
+    {"txtIban", 769, 50},         {"memVettore", 820, 50},     {"memDestinazione", 871, 50},
+    {"memCausale", 922, 50},      {"memAspetto", 973, 50},     {"memOraPartenza", 1024, 50},
+    {"memOraConsegna", 1075, 50}, {"memPorto", 1126, 30},      {"txtTotImponibile", 4637, 10},
+    {"txtPercIva", 4648, 10},     {"txtTotImposta", 4659, 10}, {"txtTotIva", 4670, 10},
+    {"txtTotEsente", 4681, 10},   {"txtTotFattura", 4692, 10}, {"txtNote", 4703, 250},
+    {"chkSaldata", 4954, 2},
 };
 
 // The row columns: the first row's offset and the capacity (the step is one more).
@@ -32,8 +33,8 @@ const struct Column {
   int offset;
   int capacity;
 } kColumns[] = {
-    {"txtQuant", 1157, 6},      {"txtCodice", 1367, 20},  {"txtDesc", 1997, 55},
-    {"txtPrezzo", 3677, 10},    {"txtPercSconto", 4007, 6}, {"txtImporto", 4217, 10},
+    {"txtQuant", 1157, 6},   {"txtCodice", 1367, 20},    {"txtDesc", 1997, 55},
+    {"txtPrezzo", 3677, 10}, {"txtPercSconto", 4007, 6}, {"txtImporto", 4217, 10},
     {"chkEs", 4547, 2},
 };
 
@@ -103,9 +104,11 @@ TEST_F(DdtRecordTest, ANewDocumentIsStoredFieldByFieldAndRowByRow) {
   }
   ExpectStored(r, SlotOf(kSlots, "chkSaldata"), kYes);
   ExpectStored(r, SlotOf(kSlots, "txtPercIva"), "22");
-  const std::pair<const char*, const char*> totals[] = {
-      {"txtTotImponibile", "20,00"}, {"txtTotImposta", "4,40"}, {"txtTotIva", "24,40"},
-      {"txtTotEsente", "5,00"},      {"txtTotFattura", "29,40"}};
+  const std::pair<const char*, const char*> totals[] = {{"txtTotImponibile", "20,00"},
+                                                        {"txtTotImposta", "4,40"},
+                                                        {"txtTotIva", "24,40"},
+                                                        {"txtTotEsente", "5,00"},
+                                                        {"txtTotFattura", "29,40"}};
   for (const auto& [name, value] : totals) ExpectStored(r, SlotOf(kSlots, name), value);
 
   const QByteArray rows[2][7] = {

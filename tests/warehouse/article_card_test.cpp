@@ -1,8 +1,9 @@
 // The article card "SCHEDA ARTICOLO" as the warehouse editor prints it and saves it as
 // "Articolo.pdf": every row from the components as they stand, texts printed literally.
+#include "rates_warehouse/article_card.h"
+
 #include <QDir>
 
-#include "rates_warehouse/article_card.h"
 #include "reports/report_test_support.h"
 #include "support/card_rows.h"
 #include "support/files.h"
@@ -11,14 +12,30 @@
 namespace {
 
 const char* const kLabels[24] = {
-    "Codice articolo:",     "Tipologia:",           "Marca:",
-    "Modello:",             "Descrizione:",         "Accessori:",
-    "Fornitore:",           "Recapito preferenziale:", "Data acquisto:",
-    "Documento acquisto:",  "Modalità ordine merce:", "Giacenza:",
-    "Costo:",               "Valore (costo x giacenza):", "Preavviso sottoscorta:",
-    "Prezzo:",              "Aliquota IVA:",        "Prezzo con IVA:",
-    "Collocazione in magazzino:", "Altezza:",       "Larghezza:",
-    "Lunghezza:",           "Scadenza:",            "Note:",
+    "Codice articolo:",
+    "Tipologia:",
+    "Marca:",
+    "Modello:",
+    "Descrizione:",
+    "Accessori:",
+    "Fornitore:",
+    "Recapito preferenziale:",
+    "Data acquisto:",
+    "Documento acquisto:",
+    "Modalità ordine merce:",
+    "Giacenza:",
+    "Costo:",
+    "Valore (costo x giacenza):",
+    "Preavviso sottoscorta:",
+    "Prezzo:",
+    "Aliquota IVA:",
+    "Prezzo con IVA:",
+    "Collocazione in magazzino:",
+    "Altezza:",
+    "Larghezza:",
+    "Lunghezza:",
+    "Scadenza:",
+    "Note:",
 };
 
 class ArticleCardTest : public WarehouseWindowTest {
@@ -32,13 +49,12 @@ class ArticleCardTest : public WarehouseWindowTest {
 
 TEST_F(ArticleCardTest, EveryRowShowsItsLabelAndTheComponentAsItStands) {
   const char* const components[24] = {
-      "txtCodice",   "txtTipologia", "txtMarca",     "txtModello",      "txtDescrizione",
-      "txtAccessori", "txtFornitore", "txtRecapiti", "txtData",         "txtDocumento",
-      "txtOrdine",   "txtGiacenza",  "txtCosto",     "txtValore",       "txtSottoscorta",
-      "txtPrezzo",   "txtPercIva",   "txtPrezzo_con_Iva", "txtCollocazione", "memConsumo",
-      "memAderenza", "memRumore",    "memOnde",      "txtNote"};
-  for (int n = 0; n < 24; ++n)
-    set(components[n], QStringLiteral(" valore %1 ").arg(n + 1));
+      "txtCodice",    "txtTipologia", "txtMarca",          "txtModello",      "txtDescrizione",
+      "txtAccessori", "txtFornitore", "txtRecapiti",       "txtData",         "txtDocumento",
+      "txtOrdine",    "txtGiacenza",  "txtCosto",          "txtValore",       "txtSottoscorta",
+      "txtPrezzo",    "txtPercIva",   "txtPrezzo_con_Iva", "txtCollocazione", "memConsumo",
+      "memAderenza",  "memRumore",    "memOnde",           "txtNote"};
+  for (int n = 0; n < 24; ++n) set(components[n], QStringLiteral(" valore %1 ").arg(n + 1));
   set("txtCodice", "[Codice]");
   set("txtSottoscorta", " 5 ");
   set("lblFile01", "allegato.pdf");

@@ -1,5 +1,7 @@
 // The article finder, the below-minimum list, the inventory and the export, as the warehouse
 // editor opens them, through what every finder, flagged list and export does.
+#include <string_view>
+
 #include "rates_warehouse/frm_exp_magazzino.h"
 #include "rates_warehouse/frm_sottoscorta.h"
 #include "rates_warehouse/frm_trova_magazzino.h"
@@ -8,8 +10,6 @@
 #include "support/finder_suite.h"
 #include "support/flagged_list_suite.h"
 #include "warehouse_window.h"
-
-#include <string_view>
 
 struct ArticleFinderTraits : WarehouseEditorPlace {
   using Finder = TfrmTrovaMagazzino;

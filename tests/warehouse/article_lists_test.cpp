@@ -14,24 +14,29 @@ namespace {
 
 TEST(ArticleListLine, FixedColumnsOf125CharactersThenTheNotesWhole) {
   const ListLine line(TArticoloRecord, ArticleListLine());
-  const QByteArray article =
-      Article({{"Codice", "FLT-01"}, {"Marca", " Bosch "}, {"Modello", QString(45, u'M').toUtf8()},
-               {"Costo", "2,50"}, {"Giacenza", "4"}, {"Note", " scaffale  alto "}});
+  const QByteArray article = Article({{"Codice", "FLT-01"},
+                                      {"Marca", " Bosch "},
+                                      {"Modello", QString(45, u'M').toUtf8()},
+                                      {"Costo", "2,50"},
+                                      {"Giacenza", "4"},
+                                      {"Note", " scaffale  alto "}});
   const QString text = line(article.constData());
   EXPECT_EQ(text, QStringLiteral("FLT-01") + QString(24, u' ') + "  " +
-                      (QStringLiteral("Bosch ") + QString(45, u'M')).left(40) + "  Costo: " +
-                      "2,50" + QString(8, u' ') + "  Giacenza: " + "4" + QString(11, u' ') +
-                      "  Note: scaffale  alto");
+                      (QStringLiteral("Bosch ") + QString(45, u'M')).left(40) +
+                      "  Costo: " + "2,50" + QString(8, u' ') + "  Giacenza: " + "4" +
+                      QString(11, u' ') + "  Note: scaffale  alto");
   EXPECT_EQ(text.indexOf("scaffale"), 125);
 
   const ListLine inventory(TArticoloRecord, InventoryListLine());
-  const QByteArray valued = Article(
-      {{"Codice", "A"}, {"Descrizione", "Filtro"}, {"Costo", "2,50"}, {"Giacenza", "4"},
-       {"Valore", "10,00"}});
-  EXPECT_EQ(inventory(valued.constData()),
-            QStringLiteral("A") + QString(29, u' ') + "  Filtro" + QString(44, u' ') +
-                "  Costo: € 2,50" + QString(8, u' ') + "  Giacenza: 4" + QString(11, u' ') +
-                "  Valore: € 10,00");
+  const QByteArray valued = Article({{"Codice", "A"},
+                                     {"Descrizione", "Filtro"},
+                                     {"Costo", "2,50"},
+                                     {"Giacenza", "4"},
+                                     {"Valore", "10,00"}});
+  EXPECT_EQ(inventory(valued.constData()), QStringLiteral("A") + QString(29, u' ') + "  Filtro" +
+                                               QString(44, u' ') + "  Costo: € 2,50" +
+                                               QString(8, u' ') + "  Giacenza: 4" +
+                                               QString(11, u' ') + "  Valore: € 10,00");
 }
 
 class ArticleListsTest : public WarehouseWindowTest {
@@ -85,9 +90,13 @@ TEST_F(ArticleListsTest, TheFinderMatchesCriteriaAsTypedFoldingOnlyAToZ) {
 }
 
 TEST_F(ArticleListsTest, AChosenArticleGoesIntoTheEditorWithItsPosition) {
-  addArticles({Article({{"Codice", "A"}, {"Descrizione", "primo"}}),
-               Article({{"Codice", "B"}, {"Descrizione", "secondo"}, {"Giacenza", "1"},
-                        {"Sottoscorta", "3"}, {"Cartella", "C:\\B"}, {"Altezza", "5 cm"}})});
+  addArticles(
+      {Article({{"Codice", "A"}, {"Descrizione", "primo"}}), Article({{"Codice", "B"},
+                                                                      {"Descrizione", "secondo"},
+                                                                      {"Giacenza", "1"},
+                                                                      {"Sottoscorta", "3"},
+                                                                      {"Cartella", "C:\\B"},
+                                                                      {"Altezza", "5 cm"}})});
   WhileShown<TfrmTrovaMagazzino>(desktop, [](TfrmTrovaMagazzino& f) {
     Search(f, {{"txtCodice", "b"}});
     DoubleClick(f, 0);
@@ -121,12 +130,9 @@ TEST_F(ArticleListsTest, TheInventoryListsValuedArticlesAndTotalsThem) {
     QStringList listed;
     const char* total;
   } cases[] = {
-      {{"10,5", "2,25"}, {"A0", "A1"}, "€ 12,75"},
-      {{"7"}, {"A0"}, "€ 7,00"},
-      {{"1", "0,2345"}, {"A0", "A1"}, "€ 1,2345"},
-      {{"", "0,00", "3"}, {"A1", "A2"}, "€ 3,00"},
-      {{"2", "x", "3"}, {"A0", "A2"}, "€ 5,00"},
-      {{}, {}, "€ 0,00"},
+      {{"10,5", "2,25"}, {"A0", "A1"}, "€ 12,75"}, {{"7"}, {"A0"}, "€ 7,00"},
+      {{"1", "0,2345"}, {"A0", "A1"}, "€ 1,2345"}, {{"", "0,00", "3"}, {"A1", "A2"}, "€ 3,00"},
+      {{"2", "x", "3"}, {"A0", "A2"}, "€ 5,00"},   {{}, {}, "€ 0,00"},
   };
   for (const auto& c : cases) {
     QFile::remove(archivePath());
@@ -156,12 +162,10 @@ TEST_F(ArticleListsTest, ThePrintedInventoryCarriesTheTotalInItsTitle) {
 }
 
 TEST_F(ArticleListsTest, FindInTheListWrapsAndIgnoresTheCaseOfAToZ) {
-  addArticles({Article({{"Codice", "A"}, {"Marca", "Fiat"}, {"Giacenza", "0"},
-                        {"Sottoscorta", "1"}}),
-               Article({{"Codice", "B"}, {"Marca", "Opel"}, {"Giacenza", "0"},
-                        {"Sottoscorta", "1"}}),
-               Article({{"Codice", "C"}, {"Marca", "FIAT"}, {"Giacenza", "0"},
-                        {"Sottoscorta", "1"}})});
+  addArticles(
+      {Article({{"Codice", "A"}, {"Marca", "Fiat"}, {"Giacenza", "0"}, {"Sottoscorta", "1"}}),
+       Article({{"Codice", "B"}, {"Marca", "Opel"}, {"Giacenza", "0"}, {"Sottoscorta", "1"}}),
+       Article({{"Codice", "C"}, {"Marca", "FIAT"}, {"Giacenza", "0"}, {"Sottoscorta", "1"}})});
   linesOf<TfrmSottoscorta>([](TfrmSottoscorta& l) {
     l.txtTrova()->setText("FIAT");
     QTest::keyClick(l.txtTrova(), Qt::Key_Return);

@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "common/cp1252.h"
-
 #include "warehouse_window.h"
 
 namespace {
@@ -102,8 +101,10 @@ TEST_F(ArticleRecordTest, ThreeAppendsMakeThreeRecordsAndAnOverwriteKeepsTheOthe
 }
 
 TEST_F(ArticleRecordTest, TheReservedFolderFieldsAreCarriedThroughLoadAndSave) {
-  QByteArray article = Article({{"Codice", "K1"}, {"Descrizione", "Kit"},
-                                {"Cartella", "C:\\Kit"}, {"CartellaDesc", "Foto del kit"}});
+  QByteArray article = Article({{"Codice", "K1"},
+                                {"Descrizione", "Kit"},
+                                {"Cartella", "C:\\Kit"},
+                                {"CartellaDesc", "Foto del kit"}});
   addArticles({article});
   click("cmdPrimo");
   EXPECT_EQ(text("lblCartella"), "C:\\Kit");

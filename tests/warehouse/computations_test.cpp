@@ -39,8 +39,10 @@ TEST(ArticleAmounts, ComputedInExtendedPrecisionAndWrittenWithTwoDecimals) {
     const QString a = QString::fromUtf8(c.a);
     const QString b = QString::fromUtf8(c.b);
     const auto expect = [](const std::optional<QString>& got, const char* wanted) {
-      if (wanted) EXPECT_EQ(got.value_or("<none>"), QString::fromUtf8(wanted));
-      else EXPECT_FALSE(got.has_value()) << got->toStdString();
+      if (wanted)
+        EXPECT_EQ(got.value_or("<none>"), QString::fromUtf8(wanted));
+      else
+        EXPECT_FALSE(got.has_value()) << got->toStdString();
     };
     expect(PriceWithVatText(a, b), c.withVat);
     expect(PriceWithoutVatText(a, b), c.withoutVat);

@@ -31,8 +31,10 @@ TEST_F(WarehouseEditorTest, SaveNeedsTheCodeFirstThenTheDescription) {
   } cases[] = {
       {" ", "", "Attenzione: per salvare la scheda è necessario indicare il codice articolo.",
        "txtCodice"},
-      {"A1", " \t", "Attenzione: per salvare la scheda è necessario indicare la descrizione "
-                    "dell'articolo.", "txtDescrizione"},
+      {"A1", " \t",
+       "Attenzione: per salvare la scheda è necessario indicare la descrizione "
+       "dell'articolo.",
+       "txtDescrizione"},
   };
   for (const auto& c : cases) {
     desktop.messages.clear();
@@ -148,10 +150,10 @@ TEST_F(WarehouseEditorTest, FieldRulesOfDescriptionNotesAmountsStockAndRate) {
     const char* typed;
     const char* left;
   } exits[] = {
-      {"txtCosto", "12", "12,00"},    {"txtCosto", "12,5", "12,50"},
-      {"txtPrezzo", "3,456", "3,46"}, {"txtValore", ",5", "0,50"},
+      {"txtCosto", "12", "12,00"},       {"txtCosto", "12,5", "12,50"},
+      {"txtPrezzo", "3,456", "3,46"},    {"txtValore", ",5", "0,50"},
       {"txtPrezzo_con_Iva", "", "0,00"}, {"txtCosto", "1a,2", "1,20"},
-      {"txtGiacenza", "007", "7"},   {"txtSottoscorta", "", "0"},
+      {"txtGiacenza", "007", "7"},       {"txtSottoscorta", "", "0"},
   };
   for (const auto& e : exits) {
     focusEmpty(e.field);
@@ -181,8 +183,9 @@ TEST_F(WarehouseEditorTest, EveryCommandShowsItsHint) {
       {"cmdWeb",
        "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza."},
       {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
-      {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile "
-                      "in base all'aliquota IVA indicata."},
+      {"btnScorpora",
+       "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile "
+       "in base all'aliquota IVA indicata."},
       {"btnPneumatici", "Registra ulteriori informazioni sul prodotto corrente."},
   };
   for (const auto& h : hints) {

@@ -15,17 +15,28 @@
 namespace {
 
 const SheetHeaderCell kHeader[] = {
-    {"Codice articolo", "250"},   {"Tipologia", "250"},
-    {"Marca", "250"},             {"Modello", "250"},
-    {"Descrizione", "400"},       {"Accessori", "400"},
-    {"Fornitore", "250"},         {"Recapito preferenziale", "250"},
-    {"Data acquisto", "200"},     {"Estremi documento acquisto", "350"},
-    {"Modalità ordine merce", "350"}, {"Giacenza", "200"},
-    {"Costo", "200"},             {"Valore", "200"},
-    {"Prezzo senza IVA", "200"},  {"Perc. IVA", "150"},
-    {"Prezzo con IVA", "200"},    {"Collocazione in magazzino", "350"},
-    {"Altezza", "200"},           {"Larghezza", "200"},
-    {"Lunghezza", "200"},         {"Scadenza", "200"},
+    {"Codice articolo", "250"},
+    {"Tipologia", "250"},
+    {"Marca", "250"},
+    {"Modello", "250"},
+    {"Descrizione", "400"},
+    {"Accessori", "400"},
+    {"Fornitore", "250"},
+    {"Recapito preferenziale", "250"},
+    {"Data acquisto", "200"},
+    {"Estremi documento acquisto", "350"},
+    {"Modalità ordine merce", "350"},
+    {"Giacenza", "200"},
+    {"Costo", "200"},
+    {"Valore", "200"},
+    {"Prezzo senza IVA", "200"},
+    {"Perc. IVA", "150"},
+    {"Prezzo con IVA", "200"},
+    {"Collocazione in magazzino", "350"},
+    {"Altezza", "200"},
+    {"Larghezza", "200"},
+    {"Lunghezza", "200"},
+    {"Scadenza", "200"},
     {"Note", "400"},
 };
 
@@ -58,20 +69,43 @@ TEST_F(WarehouseExportTest, AnEmptyArchiveExportsTenRowsUnderTheHeader) {
 }
 
 TEST_F(WarehouseExportTest, RowsFollowTheGridOrderWithoutMinimumStockOrAttachments) {
-  addArticle({{"Codice", "00743"}, {"Tipologia", "Filtri"}, {"Marca", "Bosch"},
-              {"Modello", "P 3300"}, {"Accessori", "Guarnizione"}, {"Descrizione", "Filtro"},
-              {"Fornitore", "Ricambi"}, {"Recapiti", "011"}, {"Data", "03/02/2024"},
-              {"Costo", "2,50"}, {"Valore", "10,00"}, {"Documento", "Fatt. 12"},
-              {"Ordine", "Telefono"}, {"Prezzo", "10,00"}, {"PercIva", "22,00"},
-              {"Prezzo_con_Iva", "12,20"}, {"Collocazione", "B"}, {"Giacenza", "4"},
-              {"Sottoscorta", "99"}, {"Altezza", "1"}, {"Larghezza", "2"}, {"Lunghezza", "3"},
-              {"Scadenza", "2026"}, {"Note", "R & D <x>"}, {"File01", "a.pdf"},
-              {"Cartella", "C:\\x"}});
+  addArticle({{"Codice", "00743"},          {"Tipologia", "Filtri"},
+              {"Marca", "Bosch"},           {"Modello", "P 3300"},
+              {"Accessori", "Guarnizione"}, {"Descrizione", "Filtro"},
+              {"Fornitore", "Ricambi"},     {"Recapiti", "011"},
+              {"Data", "03/02/2024"},       {"Costo", "2,50"},
+              {"Valore", "10,00"},          {"Documento", "Fatt. 12"},
+              {"Ordine", "Telefono"},       {"Prezzo", "10,00"},
+              {"PercIva", "22,00"},         {"Prezzo_con_Iva", "12,20"},
+              {"Collocazione", "B"},        {"Giacenza", "4"},
+              {"Sottoscorta", "99"},        {"Altezza", "1"},
+              {"Larghezza", "2"},           {"Lunghezza", "3"},
+              {"Scadenza", "2026"},         {"Note", "R & D <x>"},
+              {"File01", "a.pdf"},          {"Cartella", "C:\\x"}});
   addArticle({{"Codice", "B2"}});
-  const QStringList first = {"00743", "Filtri", "Bosch", "P 3300", "Filtro", "Guarnizione",
-                             "Ricambi", "011", "03/02/2024", "Fatt. 12", "Telefono", "4",
-                             "2,50", "10,00", "10,00", "22,00", "12,20", "B", "1", "2", "3",
-                             "2026", "R &amp; D &lt;x&gt;"};
+  const QStringList first = {"00743",
+                             "Filtri",
+                             "Bosch",
+                             "P 3300",
+                             "Filtro",
+                             "Guarnizione",
+                             "Ricambi",
+                             "011",
+                             "03/02/2024",
+                             "Fatt. 12",
+                             "Telefono",
+                             "4",
+                             "2,50",
+                             "10,00",
+                             "10,00",
+                             "22,00",
+                             "12,20",
+                             "B",
+                             "1",
+                             "2",
+                             "3",
+                             "2026",
+                             "R &amp; D &lt;x&gt;"};
   QStringList second(23);
   second[0] = "B2";
   run([&](TfrmExpMagazzino& w) {
@@ -117,8 +151,10 @@ TEST_F(WarehouseExportTest, NoToTheQuestionWritesNothingAndHelpHasItsTopic) {
 
   QString title;
   desktop.onModal = [&](QDialog& shown) {
-    if (auto* exp = qobject_cast<TfrmExpMagazzino*>(&shown)) exp->cmdGuidaClick();
-    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo")) title = heading->text();
+    if (auto* exp = qobject_cast<TfrmExpMagazzino*>(&shown))
+      exp->cmdGuidaClick();
+    else if (auto* heading = shown.findChild<QLabel*>("lblTitolo"))
+      title = heading->text();
   };
   QWidget owner;
   ShowOnDemand<TfrmExpMagazzino>(&owner);

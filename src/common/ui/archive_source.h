@@ -22,7 +22,9 @@ struct ArchiveSource {
   static ArchiveSource YearFileOf(const char* window, const RecordLayout& layout) {
     return {nullptr, window, &layout};
   }
-  static ArchiveSource OwnYearFile(const RecordLayout& layout) { return {nullptr, nullptr, &layout}; }
+  static ArchiveSource OwnYearFile(const RecordLayout& layout) {
+    return {nullptr, nullptr, &layout};
+  }
   static ArchiveSource Computed(QString (*path)(), const RecordLayout& layout) {
     return {nullptr, nullptr, &layout, path};
   }

@@ -32,8 +32,8 @@ ArchiveYearPanel BuildArchiveYearPanel(QWidget* window, const QString& heading) 
       "QFrame#shpAnno { background: white; border: 1px solid #AEB7C2; border-radius: 10px; }"));
   centre->addWidget(box, 0, 0, Qt::AlignCenter);
 
-  QLabel* title = MakeText(box, QStringLiteral("lblTitolo"), heading, QStringLiteral("Verdana"),
-                           16, true, 24, 20);
+  QLabel* title = MakeText(box, QStringLiteral("lblTitolo"), heading, QStringLiteral("Verdana"), 16,
+                           true, 24, 20);
   title->setFixedWidth(kBoxWidth - 48);
   title->setWordWrap(true);
   title->adjustSize();
@@ -50,11 +50,11 @@ ArchiveYearPanel BuildArchiveYearPanel(QWidget* window, const QString& heading) 
   p.btnApri->setGeometry(200, 132, 120, 36);
   AttachYearRule(p.txtAnno, p.btnApri);
 
-  p.imgGuida = new ImageButton(box, QStringLiteral("imgGuida"), PicturePath(QStringLiteral("menu_guida")),
-                               48, 48);
+  p.imgGuida = new ImageButton(box, QStringLiteral("imgGuida"),
+                               PicturePath(QStringLiteral("menu_guida")), 48, 48);
   p.imgGuida->move(kBoxWidth - 124, kBoxHeight - 72);
-  p.imgEsci = new ImageButton(box, QStringLiteral("imgEsci"), PicturePath(QStringLiteral("menu_esci")),
-                              48, 48);
+  p.imgEsci = new ImageButton(box, QStringLiteral("imgEsci"),
+                              PicturePath(QStringLiteral("menu_esci")), 48, 48);
   p.imgEsci->move(kBoxWidth - 68, kBoxHeight - 72);
 
   p.lblFile = MakeHiddenLabel(p.panAvvio, QStringLiteral("lblFile"), QStringLiteral("FilePath"));

@@ -20,11 +20,26 @@ class QtDesktop final : public Desktop {
     QMessageBox box(QApplication::activeWindow());
     box.setText(text);
     switch (kind) {
-      case BoxKind::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Avviso")); break;
-      case BoxKind::Info: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Informazione")); break;
-      case BoxKind::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Errore")); break;
-      case BoxKind::Confirm: box.setIcon(QMessageBox::Question); box.setWindowTitle(QStringLiteral("Conferma")); break;
-      case BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); box.setWindowTitle(QStringLiteral("Movira 4.0")); break;
+      case BoxKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(QStringLiteral("Avviso"));
+        break;
+      case BoxKind::Info:
+        box.setIcon(QMessageBox::Information);
+        box.setWindowTitle(QStringLiteral("Informazione"));
+        break;
+      case BoxKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(QStringLiteral("Errore"));
+        break;
+      case BoxKind::Confirm:
+        box.setIcon(QMessageBox::Question);
+        box.setWindowTitle(QStringLiteral("Conferma"));
+        break;
+      case BoxKind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowTitle(QStringLiteral("Movira 4.0"));
+        break;
     }
     if (kind == BoxKind::Confirm) {
       QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
@@ -36,7 +51,8 @@ class QtDesktop final : public Desktop {
     }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
-    if (kind != BoxKind::Plain) cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+    if (kind != BoxKind::Plain)
+      cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.exec();
     return cancel && box.clickedButton() == cancel ? BoxAnswer::Cancel : BoxAnswer::Ok;

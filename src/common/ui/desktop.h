@@ -21,8 +21,8 @@ class Desktop {
   // Hands a file, a web address or a "mailto:" link to the user's programs.
   virtual void shellOpen(const QString& target) = 0;
   // Asks for a file to open; empty when the user cancels.
-  virtual QString chooseOpenFile(QWidget* parent, const QString& caption,
-                                 const QString& folder, const QString& filter) = 0;
+  virtual QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
   // Offers the print dialog for the default printer and prints the report; a cancelled dialog
   // is no failure. False with the reason when printing failed.
   virtual bool printReport(const PreparedReport& report, QString* reason) = 0;

@@ -1,8 +1,8 @@
 #include "common/ui/document_editor_frame.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,7 +112,8 @@ void DocumentEditorFrame::BuildDocument() {
   for (const DocumentLabel& label : d.hiddenLabels)
     MakeHiddenLabel(panel, QString::fromUtf8(label.name), QString::fromUtf8(label.text));
   for (const DocumentField& f : d.fields)
-    if (f.hidden) MakeHiddenLabel(panel, QString::fromUtf8(f.component), QString::fromUtf8(f.hidden));
+    if (f.hidden)
+      MakeHiddenLabel(panel, QString::fromUtf8(f.component), QString::fromUtf8(f.hidden));
 
   // The command strip along the top, the record arrows around the position.
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"),
@@ -140,13 +141,14 @@ void DocumentEditorFrame::BuildDocument() {
   std::vector<QWidget*> background{this, panel};
   for (const DocumentBlock& block : d.blocks) {
     QFrame* frame = MakeShape(panel, QString::fromUtf8(block.name), block.place,
-                             QStringLiteral("background: #F2F4F7; border: 1px solid #AEB7C2;"
-                                            " border-radius: 6px;"));
+                              QStringLiteral("background: #F2F4F7; border: 1px solid #AEB7C2;"
+                                             " border-radius: 6px;"));
     background.push_back(frame);
   }
   auto placeIn = [&](int block) -> QWidget* {
-    return block < 0 ? panel
-                     : panel->findChild<QWidget*>(QString::fromUtf8(d.blocks[std::size_t(block)].name));
+    return block < 0
+               ? panel
+               : panel->findChild<QWidget*>(QString::fromUtf8(d.blocks[std::size_t(block)].name));
   };
 
   // The header fields with their captions, then the row page 1 in the tab order.
@@ -198,9 +200,8 @@ void DocumentEditorFrame::BuildDocument() {
 
   // The totals line: taxable, the VAT rate with its "%", VAT, VAT included, exempt, the
   // computation button and the grand total.
-  const char* totalsLine[] = {d.totals.names[0], d.vatRate,          d.totals.names[1],
-                              d.totals.names[2], d.totals.names[3], nullptr,
-                              d.totals.names[4]};
+  const char* totalsLine[] = {d.totals.names[0], d.vatRate, d.totals.names[1], d.totals.names[2],
+                              d.totals.names[3], nullptr,   d.totals.names[4]};
   int tx = 25;
   std::size_t caption = 0;
   for (const char* name : totalsLine) {
@@ -215,8 +216,8 @@ void DocumentEditorFrame::BuildDocument() {
     const bool rate = qstrcmp(name, d.vatRate) == 0;
     const int width = rate ? 70 : (name == d.totals.names[4] ? 150 : 110);
     background.push_back(Caption(panel, QStringLiteral("tit") + Word(name),
-                                 QString::fromUtf8(d.totalCaptions[caption++]), tx,
-                                 kTotalsTop, width + 60));
+                                 QString::fromUtf8(d.totalCaptions[caption++]), tx, kTotalsTop,
+                                 width + 60));
     if (rate) {
       auto* edit = new QLineEdit(panel);
       edit->setObjectName(QString::fromUtf8(name));
@@ -229,8 +230,8 @@ void DocumentEditorFrame::BuildDocument() {
       continue;
     }
     QFrame* frame = MakeShape(panel, QStringLiteral("shp") + Word(name),
-                             QRect(tx, kTotalsTop + kCaptionHeight, width, kFieldHeight),
-                             QStringLiteral("background: #FFF8DC; border: 1px solid #C8C0A0;"));
+                              QRect(tx, kTotalsTop + kCaptionHeight, width, kFieldHeight),
+                              QStringLiteral("background: #FFF8DC; border: 1px solid #C8C0A0;"));
     background.push_back(frame);
     auto* label = new QLabel(QStringLiteral("0,00"), panel);
     label->setObjectName(QString::fromUtf8(name));
@@ -251,8 +252,8 @@ void DocumentEditorFrame::BuildDocument() {
   if (d.dialogButton) {
     // Below the customer block's last field, and after it in the tab order.
     QWidget* last = findChild<QWidget*>(QStringLiteral("txtRiferimenti"));
-    auto* button = new QPushButton(QString::fromUtf8(d.dialogButton->caption),
-                                   last->parentWidget());
+    auto* button =
+        new QPushButton(QString::fromUtf8(d.dialogButton->caption), last->parentWidget());
     button->setObjectName(QString::fromUtf8(d.dialogButton->component));
     button->setGeometry(8, last->y() + last->height() + 12, 140, 28);
     setTabOrder(last, button);
@@ -334,8 +335,8 @@ QLineEdit* DocumentEditorFrame::Edit(const char* name) const {
 
 bool DocumentEditorFrame::Compute() {
   const DocumentDesign& d = *setup_.design;
-  DocumentTexts texts = ReadDocumentTexts(const_cast<DocumentEditorFrame*>(this), d.vatRate,
-                                          d.totals);
+  DocumentTexts texts =
+      ReadDocumentTexts(const_cast<DocumentEditorFrame*>(this), d.vatRate, d.totals);
   const bool computed = ComputeDocument(texts);
   WriteDocumentTexts(this, d.vatRate, d.totals, texts);
   return computed;
@@ -418,9 +419,9 @@ void DocumentEditorFrame::impOggiClick() {
 }
 
 void DocumentEditorFrame::btnCancDittaClick() {
-  for (const char* name : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta",
-                           "txtProvDitta", "txtIvaDitta", "txtCodFiscDitta", "txtLibero01",
-                           "txtLibero02"}) {
+  for (const char* name :
+       {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
+        "txtCodFiscDitta", "txtLibero01", "txtLibero02"}) {
     QWidget* field = findChild<QWidget*>(QString::fromUtf8(name));
     if (auto* combo = qobject_cast<QComboBox*>(field))
       combo->setEditText(QString());

@@ -34,9 +34,9 @@ DocumentOutputWindow::DocumentOutputWindow(QWidget* owner, const DocumentOutputS
   const int y = setup.client.height() - 44;
   auto* annulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
                                    18, y, 145, 28);
-  auto* stampa = MakeDialogButton(this, QStringLiteral("btnStampa"),
-                                  QString::fromUtf8(setup.action), setup.client.width() - 163, y,
-                                  145, 28);
+  auto* stampa =
+      MakeDialogButton(this, QStringLiteral("btnStampa"), QString::fromUtf8(setup.action),
+                       setup.client.width() - 163, y, 145, 28);
   for (QPushButton* b : {annulla, stampa}) b->setCursor(Qt::PointingHandCursor);
   connect(stampa, &QPushButton::clicked, this, &DocumentOutputWindow::btnStampaClick);
   connect(annulla, &QPushButton::clicked, this, &DocumentOutputWindow::btnAnnullaClick);

@@ -18,7 +18,7 @@ struct DocumentOutputSetup {
   const char* action;  // the action button's text
   DocumentEnding ending;
   QSize client;
-  const char* heading;      // what the explanatory picture says
+  const char* heading;  // what the explanatory picture says
   const char* explanation;
   // Filled from the editor's components; its logo box shows the logo loaded on show.
   const DocumentOutput* document;

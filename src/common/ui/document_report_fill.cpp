@@ -4,10 +4,10 @@
 
 namespace {
 
-const char* const kRowColumns[] = {"txtQuant", "txtCodice", "txtDesc",
+const char* const kRowColumns[] = {"txtQuant",  "txtCodice",     "txtDesc",
                                    "txtPrezzo", "txtPercSconto", "txtImporto"};
-const char* const kTotals[] = {"txtTotImponibile", "txtPercIva", "txtTotImposta",
-                               "txtTotIva", "txtTotEsente", "txtTotFattura"};
+const char* const kTotals[] = {"txtTotImponibile", "txtPercIva",   "txtTotImposta",
+                               "txtTotIva",        "txtTotEsente", "txtTotFattura"};
 
 }  // namespace
 

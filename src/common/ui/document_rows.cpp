@@ -66,7 +66,9 @@ constexpr int kArrowHeight = 15;
 
 const char kPageLetters[] = "ABCDEF";
 
-QString PageName(int page) { return QStringLiteral("grpPage%1").arg(page, 2, 10, QLatin1Char('0')); }
+QString PageName(int page) {
+  return QStringLiteral("grpPage%1").arg(page, 2, 10, QLatin1Char('0'));
+}
 
 QString PagePart(const char* prefix, int page) {
   return QString::fromLatin1(prefix) + QLatin1Char(kPageLetters[page - 1]);
@@ -114,8 +116,8 @@ void BuildRow(QWidget* window, QWidget* page, int row, int top, const DocumentRo
         // Enter moves along the row, over the amount label, and ends at the exempt box.
         int next = c + 1;
         while (kRowColumns[next].kind == RowKind::Label) ++next;
-        rules.push_back({Intern(name), column.maxLength, column.key, TypingRule::None,
-                         column.exit, RowComponent(kRowColumns[next].prefix, row)});
+        rules.push_back({Intern(name), column.maxLength, column.key, TypingRule::None, column.exit,
+                         RowComponent(kRowColumns[next].prefix, row)});
         break;
       }
       case RowKind::Label: {
@@ -163,8 +165,9 @@ void BuildRowPages(QWidget* window, QWidget* panel, const QRect& area, int from,
     auto* page = new QFrame(panel);
     page->setObjectName(PageName(p));
     page->setGeometry(area);
-    page->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #AEB7C2; }")
-                            .arg(PageName(p)));
+    page->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: white; border: 1px solid #AEB7C2; }")
+            .arg(PageName(p)));
     background.push_back(page);
 
     auto* title = new QLabel(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), page);
@@ -226,20 +229,19 @@ void BuildRowPages(QWidget* window, QWidget* panel, const QRect& area, int from,
     for (const RowColumn& column : kRowColumns) {
       if (column.kind != RowKind::Number) continue;
       OnFieldEvents(Child(window, RowComponent(column.prefix, row)),
-                    {.keyDown =
-                         [window, row, totals = setup.totals](QKeyEvent* key) {
-                           if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-                             BlankAmounts(window, row, totals);
-                           return false;
-                         }});
+                    {.keyDown = [window, row, totals = setup.totals](QKeyEvent* key) {
+                      if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+                        BlankAmounts(window, row, totals);
+                      return false;
+                    }});
     }
   }
   for (const auto& cut : kCutOnKeyRelease) {
     if (cut.row <= (from - 1) * kRowsPerPage || cut.row > to * kRowsPerPage) continue;
     auto* edit = qobject_cast<QLineEdit*>(Child(window, RowComponent(cut.prefix, cut.row)));
     OnFieldEvents(edit, {.keyUp = [edit, length = cut.length](QKeyEvent*) {
-                           if (edit->text().size() > length) edit->setText(edit->text().left(length));
-                         }});
+                    if (edit->text().size() > length) edit->setText(edit->text().left(length));
+                  }});
   }
   if (setup.panInfo) {
     BindCommandHints(window, setup.panInfo, hints);
@@ -308,7 +310,8 @@ void WriteDocumentTexts(QWidget* window, const char* vatRate, const DocumentTota
     const DocumentRowTexts& r = texts.rows[std::size_t(row - 1)];
     setEdit(QString::fromUtf8(RowComponent("txtQuant", row)), r.quantity);
     setEdit(QString::fromUtf8(RowComponent("txtPrezzo", row)), r.price);
-    window->findChild<QLabel*>(QString::fromUtf8(RowComponent("txtImporto", row)))->setText(r.amount);
+    window->findChild<QLabel*>(QString::fromUtf8(RowComponent("txtImporto", row)))
+        ->setText(r.amount);
   }
   setEdit(QString::fromUtf8(vatRate), texts.vatRate);
   const QString* values[] = {&texts.taxable, &texts.vat, &texts.withVat, &texts.exemptTotal,

@@ -15,19 +15,19 @@
 #include <vector>
 
 #include "common/ui/design_font.h"
+#include "common/ui/editor_fields.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
-#include "common/ui/editor_fields.h"
 
 namespace {
 
 // Card geometry, in pixels.
-constexpr int kPadding = 8;        // inside a section, above the first and below the last row
-constexpr int kRowHeight = 47;     // caption, field and the gap to the next caption
+constexpr int kPadding = 8;     // inside a section, above the first and below the last row
+constexpr int kRowHeight = 47;  // caption, field and the gap to the next caption
 constexpr int kCaptionHeight = 16;
 constexpr int kFieldHeight = 28;
-constexpr int kFieldArea = 58;     // left of it: the section's icon
+constexpr int kFieldArea = 58;  // left of it: the section's icon
 constexpr int kIconFrame = 42;
 constexpr int kButtonWidth = 34;
 
@@ -57,9 +57,9 @@ int FieldArea(const CardSection& section) {
 
 void AddIcon(QWidget* section, const char* frameName, const char* iconName, const char* picture,
              int x) {
-  QFrame* iconFrame =
-      AddShape(section, QString::fromUtf8(frameName), QRect(x, kPadding + 4, kIconFrame, kIconFrame),
-               QStringLiteral("background: white; border: 1px solid #AEB7C2; border-radius: 6px;"));
+  QFrame* iconFrame = AddShape(
+      section, QString::fromUtf8(frameName), QRect(x, kPadding + 4, kIconFrame, kIconFrame),
+      QStringLiteral("background: white; border: 1px solid #AEB7C2; border-radius: 6px;"));
   MakePicture(iconFrame, QString::fromUtf8(iconName), PicturePath(QString::fromUtf8(picture)),
               (kIconFrame - 32) / 2, (kIconFrame - 32) / 2, 32, 32);
 }
@@ -198,7 +198,8 @@ void BuildCommandColumn(QWidget* panel, const QRect& column, std::span<const Com
     const QString name = QString::fromUtf8(c.component);
     const QString picture = PicturePath(QString::fromUtf8(c.picture));
     auto* button = panel->findChild<ImageButton*>(name, Qt::FindDirectChildrenOnly);
-    if (!button) button = new ImageButton(panel, name, picture, kCommandImage.width(), kCommandImage.height());
+    if (!button)
+      button = new ImageButton(panel, name, picture, kCommandImage.width(), kCommandImage.height());
     button->move(x, y);
     button->raise();
     y += kCommandImage.height() + 5;
@@ -281,8 +282,8 @@ const CommandHint kSharedHints[] = {
 // The editor's own hints, its fields' and the shared ones of the commands it has.
 std::vector<CommandHint> PanelHints(QWidget* window, const EditorPanelSetup& setup) {
   std::vector<CommandHint> hints(setup.hints.begin(), setup.hints.end());
-  if (setup.fields) hints.insert(hints.end(), setup.fields->hints().begin(),
-                                 setup.fields->hints().end());
+  if (setup.fields)
+    hints.insert(hints.end(), setup.fields->hints().begin(), setup.fields->hints().end());
   for (const CommandHint& shared : kSharedHints) {
     const auto own = [&](const CommandHint& hint) {
       return std::string_view(hint.component) == shared.component;
@@ -308,8 +309,7 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
     rules.rules = setup.fields->rules();
   }
   const std::vector<QWidget*> captions = BuildCard(panel, card);
-  BuildCommandColumn(panel, kCommandColumn, setup.commands,
-                     QString::fromUtf8(setup.decoration));
+  BuildCommandColumn(panel, kCommandColumn, setup.commands, QString::fromUtf8(setup.decoration));
   BuildNavigationStrip(panel, kNavigationStrip);
   QLabel* panInfo = BuildStatusStrip(panel, kStatusStrip, QString::fromUtf8(setup.idleText));
   for (const char* name : setup.hiddenLabels)

@@ -125,7 +125,8 @@ struct EditorPanelSetup {
 };
 // Builds the panel of `window`, then attaches the field rules and the hints; returns
 // `panInfo`. The commands every archive editor shares have their common hint unless `hints`
-// gives one of their own. The window's own help and exit commands must already have their command size.
+// gives one of their own. The window's own help and exit commands must already have their command
+// size.
 QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup& setup);
 
 // A command or button of a window and the slot its click runs.

@@ -2,8 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QCache>
-#include <QHash>
 #include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -19,10 +19,10 @@
 #include "common/record_file.h"
 #include "common/spreadsheet.h"
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
-#include "common/ui/design_font.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/record_editor.h"
 #include "common/ui/widgets.h"
@@ -104,7 +104,8 @@ class ExportModel final : public QAbstractTableModel {
     for (qint64 r = 0; r < rows_; ++r) {
       const qint64 index = recordOf(r);
       if (index < first || index >= first + held) {
-        const qint64 last = ascending ? (records_.empty() ? rows_ : records_.back() + 1) : index + 1;
+        const qint64 last =
+            ascending ? (records_.empty() ? rows_ : records_.back() + 1) : index + 1;
         held = std::min(perBlock, last - index);
         first = index;
         if (!archive_->seek(index) || !archive_->readRecords(block.data(), held)) {
@@ -151,7 +152,7 @@ class ExportModel final : public QAbstractTableModel {
  private:
   static constexpr int kShownRows = 512;
   struct Piece {
-    int field;      // of the layout; -1 for a fixed text
+    int field;  // of the layout; -1 for a fixed text
     QString fixed;
   };
 
@@ -220,7 +221,8 @@ class ExportGrid final : public QTableView {
  public:
   using QTableView::QTableView;
   void commitOpenEditors() {
-    for (QWidget* editor : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QWidget* editor :
+         viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
       if (editor->isVisible() && state() == EditingState) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -247,7 +249,8 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
   grdRecords_->verticalHeader()->hide();
   grdRecords_->verticalHeader()->setDefaultSectionSize(kRowHeight);
   grdRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grdRecords_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+  grdRecords_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
   grdRecords_->setColumnWidth(0, 60);
   for (std::size_t c = 0; c < setup_.columns.size(); ++c)
@@ -450,7 +453,8 @@ void ExportWindow::cmdEsportaClick() {
     PlainMessageBox(readFailed ? ArchiveAccessError : kExportAccessError);
     return;
   }
-  if (ConfirmBox(kExportDone) && setup_.open) setup_.open(QLatin1Char('"') + path + QLatin1Char('"'));
+  if (ConfirmBox(kExportDone) && setup_.open)
+    setup_.open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
 void ExportWindow::cmdEsciClick() { close(); }

@@ -24,9 +24,9 @@ class RecordLayout;
 struct ExportColumn {
   const char* header;  // in the grid and in the file's header row
   int gridWidth;
-  int fileWidth;                  // the header cell's width in the file
-  std::vector<ValuePiece> value;  // pieces named after the record's fields
-  bool editable = false;          // the user may change the cell before exporting
+  int fileWidth;                     // the header cell's width in the file
+  std::vector<ValuePiece> value;     // pieces named after the record's fields
+  bool editable = false;             // the user may change the cell before exporting
   const char* fileHeader = nullptr;  // the file's header where it differs from the grid's
   bool alignRight = false;           // in the file (amounts)
   // A cell worked out from the whole record instead of `value`.

@@ -12,15 +12,15 @@
 #include <iterator>
 #include <vector>
 
-#include "common/number.h"
 #include "common/document_computation.h"
+#include "common/number.h"
 #include "common/text.h"
 #include "common/ui/field_events.h"
 
 namespace {
 
 constexpr char16_t kForbidden[] = {
-    u'&',    u'/',    u'<',    u'>',    u'\x80', u'\xA3', u'\xB0',
+    u'&', u'/', u'<', u'>', u'\x80', u'\xA3', u'\xB0',
     // À Á Â Ä Ç È É Ê Ë Ì Í Î Ï Ñ Ò Ó Ô Ö Ù Ú Û Ü
     u'\xC0', u'\xC1', u'\xC2', u'\xC4', u'\xC7', u'\xC8', u'\xC9', u'\xCA', u'\xCB', u'\xCC',
     u'\xCD', u'\xCE', u'\xCF', u'\xD1', u'\xD2', u'\xD3', u'\xD4', u'\xD6', u'\xD9', u'\xDA',
@@ -82,22 +82,37 @@ class FieldRules final : public QObject {
   void applyExit() {
     QString text = edit_->text();
     switch (rule_.exit) {
-      case ExitRule::None: return;
+      case ExitRule::None:
+        return;
       case ExitRule::ListEntry:
         if (auto* combo = qobject_cast<QComboBox*>(field_);
             combo && combo->findText(Trim(text), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
           text.clear();
         break;
-      case ExitRule::UpperTrim: text = UpperAZ(Trim(text)); break;
-      case ExitRule::Trim: text = Trim(text); break;
+      case ExitRule::UpperTrim:
+        text = UpperAZ(Trim(text));
+        break;
+      case ExitRule::Trim:
+        text = Trim(text);
+        break;
       case ExitRule::DigitsOrZero:
         if (!IsAllDigits(text)) text = QStringLiteral("0");
         break;
-      case ExitRule::Amount: text = NormalizeAmountText(text, 4); break;
-      case ExitRule::AmountTwoDecimals: text = NormalizeAmountText(text, 2); break;
-      case ExitRule::WholeNumber: text = NormalizeWholeText(text); break;
-      case ExitRule::Number: text = NormalizeNumberText(text); break;
-      case ExitRule::RowPrice: text = NormalizeRowPriceText(text); break;
+      case ExitRule::Amount:
+        text = NormalizeAmountText(text, 4);
+        break;
+      case ExitRule::AmountTwoDecimals:
+        text = NormalizeAmountText(text, 2);
+        break;
+      case ExitRule::WholeNumber:
+        text = NormalizeWholeText(text);
+        break;
+      case ExitRule::Number:
+        text = NormalizeNumberText(text);
+        break;
+      case ExitRule::RowPrice:
+        text = NormalizeRowPriceText(text);
+        break;
     }
     if (text != edit_->text()) edit_->setText(text);
   }
@@ -161,9 +176,8 @@ class FieldRules final : public QObject {
                  (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
         });
       case KeyRule::DescriptionChars:
-        return std::any_of(typed.begin(), typed.end(), [](QChar c) {
-          return c != QChar(0xB0) && IsForbiddenTextChar(c);
-        });
+        return std::any_of(typed.begin(), typed.end(),
+                           [](QChar c) { return c != QChar(0xB0) && IsForbiddenTextChar(c); });
       case KeyRule::ListOnly:
         if (code == Qt::Key_Backspace || code == Qt::Key_Delete) edit_->clear();
         return code != Qt::Key_Left && code != Qt::Key_Right;
@@ -203,10 +217,17 @@ class FieldRules final : public QObject {
     }
     switch (rule_.typing) {
       case TypingRule::None:
-      case TypingRule::UpperTrimOnKeyRelease: break;
-      case TypingRule::Upper: text = UpperAZ(text); break;
-      case TypingRule::UpperTrim: text = UpperAZ(TrimKeepingCaret(text, caret)); break;
-      case TypingRule::Trim: text = TrimKeepingCaret(text, caret); break;
+      case TypingRule::UpperTrimOnKeyRelease:
+        break;
+      case TypingRule::Upper:
+        text = UpperAZ(text);
+        break;
+      case TypingRule::UpperTrim:
+        text = UpperAZ(TrimKeepingCaret(text, caret));
+        break;
+      case TypingRule::Trim:
+        text = TrimKeepingCaret(text, caret);
+        break;
     }
     show(text, caret);
   }
@@ -305,12 +326,15 @@ void ApplyFocusedExitRule(QWidget* window) {
 }
 
 const QStringList& ProvinceList() {
-  static const QStringList codes = QStringLiteral(
-      "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS "
-      "CT CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO "
-      "MS MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA "
-      "SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
-                                        .split(QLatin1Char(' '));
+  static const QStringList codes =
+      QStringLiteral(
+          "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS "
+          "CT CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN "
+          "MO "
+          "MS MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO "
+          "SA "
+          "SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
+          .split(QLatin1Char(' '));
   return codes;
 }
 
@@ -327,8 +351,7 @@ void MakeProvinceCombo(QComboBox* combo) { MakeListCombo(combo, ProvinceList());
 
 void BindCommandHints(QWidget* window, QLabel* panInfo, std::span<const CommandHint> hints) {
   for (const CommandHint& hint : hints)
-    new HintSetter(NamedChild(window, hint.component), panInfo, QString::fromUtf8(hint.hint),
-                   true);
+    new HintSetter(NamedChild(window, hint.component), panInfo, QString::fromUtf8(hint.hint), true);
 }
 
 void BindHintReset(QLabel* panInfo, std::span<QWidget* const> background) {

@@ -41,15 +41,15 @@ enum class TypingRule {
 // What leaving the field does to its text (after the highlight frame is hidden).
 enum class ExitRule {
   None,
-  UpperTrim,     // the province fields
-  ListEntry,     // a combo's text that, trimmed, is none of its list entries is emptied
+  UpperTrim,  // the province fields
+  ListEntry,  // a combo's text that, trimmed, is none of its list entries is emptied
   Trim,
   DigitsOrZero,  // a text holding anything but 0-9 becomes "0"; the empty text stays
   Amount,        // NormalizeAmountText with four decimals: "12,5" -> "12,50", "1,2,3" -> "0,00"
   AmountTwoDecimals,  // NormalizeAmountText rounded to 2 decimals: blank or not a number "0,00"
   WholeNumber,        // NormalizeWholeText: blank or not a number "0", otherwise a whole number
-  Number,        // NormalizeNumberText: quantities, discounts, VAT rates
-  RowPrice,      // NormalizeAmountText of a document row's price: a blank price stays empty
+  Number,             // NormalizeNumberText: quantities, discounts, VAT rates
+  RowPrice,           // NormalizeAmountText of a document row's price: a blank price stays empty
 };
 
 struct FieldRule {

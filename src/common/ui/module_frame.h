@@ -9,8 +9,8 @@
 #include <QString>
 
 #include "common/ui/widgets.h"
-#include "common/ui/year_panel.h"
 #include "common/ui/windows.h"
+#include "common/ui/year_panel.h"
 
 class QKeyEvent;
 class QLineEdit;

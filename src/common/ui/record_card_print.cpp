@@ -19,8 +19,8 @@ DocumentOutput RecordCardDocument(const RecordCardSetup& card) {
   for (int i = 0; i < rows; ++i) {
     const QString number = TwoDigits(i + 1);
     const CardRowSource& row = card.rows[std::size_t(i)];
-    document.fills.push_back({.box = QStringLiteral("titCampo") + number,
-                              .value = {Fixed(row.label)}});
+    document.fills.push_back(
+        {.box = QStringLiteral("titCampo") + number, .value = {Fixed(row.label)}});
     document.fills.push_back({.box = QStringLiteral("txtCampo") + number, .value = row.value});
   }
   document.fills.push_back(PrintedAtFill());

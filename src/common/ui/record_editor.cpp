@@ -88,9 +88,7 @@ RecordEditor::RecordEditor(QWidget* window, RecordEditorConfig config)
 
 RecordEditor::~RecordEditor() = default;
 
-QString RecordEditor::archivePath() const {
-  return config_.source.path(window_);
-}
+QString RecordEditor::archivePath() const { return config_.source.path(window_); }
 
 void RecordEditor::withArchive(BoxKind errorBox, const std::function<bool(RecordFile&)>& steps) {
   RecordFile file(archivePath(), config_.source.recordSize());

@@ -23,8 +23,8 @@ inline const QString ArchiveAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
     "programma.");
-inline const QString OverwriteNotice = QStringLiteral(
-    "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString OverwriteNotice =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 inline const QString DuplicateRefused = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
     "inserita in archivio.");
@@ -34,8 +34,8 @@ inline const QString DuplicateReady = QStringLiteral(
 
 // The hidden labels in which an editor keeps a card's three attached files and their
 // descriptions.
-inline constexpr const char* kEditorAttachmentLabels[] = {
-    "lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
+inline constexpr const char* kEditorAttachmentLabels[] = {"lblFile01", "lblFile02", "lblFile03",
+                                                          "lblDesc01", "lblDesc02", "lblDesc03"};
 
 // A record field and the component that shows it: a QLineEdit or an editable QComboBox (its
 // text), a QCheckBox (a YesNoFlag) or a hidden QLabel (its text).

@@ -12,7 +12,7 @@ struct RememberedField {
 };
 
 struct RememberedFields {
-  const char* file;     // in the program's folder
+  const char* file;  // in the program's folder
   const char* section;
   std::span<const RememberedField> fields;
   // What a failed write says; nullptr: kSettingsWriteError.

@@ -23,7 +23,7 @@ bool PrintReportQuietly(const Report& report, QString* reason);
 bool PreviewReport(const Report& report);
 
 struct PdfExport {
-  QString fileName;      // in the program's folder; an existing file is replaced
+  QString fileName;  // in the program's folder; an existing file is replaced
   PdfInfo info;
   QString doneQuestion;  // asked once the file is written; unless the answer is No, the path
                          // in double quotes goes to `open`

@@ -87,8 +87,8 @@ void PaintReportPage(QPainter& painter, const PreparedPage& page, const QRectF& 
   painter.translate(target.topLeft());
   painter.scale(target.width() / (page.size.width() * kUnitsPerMm),
                 target.height() / (page.size.height() * kUnitsPerMm));
-  painter.setClipRect(QRectF(0, 0, page.size.width() * kUnitsPerMm,
-                             page.size.height() * kUnitsPerMm));
+  painter.setClipRect(
+      QRectF(0, 0, page.size.width() * kUnitsPerMm, page.size.height() * kUnitsPerMm));
   for (const PreparedItem& item : page.items) {
     switch (item.kind) {
       case ObjectKind::Text:

@@ -21,7 +21,8 @@ bool PrintWithDialog(const PreparedReport& report, QWidget* parent, QString* rea
   QString failure;
   const DesktopServices* services = DesktopModule(&failure);
   if (!services) {
-    if (reason) *reason = QStringLiteral("il modulo di stampa non è disponibile (%1).").arg(failure);
+    if (reason)
+      *reason = QStringLiteral("il modulo di stampa non è disponibile (%1).").arg(failure);
     return false;
   }
   return services->printWithDialog(report, parent, reason);

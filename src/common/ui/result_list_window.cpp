@@ -242,9 +242,7 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
   connect(btnChiudi, &QPushButton::clicked, this, &ResultListWindow::btnChiudiClick);
 }
 
-QString ResultListWindow::archivePath() const {
-  return setup_.source.path(this);
-}
+QString ResultListWindow::archivePath() const { return setup_.source.path(this); }
 
 bool ResultListWindow::eventFilter(QObject* watched, QEvent* event) {
   // A double click on a line chooses it; elsewhere on the list, the selected line.
@@ -320,8 +318,8 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     MakeText(panAvvio_, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(c.title),
              QStringLiteral("Verdana"), 12, true, x, y);
     QLineEdit* edit = MakeEdit(panAvvio_, name, QRect(x, y + 20, kCriteriaWidth, kEditHeight));
-    AddFocusHighlight(edit, c.highlight ? QString::fromUtf8(c.highlight)
-                                        : QStringLiteral("eff") + name.mid(3));
+    AddFocusHighlight(
+        edit, c.highlight ? QString::fromUtf8(c.highlight) : QStringLiteral("eff") + name.mid(3));
     if (!criteria_.empty()) setTabOrder(criteria_.back(), edit);
     criteria_.push_back(edit);
   }
@@ -415,7 +413,7 @@ void FinderWindow::btnCercaClick() {
     return;
   }
   lblTrovate_->setText(setup().countText ? QString::fromUtf8(setup().countText).arg(found)
-                                          : SearchCountText(found));
+                                         : SearchCountText(found));
   lblTrovate_->adjustSize();
   panContainer()->show();
   panAvvio_->hide();
@@ -433,8 +431,7 @@ FlaggedListWindow::FlaggedListWindow(QWidget* owner, const ResultListSetup& setu
 void FlaggedListWindow::FormShow() {
   ResultListWindow::FormShow();
   // A failure is passed over: the list shows what was read until then.
-  const QString listed =
-      setup().flagValue ? QString::fromUtf8(setup().flagValue) : YesNoText(true);
+  const QString listed = setup().flagValue ? QString::fromUtf8(setup().flagValue) : YesNoText(true);
   listArchive(FieldIs(*setup().source.layout, setup().flag, listed));
   txtTrova()->setFocus(Qt::OtherFocusReason);
 }

@@ -9,9 +9,9 @@
 #include "common/rtf_writer.h"
 
 struct RtfExport {
-  QString fileName;       // in the program's folder
-  QString question;       // asked first; No writes nothing
-  QString doneQuestion;   // asked once the file is written; unless No, the file is opened
+  QString fileName;      // in the program's folder
+  QString question;      // asked first; No writes nothing
+  QString doneQuestion;  // asked once the file is written; unless No, the file is opened
 };
 
 // The export error of the rich-text documents.

@@ -8,8 +8,9 @@
 namespace {
 
 void Paint(QLineEdit* edit, unsigned fill) {
-  edit->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; }")
-                          .arg(QColor::fromRgba(fill).name(), QColor::fromRgba(kEditBorderColour).name()));
+  edit->setStyleSheet(
+      QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; }")
+          .arg(QColor::fromRgba(fill).name(), QColor::fromRgba(kEditBorderColour).name()));
 }
 
 }  // namespace

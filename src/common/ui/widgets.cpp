@@ -1,10 +1,10 @@
 #include "common/ui/widgets.h"
 
-#include "common/ui/design_font.h"
-
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+
+#include "common/ui/design_font.h"
 
 namespace {
 

@@ -47,8 +47,8 @@ class LinkLabel : public ClickableLabel {
   static inline const QColor kNormal{0x00, 0x00, 0x8B};   // dark blue
   static inline const QColor kPressed{0xFF, 0xA5, 0x00};  // orange
 
-  LinkLabel(QWidget* parent, const QString& objectName, const QString& text,
-            const QString& family, int pixels);
+  LinkLabel(QWidget* parent, const QString& objectName, const QString& text, const QString& family,
+            int pixels);
   void setLinkColor(const QColor& color);
   QColor linkColor() const { return color_; }
 
@@ -62,7 +62,8 @@ template <class Receiver, class Slot>
 void BindLink(LinkLabel* link, ImageButton* picture, Receiver* receiver, Slot onClick) {
   auto down = [link] { link->setLinkColor(LinkLabel::kPressed); };
   auto up = [link] { link->setLinkColor(LinkLabel::kNormal); };
-  for (ClickableLabel* part : {static_cast<ClickableLabel*>(link), static_cast<ClickableLabel*>(picture)}) {
+  for (ClickableLabel* part :
+       {static_cast<ClickableLabel*>(link), static_cast<ClickableLabel*>(picture)}) {
     if (!part) continue;
     QObject::connect(part, &ClickableLabel::pressed, receiver, down);
     QObject::connect(part, &ClickableLabel::released, receiver, up);

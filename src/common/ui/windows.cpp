@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "common/ui/desktop.h"
@@ -118,10 +118,10 @@ void OnDemandWindow::done(int result) {
 int RunModal(QDialog* window) { return CurrentDesktop().runModal(window); }
 
 void RemoveTitleBarButtons(QWidget* window) {
-  window->setWindowFlags((window->windowFlags() & ~(Qt::WindowCloseButtonHint |
-                                                    Qt::WindowMinMaxButtonsHint |
-                                                    Qt::WindowSystemMenuHint)) |
-                         Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window->setWindowFlags(
+      (window->windowFlags() &
+       ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)) |
+      Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void FixClientSize(QWidget* window, int width, int height) { window->setFixedSize(width, height); }

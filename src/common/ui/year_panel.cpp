@@ -64,8 +64,8 @@ void AttachYearRule(QLineEdit* field, QWidget* next) {
   OnFieldEvents(field, std::move(keys));
   // Typing goes through the key rule; a paste or a drop goes through this, so a year field
   // never holds anything but digits. Text set by the program is not checked.
-  field->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9]{0,4}")), field));
+  field->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), field));
 }
 
 std::optional<QString> ChooseArchiveYear(QLineEdit* field, QLabel* fileLabel,

@@ -47,8 +47,7 @@ bool SendPdfToPrinter(const QString& printer, const QString& title, const QByteA
                              size_t(std::min(kPiece, pdf.size() - at))) != HTTP_STATUS_CONTINUE)
       failure = Refusal(queue);
   // Finishing also closes a document cut short; the queue then drops the job.
-  if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK &&
-      failure.isEmpty())
+  if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK && failure.isEmpty())
     failure = Refusal(queue);
   if (failure.isEmpty()) return true;
   cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);

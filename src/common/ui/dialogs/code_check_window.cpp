@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "common/ui/design_font.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/format_settings.h"
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
-#include "common/ui/dialogs/dialog_fields.h"
-#include "common/ui/format_settings.h"
 
 CodeCheckWindow::CodeCheckWindow(QWidget* owner, const CodeCheckSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),

@@ -11,13 +11,13 @@
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/desktop.h"
+#include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/dialogs/open_url.h"
+#include "common/ui/dialogs/shared_dialogs.h"
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
 #include "common/whole_file.h"
-#include "common/ui/dialogs/dialog_fields.h"
-#include "common/ui/dialogs/open_url.h"
-#include "common/ui/dialogs/shared_dialogs.h"
 
 namespace {
 

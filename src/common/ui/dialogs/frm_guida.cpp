@@ -7,9 +7,9 @@
 
 #include "common/program_folder.h"
 #include "common/ui/design_font.h"
-#include "common/ui/widgets.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/open_url.h"
+#include "common/ui/widgets.h"
 
 TfrmGuida::TfrmGuida(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmGuida"),
@@ -18,8 +18,8 @@ TfrmGuida::TfrmGuida(QWidget* owner)
   FixClientSize(this, 670, 572);
   CenterOnScreen(this);
 
-  MakePicture(this, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/guida_logo.png"), 16,
-              12, 64, 64);
+  MakePicture(this, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/guida_logo.png"), 16, 12,
+              64, 64);
 
   lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
   lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
@@ -34,12 +34,12 @@ TfrmGuida::TfrmGuida(QWidget* owner)
   txtGuida->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
   txtGuida->setGeometry(16, 88, 638, 420);
 
-  imgPDF = new ImageButton(this, QStringLiteral("imgPDF"), QStringLiteral(":/pictures/link_pdf.png"),
-                           24, 24);
+  imgPDF = new ImageButton(this, QStringLiteral("imgPDF"),
+                           QStringLiteral(":/pictures/link_pdf.png"), 24, 24);
   imgPDF->move(16, 528);
   lnkWeb = new LinkLabel(this, QStringLiteral("lnkWeb"),
-                         QStringLiteral("Visualizza guida in formato PDF"), QStringLiteral("Tahoma"),
-                         14);
+                         QStringLiteral("Visualizza guida in formato PDF"),
+                         QStringLiteral("Tahoma"), 14);
   lnkWeb->setGeometry(48, 526, 380, 28);
 
   btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);

@@ -7,13 +7,13 @@
 #include "common/picture.h"
 #include "common/program_folder.h"
 #include "common/ui/desktop.h"
+#include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/firm_logo.h"
+#include "common/ui/format_settings.h"
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
 #include "common/whole_file.h"
-#include "common/ui/dialogs/dialog_fields.h"
-#include "common/ui/format_settings.h"
 
 namespace {
 const QString kLogoFile = QStringLiteral("Logo.bmp");

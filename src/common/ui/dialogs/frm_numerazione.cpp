@@ -10,13 +10,13 @@
 #include "common/program_folder.h"
 #include "common/text.h"
 #include "common/ui/design_font.h"
+#include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
+#include "common/ui/format_settings.h"
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
-#include "common/ui/dialogs/dialog_fields.h"
-#include "common/ui/format_settings.h"
 
 namespace {
 IniFile MainSettings() { return IniFile(ProgramFile(kMainSettingsFile)); }

@@ -13,7 +13,8 @@ struct HelpTopic {
 namespace HelpTopics {
 inline constexpr HelpTopic Avvio{"Uno sguardo ad Movira 4.0", "avvio"};
 inline constexpr HelpTopic Clienti{"Applicazione Anagrafica Clienti", "clienti"};
-inline constexpr HelpTopic ExpClienti{"Esportazione archivio clienti in Microsoft Excel", "exp_clienti"};
+inline constexpr HelpTopic ExpClienti{"Esportazione archivio clienti in Microsoft Excel",
+                                      "exp_clienti"};
 inline constexpr HelpTopic Flotta{"Applicazione Parco Automezzi", "flotta"};
 inline constexpr HelpTopic ExpFlotta{"Esportazione archivio Parco Automezzi in Microsoft Excel",
                                      "exp_flotta"};
@@ -44,8 +45,8 @@ inline constexpr HelpTopic ExpScadenzario{
 inline constexpr HelpTopic PreventiviDdt{"Emissione di preventivi e DDT", "preventivi_ddt"};
 inline constexpr HelpTopic ExpPreventivi{"Esportazione archivio preventivi in Microsoft Excel",
                                          "exp_preventivi"};
-inline constexpr HelpTopic ExpDdt{
-    "Esportazione archivio Documenti di Trasporto in Microsoft Excel", "exp_ddt"};
+inline constexpr HelpTopic ExpDdt{"Esportazione archivio Documenti di Trasporto in Microsoft Excel",
+                                  "exp_ddt"};
 }  // namespace HelpTopics
 
 // The topic's paragraphs as stored.

@@ -38,17 +38,17 @@ LabelFieldsDialog::LabelFieldsDialog(QWidget* owner, const LabelFieldsSetup& set
       combo->lineEdit()->setFont(combo->font());
       combo->setGeometry(24, y + 18, 200, 24);
     } else {
-      MakeDialogField(this, name, QStringLiteral("Verdana"), 12, true, 24, y + 18,
-                      setup.fieldWidth, 24);
+      MakeDialogField(this, name, QStringLiteral("Verdana"), 12, true, 24, y + 18, setup.fieldWidth,
+                      24);
     }
     rules.push_back({.field = f.field, .maxLength = f.maxLength});
     y += 52;
   }
   auto* annulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
                                    setup.client.width() - 260, y + 8, 100, 34);
-  auto* applica = MakeDialogButton(this, QStringLiteral("btnApplica"),
-                                   QStringLiteral("Applica e chiudi"),
-                                   setup.client.width() - 150, y + 8, 136, 34);
+  auto* applica =
+      MakeDialogButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
+                       setup.client.width() - 150, y + 8, 136, 34);
   ApplyFieldRules(this, {.rules = rules, .pickDate = {}});
   connect(applica, &QPushButton::clicked, this, &LabelFieldsDialog::btnApplicaClick);
   connect(annulla, &QPushButton::clicked, this, &LabelFieldsDialog::btnAnnullaClick);

@@ -4,8 +4,6 @@
 #include <QLineEdit>
 
 #include "common/text.h"
-#include "common/ui/module_frame.h"
-#include "common/ui/widgets.h"
 #include "common/ui/dialogs/frm_allega_cartella.h"
 #include "common/ui/dialogs/frm_calendario.h"
 #include "common/ui/dialogs/frm_carta.h"
@@ -14,6 +12,8 @@
 #include "common/ui/dialogs/frm_logo.h"
 #include "common/ui/dialogs/frm_numerazione.h"
 #include "common/ui/dialogs/frm_partita_iva.h"
+#include "common/ui/module_frame.h"
+#include "common/ui/widgets.h"
 
 namespace {
 QString SlotNumber(int slot) { return QStringLiteral("%1").arg(slot + 1, 2, 10, QLatin1Char('0')); }
