@@ -31,39 +31,18 @@ const DocumentOutput kQuoteDocument{
     .open = &TMisc::Open,
 };
 
-const DocumentOutputSetup kQuotePrint{
-    .objectName = "frmStampaPrev",
-    .caption = " Stampa scheda",
-    .action = "Stampa",
-    .ending = DocumentEnding::Print,
-    .client = {364, 287},
-    .heading = "Stampa preventivo",
-    .explanation = kQuoteExplanationPrint,
-    .document = &kQuoteDocument,
-};
+const DocumentOutputSetup kQuotePrint =
+    DocumentOutputStep(DocumentEnding::Print, "frmStampaPrev", kQuoteExplanationPrint,
+                       &kQuoteDocument, "Stampa preventivo");
 
-const DocumentOutputSetup kQuotePreview{
-    .objectName = "frmAnteprimaPrev",
-    .caption = " Anteprima di stampa",
-    .action = "Mostra anteprima",
-    .ending = DocumentEnding::Preview,
-    .client = {364, 287},
-    .heading = "Anteprima di stampa",
-    .explanation =
-        "Mostra sullo schermo, prima della stampa, il preventivo con i dati indicati "
-        "nei campi della scheda.",
-    .document = &kQuoteDocument,
-};
+const DocumentOutputSetup kQuotePreview = DocumentOutputStep(
+    DocumentEnding::Preview, "frmAnteprimaPrev",
+    "Mostra sullo schermo, prima della stampa, il preventivo con i dati indicati "
+    "nei campi della scheda.",
+    &kQuoteDocument);
 
-const DocumentOutputSetup kQuotePdf{
-    .objectName = "frmCrea_PDF_Prev",
-    .caption = " Esporta in PDF",
-    .action = "Crea PDF",
-    .ending = DocumentEnding::Pdf,
-    .client = {363, 299},
-    .heading = "Esporta in PDF",
-    .explanation =
-        "Esporta in un file PDF il preventivo con i dati indicati nei campi della "
-        "scheda.",
-    .document = &kQuoteDocument,
-};
+const DocumentOutputSetup kQuotePdf =
+    DocumentOutputStep(DocumentEnding::Pdf, "frmCrea_PDF_Prev",
+                       "Esporta in un file PDF il preventivo con i dati indicati nei campi della "
+                       "scheda.",
+                       &kQuoteDocument);

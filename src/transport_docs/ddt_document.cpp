@@ -29,41 +29,20 @@ const DocumentOutput kDdtDocument{
     .open = &TMisc::Open,
 };
 
-const DocumentOutputSetup kDdtPrint{
-    .objectName = "frmStampaDDT",
-    .caption = " Stampa scheda",
-    .action = "Stampa",
-    .ending = DocumentEnding::Print,
-    .client = {364, 287},
-    .heading = "Stampa DDT",
-    .explanation =
-        "Stampa su carta il Documento di Trasporto con i dati indicati nei campi della "
-        "scheda.",
-    .document = &kDdtDocument,
-};
+const DocumentOutputSetup kDdtPrint = DocumentOutputStep(
+    DocumentEnding::Print, "frmStampaDDT",
+    "Stampa su carta il Documento di Trasporto con i dati indicati nei campi della "
+    "scheda.",
+    &kDdtDocument, "Stampa DDT");
 
-const DocumentOutputSetup kDdtPreview{
-    .objectName = "frmAnteprimaDDT",
-    .caption = " Anteprima di stampa",
-    .action = "Mostra anteprima",
-    .ending = DocumentEnding::Preview,
-    .client = {364, 287},
-    .heading = "Anteprima di stampa",
-    .explanation =
-        "Mostra sullo schermo, prima della stampa, il Documento di Trasporto con i dati "
-        "indicati nei campi della scheda.",
-    .document = &kDdtDocument,
-};
+const DocumentOutputSetup kDdtPreview = DocumentOutputStep(
+    DocumentEnding::Preview, "frmAnteprimaDDT",
+    "Mostra sullo schermo, prima della stampa, il Documento di Trasporto con i dati "
+    "indicati nei campi della scheda.",
+    &kDdtDocument);
 
-const DocumentOutputSetup kDdtPdf{
-    .objectName = "frmCrea_PDF_DDT",
-    .caption = " Esporta in PDF",
-    .action = "Crea PDF",
-    .ending = DocumentEnding::Pdf,
-    .client = {363, 299},
-    .heading = "Esporta in PDF",
-    .explanation =
-        "Esporta in un file PDF il Documento di Trasporto con i dati indicati nei campi "
-        "della scheda.",
-    .document = &kDdtDocument,
-};
+const DocumentOutputSetup kDdtPdf = DocumentOutputStep(
+    DocumentEnding::Pdf, "frmCrea_PDF_DDT",
+    "Esporta in un file PDF il Documento di Trasporto con i dati indicati nei campi "
+    "della scheda.",
+    &kDdtDocument);

@@ -52,3 +52,20 @@ void DocumentOutputWindow::btnStampaClick() {
   // A failed PDF export has been reported; the window stays, as it does on "No".
   if (setup_.ending != DocumentEnding::Pdf || (done && opened)) close();
 }
+
+DocumentOutputSetup DocumentOutputStep(DocumentEnding ending, const char* objectName,
+                                       const char* explanation, const DocumentOutput* document,
+                                       const char* printHeading) {
+  switch (ending) {
+    case DocumentEnding::Print:
+      return {objectName, " Stampa scheda", "Stampa",    ending,
+              {364, 287}, printHeading,     explanation, document};
+    case DocumentEnding::Preview:
+      return {objectName, " Anteprima di stampa", "Mostra anteprima", ending,
+              {364, 287}, "Anteprima di stampa",  explanation,        document};
+    case DocumentEnding::Pdf:
+      break;
+  }
+  return {objectName, " Esporta in PDF", "Crea PDF",  ending,
+          {363, 299}, "Esporta in PDF",  explanation, document};
+}

@@ -24,6 +24,13 @@ struct DocumentOutputSetup {
   const DocumentOutput* document;
 };
 
+// One of a document's three output windows, with the caption, action, size and heading that
+// the print, preview and PDF windows of every document share; `printHeading` names the
+// document on the print window.
+DocumentOutputSetup DocumentOutputStep(DocumentEnding ending, const char* objectName,
+                                       const char* explanation, const DocumentOutput* document,
+                                       const char* printHeading = nullptr);
+
 class DocumentOutputWindow : public OnDemandWindow {
   Q_OBJECT
  public:
