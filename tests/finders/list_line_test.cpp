@@ -107,6 +107,31 @@ TEST(SortedLists, EqualLinesKeepTheOrderOfTheirRecords) {
   EXPECT_EQ(order, (std::vector<qint64>{5, 1, 3, 0, 2, 4}));
 }
 
+// Long lists sort on several threads, by sixteen characters at a time: lines that share long
+// beginnings, differ in case or in their length only, against the plain comparison.
+TEST(SortedLists, ALongCompactListSortsAsTheLinesCompare) {
+  const QStringList names = {"Rossi", "rossi", "ROSSI", "Del Rosso", "Giordano", "Giordano Bruno"};
+  CompactList compact;
+  std::vector<ListEntry> entries;
+  for (int i = 0; i < 50000; ++i) {
+    // Many lines equal up to 60 characters and more; some equal but for their length.
+    QString line = (names[i % 6] + QString::number(i % 13)).leftJustified(30, QLatin1Char(' ')) +
+                   QStringLiteral("  Tel. 333 %1").arg(i % 7 == 0 ? 5 : 1000 + i % 911);
+    if (i % 5 == 0) line += QString(i % 3, QLatin1Char(' '));
+    if (i % 11 == 0) line = line.left(i % 70);
+    compact.append(line, i);
+    entries.push_back({line, i});
+  }
+  compact.sort();
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ListEntry& a, const ListEntry& b) { return ListLineLess(a.line, b.line); });
+  ASSERT_EQ(compact.size(), qsizetype(entries.size()));
+  for (qsizetype i = 0; i < compact.size(); ++i) {
+    ASSERT_EQ(compact.line(i), entries[std::size_t(i)].line) << i;
+    ASSERT_EQ(compact.record(i), entries[std::size_t(i)].record) << i;
+  }
+}
+
 TEST(SortedLists, TheCompactListSortsAsTheLinesCompare) {
   // Lines that differ only past the first eight characters, in case only, by a prefix, by a
   // zero character, by characters beyond Latin-1; equal ones keep their records' order.
