@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <algorithm>
+#include <iterator>
 #include <condition_variable>
+#include <deque>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -125,6 +127,22 @@ void SortListEntries(std::vector<ListEntry>& entries) {
 QString CompactList::line(qsizetype i) const {
   const Line& l = lines_[std::size_t(i)];
   return QString(reinterpret_cast<const QChar*>(l.text), qsizetype(l.length));
+}
+
+CompactList CompactList::Joined(std::vector<CompactList>& parts, std::span<const Slice> slices) {
+  CompactList joined;
+  std::size_t total = 0;
+  for (const Slice& slice : slices) total += std::size_t(slice.end - slice.begin);
+  joined.lines_.reserve(total);
+  for (const Slice& slice : slices) {
+    const std::vector<Line>& from = parts[slice.part].lines_;
+    joined.lines_.insert(joined.lines_.end(), from.begin() + slice.begin, from.begin() + slice.end);
+  }
+  for (CompactList& part : parts) {
+    std::move(part.chunks_.begin(), part.chunks_.end(), std::back_inserter(joined.chunks_));
+    part = CompactList();
+  }
+  return joined;
 }
 
 CompactList& CompactList::operator=(CompactList&& other) noexcept {
@@ -354,62 +372,111 @@ std::vector<ListEntry> CompactList::toEntries() const {
 
 namespace {
 
-// Builds the lines of the blocks handed to it, in their order, on a thread of its own, while
-// the caller reads the next block: the reading and the lines' making overlap.
-class LineMaker {
+// Makes the lines of the blocks handed to it on a few threads of their own, while the caller
+// reads the next blocks: the reading and the lines' making overlap. Each thread writes into a
+// list of its own; the lists are joined in the blocks' order at the end. The threads start
+// with the first block handed over.
+class LineMakers {
  public:
-  LineMaker(const ListLine& line, CompactList& lines)
-      : line_(line), lines_(lines), thread_([this] { run(); }) {}
-  ~LineMaker() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
+  LineMakers(const ListLine& line, std::size_t bufferBytes)
+      : line_(line),
+        threads_(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u) - 1),
+        parts_(threads_ + 1) {
+    for (unsigned i = 0; i < threads_ + 2; ++i) {
+      buffers_.emplace_back(bufferBytes);
+      free_.push_back(buffers_.back().data());
     }
-    changed_.notify_all();
-    thread_.join();
   }
+  ~LineMakers() { stop(); }
 
-  // Hands over `block` with the listed records at the given places; returns once the block
-  // handed before it is finished, so that its buffer may be read into again.
-  void hand(const char* block, qint64 first, std::vector<int> listed) {
+  // A buffer to read the next block into, once one is free.
+  char* buffer() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !busy_; });
-    block_ = block;
-    first_ = first;
-    listed_ = std::move(listed);
-    busy_ = true;
-    changed_.notify_all();
+    freed_.wait(lock, [this] { return !free_.empty(); });
+    char* buffer = free_.back();
+    free_.pop_back();
+    return buffer;
   }
-  void finish() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !busy_; });
+  // Hands over `block`, a buffer from buffer(), with the listed records at the given places.
+  void hand(char* block, qint64 first, std::vector<int> listed) {
+    if (workers_.empty())
+      for (unsigned i = 0; i < threads_; ++i) workers_.emplace_back([this, i] { run(i); });
+    std::lock_guard lock(mutex_);
+    done_.push_back({});
+    jobs_.push_back({block, first, std::move(listed), done_.size() - 1});
+    handed_.notify_one();
+  }
+  // Makes the lines of `block` here, in their place among the blocks handed over, and frees it.
+  void makeHere(char* block, qint64 first, const std::vector<int>& listed) {
+    CompactList& own = parts_.back();
+    const qsizetype begin = own.size();
+    for (int at : listed) own.append(line_, block + qint64(at) * line_.recordSize(), first + at);
+    std::lock_guard lock(mutex_);
+    done_.push_back({threads_, begin, own.size()});
+    free_.push_back(block);
+  }
+  // Every line, in the blocks' order.
+  CompactList finish() {
+    {
+      std::unique_lock lock(mutex_);
+      freed_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    }
+    stop();
+    return CompactList::Joined(parts_, done_);
   }
 
  private:
-  void run() {
+  struct Job {
+    char* block;
+    qint64 first;
+    std::vector<int> listed;
+    std::size_t place;  // in done_
+  };
+
+  void run(unsigned part) {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [this] { return busy_ || done_; });
-      if (!busy_) return;
+      handed_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+      if (jobs_.empty()) return;
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      ++busy_;
       lock.unlock();
+      CompactList& own = parts_[part];
+      const qsizetype begin = own.size();
       const int size = line_.recordSize();
-      for (int at : listed_) lines_.append(line_, block_ + qint64(at) * size, first_ + at);
+      for (int at : job.listed) own.append(line_, job.block + qint64(at) * size, job.first + at);
       lock.lock();
-      busy_ = false;
-      changed_.notify_all();
+      done_[job.place] = {part, begin, own.size()};
+      free_.push_back(job.block);
+      --busy_;
+      freed_.notify_one();  // only the caller waits for it
     }
   }
 
+  void stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    handed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
+  }
+
   const ListLine& line_;
-  CompactList& lines_;
+  const unsigned threads_;
+  std::vector<CompactList> parts_;  // one per thread, the caller's last
+  std::vector<CompactList::Slice> done_;  // the lines of each block, in the blocks' order
+  std::vector<std::vector<char>> buffers_;
+  std::vector<char*> free_;
+  std::deque<Job> jobs_;
+  int busy_ = 0;
+  bool stopping_ = false;
   std::mutex mutex_;
-  std::condition_variable changed_;
-  const char* block_ = nullptr;
-  qint64 first_ = 0;
-  std::vector<int> listed_;
-  bool busy_ = false;
-  bool done_ = false;
-  std::thread thread_;  // last: it starts once the rest is ready
+  std::condition_variable handed_;  // a job for the threads, or the end
+  std::condition_variable freed_;   // a buffer free, a job done
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace
@@ -429,39 +496,27 @@ CompactResult ListRecordsCompact(const QString& path, const ListLine& line, cons
     return result;
   }
   const qint64 perBlock = std::max<qint64>(1, kBlockBytes / size);
-  // Two buffers: one is read into while the lines of the other are made. The test runs here,
-  // on the caller's thread, as the windows' tests expect.
-  std::vector<char> buffers[2] = {std::vector<char>(std::size_t(perBlock * size)),
-                                  std::vector<char>(std::size_t(perBlock * size))};
-  // The thread that makes the lines starts with the first block that lists many records.
-  std::optional<LineMaker> maker;
-  int current = 0;
-  for (qint64 first = 0; first < count; first += perBlock, current ^= 1) {
+  // The test runs here, on the caller's thread, as the windows' tests expect.
+  LineMakers makers(line, std::size_t(perBlock * size));
+  for (qint64 first = 0; first < count; first += perBlock) {
     const qint64 n = std::min(perBlock, count - first);
-    char* block = buffers[current].data();
+    char* block = makers.buffer();
     if (!archive.readRecords(block, n)) {
       result.ok = false;
+      makers.makeHere(block, first, {});
       break;
     }
     std::vector<int> listed;
     listed.reserve(std::size_t(n));
     for (qint64 i = 0; i < n; ++i)
       if (test(block + i * size)) listed.push_back(int(i));
-    // Room for as many lines as the first block promises: a list of every record is never
-    // moved to grow, a short one takes little.
-    if (first == 0)
-      result.lines.reserve(qsizetype(listed.size()) * (count / n) + qsizetype(listed.size()) + 16,
-                           0);
-    if (listed.size() * 8 < std::size_t(n)) {
-      // A few lines are made sooner here than handed over.
-      if (maker) maker->finish();
-      for (int at : listed) result.lines.append(line, block + qint64(at) * size, first + at);
-    } else {
-      if (!maker) maker.emplace(line, result.lines);
-      maker->hand(block, first, std::move(listed));
-    }
+    // A few lines are made sooner here than handed over.
+    if (listed.size() * 8 < std::size_t(n))
+      makers.makeHere(block, first, listed);
+    else
+      makers.hand(block, first, std::move(listed));
   }
-  if (maker) maker->finish();
+  result.lines = makers.finish();
   if (sorted) result.lines.sort();
   return result;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,16 @@ class CompactList {
   // In the order of ListLineLess; equal lines keep their order.
   void sort();
   std::vector<ListEntry> toEntries() const;
+
+  // The lines [begin, end) of one of several lists.
+  struct Slice {
+    std::size_t part = 0;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+  };
+  // The lines of the slices, one after another, with every text of the parts, which are left
+  // empty.
+  static CompactList Joined(std::vector<CompactList>& parts, std::span<const Slice> slices);
 
  private:
   struct Line {
