@@ -213,7 +213,7 @@ void InParts(unsigned parts, Work&& work) {
 
 // A long list is sorted on a few threads at once.
 unsigned SortThreads(std::size_t lines) {
-  if (lines < (std::size_t(1) << 15)) return 1;
+  if (lines < (std::size_t(1) << 13)) return 1;
   return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
 }
 
