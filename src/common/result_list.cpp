@@ -381,17 +381,18 @@ class LineMakers {
   LineMakers(const ListLine& line, std::size_t bufferBytes)
       : line_(line),
         threads_(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u) - 1),
-        parts_(threads_ + 1) {
-    for (unsigned i = 0; i < threads_ + 2; ++i) {
-      buffers_.emplace_back(bufferBytes);
-      free_.push_back(buffers_.back().data());
-    }
-  }
+        parts_(threads_ + 1),
+        bufferBytes_(bufferBytes) {}
   ~LineMakers() { stop(); }
 
-  // A buffer to read the next block into, once one is free.
+  // A buffer to read the next block into, once one is free. A new one is made only while the
+  // threads hold all the others: a search that lists few records reads into one alone.
   char* buffer() {
     std::unique_lock lock(mutex_);
+    if (free_.empty() && buffers_.size() < threads_ + 2) {
+      buffers_.emplace_back(new char[bufferBytes_]);
+      return buffers_.back().get();
+    }
     freed_.wait(lock, [this] { return !free_.empty(); });
     char* buffer = free_.back();
     free_.pop_back();
@@ -468,7 +469,8 @@ class LineMakers {
   const unsigned threads_;
   std::vector<CompactList> parts_;  // one per thread, the caller's last
   std::vector<CompactList::Slice> done_;  // the lines of each block, in the blocks' order
-  std::vector<std::vector<char>> buffers_;
+  const std::size_t bufferBytes_;
+  std::vector<std::unique_ptr<char[]>> buffers_;
   std::vector<char*> free_;
   std::deque<Job> jobs_;
   int busy_ = 0;
