@@ -446,7 +446,15 @@ class LineMakers {
       CompactList& own = parts_[part];
       const qsizetype begin = own.size();
       const int size = line_.recordSize();
-      for (int at : job.listed) own.append(line_, job.block + qint64(at) * size, job.first + at);
+      // The records' fields are in another processor's cache: each is asked for a few
+      // records ahead.
+      constexpr std::size_t kAheadRecords = 4;
+      for (std::size_t k = 0; k < job.listed.size(); ++k) {
+        if (k + kAheadRecords < job.listed.size())
+          line_.prefetch(job.block + qint64(job.listed[k + kAheadRecords]) * size);
+        const int at = job.listed[k];
+        own.append(line_, job.block + qint64(at) * size, job.first + at);
+      }
       lock.lock();
       done_[job.place] = {part, begin, own.size()};
       free_.push_back(job.block);
