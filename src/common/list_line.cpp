@@ -104,3 +104,8 @@ int ListLine::write(QChar* into, const char* record) const {
   }
   return int(out - begin);
 }
+
+void ListLine::prefetch(const char* record) const {
+  for (const Part& part : parts_)
+    for (const Spot& spot : part.fields) __builtin_prefetch(record + spot.offset);
+}

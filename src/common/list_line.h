@@ -38,6 +38,9 @@ class ListLine {
   QString operator()(const char* record) const;
   // The same line written at `into`, which has room for longest() characters; its length.
   int write(QChar* into, const char* record) const;
+  // Asks for the bytes of the record's fields ahead of write(), for a writer that goes
+  // through many records.
+  void prefetch(const char* record) const;
   int longest() const { return longest_; }
   int recordSize() const { return recordSize_; }
 

@@ -1,11 +1,17 @@
 #include "common/result_list.h"
 
+#include <sys/mman.h>
+
 #include <QFile>
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "common/cp1252.h"
 #include "common/record.h"
@@ -38,18 +44,74 @@ bool ScanRecords(const QString& path, int recordSize, Visit&& visit) {
   return true;
 }
 
-// Negative, zero or positive as `a` sorts before, with or after `b`.
-int CompareLines(const QString& a, const QString& b) {
-  const qsizetype n = std::min(a.size(), b.size());
-  const char16_t* pa = reinterpret_cast<const char16_t*>(a.utf16());
-  const char16_t* pb = reinterpret_cast<const char16_t*>(b.utf16());
-  for (qsizetype i = 0; i < n; ++i) {
-    if (pa[i] == pb[i]) continue;
-    const char16_t ca = FoldAZ(pa[i]);
-    const char16_t cb = FoldAZ(pb[i]);
+// Negative, zero or positive as the text at `a` sorts before, with or after the one at `b`;
+// their first `from` characters are known to be equal in the order.
+int CompareLineTexts(const char16_t* a, qsizetype na, const char16_t* b, qsizetype nb,
+                     qsizetype from = 0) {
+  const qsizetype n = std::min(na, nb);
+  for (qsizetype i = from; i < n; ++i) {
+    if (a[i] == b[i]) continue;
+    const char16_t ca = FoldAZ(a[i]);
+    const char16_t cb = FoldAZ(b[i]);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+  return na < nb ? -1 : na > nb ? 1 : 0;
+}
+
+int CompareLines(const QString& a, const QString& b) {
+  return CompareLineTexts(reinterpret_cast<const char16_t*>(a.utf16()), a.size(),
+                          reinterpret_cast<const char16_t*>(b.utf16()), b.size());
+}
+
+// Four characters of a line from `from` on, A-Z folded, zero beyond its end, as a number that
+// orders as they do.
+quint64 FoldedWord(const char16_t* text, quint32 length, quint32 from) {
+  quint64 word = 0;
+  for (quint32 i = from; i < from + 4; ++i)
+    word = (word << 16) | (i < length ? FoldAZ(text[i]) : 0);
+  return word;
+}
+
+// The blocks of a list's texts: the first small, each next one twice as large up to the
+// largest.
+constexpr std::size_t kFirstChunk = std::size_t(1) << 15;
+constexpr std::size_t kLargestChunk = std::size_t(1) << 20;
+
+// The largest blocks of the lists freed lately, kept for the next list: a search that follows
+// another writes into memory the system has already handed over, instead of having every page
+// of a long list found and cleared again. The system may take the kept pages back whenever it
+// needs them.
+class ChunkPool {
+ public:
+  static constexpr std::size_t kKept = 64;  // 128 MiB at most
+
+  char16_t* take() {
+    std::lock_guard lock(mutex_);
+    if (kept_.empty()) return nullptr;
+    char16_t* chunk = kept_.back();
+    kept_.pop_back();
+    return chunk;
+  }
+  void give(char16_t* chunk) {
+    {
+      std::lock_guard lock(mutex_);
+      if (kept_.size() < kKept) {
+        ::madvise(chunk, kLargestChunk * sizeof(char16_t), MADV_FREE);
+        kept_.push_back(chunk);
+        return;
+      }
+    }
+    std::free(chunk);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<char16_t*> kept_;
+};
+
+ChunkPool& Pool() {
+  static ChunkPool* pool = new ChunkPool;  // never freed: lists may outlive the statics
+  return *pool;
 }
 
 }  // namespace
@@ -64,89 +126,247 @@ void SortListEntries(std::vector<ListEntry>& entries) {
 
 QString CompactList::line(qsizetype i) const {
   const Line& l = lines_[std::size_t(i)];
-  return QString(reinterpret_cast<const QChar*>(text_.data() + l.offset), qsizetype(l.length));
+  return QString(reinterpret_cast<const QChar*>(l.text), qsizetype(l.length));
 }
 
-void CompactList::keyLine(Line& l) const {
-  const char16_t* p = text_.data() + l.offset;
-  l.key[0] = l.key[1] = 0;
-  for (quint32 i = 0; i < 8; ++i) {
-    const quint64 c = i < l.length ? FoldAZ(p[i]) : 0;
-    l.key[i / 4] |= c << (16 * (3 - i % 4));
+CompactList CompactList::Joined(std::vector<CompactList>& parts, std::span<const Slice> slices) {
+  CompactList joined;
+  std::size_t total = 0;
+  for (const Slice& slice : slices) total += std::size_t(slice.end - slice.begin);
+  joined.lines_.reserve(total);
+  for (const Slice& slice : slices) {
+    const std::vector<Line>& from = parts[slice.part].lines_;
+    joined.lines_.insert(joined.lines_.end(), from.begin() + slice.begin, from.begin() + slice.end);
   }
+  for (CompactList& part : parts) {
+    std::move(part.chunks_.begin(), part.chunks_.end(), std::back_inserter(joined.chunks_));
+    part = CompactList();
+  }
+  return joined;
+}
+
+CompactList& CompactList::operator=(CompactList&& other) noexcept {
+  chunks_ = std::move(other.chunks_);
+  other.chunks_.clear();
+  lines_ = std::move(other.lines_);
+  other.lines_.clear();
+  free_ = std::exchange(other.free_, nullptr);
+  room_ = std::exchange(other.room_, 0);
+  nextChunk_ = std::exchange(other.nextChunk_, 0);
+  return *this;
+}
+
+void CompactList::FreeChunk::operator()(char16_t* chunk) const {
+  if (size == kLargestChunk)
+    Pool().give(chunk);
+  else
+    std::free(chunk);
+}
+
+char16_t* CompactList::room(std::size_t characters) {
+  if (characters <= room_) return free_;
+  nextChunk_ = std::clamp(nextChunk_ * 2, kFirstChunk, kLargestChunk);
+  const std::size_t size = std::max(nextChunk_, characters);
+  char16_t* chunk = size == kLargestChunk ? Pool().take() : nullptr;
+  if (!chunk) chunk = static_cast<char16_t*>(std::malloc(size * sizeof(char16_t)));
+  if (!chunk) throw std::bad_alloc();
+  chunks_.emplace_back(chunk, FreeChunk{size});
+  free_ = chunk;
+  room_ = size;
+  return free_;
 }
 
 void CompactList::append(const QString& line, qint64 record) {
-  Line l{{0, 0}, quint32(text_.size()), quint32(line.size()), record};
-  const char16_t* p = reinterpret_cast<const char16_t*>(line.utf16());
-  text_.insert(text_.end(), p, p + line.size());
-  keyLine(l);
-  lines_.push_back(l);
+  const std::size_t length = std::size_t(line.size());
+  char16_t* text = room(length);
+  std::copy_n(reinterpret_cast<const char16_t*>(line.utf16()), length, text);
+  free_ += length;
+  room_ -= length;
+  lines_.push_back({{FoldedWord(text, quint32(length), 0), FoldedWord(text, quint32(length), 4)},
+                    text,
+                    quint32(length),
+                    record});
 }
 
 void CompactList::append(const ListLine& line, const char* record, qint64 index) {
-  const std::size_t at = text_.size();
-  text_.resize(at + std::size_t(line.longest()));
-  const int length = line.write(reinterpret_cast<QChar*>(text_.data() + at), record);
-  text_.resize(at + std::size_t(length));
-  Line l{{0, 0}, quint32(at), quint32(length), index};
-  keyLine(l);
-  lines_.push_back(l);
+  char16_t* text = room(std::size_t(line.longest()));
+  const int length = line.write(reinterpret_cast<QChar*>(text), record);
+  free_ += length;
+  room_ -= std::size_t(length);
+  lines_.push_back({{FoldedWord(text, quint32(length), 0), FoldedWord(text, quint32(length), 4)},
+                    text,
+                    quint32(length),
+                    index});
 }
 
 void CompactList::reserve(qsizetype lines, qsizetype characters) {
   lines_.reserve(std::size_t(lines));
-  text_.reserve(std::size_t(characters));
+  room(std::size_t(characters));
+}
+
+namespace {
+
+// Runs `work(part)` for parts 0..parts-1, each but the last on a thread of its own.
+template <class Work>
+void InParts(unsigned parts, Work&& work) {
+  std::vector<std::thread> threads;
+  for (unsigned part = 0; part + 1 < parts; ++part)
+    threads.emplace_back([&work, part] { work(part); });
+  work(parts - 1);
+  for (std::thread& thread : threads) thread.join();
+}
+
+// A long list is sorted on a few threads at once.
+unsigned SortThreads(std::size_t lines) {
+  if (lines < (std::size_t(1) << 13)) return 1;
+  return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+}
+
+}  // namespace
+
+// The lines are sorted sixteen characters at a time: small items that sort fast, equal ones in
+// their order; the lines of each run that shares them by the next sixteen, and past a few
+// steps by the whole comparison. The first eight characters are kept with each line; the rest
+// are read from the texts, every run of a step in one pass, each text asked for a little ahead
+// of its turn (the texts of a run lie apart in memory).
+struct CompactList::Keyed {
+  quint64 key[4];
+  quint32 position;  // in its run
+  bool operator<(const Keyed& o) const {
+    for (int w = 0; w < 4; ++w)
+      if (key[w] != o.key[w]) return key[w] < o.key[w];
+    return position < o.position;
+  }
+  bool sameKey(const Keyed& o) const {
+    return key[0] == o.key[0] && key[1] == o.key[1] && key[2] == o.key[2] && key[3] == o.key[3];
+  }
+};
+
+namespace {
+constexpr quint32 kSortSteps = 3;
+constexpr quint32 kStepCharacters = 16;
+constexpr std::size_t kAhead = 16;
+}  // namespace
+
+void CompactList::keyLine(Keyed& keyed, const Line& l, quint32 depth, quint32 position) {
+  const quint32 from = depth * kStepCharacters;
+  if (depth == 0) {
+    keyed.key[0] = l.key[0];
+    keyed.key[1] = l.key[1];
+  } else {
+    keyed.key[0] = FoldedWord(l.text, l.length, from);
+    keyed.key[1] = FoldedWord(l.text, l.length, from + 4);
+  }
+  keyed.key[2] = FoldedWord(l.text, l.length, from + 8);
+  keyed.key[3] = FoldedWord(l.text, l.length, from + 12);
+  keyed.position = position;
+}
+
+void CompactList::splitRun(const Run& run, const Keyed* order, quint32 depth,
+                           std::vector<Run>& next, std::vector<Run>& ended) const {
+  const std::size_t size = run.last - run.first;
+  const quint32 end = (depth + 1) * kStepCharacters;
+  for (std::size_t a = 0; a < size;) {
+    std::size_t b = a + 1;
+    while (b < size && order[b].sameKey(order[a])) ++b;
+    if (b - a > 1) {
+      bool longer = false;
+      for (std::size_t i = a; i < b && !longer; ++i) longer = lines_[run.first + i].length > end;
+      (longer ? next : ended).push_back({run.first + a, run.first + b});
+    }
+    a = b;
+  }
+}
+
+void CompactList::sortRuns(std::vector<Run> runs, quint32 depth) {
+  std::vector<Run> ended;  // lines equal up to the end of the shorter: their lengths decide
+  std::vector<Keyed> keyed;
+  std::vector<std::size_t> at;  // the lines of the runs, one after another
+  std::vector<Line> sorted;
+  for (; depth < kSortSteps && !runs.empty(); ++depth) {
+    const quint32 from = depth * kStepCharacters;
+    at.clear();
+    for (const Run& run : runs)
+      for (std::size_t i = run.first; i < run.last; ++i) at.push_back(i);
+    keyed.resize(at.size());
+    std::size_t k = 0;
+    for (const Run& run : runs)
+      for (std::size_t i = run.first; i < run.last; ++i, ++k) {
+        if (k + kAhead < at.size()) __builtin_prefetch(lines_[at[k + kAhead]].text + from);
+        keyLine(keyed[k], lines_[i], depth, quint32(i - run.first));
+      }
+    std::vector<Run> next;
+    k = 0;
+    for (const Run& run : runs) {
+      const std::size_t size = run.last - run.first;
+      Keyed* const order = keyed.data() + k;
+      k += size;
+      std::sort(order, order + size);
+      sorted.resize(size);
+      for (std::size_t i = 0; i < size; ++i) sorted[i] = lines_[run.first + order[i].position];
+      std::copy(sorted.begin(), sorted.end(), lines_.begin() + std::ptrdiff_t(run.first));
+      splitRun(run, order, depth, next, ended);
+    }
+    runs = std::move(next);
+  }
+  // Past the steps the whole comparison decides; it gives the lines that ended their lengths'
+  // order as well.
+  const quint32 from = kSortSteps * kStepCharacters;
+  for (const std::vector<Run>* list : {&runs, &ended})
+    for (const Run& run : *list)
+      std::stable_sort(lines_.begin() + std::ptrdiff_t(run.first),
+                       lines_.begin() + std::ptrdiff_t(run.last),
+                       [from](const Line& a, const Line& b) {
+                         return CompareLineTexts(a.text, a.length, b.text, b.length, from) < 0;
+                       });
 }
 
 void CompactList::sort() {
-  const char16_t* text = text_.data();
-  // Negative, zero or positive as CompareLines says.
-  const auto compare = [text](const Line& a, const Line& b) {
-    if (a.key[0] != b.key[0]) return a.key[0] < b.key[0] ? -1 : 1;
-    if (a.key[1] != b.key[1]) return a.key[1] < b.key[1] ? -1 : 1;
-    // The same first eight characters: the rest decides.
-    const quint32 n = std::min(a.length, b.length);
-    const char16_t* pa = text + a.offset;
-    const char16_t* pb = text + b.offset;
-    for (quint32 i = 8; i < n; ++i) {
-      if (pa[i] == pb[i]) continue;
-      const char16_t ca = FoldAZ(pa[i]);
-      const char16_t cb = FoldAZ(pb[i]);
-      if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
-  };
-  // First by the first eight characters alone, small items that sort fast, equal ones in
-  // their order; then each run that shares them, stably, by the whole comparison.
   const std::size_t n = lines_.size();
-  struct Keyed {
-    quint64 key[2];
-    quint32 position;
-    bool operator<(const Keyed& o) const {
-      return key[0] != o.key[0]   ? key[0] < o.key[0]
-             : key[1] != o.key[1] ? key[1] < o.key[1]
-                                  : position < o.position;
-    }
-  };
+  if (n < 2) return;
+  const unsigned parts = SortThreads(n);
+  // The first step over the whole list: each part keyed and sorted on its own, then merged.
   std::vector<Keyed> order(n);
-  for (std::size_t i = 0; i < n; ++i) order[i] = {{lines_[i].key[0], lines_[i].key[1]}, quint32(i)};
-  std::sort(order.begin(), order.end());
-  std::vector<Line> sorted(n);
-  for (std::size_t i = 0; i < n; ++i) sorted[i] = lines_[order[i].position];
-  order = {};
-  for (std::size_t first = 0; first < n;) {
-    std::size_t last = first + 1;
-    while (last < n && sorted[last].key[0] == sorted[first].key[0] &&
-           sorted[last].key[1] == sorted[first].key[1])
-      ++last;
-    if (last - first > 1)
-      std::stable_sort(sorted.begin() + std::ptrdiff_t(first),
-                       sorted.begin() + std::ptrdiff_t(last),
-                       [&compare](const Line& a, const Line& b) { return compare(a, b) < 0; });
-    first = last;
+  const auto partBegin = [n, parts](unsigned part) { return n * part / parts; };
+  InParts(parts, [&](unsigned part) {
+    const std::size_t begin = partBegin(part);
+    const std::size_t end = partBegin(part + 1);
+    for (std::size_t i = begin; i < end; ++i) keyLine(order[i], lines_[i], 0, quint32(i));
+    std::sort(order.begin() + std::ptrdiff_t(begin), order.begin() + std::ptrdiff_t(end));
+  });
+  for (unsigned width = 1; width < parts; width *= 2)
+    for (unsigned part = 0; part + width < parts; part += 2 * width)
+      std::inplace_merge(
+          order.begin() + std::ptrdiff_t(partBegin(part)),
+          order.begin() + std::ptrdiff_t(partBegin(part + width)),
+          order.begin() + std::ptrdiff_t(partBegin(std::min(part + 2 * width, parts))));
+  {
+    std::vector<Line> sorted(n);
+    InParts(parts, [&](unsigned part) {
+      const std::size_t end = partBegin(part + 1);
+      for (std::size_t i = partBegin(part); i < end; ++i) {
+        if (i + kAhead < end) __builtin_prefetch(&lines_[order[i + kAhead].position]);
+        sorted[i] = lines_[order[i].position];
+      }
+    });
+    lines_.swap(sorted);
   }
-  lines_ = std::move(sorted);
+  // The runs that share the first step's characters, shared out among the parts by their
+  // lines, each part sorting its own to the end.
+  std::vector<Run> next, ended;
+  splitRun({0, n}, order.data(), 0, next, ended);
+  order = {};
+  std::size_t tied = 0;
+  for (const Run& run : next) tied += run.last - run.first;
+  std::vector<std::vector<Run>> shares(parts);
+  std::size_t counted = 0;
+  for (const Run& run : next) {
+    shares[std::min<std::size_t>(parts - 1, counted * parts / std::max<std::size_t>(tied, 1))]
+        .push_back(run);
+    counted += run.last - run.first;
+  }
+  shares.back().insert(shares.back().end(), ended.begin(), ended.end());
+  InParts(parts, [&](unsigned part) { sortRuns(std::move(shares[part]), 1); });
 }
 
 std::vector<ListEntry> CompactList::toEntries() const {
@@ -158,62 +378,121 @@ std::vector<ListEntry> CompactList::toEntries() const {
 
 namespace {
 
-// Builds the lines of the blocks handed to it, in their order, on a thread of its own, while
-// the caller reads the next block: the reading and the lines' making overlap.
-class LineMaker {
+// Makes the lines of the blocks handed to it on a few threads of their own, while the caller
+// reads the next blocks: the reading and the lines' making overlap. Each thread writes into a
+// list of its own; the lists are joined in the blocks' order at the end. The threads start
+// with the first block handed over.
+class LineMakers {
  public:
-  LineMaker(const ListLine& line, CompactList& lines)
-      : line_(line), lines_(lines), thread_([this] { run(); }) {}
-  ~LineMaker() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
-  }
+  LineMakers(const ListLine& line, std::size_t bufferBytes)
+      : line_(line),
+        threads_(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u) - 1),
+        parts_(threads_ + 1),
+        bufferBytes_(bufferBytes) {}
+  ~LineMakers() { stop(); }
 
-  // Hands over `block` with the listed records at the given places; returns once the block
-  // handed before it is finished, so that its buffer may be read into again.
-  void hand(const char* block, qint64 first, std::vector<int> listed) {
+  // A buffer to read the next block into, once one is free. A new one is made only while the
+  // threads hold all the others: a search that lists few records reads into one alone.
+  char* buffer() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !busy_; });
-    block_ = block;
-    first_ = first;
-    listed_ = std::move(listed);
-    busy_ = true;
-    changed_.notify_all();
+    if (free_.empty() && buffers_.size() < threads_ + 2) {
+      buffers_.emplace_back(new char[bufferBytes_]);
+      return buffers_.back().get();
+    }
+    freed_.wait(lock, [this] { return !free_.empty(); });
+    char* buffer = free_.back();
+    free_.pop_back();
+    return buffer;
   }
-  void finish() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !busy_; });
+  // Hands over `block`, a buffer from buffer(), with the listed records at the given places.
+  void hand(char* block, qint64 first, std::vector<int> listed) {
+    if (workers_.empty())
+      for (unsigned i = 0; i < threads_; ++i) workers_.emplace_back([this, i] { run(i); });
+    std::lock_guard lock(mutex_);
+    done_.push_back({});
+    jobs_.push_back({block, first, std::move(listed), done_.size() - 1});
+    handed_.notify_one();
+  }
+  // Makes the lines of `block` here, in their place among the blocks handed over, and frees it.
+  void makeHere(char* block, qint64 first, const std::vector<int>& listed) {
+    CompactList& own = parts_.back();
+    const qsizetype begin = own.size();
+    for (int at : listed) own.append(line_, block + qint64(at) * line_.recordSize(), first + at);
+    std::lock_guard lock(mutex_);
+    done_.push_back({threads_, begin, own.size()});
+    free_.push_back(block);
+  }
+  // Every line, in the blocks' order.
+  CompactList finish() {
+    {
+      std::unique_lock lock(mutex_);
+      freed_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    }
+    stop();
+    return CompactList::Joined(parts_, done_);
   }
 
  private:
-  void run() {
+  struct Job {
+    char* block;
+    qint64 first;
+    std::vector<int> listed;
+    std::size_t place;  // in done_
+  };
+
+  void run(unsigned part) {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [this] { return busy_ || done_; });
-      if (!busy_) return;
+      handed_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+      if (jobs_.empty()) return;
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      ++busy_;
       lock.unlock();
+      CompactList& own = parts_[part];
+      const qsizetype begin = own.size();
       const int size = line_.recordSize();
-      for (int at : listed_) lines_.append(line_, block_ + qint64(at) * size, first_ + at);
+      // The records' fields are in another processor's cache: each is asked for a few
+      // records ahead.
+      constexpr std::size_t kAheadRecords = 4;
+      for (std::size_t k = 0; k < job.listed.size(); ++k) {
+        if (k + kAheadRecords < job.listed.size())
+          line_.prefetch(job.block + qint64(job.listed[k + kAheadRecords]) * size);
+        const int at = job.listed[k];
+        own.append(line_, job.block + qint64(at) * size, job.first + at);
+      }
       lock.lock();
-      busy_ = false;
-      changed_.notify_all();
+      done_[job.place] = {part, begin, own.size()};
+      free_.push_back(job.block);
+      --busy_;
+      freed_.notify_one();  // only the caller waits for it
     }
   }
 
+  void stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    handed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
+  }
+
   const ListLine& line_;
-  CompactList& lines_;
+  const unsigned threads_;
+  std::vector<CompactList> parts_;        // one per thread, the caller's last
+  std::vector<CompactList::Slice> done_;  // the lines of each block, in the blocks' order
+  const std::size_t bufferBytes_;
+  std::vector<std::unique_ptr<char[]>> buffers_;
+  std::vector<char*> free_;
+  std::deque<Job> jobs_;
+  int busy_ = 0;
+  bool stopping_ = false;
   std::mutex mutex_;
-  std::condition_variable changed_;
-  const char* block_ = nullptr;
-  qint64 first_ = 0;
-  std::vector<int> listed_;
-  bool busy_ = false;
-  bool done_ = false;
-  std::thread thread_;  // last: it starts once the rest is ready
+  std::condition_variable handed_;  // a job for the threads, or the end
+  std::condition_variable freed_;   // a buffer free, a job done
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace
@@ -232,35 +511,28 @@ CompactResult ListRecordsCompact(const QString& path, const ListLine& line, cons
     result.ok = count == 0;
     return result;
   }
-  // Room for a whole list at a guess of the lines' length, so the block is seldom moved.
-  result.lines.reserve(count, count * std::min(line.longest(), 160));
   const qint64 perBlock = std::max<qint64>(1, kBlockBytes / size);
-  // Two buffers: one is read into while the lines of the other are made. The test runs here,
-  // on the caller's thread, as the windows' tests expect.
-  std::vector<char> buffers[2] = {std::vector<char>(std::size_t(perBlock * size)),
-                                  std::vector<char>(std::size_t(perBlock * size))};
-  LineMaker maker(line, result.lines);
-  int current = 0;
-  for (qint64 first = 0; first < count; first += perBlock, current ^= 1) {
+  // The test runs here, on the caller's thread, as the windows' tests expect.
+  LineMakers makers(line, std::size_t(perBlock * size));
+  for (qint64 first = 0; first < count; first += perBlock) {
     const qint64 n = std::min(perBlock, count - first);
-    char* block = buffers[current].data();
+    char* block = makers.buffer();
     if (!archive.readRecords(block, n)) {
       result.ok = false;
+      makers.makeHere(block, first, {});
       break;
     }
     std::vector<int> listed;
     listed.reserve(std::size_t(n));
     for (qint64 i = 0; i < n; ++i)
       if (test(block + i * size)) listed.push_back(int(i));
-    if (listed.size() * 8 < std::size_t(n)) {
-      // A few lines are made sooner here than handed over.
-      maker.finish();
-      for (int at : listed) result.lines.append(line, block + qint64(at) * size, first + at);
-    } else {
-      maker.hand(block, first, std::move(listed));
-    }
+    // A few lines are made sooner here than handed over.
+    if (listed.size() * 8 < std::size_t(n))
+      makers.makeHere(block, first, listed);
+    else
+      makers.hand(block, first, std::move(listed));
   }
-  maker.finish();
+  result.lines = makers.finish();
   if (sorted) result.lines.sort();
   return result;
 }

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +45,10 @@ ListResult ListRecords(const QString& path, const ListLine& line, const RecordTe
 // than reading it.
 class CompactList {
  public:
+  CompactList() = default;
+  CompactList(CompactList&& other) noexcept { *this = std::move(other); }
+  CompactList& operator=(CompactList&& other) noexcept;
+
   qsizetype size() const { return qsizetype(lines_.size()); }
   bool empty() const { return lines_.empty(); }
   QString line(qsizetype i) const;
@@ -58,16 +64,48 @@ class CompactList {
   void sort();
   std::vector<ListEntry> toEntries() const;
 
+  // The lines [begin, end) of one of several lists.
+  struct Slice {
+    std::size_t part = 0;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+  };
+  // The lines of the slices, one after another, with every text of the parts, which are left
+  // empty.
+  static CompactList Joined(std::vector<CompactList>& parts, std::span<const Slice> slices);
+
  private:
   struct Line {
     quint64 key[2];  // the first eight characters, A-Z folded, zero beyond the end
-    quint32 offset;
+    const char16_t* text;
     quint32 length;
     qint64 record;
   };
-  void keyLine(Line& l) const;
+  struct Keyed;
+  struct Run {
+    std::size_t first, last;
+  };
+  static void keyLine(Keyed& keyed, const Line& line, quint32 depth, quint32 position);
+  // Adds the runs of `run`'s lines (in `order`) that share their key to `next`, or to `ended`
+  // when none of them goes beyond it.
+  void splitRun(const Run& run, const Keyed* order, quint32 depth, std::vector<Run>& next,
+                std::vector<Run>& ended) const;
+  // Sorts each run, whose lines are equal in their first `depth` steps.
+  void sortRuns(std::vector<Run> runs, quint32 depth);
 
-  std::vector<char16_t> text_;
+  struct FreeChunk {
+    std::size_t size;  // in characters
+    void operator()(char16_t* chunk) const;
+  };
+  // Room for `characters` more characters of text; the texts already there never move.
+  char16_t* room(std::size_t characters);
+
+  // The texts, in blocks that grow with the list: a short list takes little, a long one is
+  // never copied to grow.
+  std::vector<std::unique_ptr<char16_t[], FreeChunk>> chunks_;
+  char16_t* free_ = nullptr;  // the first unused character of the last block
+  std::size_t room_ = 0;      // unused characters there
+  std::size_t nextChunk_ = 0;
   std::vector<Line> lines_;
 };
 

@@ -35,41 +35,44 @@ QString EscapeCellText(const QString& text) {
 }
 
 namespace {
-// EscapeCellText in the western code page, appended to `out`; a text of plain ASCII, as most
-// cells are, goes straight in without a text in between.
-void AppendCellBytes(QByteArray& out, const QString& text) {
-  const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i)
-    if (p[i] >= 0x80) {
-      out += ToCp1252(EscapeCellText(text));
-      return;
-    }
-  for (qsizetype i = 0; i < n; ++i) {
-    switch (p[i]) {
-      case u'&':
+// EscapeCellText on text already in the western code page, appended to `out`: the code page
+// keeps the escaped characters where ASCII has them.
+void AppendEscapedBytes(QByteArray& out, QByteArrayView text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    // The plain run up to the next character to escape goes in whole.
+    const char* run = p;
+    while (run < end && *run != '&' && *run != '<' && *run != '>' && *run != '"' && *run != '\r' &&
+           *run != '\n')
+      ++run;
+    out.append(p, run - p);
+    if (run == end) return;
+    switch (*run) {
+      case '&':
         out += "&amp;";
         break;
-      case u'<':
+      case '<':
         out += "&lt;";
         break;
-      case u'>':
+      case '>':
         out += "&gt;";
         break;
-      case u'"':
+      case '"':
         out += "&quot;";
         break;
-      case u'\r':
+      case '\r':
         out += "&#13;";
         break;
-      case u'\n':
+      default:
         out += "&#10;";
         break;
-      default:
-        out += char(p[i]);
     }
+    p = run + 1;
   }
 }
+
+bool IsBlankByte(char c) { return quint8(c) <= 32; }
 }  // namespace
 
 QByteArray ExcelHtmlHead(const QString& sheetName, std::span<const SheetHeader> header) {
@@ -101,18 +104,30 @@ QByteArray ExcelHtmlHead(const QString& sheetName, std::span<const SheetHeader> 
   return ToCp1252(doc);
 }
 
+void AppendExcelHtmlCell(QByteArray& out, bool alignRight, QByteArrayView cp1252Text) {
+  // The text format code keeps codes such as "00184" text in LibreOffice as well, which
+  // ignores the table's text marker.
+  out += alignRight ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
+                    : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+  // Bytes 0..32 are the characters 0..32: trimming the bytes trims the text.
+  const char* begin = cp1252Text.data();
+  const char* end = begin + cp1252Text.size();
+  while (begin < end && IsBlankByte(*begin)) ++begin;
+  while (end > begin && IsBlankByte(end[-1])) --end;
+  AppendEscapedBytes(out, QByteArrayView(begin, end - begin));
+  out += "</td>";
+}
+
+void AppendExcelHtmlCell(QByteArray& out, bool alignRight, const QString& text) {
+  AppendExcelHtmlCell(out, alignRight, QByteArrayView(ToCp1252(text)));
+}
+
 void AppendExcelHtmlRow(QByteArray& out, std::span<const SheetHeader> header,
                         const QStringList& row) {
   out += "<tr>";
-  for (qsizetype i = 0; i < row.size(); ++i) {
-    const bool right = i < qsizetype(header.size()) && header[std::size_t(i)].alignRight;
-    // The text format code keeps codes such as "00184" text in LibreOffice as well, which
-    // ignores the table's text marker.
-    out += right ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
-                 : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
-    AppendCellBytes(out, Trim(row[i]));
-    out += "</td>";
-  }
+  for (qsizetype i = 0; i < row.size(); ++i)
+    AppendExcelHtmlCell(out, i < qsizetype(header.size()) && header[std::size_t(i)].alignRight,
+                        row[i]);
   out += "</tr>";
 }
 

@@ -2,6 +2,7 @@
 // The spreadsheet files of the export windows: one HTML document with the spreadsheet
 // program's worksheet options, in Windows-1252, written as one line without any line break.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,3 +25,8 @@ QByteArray ExcelHtmlHead(const QString& sheetName, std::span<const SheetHeader> 
 void AppendExcelHtmlRow(QByteArray& out, std::span<const SheetHeader> header,
                         const QStringList& row);
 QByteArray ExcelHtmlTail();
+
+// One data cell of a row, for a writer that has the cell's text in the western code page
+// already (straight from a record): trimmed and escaped as AppendExcelHtmlRow does it.
+void AppendExcelHtmlCell(QByteArray& out, bool alignRight, QByteArrayView cp1252Text);
+void AppendExcelHtmlCell(QByteArray& out, bool alignRight, const QString& text);

@@ -107,28 +107,9 @@ TEST(SortedLists, EqualLinesKeepTheOrderOfTheirRecords) {
   EXPECT_EQ(order, (std::vector<qint64>{5, 1, 3, 0, 2, 4}));
 }
 
-TEST(SortedLists, TheCompactListSortsAsTheLinesCompare) {
-  // Lines that differ only past the first eight characters, in case only, by a prefix, by a
-  // zero character, by characters beyond Latin-1; equal ones keep their records' order.
-  const char16_t zero[] = {u'A', u'B', 0, u'x'};
-  const QStringList lines = {"Rossi Mario 2",
-                             "rossi mario 10",
-                             "ROSSI MARIO 1",
-                             "Rossi",
-                             "Rossi Mari",
-                             "rossi",
-                             "Rossi Mario",
-                             "Ärger",
-                             "Zeta",
-                             "zeta",
-                             "AB",
-                             QString(reinterpret_cast<const QChar*>(zero), 4),
-                             "Ab",
-                             "Łukasz",
-                             "",
-                             "Rossi Mario 2",
-                             "a",
-                             "Rossi Mario 20"};
+// The lines, each numbered by its place, sorted as a compact list and, for reference, by the
+// plain comparison, stably: the same lines and records in the same order.
+void ExpectCompactSortAsTheLinesCompare(const QStringList& lines) {
   CompactList compact;
   std::vector<ListEntry> entries;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -136,15 +117,41 @@ TEST(SortedLists, TheCompactListSortsAsTheLinesCompare) {
     entries.push_back({lines[i], i});
   }
   compact.sort();
-  // The reference: the plain comparison, stably.
   std::stable_sort(entries.begin(), entries.end(), [](const ListEntry& a, const ListEntry& b) {
     return ListLineLess(a.line, b.line);
   });
   ASSERT_EQ(compact.size(), qsizetype(entries.size()));
   for (qsizetype i = 0; i < compact.size(); ++i) {
-    EXPECT_EQ(compact.line(i), entries[std::size_t(i)].line) << i;
-    EXPECT_EQ(compact.record(i), entries[std::size_t(i)].record) << i;
+    ASSERT_EQ(compact.line(i), entries[std::size_t(i)].line) << i;
+    ASSERT_EQ(compact.record(i), entries[std::size_t(i)].record) << i;
   }
+}
+
+TEST(SortedLists, TheCompactListSortsAsTheLinesCompare) {
+  // Lines that differ only past the first eight characters, in case only, by a prefix, by a
+  // zero character, by characters beyond Latin-1; equal ones keep their records' order.
+  const char16_t zero[] = {u'A', u'B', 0, u'x'};
+  ExpectCompactSortAsTheLinesCompare({"Rossi Mario 2", "rossi mario 10", "ROSSI MARIO 1", "Rossi",
+                                      "Rossi Mari", "rossi", "Rossi Mario", "Ärger", "Zeta", "zeta",
+                                      "AB", QString(reinterpret_cast<const QChar*>(zero), 4), "Ab",
+                                      "Łukasz", "", "Rossi Mario 2", "a", "Rossi Mario 20"});
+}
+
+// Long lists sort on several threads, by sixteen characters at a time: lines that share long
+// beginnings, differ in case or in their length only.
+TEST(SortedLists, ALongCompactListSortsAsTheLinesCompare) {
+  const QStringList names = {"Rossi", "rossi", "ROSSI", "Del Rosso", "Giordano", "Giordano Bruno"};
+  QStringList lines;
+  for (int i = 0; i < 50000; ++i) {
+    // Many lines equal up to 60 characters and more; some equal but for their length.
+    QString line = (names[i % 6] + QString::number(i % 13)).leftJustified(30, QLatin1Char(' ')) +
+                   QStringLiteral("  Tel. 333 %1").arg(i % 7 == 0 ? 5 : 1000 + i % 911);
+    if (i % 5 == 0) line += QString(i % 3, QLatin1Char(' '));
+    if (i % 3 == 0) line += QStringLiteral(" nota %1 %2").arg(i % 4).arg(i % 2 ? "a" : "A");
+    if (i % 11 == 0) line = line.left(i % 70);
+    lines.append(line);
+  }
+  ExpectCompactSortAsTheLinesCompare(lines);
 }
 
 }  // namespace

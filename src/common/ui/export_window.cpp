@@ -12,8 +12,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 
+#include "common/cp1252.h"
 #include "common/grid_sort.h"
+#include "common/list_line.h"
 #include "common/program_folder.h"
 #include "common/record.h"
 #include "common/record_file.h"
@@ -51,10 +54,21 @@ class ExportModel final : public QAbstractTableModel {
     // The columns' pieces with their fields found once: a row is built without a lookup.
     for (const ExportColumn& column : setup_.columns) {
       std::vector<Piece> pieces;
-      for (const ValuePiece& piece : column.value)
-        pieces.push_back(piece.named ? Piece{FieldOf(piece.text), {}}
-                                     : Piece{-1, QString::fromUtf8(piece.text)});
+      for (const ValuePiece& piece : column.value) {
+        if (piece.named) {
+          const int field = FieldOf(piece.text);
+          pieces.push_back({field,
+                            {},
+                            {},
+                            setup_.source.layout->offset(field),
+                            setup_.source.layout->field(field).capacity});
+        } else {
+          const QString fixed = QString::fromUtf8(piece.text);
+          pieces.push_back({-1, fixed, ToCp1252(fixed)});
+        }
+      }
       pieces_.push_back(std::move(pieces));
+      if (column.compute) computes_ = true;
     }
     setBlankRows(ExportWindow::kDesignRows);
   }
@@ -85,15 +99,21 @@ class ExportModel final : public QAbstractTableModel {
     return cells;
   }
 
-  // Hands every row, as the file gets it (columns 1 to n, the edits in), to `use` in the
-  // grid's order; the records are read block by block where the order allows. False when a
-  // record could not be read (`readFailed` says so) or `use` gave up.
-  bool forEachRow(const std::function<bool(const QStringList&)>& use, bool* readFailed) const {
+  // Appends every row, as the file gets it (columns 1 to n, the edits in), to `out` in the
+  // grid's order, handing the bytes to `flush` now and then; the records are read block by
+  // block where the order allows, and a cell made of fields goes from the record's bytes to
+  // the file's without a text in between. False when a record could not be read
+  // (`readFailed` says so) or `flush` gave up.
+  bool writeRows(std::span<const SheetHeader> header, QByteArray& out,
+                 const std::function<bool(QByteArray&)>& flush, bool* readFailed) const {
     *readFailed = false;
+    constexpr qsizetype kFlushBytes = 256 * 1024;
     const int size = setup_.source.layout->size();
     if (!archive_) {
-      for (qint64 r = 0; r < rows_; ++r)
-        if (!use(withEdits(r, QStringList(columnCount() - 1), 1))) return false;
+      for (qint64 r = 0; r < rows_; ++r) {
+        AppendExcelHtmlRow(out, header, withEdits(r, QStringList(columnCount() - 1), 1));
+        if (out.size() >= kFlushBytes && !flush(out)) return false;
+      }
       return true;
     }
     const bool ascending = std::is_sorted(records_.begin(), records_.end());
@@ -101,6 +121,7 @@ class ExportModel final : public QAbstractTableModel {
     std::vector<char> block(std::size_t(perBlock * size));
     qint64 first = -1, held = 0;  // the records in `block`
     RecordBuffer record(*setup_.source.layout);
+    QByteArray cell;
     for (qint64 r = 0; r < rows_; ++r) {
       const qint64 index = recordOf(r);
       if (index < first || index >= first + held) {
@@ -113,8 +134,35 @@ class ExportModel final : public QAbstractTableModel {
           return false;
         }
       }
-      std::memcpy(record.bytes().data(), block.data() + (index - first) * size, std::size_t(size));
-      if (!use(withEdits(r, valuesOf(record), 1))) return false;
+      const char* bytes = block.data() + (index - first) * size;
+      if (computes_) std::memcpy(record.bytes().data(), bytes, std::size_t(size));
+      out += "<tr>";
+      for (std::size_t c = 0; c < setup_.columns.size(); ++c) {
+        const bool right = c < header.size() && header[c].alignRight;
+        if (!edits_.isEmpty()) {
+          if (const auto edit = edits_.constFind(key(r, int(c) + 1)); edit != edits_.cend()) {
+            AppendExcelHtmlCell(out, right, *edit);
+            continue;
+          }
+        }
+        if (setup_.columns[c].compute) {
+          AppendExcelHtmlCell(out, right, setup_.columns[c].compute(record));
+          continue;
+        }
+        // As valueOf makes it, in the code page the record holds it in.
+        cell.resize(0);
+        for (const Piece& piece : pieces_[c]) {
+          if (piece.field < 0) {
+            cell += piece.fixedBytes;
+          } else {
+            const QByteArrayView field = TrimmedFieldBytes(bytes + piece.offset, piece.capacity);
+            cell.append(field.data(), field.size());
+          }
+        }
+        AppendExcelHtmlCell(out, right, QByteArrayView(cell));
+      }
+      out += "</tr>";
+      if (out.size() >= kFlushBytes && !flush(out)) return false;
     }
     return true;
   }
@@ -154,6 +202,9 @@ class ExportModel final : public QAbstractTableModel {
   struct Piece {
     int field;  // of the layout; -1 for a fixed text
     QString fixed;
+    QByteArray fixedBytes;  // the fixed text in the archive's code page
+    int offset = 0;         // the field's place in the record
+    int capacity = 0;
   };
 
   int FieldOf(const char* name) const {
@@ -204,6 +255,7 @@ class ExportModel final : public QAbstractTableModel {
 
   const ExportWindowSetup& setup_;
   std::vector<std::vector<Piece>> pieces_;  // per column
+  bool computes_ = false;                   // a column is worked out from the whole record
   std::unique_ptr<RecordFile> archive_;
   qint64 rows_ = 0;
   std::vector<qint64> records_;
@@ -438,14 +490,17 @@ void ExportWindow::cmdEsportaClick() {
       path,
       [&](WholeFileWriter& out) {
         if (!out.write(ExcelHtmlHead(QString::fromUtf8(setup_.sheetName), header))) return false;
-        QByteArray row;
-        const bool rowsWritten = model->forEachRow(
-            [&](const QStringList& cells) {
-              row.clear();
-              AppendExcelHtmlRow(row, header, cells);
-              return out.write(row);
-            },
-            &readFailed);
+        QByteArray rows;
+        rows.reserve(512 * 1024);
+        const bool rowsWritten = model->writeRows(
+                                     header, rows,
+                                     [&out](QByteArray& bytes) {
+                                       const bool sent = out.write(bytes);
+                                       bytes.resize(0);  // the room stays for the next rows
+                                       return sent;
+                                     },
+                                     &readFailed) &&
+                                 out.write(rows);
         return rowsWritten && out.write(ExcelHtmlTail());
       },
       &reason);
