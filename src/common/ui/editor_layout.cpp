@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <string_view>
@@ -38,12 +40,59 @@ QFont VerdanaFont(bool bold) {
   return DesignFont(QStringLiteral("Verdana"), kCardFontPixels, bold);
 }
 
+// A rounded, bordered shape painted by itself: a style sheet would do the same, but it would
+// also style every field inside the shape, and a field painted through a style sheet takes
+// several times longer (a record loaded into an editor repaints them all).
+class ShapeFrame final : public QFrame {
+ public:
+  // `style`: "background: <colour or vertical two-stop qlineargradient>; border: <n>px solid
+  // <colour>; border-radius: <n>px;", each part optional.
+  ShapeFrame(QWidget* parent, const QString& style) : QFrame(parent) {
+    static const QRegularExpression kGradient(
+        QStringLiteral("stop:0 (#[0-9A-Fa-f]{6}|\\w+), stop:1 (#[0-9A-Fa-f]{6}|\\w+)"));
+    static const QRegularExpression kBackground(
+        QStringLiteral("background: (#[0-9A-Fa-f]{6}|\\w+)"));
+    static const QRegularExpression kBorder(
+        QStringLiteral("border: (\\d+)px solid (#[0-9A-Fa-f]{6}|\\w+)"));
+    static const QRegularExpression kRadius(QStringLiteral("border-radius: (\\d+)px"));
+    if (const auto m = kGradient.match(style); m.hasMatch()) {
+      top_ = QColor(m.captured(1));
+      bottom_ = QColor(m.captured(2));
+    } else if (const auto b = kBackground.match(style); b.hasMatch()) {
+      top_ = bottom_ = QColor(b.captured(1));
+    }
+    if (const auto m = kBorder.match(style); m.hasMatch()) {
+      borderWidth_ = m.captured(1).toInt();
+      border_ = QColor(m.captured(2));
+    }
+    if (const auto m = kRadius.match(style); m.hasMatch()) radius_ = m.captured(1).toInt();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, radius_ > 0);
+    const qreal half = borderWidth_ / 2.0;
+    const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, top_);
+    fill.setColorAt(1, bottom_);
+    painter.setBrush(top_.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    painter.setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : QPen(Qt::NoPen));
+    painter.drawRoundedRect(box, radius_, radius_);
+  }
+
+ private:
+  QColor top_, bottom_, border_;
+  int borderWidth_ = 0;
+  int radius_ = 0;
+};
+
 QFrame* AddShape(QWidget* parent, const QString& name, const QRect& geometry,
                  const QString& style) {
-  auto* frame = new QFrame(parent);
+  auto* frame = new ShapeFrame(parent, style);
   frame->setObjectName(name);
   frame->setGeometry(geometry);
-  frame->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
   return frame;
 }
 
