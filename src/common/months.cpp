@@ -1,5 +1,7 @@
 #include "common/months.h"
 
+#include <iterator>
+
 #include "common/text.h"
 
 const QStringList& MonthNames() {
@@ -12,11 +14,7 @@ const QStringList& MonthNames() {
 }
 
 const QStringList& DayNumbers() {
-  static const QStringList days = [] {
-    QStringList list;
-    for (int d = 1; d <= 31; ++d) list.append(TwoDigits(d));
-    return list;
-  }();
+  static const QStringList days(std::begin(kDayItems), std::end(kDayItems));
   return days;
 }
 

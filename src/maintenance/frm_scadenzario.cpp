@@ -39,21 +39,6 @@ namespace {
 const QString kCaption = QStringLiteral(" Movira 4.0 - Scadenzario Manutenzioni");
 const char* const kDateCombos[] = {"txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp"};
 
-const char* const kDays[] = {
-    "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15", "16",
-    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
-};
-const char* const kHours[] = {
-    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11",
-    "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23",
-};
-const char* const kMinutes[] = {
-    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14",
-    "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29",
-    "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
-    "45", "46", "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59",
-};
-
 using K = KeyRule;
 using T = TypingRule;
 using X = ExitRule;
@@ -74,7 +59,7 @@ constexpr EntryKind kCheck = EntryKind::CheckBox;
 const EditorField kFieldRows[] = {
     {"txtGiorno",
      "Giorno",
-     {"Giorno:", 0, 0, 0, 70, kCombo, false, kDays},
+     {"Giorno:", 0, 0, 0, 70, kCombo, false, kDayItems},
      {K::ListOnly, T::None, X::ListEntry}},
     {"txtMese",
      "Mese",
@@ -82,11 +67,11 @@ const EditorField kFieldRows[] = {
      {K::ListOnly, T::None, X::ListEntry}},
     {"txtOreApp",
      "OreApp",
-     {"Ore:", 0, 0, 420, 70, kCombo, false, kHours},
+     {"Ore:", 0, 0, 420, 70, kCombo, false, kHourItems},
      {K::ListOnly, T::None, X::ListEntry}},
     {"txtMinutiApp",
      "MinutiApp",
-     {"Minuti:", 0, 0, 510, 70, kCombo, false, kMinutes},
+     {"Minuti:", 0, 0, 510, 70, kCombo, false, kMinuteItems},
      {K::ListOnly, T::None, X::ListEntry}},
     {"txtAvviso", "Avviso", {"Avvisa n.", 0, 1, 0, 60, EntryKind::Edit, true}, {K::Digits}},
     {"txtConducente", "Conducente", {"Proprietario o responsabile:", 1, 0, 0, 290}, {}},

@@ -38,21 +38,6 @@ using K = KeyRule;
 using T = TypingRule;
 using X = ExitRule;
 
-const char* const kDays[] = {
-    "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15", "16",
-    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
-};
-const char* const kHours[] = {
-    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11",
-    "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23",
-};
-const char* const kMinutes[] = {
-    "00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14",
-    "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29",
-    "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
-    "45", "46", "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59",
-};
-
 // The eight date and time lists take only their own items; leaving one with any other text
 // empties it.
 constexpr FieldTyping kListField{K::ListOnly, T::None, X::ListEntry};
@@ -70,10 +55,13 @@ constexpr EntryKind kCombo = EntryKind::Combo;
 // The fields of the card, one row each, in the order of the Enter ring: component, record
 // field, place (caption, section, row, x, width), typing rules, hint.
 const EditorField kFieldRows[] = {
-    {"txtGiornoRit", "GiornoRit", {"Giorno:", 0, 0, 0, 70, kCombo, false, kDays}, kListField},
+    {"txtGiornoRit", "GiornoRit", {"Giorno:", 0, 0, 0, 70, kCombo, false, kDayItems}, kListField},
     {"txtMeseRit", "MeseRit", {"Mese:", 0, 0, 80, 150, kCombo, false, kMonthNames}, kListField},
-    {"txtOreRit", "OreRit", {"Ore:", 0, 0, 400, 70, kCombo, false, kHours}, kListField},
-    {"txtMinutiRit", "MinutiRit", {"Minuti:", 0, 0, 490, 70, kCombo, false, kMinutes}, kListField},
+    {"txtOreRit", "OreRit", {"Ore:", 0, 0, 400, 70, kCombo, false, kHourItems}, kListField},
+    {"txtMinutiRit",
+     "MinutiRit",
+     {"Minuti:", 0, 0, 490, 70, kCombo, false, kMinuteItems},
+     kListField},
     {"txtSedeRit", "SedeRit", {"Sede partenza:", 0, 1, 0, 744}, {}},
     {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 1, 0, 0, 240}, {}},
     {"txtMarca", "Marca", {"Marca:", 1, 0, 250, 240}, {}},
@@ -89,10 +77,13 @@ const EditorField kFieldRows[] = {
     // The stored field keeps 50 characters: a longer address would be cut at the save.
     // The stored field keeps 50 characters: a longer address would be cut at the save.
     {"txtEmail", "Email", {"E-mail:", 2, 1, 420, 280}, {K::EnterOnly, T::Trim, X::Trim}},
-    {"txtGiornoRic", "GiornoRic", {"Giorno:", 3, 0, 0, 70, kCombo, false, kDays}, kListField},
+    {"txtGiornoRic", "GiornoRic", {"Giorno:", 3, 0, 0, 70, kCombo, false, kDayItems}, kListField},
     {"txtMeseRic", "MeseRic", {"Mese:", 3, 0, 80, 150, kCombo, false, kMonthNames}, kListField},
-    {"txtOreRic", "OreRic", {"Ore:", 3, 0, 400, 70, kCombo, false, kHours}, kListField},
-    {"txtMinutiRic", "MinutiRic", {"Minuti:", 3, 0, 490, 70, kCombo, false, kMinutes}, kListField},
+    {"txtOreRic", "OreRic", {"Ore:", 3, 0, 400, 70, kCombo, false, kHourItems}, kListField},
+    {"txtMinutiRic",
+     "MinutiRic",
+     {"Minuti:", 3, 0, 490, 70, kCombo, false, kMinuteItems},
+     kListField},
     {"txtSedeRic", "SedeRic", {"Sede rientro:", 3, 1, 0, 744}, {}},
     {"lblAnnoRit", "AnnoRit"},
     {"lblDataRit", "DataRit"},
