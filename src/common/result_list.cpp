@@ -199,11 +199,6 @@ void CompactList::append(const ListLine& line, const char* record, qint64 index)
                     index});
 }
 
-void CompactList::reserve(qsizetype lines, qsizetype characters) {
-  lines_.reserve(std::size_t(lines));
-  room(std::size_t(characters));
-}
-
 namespace {
 
 // Runs `work(part)` for parts 0..parts-1, each but the last on a thread of its own.

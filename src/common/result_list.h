@@ -59,7 +59,6 @@ class CompactList {
   // The line of `record` built in place by `line`.
   void append(const ListLine& line, const char* record, qint64 index);
   void remove(qsizetype i) { lines_.erase(lines_.begin() + i); }
-  void reserve(qsizetype lines, qsizetype characters);
   // In the order of ListLineLess; equal lines keep their order.
   void sort();
   std::vector<ListEntry> toEntries() const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/list_line.h"
+#include "common/ui/result_list_window.h"
 
 inline std::vector<LineColumn> ContractLineColumns() {
   return {ListText("N. "),       ListColumnJoined("NumContratto Data", 25, " del "),
@@ -14,4 +15,21 @@ inline std::vector<LineColumn> ContractLineColumns() {
           ListText("  AL: "),    ListColumn("DataFine", 10),
           ListText("  Targa: "), ListColumn("Targa", 12),
           ListText("  Tot. € "), ListRest("Totale")};
+}
+
+// The ten criteria of a contract search (the finder, the fine's contract import), in the order
+// of their Enter ring. The highlight frames keep the numbers they were drawn with.
+inline std::vector<FinderCriterion> ContractCriteria() {
+  return {
+      {"txtNumContratto", "Contratto n.", "NumContratto", "effCampo01"},
+      {"txtData", "Data stipula:", "Data", "effCampo02"},
+      {"txtCliente", "Cognome e nome cliente:", "Cliente", "effCampo09"},
+      {"txtCodFisc", "Codice fiscale:", "CodFisc", "effCampo10"},
+      {"txtConducente", "Conducente supplementare:", "Conducente", "effCampo05"},
+      {"txtTariffa", "Tipologia tariffa:", "Tariffa", "effCampo06"},
+      {"txtMarca", "Marca e modello veicolo:", "Marca", "effCampo07"},
+      {"txtTarga", "Targa:", "Targa", "effCampo08"},
+      {"txtDifetti", "Difetti veicolo al rientro:", "Difetti", "effCampo03"},
+      {"txtNote", "Note:", "Note", "effCampo04"},
+  };
 }

@@ -269,7 +269,6 @@ const EditorPanelSetup kPanel{
     .decoration = "menu_contratti",
     .idleText = "Pronto per inserire una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
-    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = &kFields,

@@ -16,20 +16,7 @@ const ResultListSetup kSetup{
     .copies = {{.tag = "contrattinsc",
                 .window = kContractEditor,
                 .loadRecord = &LoadIntoArchiveEditor}},
-    // The highlight frames keep the numbers they were drawn with, not the order of the ring.
-    .criteria =
-        {
-            {"txtNumContratto", "Contratto n.", "NumContratto", "effCampo01"},
-            {"txtData", "Data stipula:", "Data", "effCampo02"},
-            {"txtCliente", "Cognome e nome cliente:", "Cliente", "effCampo09"},
-            {"txtCodFisc", "Codice fiscale:", "CodFisc", "effCampo10"},
-            {"txtConducente", "Conducente supplementare:", "Conducente", "effCampo05"},
-            {"txtTariffa", "Tipologia tariffa:", "Tariffa", "effCampo06"},
-            {"txtMarca", "Marca e modello veicolo:", "Marca", "effCampo07"},
-            {"txtTarga", "Targa:", "Targa", "effCampo08"},
-            {"txtDifetti", "Difetti veicolo al rientro:", "Difetti", "effCampo03"},
-            {"txtNote", "Note:", "Note", "effCampo04"},
-        },
+    .criteria = ContractCriteria(),
 };
 
 }  // namespace

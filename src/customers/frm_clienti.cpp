@@ -172,7 +172,6 @@ const EditorPanelSetup kPanel{
     .decoration = "menu_clienti",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
-    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = &kFields,

@@ -181,7 +181,6 @@ const EditorPanelSetup kPanel{
     .decoration = "menu_multe",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
-    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = &kFields,
@@ -213,9 +212,7 @@ TfrmMulte::TfrmMulte()
 
 void TfrmMulte::FormShow() {
   ReadRememberedFields(this, kHeader);
-  editor().clearCard(true);
-  presetBlankCard();
-  findChild<QWidget*>(QStringLiteral("txtNumVerb"))->setFocus(Qt::OtherFocusReason);
+  editor().newCard();
 }
 
 void TfrmMulte::FormClose() {

@@ -171,7 +171,6 @@ const EditorPanelSetup kPanel{
     .decoration = "menu_automezzi",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
-    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = &kFields,

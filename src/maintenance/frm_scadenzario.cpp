@@ -181,7 +181,6 @@ const EditorPanelSetup kPanel{
     .decoration = "menu_scadenzario",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kHiddenLabels,
-    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = &kFields,

@@ -95,10 +95,9 @@ void TfrmMenuCamere::FormShow() {
   lstRecords_->clear();
   lstRecords_->blockSignals(false);
 
-  const ListResult fleet = ListRecords(FleetPath(), VehicleLine(), [](const char* record) {
-    const int at = TAutomezzoRecord.offset(TAutomezzoRecord.indexOf("Targa"));
-    return !TrimmedFieldBytes(record + at, 30).isEmpty();
-  });
+  const RecordTest withoutPlate = FieldIs(TAutomezzoRecord, "Targa", QString());
+  const ListResult fleet = ListRecords(FleetPath(), VehicleLine(),
+                                       [&withoutPlate](const char* r) { return !withoutPlate(r); });
   lstRecords_->setUpdatesEnabled(false);
   for (const ListEntry& entry : fleet.entries) {
     auto* item = new QListWidgetItem(entry.line, lstRecords_);

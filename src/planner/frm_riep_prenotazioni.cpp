@@ -56,11 +56,7 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
                                             QStringLiteral("Chiudi"), {20, 480, 160, 30});
   QPushButton* btnStampa = MakeDialogButton(panel, QStringLiteral("btnStampa"),
                                             QStringLiteral("Stampa"), {661, 480, 160, 30});
-  OnFieldEvents(txtTrova_, {.keyDown = [btnTrova](QKeyEvent* key) {
-                  if (!IsEnterKey(key)) return false;
-                  btnTrova->setFocus();
-                  return true;
-                }});
+  EnterMovesTo(txtTrova_, btnTrova);
   connect(btnTrova, &QPushButton::clicked, this, &TfrmRiepPrenotazioni::btnTrovaClick);
   connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepPrenotazioni::btnStampaClick);
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmRiepPrenotazioni::btnChiudiClick);

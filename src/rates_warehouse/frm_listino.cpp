@@ -107,11 +107,7 @@ TfrmListino::TfrmListino(QWidget* owner)
   QPushButton* btnTrova = MakeButton(panContainer_, QStringLiteral("btnTrova"),
                                      QStringLiteral("Trova"), QRect(610, 98, 110, 30));
   // Enter in the find field moves to "Trova" and goes no further.
-  OnFieldEvents(txtTrova_, {.keyDown = [btnTrova](QKeyEvent* key) {
-                  if (!IsEnterKey(key)) return false;
-                  btnTrova->setFocus(Qt::TabFocusReason);
-                  return true;
-                }});
+  EnterMovesTo(txtTrova_, btnTrova);
 
   model_ = MakeResultList(panContainer_, QRect(30, 140, 940, 400), kItemWidth);
   lstRecords_ = qobject_cast<QListView*>(model_->parent());
@@ -157,8 +153,8 @@ void TfrmListino::btnVisualizzaClick() {
   const Criterion byList[] = {{name, "Listino"}};
   const ListLine line(TTariffaRecord, PriceListLine());
   const QString path = ArchiveSource::ProgramFile(kRateArchive, TTariffaRecord).path(this);
-  ListResult result = CriteriaSearch(path, TTariffaRecord, byList, line);
-  model_->setEntries(std::move(result.entries));
+  CompactResult result = CriteriaSearchCompact(path, TTariffaRecord, byList, line);
+  model_->setLines(std::move(result.lines));
   // A failure passes without a message: "Visualizza" can be pressed again.
   if (!result.ok) return;
   titTipologia_->setText(CountCriteria(byList) == 0 ? kAllLists : Trim(name));

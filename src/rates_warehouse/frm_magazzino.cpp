@@ -201,7 +201,6 @@ const EditorPanelSetup kPanel{
     .decoration = "sub_magazzino",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kHiddenLabels,
-    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = &kFields,

@@ -141,7 +141,6 @@ const EditorPanelSetup kPanel{
     .decoration = "menu_tariffario",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
-    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = &kFields,

@@ -229,7 +229,6 @@ const EditorPanelSetup kPanel{
     .decoration = "menu_prenotazioni",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hiddenLabels = kBuiltLabels,
-    .rules = {{}, {}},
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = &kFields,

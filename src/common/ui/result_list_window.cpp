@@ -83,7 +83,8 @@ QLineEdit* MakeEdit(QWidget* panel, const QString& objectName, const QRect& plac
   return edit;
 }
 
-// Enter moves the focus to `next` and goes no further.
+}  // namespace
+
 void EnterMovesTo(QWidget* field, QWidget* next) {
   OnFieldEvents(field, {.keyDown = [next](QKeyEvent* key) {
                   if (!IsEnterKey(key)) return false;
@@ -91,8 +92,6 @@ void EnterMovesTo(QWidget* field, QWidget* next) {
                   return true;
                 }});
 }
-
-}  // namespace
 
 QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect& place) {
   auto* panel = new QWidget(parent);
@@ -149,12 +148,6 @@ void ResultListModel::releaseLater() {
     QThread::msleep(kReleaseDelayMs);
     delete lines;
   });
-}
-
-void ResultListModel::setEntries(std::vector<ListEntry> entries) {
-  CompactList lines;
-  for (const ListEntry& e : entries) lines.append(e.line, e.record);
-  setLines(std::move(lines));
 }
 
 void ResultListModel::setLines(CompactList lines) {
@@ -263,10 +256,6 @@ void ResultListWindow::FormShow() {
 }
 
 void ResultListWindow::FormClose() { model_->releaseLater(); }
-
-void ResultListWindow::showEntries(std::vector<ListEntry> entries) {
-  model_->setEntries(std::move(entries));
-}
 
 void ResultListWindow::showLines(CompactList lines) { model_->setLines(std::move(lines)); }
 

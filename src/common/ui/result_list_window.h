@@ -33,7 +33,6 @@ class ResultListModel final : public QAbstractListModel {
   static constexpr int kItemWidth = 1600;
 
   explicit ResultListModel(QObject* parent, int itemWidth = kItemWidth);
-  void setEntries(std::vector<ListEntry> entries);
   void setLines(CompactList lines);
   void clear() { setLines({}); }
   // Empties the list at once but frees its lines on another thread: closing a long list costs
@@ -60,6 +59,9 @@ QPushButton* MakeResultButton(QWidget* panel, const QString& objectName, const Q
                               const QRect& place);
 ResultListModel* MakeResultList(QWidget* panel, const QRect& place,
                                 int itemWidth = ResultListModel::kItemWidth);
+
+// Enter in `field` moves the focus to `next` (the find field to "Trova") and goes no further.
+void EnterMovesTo(QWidget* field, QWidget* next);
 
 // The selected line of a list; -1 for none.
 int SelectedLine(const QListView* list);
@@ -132,7 +134,6 @@ class ResultListWindow : public OnDemandWindow {
   void FormShow() override;
   void FormClose() override;
   // Shows the result lines, the first one not selected.
-  void showEntries(std::vector<ListEntry> entries);
   void showLines(CompactList lines);
   // The records of the archive that `test` lets through; false when the archive could not be
   // opened or read (the list then shows what was listed until then).
