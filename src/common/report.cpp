@@ -479,8 +479,7 @@ struct Parser {
         }
         for (int row = 1; row <= count; ++row) {
           ReportObject copy = first;
-          copy.name.replace(QLatin1String("##"),
-                            QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
+          copy.name.replace(QLatin1String("##"), TwoDigits(row));
           copy.top += (row - 1) * step;
           band.objects.append(copy);
         }

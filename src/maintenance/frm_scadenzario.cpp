@@ -374,12 +374,21 @@ void TfrmScadenzario::CheckImminentDeadlines() {
   if (count < 0) return;
   const QDate today = Now().date();
   RecordBuffer deadline(TScadenzaRecord);
+  const int size = TScadenzaRecord.size();
+  // Read in blocks: the reminder runs each time the schedule opens.
+  constexpr qint64 kBlock = 512;
+  QByteArray block;
   qint64 imminent = 0;
-  for (qint64 i = 0; i < count; ++i) {
-    if (!file.seek(i) || !file.read(deadline.bytes())) return;
-    const std::optional<bool> due = IsImminent(deadline, today);
-    if (!due) return;
-    if (*due) ++imminent;
+  for (qint64 first = 0; first < count; first += kBlock) {
+    const qint64 n = std::min(kBlock, count - first);
+    block.resize(n * size);
+    if (!file.seek(first) || !file.readRecords(block.data(), n)) return;
+    for (qint64 i = 0; i < n; ++i) {
+      deadline.bytes() = block.mid(i * size, size);
+      const std::optional<bool> due = IsImminent(deadline, today);
+      if (!due) return;
+      if (*due) ++imminent;
+    }
   }
   file.close();
   ShowReminder(imminent > 0);

@@ -52,8 +52,8 @@ QString SteelBlueGround() {
   return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white)");
 }
 
-QPushButton* MakeDialogButton(QWidget* parent, const QString& name, const QString& text,
-                              QRect place) {
+QPushButton* MakePlannerButton(QWidget* parent, const QString& name, const QString& text,
+                               QRect place) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->setFont(DesignFont(QStringLiteral("Verdana"), 12));
@@ -81,9 +81,9 @@ void BookingDialog::addBookingField(QWidget* parent, QRect field, QPoint copy, Q
 
 void BookingDialog::addButtons(QRect cancel, QRect apply) {
   QPushButton* btnAnnulla =
-      MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), cancel);
-  QPushButton* btnChiudi = MakeDialogButton(this, QStringLiteral("btnChiudi"),
-                                            QStringLiteral("Applica e chiudi"), apply);
+      MakePlannerButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), cancel);
+  QPushButton* btnChiudi = MakePlannerButton(this, QStringLiteral("btnChiudi"),
+                                             QStringLiteral("Applica e chiudi"), apply);
   setTabOrder(txtPrenotazione_, btnChiudi);
   setTabOrder(btnChiudi, btnAnnulla);
   connect(btnChiudi, &QPushButton::clicked, this, &BookingDialog::btnChiudiClick);

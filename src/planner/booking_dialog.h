@@ -9,8 +9,8 @@ class QPushButton;
 // A fixed client size, no title-bar buttons, `background` as the window's style.
 void ShapeDialog(QDialog* dialog, int width, int height, const QString& background);
 // A Verdana button with the hand cursor that Enter does not press.
-QPushButton* MakeDialogButton(QWidget* parent, const QString& name, const QString& text,
-                              QRect place);
+QPushButton* MakePlannerButton(QWidget* parent, const QString& name, const QString& text,
+                               QRect place);
 // The steel-blue-to-white ground of the planner's dialogs.
 QString SteelBlueGround();
 

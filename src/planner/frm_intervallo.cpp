@@ -122,7 +122,7 @@ QString TfrmIntervallo::dateText(const QComboBox* day, const QComboBox* month,
                                  const QLabel* year) const {
   const int m = MonthIndex(month->currentText());
   if (m == 0) return QString();
-  return Trim(day->currentText()) + QStringLiteral("/%1/").arg(m, 2, 10, QLatin1Char('0')) +
+  return Trim(day->currentText()) + QStringLiteral("/") + TwoDigits(m) + QStringLiteral("/") +
          Trim(year->text());
 }
 

@@ -40,8 +40,8 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
   txtTrova_->setObjectName(QStringLiteral("txtTrova"));
   txtTrova_->setGeometry(70, 116, 600, 28);
   txtTrova_->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
-  QPushButton* btnTrova = MakeDialogButton(panel, QStringLiteral("btnTrova"),
-                                           QStringLiteral("Trova"), {690, 116, 131, 28});
+  QPushButton* btnTrova = MakePlannerButton(panel, QStringLiteral("btnTrova"),
+                                            QStringLiteral("Trova"), {690, 116, 131, 28});
 
   lstRecords_ = new QListWidget(panel);
   lstRecords_->setObjectName(QStringLiteral("lstRecords"));
@@ -52,10 +52,10 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
   lstRecords_->setFont(DesignFont(QStringLiteral("Courier New"), 12));
   lstRecords_->setStyleSheet(QStringLiteral("QListWidget { color: black; }"));
 
-  QPushButton* btnChiudi = MakeDialogButton(panel, QStringLiteral("btnChiudi"),
-                                            QStringLiteral("Chiudi"), {20, 480, 160, 30});
-  QPushButton* btnStampa = MakeDialogButton(panel, QStringLiteral("btnStampa"),
-                                            QStringLiteral("Stampa"), {661, 480, 160, 30});
+  QPushButton* btnChiudi = MakePlannerButton(panel, QStringLiteral("btnChiudi"),
+                                             QStringLiteral("Chiudi"), {20, 480, 160, 30});
+  QPushButton* btnStampa = MakePlannerButton(panel, QStringLiteral("btnStampa"),
+                                             QStringLiteral("Stampa"), {661, 480, 160, 30});
   EnterMovesTo(txtTrova_, btnTrova);
   connect(btnTrova, &QPushButton::clicked, this, &TfrmRiepPrenotazioni::btnTrovaClick);
   connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepPrenotazioni::btnStampaClick);

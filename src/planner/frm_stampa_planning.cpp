@@ -59,10 +59,10 @@ PlannerPrintWindow::PlannerPrintWindow(QWidget* owner, const QString& objectName
   words->setWordWrap(true);
   words->setFont(DesignFont(QStringLiteral("Verdana"), 12));
 
-  QPushButton* btnAnnulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"),
-                                             QStringLiteral("Annulla"), {18, 243, 137, 28});
+  QPushButton* btnAnnulla = MakePlannerButton(this, QStringLiteral("btnAnnulla"),
+                                              QStringLiteral("Annulla"), {18, 243, 137, 28});
   QPushButton* btnStampa =
-      MakeDialogButton(this, QStringLiteral("btnStampa"), action, {208, 243, 137, 28});
+      MakePlannerButton(this, QStringLiteral("btnStampa"), action, {208, 243, 137, 28});
   setTabOrder(btnAnnulla, btnStampa);
   connect(btnAnnulla, &QPushButton::clicked, this, &PlannerPrintWindow::btnAnnullaClick);
   connect(btnStampa, &QPushButton::clicked, this, &PlannerPrintWindow::btnStampaClick);

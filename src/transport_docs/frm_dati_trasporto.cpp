@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "common/clock.h"
+#include "common/text.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
 
@@ -32,7 +33,7 @@ const LabelFieldsSetup kSetup{
 QString TimeStamp() {
   const QDateTime now = Now();
   return QStringLiteral("Ore ") + now.time().toString(QStringLiteral("HH:mm")) +
-         QStringLiteral(" del ") + now.date().toString(QStringLiteral("dd/MM/yyyy"));
+         QStringLiteral(" del ") + DateText(now.date());
 }
 
 }  // namespace

@@ -410,12 +410,12 @@ void DocumentEditorFrame::cmdNuovoClick() {
     return;
   }
   Edit(d.numberField)->setText(QString::number(first + count));
-  Edit(d.dateField)->setText(Now().date().toString(QStringLiteral("dd/MM/yyyy")));
+  Edit(d.dateField)->setText(DateText(Now().date()));
   findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentEditorFrame::impOggiClick() {
-  Edit(setup_.design->dateField)->setText(Now().date().toString(QStringLiteral("dd/MM/yyyy")));
+  Edit(setup_.design->dateField)->setText(DateText(Now().date()));
 }
 
 void DocumentEditorFrame::btnCancDittaClick() {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
@@ -66,9 +67,7 @@ constexpr int kArrowHeight = 15;
 
 const char kPageLetters[] = "ABCDEF";
 
-QString PageName(int page) {
-  return QStringLiteral("grpPage%1").arg(page, 2, 10, QLatin1Char('0'));
-}
+QString PageName(int page) { return QStringLiteral("grpPage") + TwoDigits(page); }
 
 QString PagePart(const char* prefix, int page) {
   return QString::fromLatin1(prefix) + QLatin1Char(kPageLetters[page - 1]);
@@ -153,7 +152,7 @@ void BuildRow(QWidget* window, QWidget* page, int row, int top, const DocumentRo
 }  // namespace
 
 const char* RowComponent(const char* prefix, int row) {
-  return Intern(QString::fromUtf8(prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
+  return Intern(QString::fromUtf8(prefix) + TwoDigits(row));
 }
 
 void BuildRowPages(QWidget* window, QWidget* panel, const QRect& area, int from, int to,
