@@ -59,7 +59,7 @@ QString CalendarText() {
 QString CalendarYearFile() { return DeadlineYearFile(TakeMid(CalendarText(), 7, 4)); }
 
 ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*path)(),
-                         const char* fileName, const char* sheetName, ExportRecordTest listed,
+                         const char* fileName, const char* sheetName, ExportRecordTest (*listed)(),
                          ExportRecordTest stopAt = {}) {
   return {
       .objectName = objectName,
@@ -69,7 +69,8 @@ ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*
       .sheetName = sheetName,
       .columns = KeyedColumns(),
       .open = &TMisc::Open,
-      .filter = [listed](const QList<int>&) { return listed; },
+      // The test is made once per listing: what it compares with is worked out then.
+      .filter = [listed](const QList<int>&) { return listed(); },
       .sortColumn = kKeyColumn,
       .stopAt = std::move(stopAt),
   };
@@ -78,23 +79,31 @@ ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*
 const ExportWindowSetup kImminent = Listed(
     "frmExpImminenti", " Scadenze imminenti", &CurrentDeadlineFile, "Scadenze_Imminenti.xls",
     "Scadenze imminenti",
-    [](const RecordBuffer& deadline) { return IsImminent(deadline, Now().date()).value_or(false); },
+    []() -> ExportRecordTest {
+      return [today = Now().date()](const RecordBuffer& deadline) {
+        return IsImminent(deadline, today).value_or(false);
+      };
+    },
     // A date or a notice that cannot be read ends the list there.
     [](const RecordBuffer& deadline) { return !IsImminent(deadline, Now().date()).has_value(); });
 
-const ExportWindowSetup kDay = Listed(
-    "frmExpGiornaliere", " Scadenze del giorno", &CalendarYearFile, "Scadenze_Giornaliere.xls",
-    "Scadenze del giorno",
-    [](const RecordBuffer& deadline) { return deadline.text("Data") == Trim(CalendarText()); });
+const ExportWindowSetup kDay =
+    Listed("frmExpGiornaliere", " Scadenze del giorno", &CalendarYearFile,
+           "Scadenze_Giornaliere.xls", "Scadenze del giorno", []() -> ExportRecordTest {
+             return [day = Trim(CalendarText())](const RecordBuffer& deadline) {
+               return deadline.text("Data") == day;
+             };
+           });
 
 const ExportWindowSetup kMonth = Listed(
     "frmExpMensili", " Scadenze del mese", &CalendarYearFile, "Scadenze_Mensili.xls",
-    "Scadenze del mese", [](const RecordBuffer& deadline) {
+    "Scadenze del mese", []() -> ExportRecordTest {
       const QString day = CalendarText();
       const int month = TakeMid(day, 4, 2).toInt();
-      const QString name = month >= 1 && month <= 12 ? LowerAZ(MonthNames()[month - 1]) : QString();
-      return LowerAZ(deadline.text("Mese")) == name &&
-             deadline.text("Anno") == Trim(TakeMid(day, 7, 4));
+      QString name = month >= 1 && month <= 12 ? LowerAZ(MonthNames()[month - 1]) : QString();
+      return [name = std::move(name), year = Trim(TakeMid(day, 7, 4))](const RecordBuffer& r) {
+        return LowerAZ(r.text("Mese")) == name && r.text("Anno") == year;
+      };
     });
 
 const ExportWindowSetup kWholeYear{
