@@ -54,55 +54,9 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int x
 DocumentEditorFrame::DocumentEditorFrame(const DocumentEditorSetup& setup)
     : ArchiveEditorFrame(setup.objectName, setup.caption), setup_(setup) {
   AddYearFileLabel();
-  if (setup.design) {
-    BuildDocument();
-    return;
-  }
-  QWidget* panel = panContainer();
-  connect(AddPicture(QStringLiteral("cmdNumerazione"), QStringLiteral("cmd_numerazione"), 831, 12,
-                     48, 48),
-          &ImageButton::clicked, this, &DocumentEditorFrame::cmdNumerazioneClick);
-  connect(AddPicture(QStringLiteral("btnLogo"), QStringLiteral("btn_logo"), 290, 90, 24, 24),
-          &ImageButton::clicked, this, &DocumentEditorFrame::btnLogoClick);
-
-  const struct {
-    const char* field;
-    const char* check;
-    int x;
-    int y;
-    QLineEdit** into;
-    void (DocumentEditorFrame::*click)();
-  } codes[] = {
-      {"txtIvaDitta", "btnIvaDitta", 24, 130, &txtIvaDitta_,
-       &DocumentEditorFrame::btnIvaDittaClick},
-      {"txtCodFiscDitta", "btnCodFiscDitta", 24, 166, &txtCodFiscDitta_,
-       &DocumentEditorFrame::btnCodFiscDittaClick},
-      {"txtIvaCliente", "btnIvaCliente", 350, 130, &txtIvaCliente_,
-       &DocumentEditorFrame::btnIvaClienteClick},
-      {"txtCodFiscCliente", "btnCodFiscCliente", 350, 166, &txtCodFiscCliente_,
-       &DocumentEditorFrame::btnCodFiscClienteClick},
-  };
-  for (const auto& code : codes) {
-    const CheckedField checked = AddCheckedField(panel, QLatin1String(code.field),
-                                                 QLatin1String(code.check), code.x, code.y, 260);
-    *code.into = checked.field;
-    connect(checked.check, &ImageButton::clicked, this, code.click);
-  }
-
-  // The rest of the customer block, as the customer picker fills it.
-  int y = 202;
-  for (const char* name : {"txtCliente", "txtViaCliente", "txtCapCliente", "txtCittaCliente"}) {
-    auto* field = new QLineEdit(panel);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(350, y, 260, 26);
-    y += 36;
-  }
-  auto* province = new QComboBox(panel);
-  province->setObjectName(QStringLiteral("txtProvCliente"));
-  MakeProvinceCombo(province);
-  province->setGeometry(350, y, 80, 26);
-  connect(AddPicture(QStringLiteral("impCliente"), QStringLiteral("cmd_importa"), 616, 90, 24, 24),
-          &ImageButton::clicked, this, &DocumentEditorFrame::impClienteClick);
+  // The design is the whole editor: a frame without one is a mistake in the window's setup.
+  if (!setup.design) qFatal("%s: no document design", qPrintable(setup.objectName));
+  BuildDocument();
 }
 
 void DocumentEditorFrame::BuildDocument() {
@@ -372,24 +326,18 @@ void DocumentEditorFrame::ClearDocument() {
 }
 
 void DocumentEditorFrame::FormShow() {
-  if (!setup_.design) return;
   const DocumentDesign& d = *setup_.design;
   ReadRememberedFields(this, RememberedSettings(d));
   ClearDocument();
 }
 
 void DocumentEditorFrame::FormClose() {
-  if (setup_.design) {
-    const DocumentDesign& d = *setup_.design;
-    // A failure is reported; the window closes all the same.
-    WriteRememberedFields(this, RememberedSettings(d));
-  }
+  // A failure is reported; the window closes all the same.
+  WriteRememberedFields(this, RememberedSettings(*setup_.design));
   ArchiveEditorFrame::FormClose();
 }
 
 void DocumentEditorFrame::cmdNuovoClick() {
-  // Without a design the window has no document to empty.
-  if (!setup_.design) return;
   const DocumentDesign& d = *setup_.design;
   QLabel* start = findChild<QLabel*>(QStringLiteral("lblInizio"));
   start->setText(IniFile(ProgramFile(kMainSettingsFile))

@@ -1,8 +1,8 @@
 #pragma once
 // The editors of yearly documents issued to customers (quotes, transport documents): their
 // issuer and customer blocks carry VAT-number and tax-code checks, and their commands include
-// the numbering start and the firm's logo. With a document design the frame is the whole
-// editor: header blocks, 30 item rows on six pages, the totals and their computation, the
+// the numbering start and the firm's logo. Its document design makes it the whole editor:
+// header blocks, 30 item rows on six pages, the totals and their computation, the
 // record commands, the issuer block remembered in the settings file and the numbering.
 #include <span>
 #include <string_view>
@@ -137,7 +137,6 @@ class DocumentEditorFrame : public ArchiveEditorFrame {
   void btnIvaClienteClick();
   void btnCodFiscClienteClick();
   void impClienteClick();
-  // With a design:
   void cmdNuovoClick() override;
   void cmdCalcolaClick();
   void impOggiClick();
