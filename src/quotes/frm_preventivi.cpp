@@ -96,7 +96,6 @@ const DocumentDesign kQuote{
         "Verificare le quantità, i prezzi, gli sconti e l'aliquota IVA indicati.",
     .totals = kDocumentTotals,
     .totalCaptions = kTotalCaptions,
-    .numberingSection = "Numerazione Preventivi",
     .remembered = kDocumentIssuer,
     .keepOnClear = kDocumentKeepOnClear,
     .hints = kHints,

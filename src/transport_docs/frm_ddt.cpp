@@ -105,7 +105,6 @@ const DocumentDesign kDdt{
         "Verificare le quantità, i prezzi, gli sconti e l'aliquota IVA indicati.",
     .totals = kDocumentTotals,
     .totalCaptions = kTotalCaptions,
-    .numberingSection = "Numerazione Documenti di Trasporto",
     .remembered = kDocumentIssuer,
     .keepOnClear = kDocumentKeepOnClear,
     .hints = kHints,

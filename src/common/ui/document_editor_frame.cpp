@@ -279,7 +279,13 @@ void DocumentEditorFrame::BuildDocument() {
       .attachments = {},
       .focusField = "txtCliente",
       .keepOnClear = d.keepOnClear,
-      .afterNewCard = {},
+      .afterClear =
+          [this] {
+            ShowRowPage(this, 1, false);
+            findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
+          },
+      .afterNewCard = [this] { Edit(setup_.design->dateField)->setText(DateText(Now().date())); },
+      .numbering = {d.numberField, [this] { return NumberingStart(); }},
   });
 }
 
@@ -318,12 +324,7 @@ bool DocumentEditorFrame::ValidateSave() {
   return true;
 }
 
-void DocumentEditorFrame::ClearDocument() {
-  editor().clearCard(true);
-  ShowRowPage(this, 1, false);
-  if (QWidget* customer = findChild<QWidget*>(QStringLiteral("txtCliente")))
-    customer->setFocus(Qt::OtherFocusReason);
-}
+void DocumentEditorFrame::ClearDocument() { editor().clearCard(true); }
 
 void DocumentEditorFrame::FormShow() {
   const DocumentDesign& d = *setup_.design;
@@ -337,29 +338,16 @@ void DocumentEditorFrame::FormClose() {
   ArchiveEditorFrame::FormClose();
 }
 
-void DocumentEditorFrame::cmdNuovoClick() {
-  const DocumentDesign& d = *setup_.design;
+std::optional<qint64> DocumentEditorFrame::NumberingStart() {
+  // Read at each "Nuovo" and shown in lblInizio; an empty one is "1".
   QLabel* start = findChild<QLabel*>(QStringLiteral("lblInizio"));
   start->setText(IniFile(ProgramFile(kMainSettingsFile))
-                     .read(QString::fromUtf8(d.numberingSection), QStringLiteral("Inizio")));
+                     .read(NumberingSection(setup_.numberingTag), kNumberingKey));
   if (Trim(start->text()).isEmpty()) start->setText(QStringLiteral("1"));
-  RecordFile file(editor().archivePath(), d.layout->size());
-  const qint64 count = file.open() ? file.count() : -1;
-  file.close();
-  if (count < 0) {
-    ErrorBox(ArchiveAccessError);
-    return;
-  }
-  ClearDocument();
   bool whole = false;
   const qint64 first = Trim(start->text()).toLongLong(&whole);
-  if (!whole) {
-    ErrorBox(ArchiveAccessError);
-    return;
-  }
-  Edit(d.numberField)->setText(QString::number(first + count));
-  Edit(d.dateField)->setText(DateText(Now().date()));
-  findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
+  if (!whole) return std::nullopt;
+  return first;
 }
 
 void DocumentEditorFrame::impOggiClick() {

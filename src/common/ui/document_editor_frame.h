@@ -4,6 +4,7 @@
 // the numbering start and the firm's logo. Its document design makes it the whole editor:
 // header blocks, 30 item rows on six pages, the totals and their computation, the
 // record commands, the issuer block remembered in the settings file and the numbering.
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -91,7 +92,6 @@ struct DocumentDesign {
   std::span<const char* const> totalCaptions;
   const char* totalButtonCaption = "Calcola";
   const char* numberField = "txtNumFatt";
-  const char* numberingSection;  // of "Movira.ini", key "Inizio"
   const char* rememberedSection = "Ditta Emittente";
   std::span<const RememberedField> remembered;
   std::span<const char* const> keepOnClear;
@@ -137,7 +137,6 @@ class DocumentEditorFrame : public ArchiveEditorFrame {
   void btnIvaClienteClick();
   void btnCodFiscClienteClick();
   void impClienteClick();
-  void cmdNuovoClick() override;
   void cmdCalcolaClick();
   void impOggiClick();
   void btnCancDittaClick();
@@ -155,6 +154,8 @@ class DocumentEditorFrame : public ArchiveEditorFrame {
   void BuildDocument();
   bool ValidateSave();
   QLineEdit* Edit(const char* name) const;
+  // The numbering start of "Movira.ini", shown in lblInizio; none when it is no whole number.
+  std::optional<qint64> NumberingStart();
 
   DocumentEditorSetup setup_;
   std::vector<FieldBinding> bindings_;

@@ -158,6 +158,7 @@ void RecordEditor::clearCard(bool resetLists) {
     }
   }
   position_->clear();
+  if (config_.afterClear) config_.afterClear();
 }
 
 void RecordEditor::first() { showEnd(config_.accessErrorBox.first, false); }
@@ -206,8 +207,10 @@ void RecordEditor::next() {
 
 void RecordEditor::newCard() {
   std::optional<qint64> number;
+  bool noStart = false;
   if (config_.numbering.field) {
-    const qint64 start = config_.numbering.start ? config_.numbering.start() : 1;
+    const std::optional<qint64> start =
+        config_.numbering.start ? config_.numbering.start() : std::optional<qint64>(1);
     qint64 count = -1;
     withArchive(config_.accessErrorBox.newCard, [&count](RecordFile& file) {
       if (!file.open()) return false;
@@ -217,9 +220,16 @@ void RecordEditor::newCard() {
     });
     // A failed count leaves the card as it was.
     if (count < 0) return;
-    number = start + count;
+    if (start)
+      number = *start + count;
+    else
+      noStart = true;
   }
   clearCard(true);
+  if (noStart) {
+    CurrentDesktop().message(config_.accessErrorBox.newCard, ArchiveAccessError);
+    return;
+  }
   if (number)
     qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
         ->setText(QString::number(*number));

@@ -5,6 +5,7 @@
 // or nothing for a card that is not stored. Each editor supplies a table; the steps are here.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -73,10 +74,11 @@ struct AccessErrorBoxes {
 };
 
 // A new card that proposes its number: the start that `start` gives (read at each "Nuovo")
-// plus the records already in the archive, counted before the card is emptied.
+// plus the records already in the archive, counted before the card is emptied. A start that
+// is none (not a whole number) empties the card and shows the access error, with no number.
 struct NumberProposal {
   const char* field = nullptr;  // nullptr: no number is proposed
-  std::function<qint64()> start;
+  std::function<std::optional<qint64>()> start;
 };
 
 struct RecordEditorConfig {
@@ -101,6 +103,8 @@ struct RecordEditorConfig {
   const char* focusField = nullptr;
   // Components that emptying the card leaves as they are.
   std::span<const char* const> keepOnClear;
+  // What emptying the card does besides (a document shows its first row page).
+  std::function<void()> afterClear;
   // What a new card presets after the card is emptied.
   std::function<void()> afterNewCard;
   NumberProposal numbering;
