@@ -237,6 +237,12 @@ const RememberedFields kHeader{"Movira.ini", "Contratti NSC", kHeaderKeys};
 
 const char* const kAmounts[] = {"txtImporto", "txtTotale", "txtCauzione"};
 
+// An emptied contract shows its amounts as zero.
+void ShowZeroAmounts(QWidget* window) {
+  for (const char* name : kAmounts)
+    window->findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QStringLiteral("0,00"));
+}
+
 bool IsDateText(const QString& text) { return IsValidDate(text); }
 
 const RequiredField kRequired[] = {
@@ -290,11 +296,9 @@ TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCa
   MakeHiddenLabel(panContainer(), QStringLiteral("lblInizio"), QStringLiteral("1"));
   for (const char* name : {"txtDataInizio", "txtDataFine"})
     findChild<QLineEdit*>(QString::fromUtf8(name))->setReadOnly(true);
-  for (const char* name : kAmounts) {
-    auto* amount = findChild<QLineEdit*>(QString::fromUtf8(name));
-    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    amount->setText(QStringLiteral("0,00"));
-  }
+  for (const char* name : kAmounts)
+    findChild<QLineEdit*>(QString::fromUtf8(name))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ShowZeroAmounts(this);
   BindClicks(this, kClicks);
   BindHelp(&TfrmContrattiNSC::cmdGuidaClick);
   AttachEditor({
@@ -305,6 +309,7 @@ TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCa
       .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},
       .focusField = "txtCliente",
       .keepOnClear = kHeaderFields,
+      .afterClear = [this] { ShowZeroAmounts(this); },
       .afterNewCard = [this] { presetNewContract(); },
       .numbering = {"txtNumContratto", [this] { return numberingStart(); }},
   });
@@ -327,8 +332,6 @@ void TfrmContrattiNSC::FormClose() {
 
 void TfrmContrattiNSC::ClearContractForm() {
   editor().clearCard(true);
-  for (const char* name : kAmounts)
-    findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QStringLiteral("0,00"));
   findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
   // While the year panel is shown the year keeps the focus.
   if (year_.panAvvio->isVisible()) year_.txtAnno->setFocus(Qt::OtherFocusReason);
@@ -345,8 +348,6 @@ qint64 TfrmContrattiNSC::numberingStart() {
 }
 
 void TfrmContrattiNSC::presetNewContract() {
-  for (const char* name : kAmounts)
-    findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QStringLiteral("0,00"));
   const QDateTime now = Now();
   findChild<QLineEdit*>(QStringLiteral("txtData"))->setText(DateText(now.date()));
   findChild<QLineEdit*>(QStringLiteral("txtDataInizio"))->setText(DateText(now.date()));

@@ -19,6 +19,7 @@
 #include "common/program_folder.h"
 #include "common/record.h"
 #include "common/ui/design_font.h"
+#include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_events.h"
 #include "common/ui/message_box.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 600;
+constexpr QRect kPanelPlace{0, 0, kWidth, kHeight};
 constexpr QRect kList{30, 130, 940, 380};
 constexpr QRect kTextToFind{30, 88, 560, 26};
 constexpr QRect kFindButton{610, 86, 110, 30};
@@ -60,19 +62,10 @@ const char* const kCriteriaInstructions[] = {
     "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.",
 };
 
-QWidget* MakePanel(QWidget* window, const QString& objectName) {
-  return MakeResultPanel(window, objectName, QRect(0, 0, kWidth, kHeight));
-}
-
 void AddInstructions(QWidget* panel, const char* const (&lines)[3]) {
   for (int i = 0; i < 3; ++i)
     MakeText(panel, QStringLiteral("lblIstruzioni%1").arg(i + 1), QString::fromUtf8(lines[i]),
              QStringLiteral("Verdana"), 12, false, 30, 16 + 20 * i);
-}
-
-QPushButton* MakeButton(QWidget* panel, const QString& objectName, const QString& text,
-                        const QRect& place) {
-  return MakeResultButton(panel, objectName, text, place);
 }
 
 QLineEdit* MakeEdit(QWidget* panel, const QString& objectName, const QRect& place) {
@@ -103,10 +96,8 @@ QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect
 
 QPushButton* MakeResultButton(QWidget* panel, const QString& objectName, const QString& text,
                               const QRect& place) {
-  auto* button = new QPushButton(text, panel);
-  button->setObjectName(objectName);
-  button->setGeometry(place);
-  return button;
+  return MakeDialogButton(panel, objectName, text, place.x(), place.y(), place.width(),
+                          place.height());
 }
 
 ResultListModel* MakeResultList(QWidget* panel, const QRect& place, int itemWidth) {
@@ -215,21 +206,21 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
   RemoveTitleBarButtons(this);
   FixClientSize(this, kWidth, kHeight);
 
-  panContainer_ = MakePanel(this, QStringLiteral("panContainer"));
+  panContainer_ = MakeResultPanel(this, QStringLiteral("panContainer"), kPanelPlace);
   AddInstructions(panContainer_, kResultInstructions);
   txtTrova_ = MakeEdit(panContainer_, QStringLiteral("txtTrova"), kTextToFind);
-  QPushButton* btnTrova =
-      MakeButton(panContainer_, QStringLiteral("btnTrova"), QStringLiteral("Trova"), kFindButton);
+  QPushButton* btnTrova = MakeResultButton(panContainer_, QStringLiteral("btnTrova"),
+                                           QStringLiteral("Trova"), kFindButton);
   EnterMovesTo(txtTrova_, btnTrova);
 
   model_ = MakeResultList(panContainer_, kList);
   lstRecords_ = qobject_cast<QListView*>(model_->parent());
   lstRecords_->viewport()->installEventFilter(this);
 
-  QPushButton* btnStampa =
-      MakeButton(panContainer_, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), kLeftButton);
-  QPushButton* btnChiudi = MakeButton(panContainer_, QStringLiteral("btnChiudi"),
-                                      QStringLiteral("Chiudi"), kRightButton);
+  QPushButton* btnStampa = MakeResultButton(panContainer_, QStringLiteral("btnStampa"),
+                                            QStringLiteral("Stampa"), kLeftButton);
+  QPushButton* btnChiudi = MakeResultButton(panContainer_, QStringLiteral("btnChiudi"),
+                                            QStringLiteral("Chiudi"), kRightButton);
   connect(btnTrova, &QPushButton::clicked, this, &ResultListWindow::btnTrovaClick);
   connect(btnStampa, &QPushButton::clicked, this, &ResultListWindow::btnStampaClick);
   connect(btnChiudi, &QPushButton::clicked, this, &ResultListWindow::btnChiudiClick);
@@ -297,7 +288,7 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
                          QStringLiteral("Il presente elenco contiene 0 schede."),
                          QStringLiteral("Verdana"), 13, true, kCount.x(), kCount.y());
 
-  panAvvio_ = MakePanel(this, QStringLiteral("panAvvio"));
+  panAvvio_ = MakeResultPanel(this, QStringLiteral("panAvvio"), kPanelPlace);
   AddInstructions(panAvvio_, kCriteriaInstructions);
   for (std::size_t i = 0; i < setup.criteria.size(); ++i) {
     const FinderCriterion& c = setup.criteria[i];
@@ -321,16 +312,16 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
                            QStringLiteral("Ricerca schede in corso. Attendere..."),
                            QStringLiteral("Verdana"), 13, true, kWaitNotice.x(), kWaitNotice.y());
   lblAttendere_->hide();
-  QPushButton* btnAnnulla =
-      MakeButton(panAvvio_, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), kLeftButton);
-  QPushButton* btnCerca =
-      MakeButton(panAvvio_, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), kRightButton);
+  QPushButton* btnAnnulla = MakeResultButton(panAvvio_, QStringLiteral("btnAnnulla"),
+                                             QStringLiteral("Chiudi"), kLeftButton);
+  QPushButton* btnCerca = MakeResultButton(panAvvio_, QStringLiteral("btnCerca"),
+                                           QStringLiteral("Cerca"), kRightButton);
   connect(btnCerca, &QPushButton::pressed, this, &FinderWindow::btnCercaMouseDown);
   connect(btnCerca, &QPushButton::clicked, this, &FinderWindow::btnCercaClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &FinderWindow::btnAnnullaClick);
 
   if (const FinderYearStep* year = setup.yearStep) {
-    panAnno_ = MakePanel(this, QStringLiteral("panAnno"));
+    panAnno_ = MakeResultPanel(this, QStringLiteral("panAnno"), kPanelPlace);
     MakeText(panAnno_, QStringLiteral("lblTitolo"), QString::fromUtf8(year->title),
              QStringLiteral("Verdana"), 16, true, 30, 24);
     int y = 70;
@@ -340,14 +331,14 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
                                             : QStringLiteral("lblAvviso%1").arg(i + 1),
                QString::fromUtf8(year->notices[i]), QStringLiteral("Verdana"), 12, false, 30, y);
     txtAnno_ = MakeYearField(panAnno_, QRect(30, y + 30, 160, 52), Qt::AlignCenter);
-    QPushButton* btnApri = MakeButton(panAnno_, QStringLiteral("btnApri"), QStringLiteral("Apri"),
-                                      QRect(210, y + 40, 110, 32));
+    QPushButton* btnApri = MakeResultButton(panAnno_, QStringLiteral("btnApri"),
+                                            QStringLiteral("Apri"), QRect(210, y + 40, 110, 32));
     AttachYearRule(txtAnno_, btnApri);
     // Only marks where "Cerca" will be.
-    MakeButton(panAnno_, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"), kRightButton)
+    MakeResultButton(panAnno_, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"), kRightButton)
         ->setEnabled(false);
-    QPushButton* btnClose =
-        MakeButton(panAnno_, QStringLiteral("btnClose"), QStringLiteral("Chiudi"), kLeftButton);
+    QPushButton* btnClose = MakeResultButton(panAnno_, QStringLiteral("btnClose"),
+                                             QStringLiteral("Chiudi"), kLeftButton);
     lblFile_ = MakeHiddenLabel(panAnno_, QStringLiteral("lblFile"), QStringLiteral("lblFile"));
     connect(btnApri, &QPushButton::clicked, this, &FinderWindow::btnApriClick);
     connect(btnClose, &QPushButton::clicked, this, &FinderWindow::btnCloseClick);
