@@ -140,26 +140,30 @@ class AsideRemover {
 
   void Remove(const Item& item) {
     const int slash = item.path.lastIndexOf('/');
-    const QByteArray bin = item.path.left(slash + 1) + ".tolti";
+    const QByteArray folder = item.path.left(slash);
+    const QByteArray bin = folder + "/.tolti";
     const QByteArray inBin = bin + "/" + item.path.mid(slash + 1);
     if ((::mkdir(bin.constData(), 0777) == 0 || errno == EEXIST) &&
-        ::rename(item.path.constData(), inBin.constData()) == 0) {
+        ::rename(item.path.constData(), inBin.constData()) == 0)
       RemoveWithin(inBin, item.folder, std::chrono::seconds(10));
-      if (swept_.insert(bin).second) Sweep(bin);
-      return;
+    else
+      RemoveWithin(item.path, item.folder, std::chrono::seconds(10));
+    if (swept_.insert(folder).second) {
+      Sweep(bin, "");
+      Sweep(folder, ".tolto");
     }
-    RemoveWithin(item.path, item.folder, std::chrono::seconds(10));
   }
 
-  // Whatever is in the bin is no longer anybody's: what a desk could not remove before it
-  // ended (a share that kept answering "busy") goes the first time this desk uses the bin.
-  static void Sweep(const QByteArray& bin) {
-    DIR* folder = ::opendir(bin.constData());
+  // Whatever is in the bin, or moved aside in the folder, is no longer anybody's: what a desk
+  // could not remove before it ended (a share that kept answering "busy") goes the first time
+  // this desk moves a name aside there.
+  static void Sweep(const QByteArray& where, const QByteArray& ending) {
+    DIR* folder = ::opendir(where.constData());
     if (!folder) return;
     std::vector<QByteArray> left;
     while (const dirent* entry = ::readdir(folder)) {
       const QByteArray name(entry->d_name);
-      if (name != "." && name != "..") left.push_back(bin + "/" + name);
+      if (name != "." && name != ".." && name.endsWith(ending)) left.push_back(where + "/" + name);
     }
     ::closedir(folder);
     for (const QByteArray& path : left) {

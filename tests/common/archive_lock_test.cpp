@@ -171,9 +171,11 @@ TEST_F(ArchiveLockTest, AGateWithoutALockFileHoldsOffOtherDesksUntilTheServerSay
   }
 }
 
-// What a desk that ended could not remove from the bin goes with the next desk's save.
+// What a desk that ended could not remove, in the bin or beside the archive, goes with the next
+// desk's save.
 TEST_F(ArchiveLockTest, WhatAnotherDeskLeftInTheBinIsRemovedAtTheNextSave) {
   ASSERT_TRUE(QDir(dir.path()).mkpath(".tolti/Clienti.pro.lck.d.1a2b.tolto"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("Clienti.pro.lck.d.5e6f.tolto"));
   ASSERT_TRUE(WriteFileBytes(dir.filePath(".tolti/Clienti.pro.lck.3c4d.tolto"), "movira x 1 2\n"));
   ASSERT_TRUE(append('a'));
   EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
