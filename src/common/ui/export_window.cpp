@@ -82,7 +82,6 @@ class ExportModel final : public QAbstractTableModel {
     reset(std::move(archive), rows, std::move(records), std::move(numbers));
   }
 
-  // The exported values of a record, columns 1 to n.
   // The value of column `c` (0 for the first exported column) of a record.
   QString valueOf(const RecordBuffer& record, std::size_t c) const {
     if (setup_.columns[c].compute) return setup_.columns[c].compute(record);

@@ -6,8 +6,8 @@
 #include "common/program_folder.h"
 #include "common/text.h"
 #include "common/ui/copy_table.h"
+#include "common/ui/document_output.h"
 #include "common/ui/message_box.h"
-#include "common/ui/record_card_print.h"
 
 namespace {
 
