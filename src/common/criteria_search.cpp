@@ -49,12 +49,14 @@ bool CriteriaTest::operator()(const char* record) const {
 
 ListResult CriteriaSearch(const QString& path, const RecordLayout& layout,
                           std::span<const Criterion> criteria, const ListLine& line) {
-  return ListRecords(path, line, CriteriaTest(layout, criteria));
+  CompactResult compact = CriteriaSearchCompact(path, layout, criteria, line);
+  return {compact.lines.toEntries(), compact.ok};
 }
 
 CompactResult CriteriaSearchCompact(const QString& path, const RecordLayout& layout,
                                     std::span<const Criterion> criteria, const ListLine& line) {
-  return ListRecordsCompact(path, line, CriteriaTest(layout, criteria));
+  // The test only reads the record's bytes.
+  return ListRecordsCompact(path, line, CriteriaTest(layout, criteria), true, TestThreads::Any);
 }
 
 QString SearchCountText(qsizetype lines) {

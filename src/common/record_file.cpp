@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <atomic>
 #include <cerrno>
 
 #include "common/archive_lock.h"
@@ -26,6 +27,17 @@ bool Transfer(Io io, int fd, Buffer* data, qint64 size, qint64 offset) {
 }
 
 int gStaleCountForTests = 0;
+std::atomic<qint64> gReadFaultForTests{-1};
+
+// pread, failing as a device with a bad spot would on the byte that tests name.
+ssize_t ReadAt(int fd, char* data, std::size_t size, off_t offset) {
+  const qint64 fault = gReadFaultForTests.load(std::memory_order_relaxed);
+  if (fault >= offset && qint64(offset) + qint64(size) > fault) {
+    errno = EIO;
+    return -1;
+  }
+  return ::pread(fd, data, size, offset);
+}
 
 // File systems whose cache every process of this machine shares; on any other (a network
 // share, a user-space file system) a written record must be pushed to the server.
@@ -106,7 +118,7 @@ bool RecordFile::read(QByteArray& record) {
   const qint64 records = count();
   if (records < 0 || index_ >= records) return false;
   record.resize(recordSize_);
-  if (!Transfer(::pread, fd_, record.data(), recordSize_, index_ * recordSize_)) return false;
+  if (!Transfer(ReadAt, fd_, record.data(), recordSize_, index_ * recordSize_)) return false;
   ++index_;
   return true;
 }
@@ -114,10 +126,17 @@ bool RecordFile::read(QByteArray& record) {
 bool RecordFile::readRecords(char* into, qint64 count) {
   const qint64 records = this->count();
   if (records < 0 || count < 0 || index_ + count > records) return false;
-  if (!Transfer(::pread, fd_, into, count * recordSize_, index_ * recordSize_)) return false;
+  if (!Transfer(ReadAt, fd_, into, count * recordSize_, index_ * recordSize_)) return false;
   index_ += count;
   return true;
 }
+
+bool RecordFile::readRecordsAt(qint64 first, char* into, qint64 count) const {
+  if (fd_ < 0 || first < 0 || count < 0) return false;
+  return Transfer(ReadAt, fd_, into, count * recordSize_, first * recordSize_);
+}
+
+void RecordFile::SetReadFaultForTests(qint64 offset) { gReadFaultForTests = offset; }
 
 void RecordFile::SetStaleCountForTests(int records) { gStaleCountForTests = records; }
 

@@ -28,6 +28,9 @@ class RecordFile {
   // Reads `count` whole records from the current index into `into` in one go (readers of the
   // whole archive go block by block); false when fewer are there.
   bool readRecords(char* into, qint64 count);
+  // The same from record `first` on, without moving the index: several threads may read one
+  // archive at once through it.
+  bool readRecordsAt(qint64 first, char* into, qint64 count) const;
   // Writes `record` at the current index (overwrite, or append at the end).
   bool write(const QByteArray& record);
   // Appends at the true end of the file, also when another desk has just appended through its
@@ -43,6 +46,9 @@ class RecordFile {
   // Tests make the size that a write is told lag `records` behind the file's, as a desk's
   // cached view of a shared file can.
   static void SetStaleCountForTests(int records);
+  // Tests make every read that covers byte `offset` of an archive fail, as a bad spot of a
+  // device does; a negative offset ends it.
+  static void SetReadFaultForTests(qint64 offset);
 
  private:
   bool writeLocked(const QByteArray& record, qint64 at);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -492,8 +493,59 @@ class LineMakers {
 
 }  // namespace
 
+namespace {
+
+// Threads that read an archive's blocks at once: copying from the system's cache goes faster
+// on a few of them, as does a network share with several reads under way.
+unsigned ReadThreads(qint64 blocks) {
+  if (blocks < 4) return 1;
+  return unsigned(
+      std::min<qint64>(blocks / 2, std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u)));
+}
+
+// Each thread takes the next block still unread, reads it, tests its records and makes their
+// lines into a list of its own; the lists are joined in the blocks' order. A block that cannot
+// be read ends the list before it, as a single reader's would end.
+CompactResult ListInParallel(const RecordFile& archive, qint64 count, qint64 perBlock,
+                             const ListLine& line, const RecordTest& test) {
+  const int size = line.recordSize();
+  const qint64 blocks = (count + perBlock - 1) / perBlock;
+  const unsigned threads = ReadThreads(blocks);
+  std::vector<CompactList> parts(threads);
+  std::vector<CompactList::Slice> done(static_cast<std::size_t>(blocks));
+  std::atomic<qint64> next{0};
+  std::atomic<qint64> failed{blocks};  // the first block that could not be read
+  InParts(threads, [&](unsigned part) {
+    const std::unique_ptr<char[]> block(new char[std::size_t(perBlock * size)]);
+    CompactList& own = parts[part];
+    for (;;) {
+      const qint64 at = next.fetch_add(1);
+      if (at >= failed.load()) return;
+      const qint64 first = at * perBlock;
+      const qint64 n = std::min(perBlock, count - first);
+      if (!archive.readRecordsAt(first, block.get(), n)) {
+        qint64 seen = failed.load();
+        while (at < seen && !failed.compare_exchange_weak(seen, at)) {
+        }
+        return;
+      }
+      const qsizetype begin = own.size();
+      for (qint64 i = 0; i < n; ++i)
+        if (test(block.get() + i * size)) own.append(line, block.get() + i * size, first + i);
+      done[std::size_t(at)] = {part, begin, own.size()};
+    }
+  });
+  CompactResult result;
+  const qint64 read = failed.load();
+  result.ok = read == blocks;
+  result.lines = CompactList::Joined(parts, std::span(done.data(), std::size_t(read)));
+  return result;
+}
+
+}  // namespace
+
 CompactResult ListRecordsCompact(const QString& path, const ListLine& line, const RecordTest& test,
-                                 bool sorted) {
+                                 bool sorted, TestThreads threads) {
   CompactResult result;
   const int size = line.recordSize();
   RecordFile archive(path, size);
@@ -507,6 +559,11 @@ CompactResult ListRecordsCompact(const QString& path, const ListLine& line, cons
     return result;
   }
   const qint64 perBlock = std::max<qint64>(1, kBlockBytes / size);
+  if (threads == TestThreads::Any) {
+    result = ListInParallel(archive, count, perBlock, line, test);
+    if (sorted) result.lines.sort();
+    return result;
+  }
   // The test runs here, on the caller's thread, as the windows' tests expect.
   LineMakers makers(line, std::size_t(perBlock * size));
   for (qint64 first = 0; first < count; first += perBlock) {

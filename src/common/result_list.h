@@ -112,11 +112,17 @@ struct CompactResult {
   CompactList lines;
   bool ok = true;  // as ListResult's
 };
+// Where a list's record test may run. A test that only reads the record may run on several
+// threads at once, each reading its own blocks of the archive: a long archive is then read in
+// a fraction of the time one thread takes. A test that keeps a count or a sum runs on the
+// caller's thread, record after record.
+enum class TestThreads { Caller, Any };
+
 // ListRecords' lines, kept compact.
 CompactResult ListRecordsCompact(const QString& path, const ListLine& line, const RecordTest& test,
-                                 bool sorted = true);
+                                 bool sorted = true, TestThreads threads = TestThreads::Caller);
 
-// Lets through the records whose field, trimmed, is exactly `value`.
+// Lets through the records whose field, trimmed, is exactly `value`. It only reads the record.
 RecordTest FieldIs(const RecordLayout& layout, std::string_view field, const QString& value);
 
 struct PickedRecord {

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "common/criteria_search.h"
 #include "common/find_in_list.h"
+#include "common/record_file.h"
 #include "customer_archive.h"
 #include "customers/customer_list_line.h"
 #include "support/fake_desktop.h"
@@ -138,6 +140,58 @@ TEST_F(SearchTest, ManyRecordsAcrossReadBlocks) {
   for (const ListEntry& e : result.entries) {
     EXPECT_EQ(e.record % 7, 0);
     EXPECT_EQ(e.line.section(' ', 1, 1), QString::number(e.record));
+  }
+}
+
+TEST_F(SearchTest, ReadersOnSeveralThreadsListWhatOneReaderLists) {
+  // Many blocks, equal lines far apart, and a device failing halfway: with the test on the
+  // caller's thread or on several, the same lines in the same order, and a failure ends the
+  // list at the same block.
+  QByteArray bytes;
+  constexpr int kRecords = 3000;
+  for (int i = 0; i < kRecords; ++i)
+    bytes += CustomerRecord({{"Cognome", i % 5 == 0 ? "Rossi" : (i % 3 ? "bianchi" : "Bianchi")},
+                             {"Nome", i % 2 ? "Anna" : ""}});
+  ASSERT_TRUE(WriteFileBytes(path(), bytes));
+  const auto list = [&](TestThreads threads) {
+    return ListRecordsCompact(path(), line, CriteriaTest(kCustomerLayout, {}), true, threads);
+  };
+  const auto records = [](const CompactResult& result) {
+    std::vector<qint64> listed;
+    for (qsizetype i = 0; i < result.lines.size(); ++i) listed.push_back(result.lines.record(i));
+    return listed;
+  };
+  const CompactResult one = list(TestThreads::Caller);
+  const CompactResult several = list(TestThreads::Any);
+  ASSERT_TRUE(one.ok && several.ok);
+  ASSERT_EQ(one.lines.size(), kRecords);
+  EXPECT_EQ(records(several), records(one));
+  for (qsizetype i = 1; i < several.lines.size(); ++i) {
+    // "bianchi" and "Bianchi" sort as equals: in the order of their records.
+    const QString a = several.lines.line(i - 1), b = several.lines.line(i);
+    ASSERT_FALSE(ListLineLess(b, a)) << i;
+    if (!ListLineLess(a, b)) {
+      ASSERT_LT(several.lines.record(i - 1), several.lines.record(i)) << i;
+    }
+  }
+
+  // A bad spot in the first record, or halfway: the blocks after it are read by the other
+  // threads meanwhile, but not listed.
+  for (const qint64 bad : {qint64(0), qint64(kRecords / 2)}) {
+    RecordFile::SetReadFaultForTests(bad * kCustomerLayout.size());
+    const CompactResult brokenOne = list(TestThreads::Caller);
+    const CompactResult brokenSeveral = list(TestThreads::Any);
+    RecordFile::SetReadFaultForTests(-1);
+    EXPECT_FALSE(brokenOne.ok);
+    EXPECT_FALSE(brokenSeveral.ok);
+    std::vector<qint64> read = records(brokenSeveral);
+    EXPECT_EQ(read, records(brokenOne)) << bad;
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read.empty(), bad == 0);
+    for (std::size_t i = 0; i < read.size(); ++i) ASSERT_EQ(read[i], qint64(i)) << bad;
+    if (!read.empty()) {
+      EXPECT_LT(read.back(), bad);
+    }
   }
 }
 

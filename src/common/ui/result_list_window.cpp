@@ -250,8 +250,8 @@ void ResultListWindow::FormClose() { model_->releaseLater(); }
 
 void ResultListWindow::showLines(CompactList lines) { model_->setLines(std::move(lines)); }
 
-bool ResultListWindow::listArchive(const RecordTest& test) {
-  CompactResult result = ListRecordsCompact(archivePath(), line_, test, !setup_.fileOrder);
+bool ResultListWindow::listArchive(const RecordTest& test, TestThreads threads) {
+  CompactResult result = ListRecordsCompact(archivePath(), line_, test, !setup_.fileOrder, threads);
   showLines(std::move(result.lines));
   return result.ok;
 }
@@ -412,6 +412,6 @@ void FlaggedListWindow::FormShow() {
   ResultListWindow::FormShow();
   // A failure is passed over: the list shows what was read until then.
   const QString listed = setup().flagValue ? QString::fromUtf8(setup().flagValue) : YesNoText(true);
-  listArchive(FieldIs(*setup().source.layout, setup().flag, listed));
+  listArchive(FieldIs(*setup().source.layout, setup().flag, listed), TestThreads::Any);
   txtTrova()->setFocus(Qt::OtherFocusReason);
 }

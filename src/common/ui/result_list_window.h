@@ -137,7 +137,7 @@ class ResultListWindow : public OnDemandWindow {
   void showLines(CompactList lines);
   // The records of the archive that `test` lets through; false when the archive could not be
   // opened or read (the list then shows what was listed until then).
-  bool listArchive(const RecordTest& test);
+  bool listArchive(const RecordTest& test, TestThreads threads = TestThreads::Caller);
 
   // The title of the printed list; the setup's own unless the window builds it.
   virtual QString printTitle() const;
