@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/criteria_search.h"
@@ -237,6 +238,28 @@ QPoint LinePoint(QListView* list, int row) {
   return {20, list->visualRect(list->model()->index(row, 0)).center().y()};
 }
 
+// Notes when a window has painted what changed and handed it to the screen: the moment the
+// user sees it.
+class PaintWatch final : public QObject {
+ public:
+  explicit PaintWatch(QWidget* window) : window_(window) { window->installEventFilter(this); }
+  ~PaintWatch() override { window_->removeEventFilter(this); }
+  std::optional<Clock::time_point> firstPaint;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::UpdateRequest || painting_) return false;
+    painting_ = true;
+    static_cast<QObject*>(watched)->event(event);
+    painting_ = false;
+    if (!firstPaint) firstPaint = Clock::now();
+    return true;
+  }
+
+ private:
+  QWidget* window_;
+  bool painting_ = false;
+};
+
 // The first click of a double click: it selects the line and takes the focus to the list.
 void FirstClick(QListView* list, const QPoint& at) {
   SendMouse(list, QEvent::MouseButtonPress, at);
@@ -247,23 +270,31 @@ int RunPick(const QString& path, int records) {
   Program program(path);
   auto* surname = program.editor->findChild<QLineEdit*>(QStringLiteral("txtCognome"));
   if (!surname) return 1;
-  std::vector<double> pickMs;
+  std::vector<double> pickMs, settledMs;
   for (int round = 0; round < 7; ++round) {
     const int row = int((round * 2 + 1) * qint64(records) / 14);
     QString expected;
     Clock::time_point start;
+    std::optional<PaintWatch> watch;
     WithWholeList(program, [&](FinderWindow& finder) {
       expected = finder.list()->model()->index(row, 0).data().toString().left(10).trimmed();
       surname->clear();
       const QPoint at = LinePoint(finder.list(), row);
       FirstClick(finder.list(), at);
       QApplication::processEvents();
+      watch.emplace(program.editor->window());
       start = Clock::now();
       SendMouse(finder.list(), QEvent::MouseButtonDblClick, at);
     });
-    // The window is closed and freed; the editor paints the record.
+    // The window is closed and freed; whatever is left to paint is painted.
     QApplication::processEvents();
-    const double ms = MsSince(start);
+    settledMs.push_back(MsSince(start));
+    if (!watch->firstPaint) {
+      std::fprintf(stderr, "the editor did not paint the pick\n");
+      return 1;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(*watch->firstPaint - start).count();
+    watch.reset();
     if (!expected.startsWith(surname->text().left(5)) || surname->text().isEmpty()) {
       std::fprintf(stderr, "the pick showed \"%s\", not \"%s\"\n", qPrintable(surname->text()),
                    qPrintable(expected));
@@ -275,8 +306,8 @@ int RunPick(const QString& path, int records) {
   const double pick = Median(pickMs);
   std::printf(
       "pick from a %d-line list, double click until the editor shows the record: "
-      "%.3f ms (goal <= %.1f ms) %s\n",
-      records, pick, kPickGoalMs, Verdict(pick <= kPickGoalMs));
+      "%.3f ms (goal <= %.1f ms) %s; until the finder is freed as well %.3f ms\n",
+      records, pick, kPickGoalMs, Verdict(pick <= kPickGoalMs), Median(settledMs));
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ui/field_style.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/qt_texts.h"
 #include "common/ui/windows.h"
@@ -51,6 +52,7 @@ void PrepareApplication(QApplication& app) {
   QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 
   InstallItalianQtTexts(app);
+  InstallFieldStyle(app);
 
   ApplyFormatSettings();
 }

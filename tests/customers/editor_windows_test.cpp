@@ -1,10 +1,16 @@
 // The customer editor's commands that open other windows: each opens the right one, owned
 // by the editor, with what the editor holds.
+#include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
+#include <cstdlib>
 
+#include "common/ui/field_style.h"
 #include "customers/customer_window.h"
 
 namespace {
@@ -103,6 +109,72 @@ TEST_F(CustomerWindowTest, CodesOfFixedLengthShowWholeInTheirFields) {
     EXPECT_EQ(e->font().pixelSize(), 12) << c.field;
     EXPECT_LE(e->fontMetrics().horizontalAdvance(c.value), TextRoom(e)) << c.field;
   }
+}
+
+TEST_F(CustomerWindowTest, AFieldIsFramedAllRoundOnItsFill) {
+  // The frame in the outline colour, the highlight while the field has the focus; the inside
+  // in the field's own colour.
+  auto* field = w->findChild<QLineEdit*>(QStringLiteral("txtNome"));
+  ASSERT_TRUE(field);
+  const QPalette& palette = field->palette();
+  const auto check = [&](const QColor& frame) {
+    const QImage image = field->grab().toImage();
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (const QPoint& at : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
+                             QPoint(right, bottom), QPoint(right / 2, bottom)})
+      EXPECT_EQ(image.pixelColor(at), frame) << at.x() << "," << at.y();
+    EXPECT_EQ(image.pixelColor(right - 3, bottom / 2), palette.base().color());
+  };
+  check(FieldOutlineColour(palette));
+  field->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(field->hasFocus());
+  check(palette.highlight().color());
+}
+
+// The largest difference of one colour channel between two images of one size.
+int LargestDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  int largest = x.size() == y.size() ? 0 : 255;
+  for (int row = 0; row < x.height() && largest < 255; ++row)
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  return largest;
+}
+
+TEST_F(CustomerWindowTest, AShapeRepaintedInPartLooksAsWhenPaintedWhole) {
+  // A field or a text that changes repaints only its own place of the shape behind it; the
+  // border, the corners and a gradient must come out as when the shape is painted whole.
+  int compared = 0;
+  for (QFrame* shape : w->findChildren<QFrame*>()) {
+    const QString name = shape->objectName();
+    if (!name.startsWith(QLatin1String("shp")) && name != QLatin1String("panControlli")) continue;
+    const QImage whole = shape->grab().toImage();
+    const int width = shape->width(), height = shape->height();
+    // The middle, a piece of the top and of the left border, and the places behind the
+    // shape's fields and texts: as painted whole.
+    QList<QRect> places = {QRect(width / 2 - 4, height / 2 - 4, 8, 8),
+                           QRect(width / 2 - 10, 0, 20, 4), QRect(0, height / 2 - 3, 4, 6)};
+    for (QWidget* part : shape->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (part->isVisible())
+        places.push_back(
+            QRect(part->mapTo(shape, QPoint(0, 0)), part->size()).adjusted(-1, -1, 1, 1));
+    for (const QRect& place : places) {
+      EXPECT_EQ(shape->grab(place).toImage(), whole.copy(place))
+          << qPrintable(name) << " " << place.x() << "," << place.y();
+      ++compared;
+    }
+    // The rounded corner, and just inside it: where the smoothing meets the clip it may come
+    // out a shade apart, never in another colour.
+    for (const QRect& corner : {QRect(0, 0, 12, 12), QRect(2, 2, 4, 4)})
+      EXPECT_LE(LargestDifference(shape->grab(corner).toImage(), whole.copy(corner)), 2)
+          << qPrintable(name);
+  }
+  EXPECT_GT(compared, 40);
 }
 
 }  // namespace

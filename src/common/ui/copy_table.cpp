@@ -32,15 +32,15 @@ void ShowComponentValue(QWidget* component, const QString& value) {
   }
 }
 
-bool CopyIntoCaller(std::span<const CopyTable> tables, const QString& tag,
-                    const RecordLayout& layout, const QByteArray& record, qint64 index) {
+QWidget* CopyIntoCaller(std::span<const CopyTable> tables, const QString& tag,
+                        const RecordLayout& layout, const QByteArray& record, qint64 index) {
   const CopyTable* table = TableOf(tables, tag);
-  if (!table) return false;
+  if (!table) return nullptr;
   QWidget* window = FindModuleWindow(QString::fromUtf8(table->window));
-  if (!window) return false;
+  if (!window) return nullptr;
   if (table->loadRecord) {
     table->loadRecord(window, record, index);
-    return true;
+    return window;
   }
   RecordBuffer chosen(layout);
   chosen.bytes() = record;
@@ -55,5 +55,5 @@ bool CopyIntoCaller(std::span<const CopyTable> tables, const QString& tag,
                          return chosen.text(field.toStdString());
                        }));
   }
-  return true;
+  return window;
 }

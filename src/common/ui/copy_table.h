@@ -26,9 +26,9 @@ struct CopyTable {
 };
 
 // Writes the chosen record into the caller that `tag` names, compared exactly after trimming;
-// a tag without a table writes nothing. True when a table was applied.
-bool CopyIntoCaller(std::span<const CopyTable> tables, const QString& tag,
-                    const RecordLayout& layout, const QByteArray& record, qint64 index);
+// a tag without a table writes nothing. The window written, when a table was applied.
+QWidget* CopyIntoCaller(std::span<const CopyTable> tables, const QString& tag,
+                        const RecordLayout& layout, const QByteArray& record, qint64 index);
 
 // A value in a component, as a loaded record shows it: an edit's text (its beginning in view),
 // a combo edit's text (its list selection untouched), a label's text, a check box's YesNoFlag

@@ -69,17 +69,40 @@ class ShapeFrame final : public QFrame {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, radius_ > 0);
-    const qreal half = borderWidth_ / 2.0;
-    const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
     QLinearGradient fill(0, 0, 0, height());
     fill.setColorAt(0, top_);
     fill.setColorAt(1, bottom_);
-    painter.setBrush(top_.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    const QBrush brush = top_.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush);
+    // Behind a field that changed only the inside of the shape shows: it is filled plainly,
+    // since the smoothed outline is worked out whole even where little of it is painted, and
+    // costs more than the field itself.
+    if (insideOutline(event->region())) {
+      if (top_.isValid())
+        for (const QRect& part : event->region()) painter.fillRect(part, brush);
+      return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, radius_ > 0);
+    const qreal half = borderWidth_ / 2.0;
+    const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
+    painter.setBrush(brush);
     painter.setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : QPen(Qt::NoPen));
     painter.drawRoundedRect(box, radius_, radius_);
+  }
+
+  // Whether `region` keeps clear of the border, the pixels smoothed beside it and the corners.
+  bool insideOutline(const QRegion& region) const {
+    const int edge = borderWidth_ + 1;
+    const int corner = edge + radius_;
+    const QRect inside = rect().adjusted(edge, edge, -edge, -edge);
+    for (const QRect& part : region) {
+      if (!inside.contains(part)) return false;
+      const bool besideCornerColumn = part.left() < corner || part.right() >= width() - corner;
+      const bool besideCornerRow = part.top() < corner || part.bottom() >= height() - corner;
+      if (besideCornerColumn && besideCornerRow) return false;
+    }
+    return true;
   }
 
  private:

@@ -269,13 +269,16 @@ void ResultListWindow::btnChiudiClick() { close(); }
 void ResultListWindow::lstRecordsDblClick() {
   // Without a chosen line, or when the record cannot be found again, nothing is written.
   const int row = SelectedLine(lstRecords_);
+  QWidget* caller = nullptr;
   if (row >= 0) {
     if (const std::optional<PickedRecord> picked =
             PickByListLine(archivePath(), line_, model_->entry(row)))
-      CopyIntoCaller(setup_.copies, lblMemory()->text(), *setup_.source.layout, picked->bytes,
-                     picked->index);
+      caller = CopyIntoCaller(setup_.copies, lblMemory()->text(), *setup_.source.layout,
+                              picked->bytes, picked->index);
   }
   close();
+  // The caller shows the pick now: this window and its list are torn down after that.
+  if (caller) PaintNow(caller);
 }
 
 FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)

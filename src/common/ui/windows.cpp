@@ -117,6 +117,10 @@ void OnDemandWindow::done(int result) {
 
 int RunModal(QDialog* window) { return CurrentDesktop().runModal(window); }
 
+void PaintNow(QWidget* window) {
+  QCoreApplication::sendPostedEvents(window->window(), QEvent::UpdateRequest);
+}
+
 void RemoveTitleBarButtons(QWidget* window) {
   window->setWindowFlags(
       (window->windowFlags() &

@@ -95,6 +95,10 @@ QWidget* CenteredPanel(QWidget* window, const QString& objectName, int width, in
 // panel over an editor's card); one of them is shown at a time.
 QWidget* SecondCenteredPanel(QWidget* window, const QWidget* centred, const QString& objectName);
 
+// Paints what waits to be painted in `window` at once, rather than at the event loop's next
+// turn.
+void PaintNow(QWidget* window);
+
 // Ends the program at the event loop's next turn. Tests ask whether it was requested.
 void TerminateApplication();
 bool TerminationRequested();

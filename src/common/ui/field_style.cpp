@@ -1,0 +1,39 @@
+#include "common/ui/field_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOption>
+
+FieldStyle::FieldStyle() : QProxyStyle(nullptr) {}
+
+void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+  if (element != PE_PanelLineEdit) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+  const QRect r = option->rect;
+  painter->fillRect(r, option->palette.base());
+  if (!frame || frame->lineWidth <= 0 || r.width() < 2 || r.height() < 2) return;
+  // The outline (see FieldOutlineColour), or the highlight while the field has the focus; a faint
+  // shadow under its top edge. Filled rather than stroked: a stroked line is drawn a pixel at a
+  // time, and a long one is handed out to other threads.
+  const bool focused = option->state & State_HasFocus;
+  const QColor outline =
+      focused ? option->palette.highlight().color() : FieldOutlineColour(option->palette);
+  painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), outline);
+  painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), outline);
+  painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), outline);
+  painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), outline);
+  painter->fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), QColor(0, 0, 0, 18));
+}
+
+QColor FieldOutlineColour(const QPalette& palette) {
+  const QBrush& window = palette.window();
+  return window.style() == Qt::SolidPattern ? window.color().darker(140) : QColor(Qt::black);
+}
+
+void InstallFieldStyle(QApplication& app) {
+  if (!dynamic_cast<FieldStyle*>(app.style())) app.setStyle(new FieldStyle);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The program's style: the platform's own, except for the frame of a text field, drawn with
+// straight lines. The rounded, smoothed frame some styles draw costs about a tenth of a
+// millisecond a field, and a card repaints a dozen fields each time it shows another record.
+#include <QColor>
+#include <QPalette>
+#include <QProxyStyle>
+
+class QApplication;
+
+class FieldStyle final : public QProxyStyle {
+ public:
+  FieldStyle();
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+};
+
+// The colour of a field's frame without the focus: the window's colour darkened, black where
+// the window is painted with a gradient (the program's windows are).
+QColor FieldOutlineColour(const QPalette& palette);
+
+// The colour of a field's frame without the focus: the window's colour darkened, black where
+// the window is painted with a gradient (the program's windows are).
+QColor FieldOutlineColour(const QPalette& palette);
+
+// Makes FieldStyle the application's style, once.
+void InstallFieldStyle(QApplication& app);
