@@ -271,8 +271,11 @@ int RunPick(const QString& path, int records) {
   auto* surname = program.editor->findChild<QLineEdit*>(QStringLiteral("txtCognome"));
   if (!surname) return 1;
   std::vector<double> pickMs, settledMs;
-  for (int round = 0; round < 7; ++round) {
-    const int row = int((round * 2 + 1) * qint64(records) / 14);
+  // Lines spread over the list; the median of many rounds, as the machine's other work comes
+  // and goes.
+  constexpr int kPickRounds = 15;
+  for (int round = 0; round < kPickRounds; ++round) {
+    const int row = int((round * 2 + 1) * qint64(records) / (2 * kPickRounds));
     QString expected;
     Clock::time_point start;
     std::optional<PaintWatch> watch;

@@ -132,6 +132,29 @@ TEST_F(CustomerWindowTest, AFieldIsFramedAllRoundOnItsFill) {
   check(palette.highlight().color());
 }
 
+TEST_F(CustomerWindowTest, AFieldPaintsEveryPixelOfItsOwn) {
+  // What lies behind a field is not painted first: a pixel the field left would show what was
+  // there before.
+  int fields = 0;
+  for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
+    if (!field->isVisible()) continue;
+    ASSERT_TRUE(field->testAttribute(Qt::WA_OpaquePaintEvent)) << qPrintable(field->objectName());
+    for (const bool focused : {false, true}) {
+      if (focused) field->setFocus();
+      QImage image(field->size(), QImage::Format_ARGB32);
+      image.fill(Qt::magenta);
+      field->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+      int left = 0;
+      for (int row = 0; row < image.height(); ++row)
+        for (int col = 0; col < image.width(); ++col)
+          left += image.pixelColor(col, row) == QColor(Qt::magenta);
+      EXPECT_EQ(left, 0) << qPrintable(field->objectName()) << (focused ? " focused" : "");
+    }
+    ++fields;
+  }
+  EXPECT_GT(fields, 20);
+}
+
 // The largest difference of one colour channel between two images of one size.
 int LargestDifference(const QImage& a, const QImage& b) {
   const QImage x = a.convertToFormat(QImage::Format_ARGB32);

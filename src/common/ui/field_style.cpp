@@ -1,6 +1,7 @@
 #include "common/ui/field_style.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -27,6 +28,16 @@ void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
   painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), outline);
   painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), outline);
   painter->fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), QColor(0, 0, 0, 18));
+}
+
+void FieldStyle::polish(QWidget* widget) {
+  QProxyStyle::polish(widget);
+  if (qobject_cast<QLineEdit*>(widget)) widget->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FieldStyle::unpolish(QWidget* widget) {
+  if (qobject_cast<QLineEdit*>(widget)) widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  QProxyStyle::unpolish(widget);
 }
 
 QColor FieldOutlineColour(const QPalette& palette) {

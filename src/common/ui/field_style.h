@@ -13,6 +13,11 @@ class FieldStyle final : public QProxyStyle {
   FieldStyle();
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  // A text field paints every pixel of its own: what lies behind it is not painted first.
+  void polish(QWidget* widget) override;
+  void unpolish(QWidget* widget) override;
+  using QProxyStyle::polish;
+  using QProxyStyle::unpolish;
 };
 
 // The colour of a field's frame without the focus: the window's colour darkened, black where
