@@ -346,9 +346,10 @@ int RunExport(const QString& path, int records) {
   const double ratio = exportMs / writeMs;
   std::printf(
       "export of %d records (%.0f MiB written): %.0f ms, writing the same bytes %.0f ms, "
-      "ratio %.2f (goal <= %.1f) %s; peak memory %.0f MiB (%.0f MiB before the window)\n",
+      "ratio %.2f (goal <= %.1f at 100,000 records) %s; peak memory %.0f MiB (%.0f MiB before "
+      "the window)\n",
       records, double(bytes) / (1 << 20), exportMs, writeMs, ratio, kExportGoal,
-      Verdict(ratio <= kExportGoal), peak, before);
+      records == 100000 ? Verdict(ratio <= kExportGoal) : "-", peak, before);
   std::printf("@export-peak %d %.1f\n", records, peak);
   return 0;
 }

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <cerrno>
+#include <functional>
 
 #include "common/cp1252.h"
 #include "common/record_file.h"
 #include "common/spreadsheet.h"
 #include "common/ui/dialogs/help.h"
+#include "common/whole_file.h"
 #include "customers/customer_record.h"
 #include "customers/frm_exp_clienti.h"
 #include "support/export_sheet.h"
@@ -72,6 +75,19 @@ class CustomerExportTest : public ::testing::Test {
   static QStringList gridRow(TfrmExpClienti& w, int row) { return GridRow(w, row); }
 
   QByteArray file() { return ReadFileBytes(folder.file(QStringLiteral("Clienti.xls"))); }
+
+  // Customers "Cliente<i>" with the note "nota <i>", written straight into the archive.
+  void writeCustomers(int count) {
+    QByteArray bytes;
+    RecordBuffer record(kCustomerLayout);
+    for (int i = 0; i < count; ++i) {
+      record.bytes().fill('\0');
+      record.setText("Cognome", QStringLiteral("Cliente%1").arg(i));
+      record.setText("Note", QStringLiteral("nota %1").arg(i));
+      bytes += record.bytes();
+    }
+    ASSERT_TRUE(WriteFileBytes(folder.file(QString::fromUtf8(kCustomerArchive)), bytes));
+  }
 
   FakeDesktop desktop;
   TempProgramFolder folder;
@@ -200,19 +216,10 @@ TEST_F(CustomerExportTest, CellsEditedInTheGridReachTheFileButNotTheArchive) {
 }
 
 TEST_F(CustomerExportTest, EditsBeforeAndAfterScrollingKeepTheFileByteForByte) {
-  // Enough customers for several read blocks and more rows than the grid keeps at a time.
-  constexpr int kCustomers = 1500;
-  {
-    RecordFile archive(folder.file(QString::fromUtf8(kCustomerArchive)), kCustomerLayout.size());
-    ASSERT_TRUE(archive.open());
-    RecordBuffer record(kCustomerLayout);
-    for (int i = 0; i < kCustomers; ++i) {
-      record.bytes().fill('\0');
-      record.setText("Cognome", QStringLiteral("Cliente%1").arg(i));
-      record.setText("Note", QStringLiteral("nota %1").arg(i));
-      ASSERT_TRUE(archive.append(record.bytes()));
-    }
-  }
+  // Enough customers for several read blocks, more rows than the grid keeps at a time, and
+  // a file made in parts on several threads.
+  constexpr int kCustomers = 5000;
+  writeCustomers(kCustomers);
   QList<QStringList> expected;
   for (int i = 0; i < kCustomers; ++i)
     expected.append(Cells({{1, qPrintable(QStringLiteral("Cliente%1").arg(i))},
@@ -224,19 +231,21 @@ TEST_F(CustomerExportTest, EditsBeforeAndAfterScrollingKeepTheFileByteForByte) {
   } edits[] = {{0, 24, "prima"},
                {1, 6, "Città <nuova>"},
                {700, 24, ""},
+               {2047, 6, "fine di una parte"},
+               {2048, 6, "inizio della seguente"},
                {kCustomers - 1, 24, "ultima & sola"},
                {3, 24, "poi cambiata"}};
   run([&](TfrmExpClienti& w) {
     QAbstractItemModel* model = w.grid()->model();
     ASSERT_EQ(model->rowCount(), kCustomers);
     // Edits at the top, then the grid runs to the bottom and back, then more edits.
-    for (int e = 0; e < 3; ++e)
+    for (int e = 0; e < 5; ++e)
       ASSERT_TRUE(model->setData(model->index(edits[e].row, edits[e].column),
                                  QString::fromUtf8(edits[e].text)));
     for (int r = 0; r < kCustomers; r += 97) EXPECT_EQ(GridRow(w, r)[0], QString::number(r + 1));
     w.grid()->scrollToBottom();
     QApplication::processEvents();
-    for (int e = 3; e < 5; ++e)
+    for (int e = 5; e < 7; ++e)
       ASSERT_TRUE(model->setData(model->index(edits[e].row, edits[e].column),
                                  QString::fromUtf8(edits[e].text)));
     w.grid()->scrollToTop();
@@ -249,6 +258,47 @@ TEST_F(CustomerExportTest, EditsBeforeAndAfterScrollingKeepTheFileByteForByte) {
   for (const auto& edit : edits)
     expected[edit.row][edit.column - 1] = EscapeCellText(QString::fromUtf8(edit.text));
   EXPECT_EQ(file(), ExpectedDocument(expected));
+}
+
+TEST_F(CustomerExportTest, ALongExportFailingPartWayKeepsTheOlderFile) {
+  // A record that cannot be read, or a disk that fills, halfway through a file made in parts:
+  // the error, the older file as it was, nothing else left in the folder.
+  constexpr int kCustomers = 6000;
+  writeCustomers(kCustomers);
+  const QString path = folder.file(QStringLiteral("Clienti.xls"));
+  const QString accessError = QStringLiteral(
+      "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+      "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+      "programma.");
+  const QString exportError = QStringLiteral(
+      "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+      "Accertarsi che il file di Excel non sia già aperto.");
+  const struct {
+    const char* name;
+    std::function<void()> breakIt;
+    QString error;
+  } cases[] = {
+      {"a bad record",
+       [] { RecordFile::SetReadFaultForTests(qint64(4000) * kCustomerLayout.size()); },
+       accessError},
+      {"a full disk", [] { SetWholeFileFaultForTests(3 << 20, ENOSPC); }, exportError},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteFileBytes(path, "un foglio esportato prima"));
+    desktop.messages.clear();
+    run([&](TfrmExpClienti& w) {
+      c.breakIt();
+      w.cmdEsportaClick();
+      RecordFile::SetReadFaultForTests(-1);
+      SetWholeFileFaultForTests(-1, 0);
+    });
+    ASSERT_EQ(desktop.messages.size(), 2) << c.name;
+    EXPECT_EQ(desktop.messages[1].text, c.error) << c.name;
+    EXPECT_EQ(ReadFileBytes(path), "un foglio esportato prima") << c.name;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{QString::fromUtf8(kCustomerArchive), QStringLiteral("Clienti.xls")}))
+        << c.name;
+  }
 }
 
 TEST_F(CustomerExportTest, QuestionsDecideWhatIsWrittenAndOpened) {

@@ -9,13 +9,16 @@
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
+#include <thread>
 
 #include "common/cp1252.h"
 #include "common/grid_sort.h"
+#include "common/in_order.h"
 #include "common/list_line.h"
 #include "common/program_folder.h"
 #include "common/record.h"
@@ -36,6 +39,9 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 560;
 constexpr int kRowHeight = 21;
+
+// Threads that make a long grid's rows for the file while the caller writes them.
+unsigned MakingThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
 
 constexpr CommandHint kHints[] = {
     {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
@@ -101,37 +107,63 @@ class ExportModel final : public QAbstractTableModel {
   // Appends every row, as the file gets it (columns 1 to n, the edits in), to `out` in the
   // grid's order, handing the bytes to `flush` now and then; the records are read block by
   // block where the order allows, and a cell made of fields goes from the record's bytes to
-  // the file's without a text in between. False when a record could not be read
-  // (`readFailed` says so) or `flush` gave up.
+  // the file's without a text in between. A long grid is made in parts on a few threads while
+  // the caller writes the parts made. False when a record could not be read (`readFailed`
+  // says so) or `flush` gave up.
   bool writeRows(std::span<const SheetHeader> header, QByteArray& out,
                  const std::function<bool(QByteArray&)>& flush, bool* readFailed) const {
     *readFailed = false;
-    constexpr qsizetype kFlushBytes = 256 * 1024;
-    const int size = setup_.source.layout->size();
-    if (!archive_) {
-      for (qint64 r = 0; r < rows_; ++r) {
-        AppendExcelHtmlRow(out, header, withEdits(r, QStringList(columnCount() - 1), 1));
-        if (out.size() >= kFlushBytes && !flush(out)) return false;
-      }
-      return true;
+    constexpr qint64 kPartRows = 1024;
+    const qint64 parts = (rows_ + kPartRows - 1) / kPartRows;
+    const unsigned threads =
+        archive_ && parts > 2 ? unsigned(std::min<qint64>(parts - 1, MakingThreads())) : 0;
+    if (threads < 2) {
+      const Rows rows = formatRows(header, 0, rows_, out, &flush);
+      *readFailed = rows == Rows::ReadFailed;
+      return rows == Rows::Written;
     }
-    const bool ascending = std::is_sorted(records_.begin(), records_.end());
+    std::atomic<bool> failed{false};
+    const bool written = MakeInOrder(
+        parts, threads,
+        [&](qint64 part, QByteArray& bytes) {
+          const Rows rows = formatRows(header, part * kPartRows,
+                                       std::min(rows_, (part + 1) * kPartRows), bytes, nullptr);
+          if (rows == Rows::ReadFailed) failed = true;
+          return rows == Rows::Written;
+        },
+        [&](QByteArray& bytes) { return flush(bytes); });
+    *readFailed = failed;
+    return written;
+  }
+
+  enum class Rows { Written, ReadFailed, Stopped };
+  // Appends rows [begin, end) to `out`, handing the bytes to `flush` now and then when there is
+  // one.
+  Rows formatRows(std::span<const SheetHeader> header, qint64 begin, qint64 end, QByteArray& out,
+                  const std::function<bool(QByteArray&)>* flush) const {
+    constexpr qsizetype kFlushBytes = 256 * 1024;
+    const auto flushed = [&] { return !flush || out.size() < kFlushBytes || (*flush)(out); };
+    if (!archive_) {
+      for (qint64 r = begin; r < end; ++r) {
+        AppendExcelHtmlRow(out, header, withEdits(r, QStringList(columnCount() - 1), 1));
+        if (!flushed()) return Rows::Stopped;
+      }
+      return Rows::Written;
+    }
+    const int size = setup_.source.layout->size();
+    const bool ascending = records_.empty() || ascending_;
     const qint64 perBlock = ascending ? std::max<qint64>(1, (qint64(1) << 20) / size) : 1;
     std::vector<char> block(std::size_t(perBlock * size));
     qint64 first = -1, held = 0;  // the records in `block`
     RecordBuffer record(*setup_.source.layout);
     QByteArray cell;
-    for (qint64 r = 0; r < rows_; ++r) {
+    for (qint64 r = begin; r < end; ++r) {
       const qint64 index = recordOf(r);
       if (index < first || index >= first + held) {
-        const qint64 last =
-            ascending ? (records_.empty() ? rows_ : records_.back() + 1) : index + 1;
+        const qint64 last = ascending ? recordOf(end - 1) + 1 : index + 1;
         held = std::min(perBlock, last - index);
         first = index;
-        if (!archive_->seek(index) || !archive_->readRecords(block.data(), held)) {
-          *readFailed = true;
-          return false;
-        }
+        if (!archive_->readRecordsAt(index, block.data(), held)) return Rows::ReadFailed;
       }
       const char* bytes = block.data() + (index - first) * size;
       if (computes_) std::memcpy(record.bytes().data(), bytes, std::size_t(size));
@@ -161,9 +193,9 @@ class ExportModel final : public QAbstractTableModel {
         AppendExcelHtmlCell(out, right, QByteArrayView(cell));
       }
       out += "</tr>";
-      if (out.size() >= kFlushBytes && !flush(out)) return false;
+      if (!flushed()) return Rows::Stopped;
     }
-    return true;
+    return Rows::Written;
   }
 
   int rowCount(const QModelIndex& parent = {}) const override {
@@ -220,6 +252,7 @@ class ExportModel final : public QAbstractTableModel {
     archive_ = std::move(archive);
     rows_ = rows;
     records_ = std::move(records);
+    ascending_ = std::is_sorted(records_.begin(), records_.end());
     numbers_ = std::move(numbers);
     edits_.clear();
     shown_.clear();
@@ -258,6 +291,7 @@ class ExportModel final : public QAbstractTableModel {
   std::unique_ptr<RecordFile> archive_;
   qint64 rows_ = 0;
   std::vector<qint64> records_;
+  bool ascending_ = true;  // records_ in the file's order
   std::vector<qint64> numbers_;
   QHash<quint64, QString> edits_;
   mutable RecordBuffer record_;
