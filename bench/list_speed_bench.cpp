@@ -320,12 +320,15 @@ int RunExport(const QString& path, int records) {
   program.desktop.onModal = [](QDialog& window) {
     static_cast<ExportWindow&>(window).cmdEsportaClick();
   };
+  // Each write starts with nothing of another waiting to go to the disk.
+  ::sync();
   auto start = Clock::now();
   ShowOnDemand<TfrmExpClienti>(program.editor);
   const double exportMs = MsSince(start);
   const double peak = PeakMiB();
   const QString written = ProgramFile(QStringLiteral("Clienti.xls"));
   // The yardstick: the same bytes through the same safe whole-file write, 1 MiB at a time.
+  ::sync();
   start = Clock::now();
   QFile source(written);
   if (!source.open(QIODevice::ReadOnly)) return 1;
@@ -333,8 +336,9 @@ int RunExport(const QString& path, int records) {
   const bool copied = ReplaceFileWith(
       written + QStringLiteral(".copy"),
       [&](WholeFileWriter& out) {
-        while (!source.atEnd())
-          if (!out.write(source.read(1 << 20))) return false;
+        std::vector<char> block(1 << 20);
+        for (qint64 got; (got = source.read(block.data(), qint64(block.size()))) > 0;)
+          if (!out.write(block.data(), got)) return false;
         return true;
       },
       &reason);
