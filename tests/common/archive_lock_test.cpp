@@ -38,6 +38,7 @@ class ArchiveLockTest : public ::testing::Test {
   void TearDown() override {
     ArchiveLock::SetTimingForTests(ArchiveLock::DefaultTiming());
     RecordFile::SetStaleCountForTests(0);
+    ArchiveLock::WaitForRemovals();  // the names moved aside go before the folder does
   }
   QString archive() const { return dir.filePath("Clienti.pro"); }
   QString lockFile() const { return archive() + ".lck"; }

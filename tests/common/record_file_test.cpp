@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/archive_lock.h"
 #include "support/files.h"
 #include "support/print.h"
 #include "support/unprivileged.h"
@@ -21,6 +22,8 @@ class RecordFileTest : public ::testing::Test {
   static QByteArray Record(char c) { return QByteArray(kSize, c); }
   void writeBytes(const QByteArray& bytes) { ASSERT_TRUE(WriteFileBytes(path(), bytes)); }
   QByteArray bytesOnDisk() const { return ReadFileBytes(path()); }
+  // The names a save moved aside are gone before the folder is.
+  void TearDown() override { ArchiveLock::WaitForRemovals(); }
   QTemporaryDir dir;
 };
 

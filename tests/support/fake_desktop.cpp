@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/archive_lock.h"
 #include "common/program_folder.h"
 
 FakeDesktop::FakeDesktop() { SetDesktop(this); }
@@ -60,5 +61,10 @@ bool FakeDesktop::previewReport(const PreparedReport& report, QString* reason) {
 TempProgramFolder::TempProgramFolder() : previous_(ProgramFolder()) {
   SetProgramFolder(dir_.path());
 }
-TempProgramFolder::~TempProgramFolder() { SetProgramFolder(previous_); }
+TempProgramFolder::~TempProgramFolder() {
+  SetProgramFolder(previous_);
+  // Names a save moved aside are removed by a thread of their own: done before the folder
+  // goes, or that thread could make its bin in a folder half removed and leave it behind.
+  ArchiveLock::WaitForRemovals();
+}
 QString TempProgramFolder::path() const { return ProgramFolder(); }
