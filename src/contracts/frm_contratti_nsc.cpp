@@ -231,8 +231,6 @@ const RememberedField kHeaderKeys[] = {
     {"Polizze", "txtAssicurazioni"},
     {"Titolare Privacy", "txtPrivacy"},
 };
-const char* const kHeaderFields[] = {"txtDitta", "txtLuogo",         "txtSedeRit", "txtSedeRic",
-                                     "txtForo",  "txtAssicurazioni", "txtPrivacy"};
 const RememberedFields kHeader{"Movira.ini", "Contratti NSC", kHeaderKeys};
 
 const char* const kAmounts[] = {"txtImporto", "txtTotale", "txtCauzione"};
@@ -308,7 +306,7 @@ TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCa
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
       .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},
       .focusField = "txtCliente",
-      .keepOnClear = kHeaderFields,
+      .remembered = kHeaderKeys,
       .afterClear = [this] { ShowZeroAmounts(this); },
       .afterNewCard = [this] { presetNewContract(); },
       .numbering = {"txtNumContratto", [this] { return numberingStart(); }},

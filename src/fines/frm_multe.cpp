@@ -147,8 +147,6 @@ const RememberedField kHeaderKeys[] = {
     {"Luogo", "txtLuogo"},
     {"Firma", "txtFirma"},
 };
-const char* const kHeaderFields[] = {"txtDitta", "txtNomeCont", "txtTelCont", "txtLuogo",
-                                     "txtFirma"};
 const RememberedFields kHeader{"Movira.ini", "Multe", kHeaderKeys};
 
 const RequiredField kRequired[] = {
@@ -205,7 +203,7 @@ TfrmMulte::TfrmMulte()
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
       .accessErrorBox = {},  // an ErrorBox for every command
       .focusField = "txtNumVerb",
-      .keepOnClear = kHeaderFields,
+      .remembered = kHeaderKeys,
       .afterNewCard = [this] { presetBlankCard(); },
   });
 }

@@ -97,7 +97,6 @@ const DocumentDesign kQuote{
     .totals = kDocumentTotals,
     .totalCaptions = kTotalCaptions,
     .remembered = kDocumentIssuer,
-    .keepOnClear = kDocumentKeepOnClear,
     .hints = kHints,
     .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},
     .vatKeyBlanksTotals = true,

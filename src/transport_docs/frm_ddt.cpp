@@ -106,7 +106,6 @@ const DocumentDesign kDdt{
     .totals = kDocumentTotals,
     .totalCaptions = kTotalCaptions,
     .remembered = kDocumentIssuer,
-    .keepOnClear = kDocumentKeepOnClear,
     .hints = kHints,
     .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},
     .datePickerTag = "dataddt",

@@ -59,12 +59,6 @@ const RememberedField kDocumentIssuer[13] = {
     {"Aliquota Iva", "txtPercIva"},
 };
 
-const char* const kDocumentKeepOnClear[13] = {
-    "txtDitta",    "txtViaDitta",     "txtCapDitta", "txtCittaDitta", "txtProvDitta",
-    "txtIvaDitta", "txtCodFiscDitta", "txtLibero01", "txtLibero02",   "txtPagamento",
-    "txtBanca",    "txtIban",         "txtPercIva",
-};
-
 const DocumentTotalLabels kDocumentTotals{
     {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"}};
 

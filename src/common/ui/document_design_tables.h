@@ -11,10 +11,9 @@
 extern const DocumentBlock kDocumentBlocks[3];
 extern const CardButton kDocumentButtons[8];
 extern const DocumentCommand kDocumentCommands[16];
-// The thirteen keys of the issuer's section, shared by the editors.
+// The thirteen keys of the issuer's section, shared by the editors: the issuer, payment terms,
+// bank and VAT rate, which a new document keeps.
 extern const RememberedField kDocumentIssuer[13];
-// A new document keeps the issuer, payment terms, bank and VAT rate.
-extern const char* const kDocumentKeepOnClear[13];
 extern const DocumentTotalLabels kDocumentTotals;
 
 // Every field of a document but its item rows, in the order of the Enter ring: `before`, the

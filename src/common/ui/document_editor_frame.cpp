@@ -278,7 +278,7 @@ void DocumentEditorFrame::BuildDocument() {
       .accessErrorBox = d.accessErrorBox,
       .attachments = {},
       .focusField = "txtCliente",
-      .keepOnClear = d.keepOnClear,
+      .remembered = d.remembered,
       .afterClear =
           [this] {
             ShowRowPage(this, 1, false);

@@ -94,7 +94,6 @@ struct DocumentDesign {
   const char* numberField = "txtNumFatt";
   const char* rememberedSection = "Ditta Emittente";
   std::span<const RememberedField> remembered;
-  std::span<const char* const> keepOnClear;
   std::span<const CommandHint> hints;
   const char* appendNotice = "La scheda corrente è stata inserita in archivio.";
   AccessErrorBoxes accessErrorBox;

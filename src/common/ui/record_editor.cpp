@@ -144,7 +144,9 @@ void RecordEditor::clearCard(bool resetLists) {
   for (const Bound& b : bound_) {
     const QByteArray name = b.component->objectName().toUtf8();
     if (std::any_of(config_.keepOnClear.begin(), config_.keepOnClear.end(),
-                    [&](const char* kept) { return name == kept; }))
+                    [&](const char* kept) { return name == kept; }) ||
+        std::any_of(config_.remembered.begin(), config_.remembered.end(),
+                    [&](const RememberedField& kept) { return name == kept.component; }))
       continue;
     if (auto* edit = qobject_cast<QLineEdit*>(b.component)) {
       edit->clear();

@@ -13,6 +13,7 @@
 #include "common/record.h"
 #include "common/ui/archive_source.h"
 #include "common/ui/desktop.h"
+#include "common/ui/remembered_fields.h"
 
 class QLabel;
 class QWidget;
@@ -101,8 +102,11 @@ struct RecordEditorConfig {
   std::function<void()> afterDuplicate;
   // Where the focus goes after a new card or a duplicate.
   const char* focusField = nullptr;
-  // Components that emptying the card leaves as they are.
+  // Components that emptying the card leaves as they are, besides the remembered ones.
   std::span<const char* const> keepOnClear;
+  // Header fields remembered in the settings file from one use of the editor to the next:
+  // emptying the card leaves them as they are too.
+  std::span<const RememberedField> remembered;
   // What emptying the card does besides (a document shows its first row page).
   std::function<void()> afterClear;
   // What a new card presets after the card is emptied.
