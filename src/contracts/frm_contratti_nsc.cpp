@@ -11,6 +11,7 @@
 #include "common/ini_file.h"
 #include "common/program_folder.h"
 #include "common/text.h"
+#include "common/ui/date_order.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
 #include "common/ui/editor_fields.h"
@@ -388,17 +389,10 @@ void TfrmContrattiNSC::cmdCalcolaClick() {
                         QStringLiteral(" non esiste.\n\r\n\rPer poter visualizzare il riepilogo "
                                        "è necessario indicare una data valida."));
   }
-  const QDate from = ReadDate(start->text());
-  const QDate to = ReadDate(end->text());
-  if (from > to) {
-    PlainMessageBox(QStringLiteral("Attenzione: la data di fine noleggio (") + Trim(end->text()) +
-                    QStringLiteral(") non può essere anteriore a quella di inizio noleggio (") +
-                    Trim(start->text()) +
-                    QStringLiteral(").\n\r\n\rPer poter visualizzare il riepilogo è necessario "
-                                   "indicare un intervallo di tempo valido."));
+  if (!DatesInOrder(start->text(), end->text(),
+                    {"fine noleggio", "inizio noleggio", "Per poter visualizzare il riepilogo"}))
     return;
-  }
-  const qint64 days = from.daysTo(to);
+  const qint64 days = ReadDate(start->text()).daysTo(ReadDate(end->text()));
   findChild<QLineEdit*>(QStringLiteral("txtTotGiorni"))
       ->setText(days == 0 ? QStringLiteral("1") : QString::number(days));
 }

@@ -8,6 +8,7 @@
 
 #include "common/months.h"
 #include "common/text.h"
+#include "common/ui/date_order.h"
 #include "common/ui/design_font.h"
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
@@ -168,16 +169,9 @@ void TfrmIntervallo::btnChiudiClick() {
     txtGiornoFine_->setFocus();
     return;
   }
-  const QDate first = ReadDate(lblDataInizio_->text());
-  const QDate last = ReadDate(lblDataFine_->text());
-  if (first > last) {
-    PlainMessageBox(QStringLiteral("Attenzione: la data di fine intervallo (") + end +
-                    QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") +
-                    start +
-                    QStringLiteral(").\n\r\n\rPer effettuare la prenotazione è necessario indicare "
-                                   "un intervallo di tempo valido."));
+  if (!DatesInOrder(lblDataInizio_->text(), lblDataFine_->text(),
+                    {"fine intervallo", "inizio intervallo", "Per effettuare la prenotazione"}))
     return;
-  }
   const QString text = Trim(txtPrenotazione()->text());
   if (text.isEmpty()) {
     WarningBox(QStringLiteral(
@@ -191,7 +185,7 @@ void TfrmIntervallo::btnChiudiClick() {
     return;
 
   if (TfrmPlanning* board = TfrmPlanning::Board())
-    for (int slot : IntervalSlots(first, last, Trim(lblAnnoInizio_->text())))
+    for (int slot : IntervalSlots(ReadDate(start), ReadDate(end), Trim(lblAnnoInizio_->text())))
       board->setDay(slot, text);
   close();
 }

@@ -11,6 +11,7 @@
 #include "common/clock.h"
 #include "common/months.h"
 #include "common/text.h"
+#include "common/ui/date_order.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/open_url.h"
@@ -364,17 +365,9 @@ bool TfrmPrenotazioni::checkDates() {
                Trim(fieldText("txtOreRic")) + QLatin1Char(':') + Trim(fieldText("txtMinutiRic")));
   if (!buildDate("txtGiornoRit", "txtMeseRit", "lblAnnoRit", "lblDataRit")) return false;
   if (!buildDate("txtGiornoRic", "txtMeseRic", "lblAnnoRic", "lblDataRic")) return false;
-  const QString pickUp = Trim(fieldText("lblDataRit"));
-  const QString giveBack = Trim(fieldText("lblDataRic"));
   // Only the dates count: a return on the pick-up day is accepted whatever the hours.
-  if (ReadDate(pickUp) > ReadDate(giveBack)) {
-    PlainMessageBox(QStringLiteral("Attenzione: la data di rientro del veicolo (") + giveBack +
-                    QStringLiteral(") non può essere anteriore a quella di partenza (") + pickUp +
-                    QStringLiteral(").\n\r\n\rPer poter salvare la prenotazione è necessario "
-                                   "indicare un intervallo di tempo valido."));
-    return false;
-  }
-  return true;
+  return DatesInOrder(fieldText("lblDataRit"), fieldText("lblDataRic"),
+                      {"rientro del veicolo", "partenza", "Per poter salvare la prenotazione"});
 }
 
 void TfrmPrenotazioni::fillNow(const char* day, const char* month, const char* hour,
