@@ -49,3 +49,15 @@ void RtfDocument::append(QStringView text, bool escape) {
 bool WriteRtfDocument(const QString& path, const RtfDocument& document, QString* reason) {
   return ReplaceFileContents(path, document.bytes(), reason);
 }
+
+void AppendRtfParts(RtfDocument& document, std::span<const RtfPart> parts,
+                    const std::function<QString(const char* name)>& value, RtfFixed fixed) {
+  for (const RtfPart& part : parts) {
+    if (part.value)
+      document.value(value(part.text.c_str()));
+    else if (fixed == RtfFixed::Ascii)
+      document.fixedAscii(QString::fromStdString(part.text));
+    else
+      document.fixed(QString::fromStdString(part.text));
+  }
+}

@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <functional>
+#include <span>
+#include <string>
 
 class RtfDocument {
  public:
@@ -25,6 +28,21 @@ class RtfDocument {
 
   QByteArray bytes_;
 };
+
+// A part of a document's table: a fixed text, or the name of a value that the window gives.
+struct RtfPart {
+  std::string text;
+  bool value = false;
+};
+inline RtfPart RtfValue(const char* name) { return {name, true}; }
+
+// How a table's fixed texts go into the document: as they stand, or kept plain ASCII (see
+// RtfDocument::fixedAscii).
+enum class RtfFixed { AsTheyStand, Ascii };
+// Appends `parts`: each value as `value` gives it for the name, escaped; each fixed text as
+// `fixed` says.
+void AppendRtfParts(RtfDocument& document, std::span<const RtfPart> parts,
+                    const std::function<QString(const char* name)>& value, RtfFixed fixed);
 
 // The document written whole into `path`, replacing any earlier file; false with the reason
 // when it could not be written (the earlier file then stays as it was).

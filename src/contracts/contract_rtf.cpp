@@ -6,13 +6,8 @@
 
 namespace {
 
-// A fixed text, or the value of the contract component it names.
-struct Part {
-  std::string text;
-  bool value = false;
-};
-Part V(const char* component) { return {component, true}; }
-using Piece = std::vector<Part>;
+// Fixed texts, and the values of the contract components named.
+using Piece = std::vector<RtfPart>;
 
 const char* const kUnderline48 = "________________________________________________";
 const char* const kUnderline42 = "__________________________________________";
@@ -47,59 +42,60 @@ std::vector<Piece> MakePieces() {
       {{"\\viewkind4\\uc1\\pard\\qc\\b\\f0\\fs24 CONTRATTO DI NOLEGGIO DI AUTOVEICOLO "
         "SENZA CONDUCENTE\\cf1\\f1"}});
   p.push_back({{"\\par \\cf0\\f0\\fs20 N. "},
-               V("txtNumContratto"),
+               RtfValue("txtNumContratto"),
                {" del "},
-               V("txtData"),
+               RtfValue("txtData"),
                {"\\cf1\\f1\\fs16"}});
   p.push_back({{"\\par \\fs24 "}, {kUnderline48}});
   p.push_back({{"\\par"}});
   p.push_back({{"\\par \\pard\\qj\\cf0\\b0\\f0\\fs20 Con il presente contratto, la ditta di "
                 "autonoleggio \\b "},
-               V("txtDitta"),
+               RtfValue("txtDitta"),
                {"\\b0  (denominata di seguito Locatore)\\cf1\\b\\f1"}});
   p.push_back({{"\\par"}});
   p.push_back({{"\\par \\pard\\qc\\cf0\\f0 CONCEDE IN NOLEGGIO\\cf1\\f1\\fs24"}});
   p.push_back({{"\\par"}});
   p.push_back({{"\\par \\pard\\qj\\cf0\\b0\\f0\\fs20 al Sig. \\b "},
-               V("txtCliente"),
+               RtfValue("txtCliente"),
                {"\\b0  (denominato di seguito Cliente), nato a \\b "},
-               V("txtComuneNasc"),
+               RtfValue("txtComuneNasc"),
                {"\\b0  (\\b "},
-               V("txtProvNasc"),
+               RtfValue("txtProvNasc"),
                {"\\b0 ) il \\b "},
-               V("txtDataNasc"),
+               RtfValue("txtDataNasc"),
                {"\\b0 , sesso: \\b "},
-               V("txtSesso"),
+               RtfValue("txtSesso"),
                {"\\b0 , codice fiscale: \\b "},
-               V("txtCodFisc"),
+               RtfValue("txtCodFisc"),
                {"\\b0 , e residente a \\b "},
-               V("txtComuneRes"),
+               RtfValue("txtComuneRes"),
                {"\\b0  (\\b "},
-               V("txtProvRes"),
+               RtfValue("txtProvRes"),
                {"\\b0 ), CAP: \\b "},
-               V("txtCapRes"),
+               RtfValue("txtCapRes"),
                {"\\b0 , in \\b "},
-               V("txtIndirizzoRes"),
+               RtfValue("txtIndirizzoRes"),
                {"\\b0 , recapito telefonico: \\b "},
-               V("txtRecapito"),
+               RtfValue("txtRecapito"),
                {"\\b0 , titolare della patente di guida di tipo \\b "},
-               V("txtTipoPat"),
+               RtfValue("txtTipoPat"),
                {"\\b0 , n. \\b "},
-               V("txtNumPat"),
+               RtfValue("txtNumPat"),
                {"\\b0 , rilasciata dalla \\b "},
-               V("txtEnteRil"),
+               RtfValue("txtEnteRil"),
                {"\\b0  in data \\b "},
-               V("txtDataRil"),
+               RtfValue("txtDataRil"),
                {"\\b0 , con scadenza in data \\b "},
-               V("txtDataSca"),
+               RtfValue("txtDataSca"),
                {"\\b0 , il veicolo di seguito indicato:"}});
   p.push_back({{"\\par"}});
-  p.push_back({{"\\par    \\bullet  Tipo:\\b  "}, V("txtVeicolo")});
-  p.push_back({{"\\par \\b0    \\bullet  Marca e modello:\\b  "}, V("txtMarca")});
-  p.push_back({{"\\par \\lang2057\\b0    \\bullet  Targa:\\b  "}, V("txtTarga")});
-  p.push_back({{"\\par \\b0    \\bullet  Posti:\\b  "}, V("txtPosti")});
-  p.push_back({{"\\par \\lang1040\\b0    \\bullet  Alimentazione:\\b  "}, V("txtAlimentazione")});
-  p.push_back({{"\\par \\b0    \\bullet  Colore:\\b  "}, V("txtColore")});
+  p.push_back({{"\\par    \\bullet  Tipo:\\b  "}, RtfValue("txtVeicolo")});
+  p.push_back({{"\\par \\b0    \\bullet  Marca e modello:\\b  "}, RtfValue("txtMarca")});
+  p.push_back({{"\\par \\lang2057\\b0    \\bullet  Targa:\\b  "}, RtfValue("txtTarga")});
+  p.push_back({{"\\par \\b0    \\bullet  Posti:\\b  "}, RtfValue("txtPosti")});
+  p.push_back(
+      {{"\\par \\lang1040\\b0    \\bullet  Alimentazione:\\b  "}, RtfValue("txtAlimentazione")});
+  p.push_back({{"\\par \\b0    \\bullet  Colore:\\b  "}, RtfValue("txtColore")});
   p.push_back({{"\\par"}});
   p.push_back(
       {{"\\par \\pard\\qj\\b0 alle condizioni particolari e a quelle generali stese nei "
@@ -122,7 +118,7 @@ std::vector<Piece> MakePieces() {
         "diverso da quello pattuito, pena la risoluzione immediata del presente contratto e il "
         "risarcimento di ogni danno. Il veicolo potrà essere condotto esclusivamente dal Cliente "
         "o dal Conducente Supplementare, Sig. \\b "},
-       V("txtConducente"),
+       RtfValue("txtConducente"),
        {"\\b0 , purché in possesso di valida patente di guida rilasciata da almeno un anno. Il "
         "Conducente Supplementare guida il veicolo sotto la piena responsabilità del Cliente, che "
         "risponde del suo operato come del proprio per tutta la durata del noleggio.\\cf1\\f2"}});
@@ -133,12 +129,12 @@ std::vector<Piece> MakePieces() {
         "battistrada non è inferiore a 3 mm, e munito dei documenti richiesti per la circolazione "
         "in Italia e nei Paesi dell'Unione Europea, nonché delle seguenti polizze assicurative in "
         "corso di validità e franchigie: \\b "},
-       V("txtAssicurazioni"),
+       RtfValue("txtAssicurazioni"),
        {"\\b0 . Il Cliente ha altresì appurato che il veicolo noleggiato è fornito dei seguenti "
         "accessori: \\b "},
-       V("txtImpianti"),
+       RtfValue("txtImpianti"),
        {"\\b0 . Al ritiro del veicolo, il chilometraggio registrato è pari a km \\b "},
-       V("txtKmParte"),
+       RtfValue("txtKmParte"),
        {"\\b0 .\\cf1\\f2"}});
   AddArticle(
       p, {{"\\par \\pard\\qc\\cf0\\b\\f0 Art. 3 - Proprietà del bene locato."}},
@@ -188,34 +184,34 @@ std::vector<Piece> MakePieces() {
       {{"\\par \\pard\\qj\\b0 Il veicolo è concesso in noleggio alle tariffe in vigore presso il "
         "Locatore alla data della sottoscrizione del presente contratto. La tipologia di tariffa "
         "scelta dal Cliente è quella \\b "},
-       V("txtTariffa"),
+       RtfValue("txtTariffa"),
        {"\\b0  il cui conteggio è effettuato secondo il seguente criterio: \\b "},
-       V("txtConteggio"),
+       RtfValue("txtConteggio"),
        {"\\b0 . La tariffa unitaria applicata per il noleggio stabilita tra le parti è pari ad "
         "euro \\b "},
-       V("txtImporto"),
+       RtfValue("txtImporto"),
        {"\\b0 . Le eccedenze saranno calcolate nel seguente modo: \\b "},
-       V("txtEccedenza"),
+       RtfValue("txtEccedenza"),
        {"\\b0 . Il periodo minimo di noleggio è pari a giorni 1 (uno). Il noleggio avrà inizio in "
         "data \\b "},
-       V("txtDataInizio"),
+       RtfValue("txtDataInizio"),
        {"\\b0 , giorno in cui il veicolo dovrà essere ritirato dal Cliente alle ore \\b "},
-       V("txtOraInizio"),
+       RtfValue("txtOraInizio"),
        {"\\b0  presso la sede \\b "},
-       V("txtSedeRit"),
+       RtfValue("txtSedeRit"),
        {"\\b0 . Il noleggio terminerà in data \\b "},
-       V("txtDataFine"),
+       RtfValue("txtDataFine"),
        {"\\b0 , giorno in cui il veicolo dovrà essere riconsegnato dal Cliente entro le ore \\b "},
-       V("txtOraFine"),
+       RtfValue("txtOraFine"),
        {"\\b0  presso la sede \\b "},
-       V("txtSedeRic"),
+       RtfValue("txtSedeRic"),
        {"\\b0 . Il noleggio avrà pertanto una durata complessiva di giorni \\b "},
-       V("txtTotGiorni"),
+       RtfValue("txtTotGiorni"),
        {"\\b0  per un importo totale dovuto dal Cliente al Locatore di euro \\b "},
-       V("txtTotale"),
+       RtfValue("txtTotale"),
        {"\\b0 . Il pagamento degli importi dovuti dal Cliente al Locatore dovrà avvenire secondo "
         "le seguenti modalità: \\b "},
-       V("txtPagamento"),
+       RtfValue("txtPagamento"),
        {"\\b0 . Al termine della locazione il Cliente dovrà riconsegnare il veicolo nello stato in "
         "cui lo ha ricevuto, salvo il normale deperimento d'uso; le riparazioni dei danni che "
         "eccedono la normale usura saranno addebitate al Cliente. In caso di mancata o ritardata "
@@ -225,7 +221,7 @@ std::vector<Piece> MakePieces() {
       p, Title(8, "Cauzione."),
       {{"\\par \\pard\\qj\\b0 Per il noleggio del veicolo il Cliente è obbligato a depositare la "
         "somma di euro \\b "},
-       V("txtCauzione"),
+       RtfValue("txtCauzione"),
        {"\\b0  che verrà trattenuta dal Locatore al momento della firma del presente contratto a "
         "titolo di deposito cauzionale. Detta somma, che non è fruttifera, sarà restituita entro "
         "15 (quindici) giorni dalla data di fine noleggio e comunque dopo l'integrale pagamento "
@@ -262,7 +258,7 @@ std::vector<Piece> MakePieces() {
         "euro 50,00 (IVA esclusa) a titolo di spese di pulizia. Il carburante deve essere "
         "presente nel serbatoio nella stessa quantità rilevata al momento della consegna, cioè "
         "come al momento del ritiro, al seguente livello: \\b "},
-       V("txtLivello"),
+       RtfValue("txtLivello"),
        {"\\b0 . In caso di riconsegna del veicolo con livello di carburante inferiore a quello "
         "previsto, il costo del carburante mancante, calcolato al prezzo corrente, sarà aggiunto "
         "al corrispettivo del noleggio, maggiorato delle spese di rifornimento."}});
@@ -304,10 +300,10 @@ std::vector<Piece> MakePieces() {
         "sulla circolazione stradale e alle disposizioni del Codice civile. Per qualsiasi "
         "controversia relativa all'interpretazione, all'esecuzione o alla risoluzione del "
         "presente contratto sarà competente in via esclusiva il Tribunale del Foro di \\b "},
-       V("txtForo"),
+       RtfValue("txtForo"),
        {"\\b0 ."}});
 
-  p.push_back({{"\\par "}, V("txtLuogo"), {", "}, V("txtData"), {"."}});
+  p.push_back({{"\\par "}, RtfValue("txtLuogo"), {", "}, RtfValue("txtData"), {"."}});
   p.push_back({{"\\par"}});
   p.push_back({{"\\par Letto, confermato e sottoscritto."}});
   p.push_back({{"\\par"}});
@@ -330,7 +326,7 @@ std::vector<Piece> MakePieces() {
         "essere stato informato che i dati da lui forniti potranno formare oggetto di "
         "trattamento nel rispetto di detta normativa. Titolare del trattamento, ai sensi "
         "della Legge, è \\b "},
-       V("txtPrivacy"),
+       RtfValue("txtPrivacy"),
        {"\\b0 . Tali dati saranno utilizzati per la stipula e la gestione dei contratti di "
         "noleggio, per la tenuta dell'archivio dei clienti, per i sistemi di pagamento e per "
         "le comunicazioni relative alle violazioni del Codice della Strada commesse durante "
@@ -354,12 +350,7 @@ const std::vector<Piece>& Pieces() {
 }
 
 RtfDocument Build(const Piece& piece, const ContractValue& value, RtfDocument document = {}) {
-  for (const Part& part : piece) {
-    if (part.value)
-      document.value(value(part.text.c_str()));
-    else
-      document.fixedAscii(QString::fromStdString(part.text));
-  }
+  AppendRtfParts(document, piece, value, RtfFixed::Ascii);
   return document;
 }
 
@@ -367,7 +358,7 @@ RtfDocument Build(const Piece& piece, const ContractValue& value, RtfDocument do
 QString PlainText(const Piece& piece, const ContractValue& value) {
   static const QRegularExpression controlWord(QStringLiteral("\\\\[a-z]+\\d* ?"));
   QString text;
-  for (const Part& part : piece)
+  for (const RtfPart& part : piece)
     text += part.value ? value(part.text.c_str())
                        : QString::fromStdString(part.text).remove(controlWord);
   return text.trimmed();

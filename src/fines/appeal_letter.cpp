@@ -2,94 +2,88 @@
 
 namespace {
 
-// A fixed text, or the value of the fine field it names.
-struct Piece {
-  const char* text;
-  bool field = false;
-};
-constexpr Piece V(const char* field) { return {field, true}; }
-
-const Piece kLetter[] = {
+// Fixed texts, and the values of the fine fields named.
+const RtfPart kLetter[] = {
     {"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fnil Verdana;}"
      "{\\f1\\fnil\\fcharset0 Verdana;}{\\f2\\fnil Tahoma;}}"},
     {"{\\colortbl ;\\red0\\green0\\blue0;}"},
     {"\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs24 A: "},
-    V("EnteVerb"),
+    RtfValue("EnteVerb"),
     {" di "},
-    V("CittaVerb"),
+    RtfValue("CittaVerb"),
     {"\\par \\f1\\fs16 ALLA CORTESE ATTENZIONE DELL'UFFICIO VERBALI\\f0"},
     {"\\par"},
     {"\\viewkind4\\uc1\\pard\\qj\\cf1\\b\\f0\\fs24 "
      "________________________________________________"},
     {"\\par \\b0\\fs20"},
     {"\\par Da: \\b\\f1 "},
-    V("Ditta"),
+    RtfValue("Ditta"),
     {"\\b0\\f0"},
     {"\\par"},
     {"\\par Oggetto: Verbale n. \\b\\f1 "},
-    V("NumVerb"),
+    RtfValue("NumVerb"),
     {"\\b0\\f0  del \\b\\f1 "},
-    V("DataVerb"),
+    RtfValue("DataVerb"),
     {"\\b0\\f0  riferito al seguente veicolo:\\f1  "},
-    V("Veicolo"),
+    RtfValue("Veicolo"),
     {"\\f0  \\b\\f1 "},
-    V("Marca"),
+    RtfValue("Marca"),
     {"\\b0\\f0  \\b\\f1 "},
-    V("Modello"),
+    RtfValue("Modello"),
     {"\\b0\\f0 , targa: \\b\\f1 "},
-    V("Targa"),
+    RtfValue("Targa"),
     {"\\b0\\f0 ."},
     {"\\par \\b\\fs24 ________________________________________________\\b0"},
     {"\\par"},
     {"\\par \\pard\\qj\\b0\\fs20 In riferimento al verbale in oggetto dell'importo di euro "
      "\\b\\f1 "},
-    V("Importo"),
+    RtfValue("Importo"),
     {"\\b0\\f0 , notificatoci in data \\b\\f1 "},
-    V("DataNot"),
+    RtfValue("DataNot"),
     {"\\b0\\f0 , si respinge il suddetto ai sensi dell'art. 196, primo comma, del nuovo Codice "
      "della Strada, in quanto, sebbene intestatari dell'autovettura di propriet\\f1\\'e0 di \\b "},
-    V("Proprietario"),
+    RtfValue("Proprietario"),
     {"\\b0 , non siamo responsabili dell'infrazione di \\b "},
-    V("Infrazione"),
+    RtfValue("Infrazione"),
     {"\\b0  commessa con lo stesso veicolo in data \\b "},
-    V("DataInf"),
+    RtfValue("DataInf"),
     {"\\b0  alle ore \\b "},
-    V("OraInf"),
+    RtfValue("OraInf"),
     {"\\b0  in violazione dell'articolo \\b "},
-    V("Articolo"),
+    RtfValue("Articolo"),
     {"\\b0  accertata dal vostro agente \\b "},
-    V("Agente"),
+    RtfValue("Agente"),
     {"\\b0 ."},
     {"\\par"},
     {"\\par Al riguardo si fa presente che il veicolo in oggetto era stato concesso in noleggio "
      "da questa ditta, con contratto n. \\b "},
-    V("NumContratto"),
+    RtfValue("NumContratto"),
     {"\\b0 , stipulato in data \\b "},
-    V("DataContratto"),
+    RtfValue("DataContratto"),
     {"\\b0 , al Sig. \\b "},
-    V("Cliente"),
+    RtfValue("Cliente"),
     {"\\b0 , nato a \\b "},
-    V("ComuneNasc"),
+    RtfValue("ComuneNasc"),
     {"\\b0  il \\b "},
-    V("DataNasc"),
+    RtfValue("DataNasc"),
     {"\\b0 , codice fiscale: \\b "},
-    V("CodFisc"),
+    RtfValue("CodFisc"),
     {"\\b0 , e residente a \\b "},
-    V("ComuneRes"),
+    RtfValue("ComuneRes"),
     {"\\b0  (\\b "},
-    V("ProvRes"),
+    RtfValue("ProvRes"),
     {"\\b0 ), CAP: \\b "},
-    V("CapRes"),
+    RtfValue("CapRes"),
     {"\\b0 , in \\b "},
-    V("IndirizzoRes"),
+    RtfValue("IndirizzoRes"),
     {"\\b0 . Il noleggio ha avuto inizio in data \\b "},
-    V("DataInizio"),
+    RtfValue("DataInizio"),
     {"\\b0  alle ore \\b "},
-    V("OraInizio"),
+    RtfValue("OraInizio"),
     {"\\b0  ed \\'e8 terminato in data \\b "},
-    V("DataFine"),
+    RtfValue("DataFine"),
     {"\\b0 , giorno in cui il cliente ha riconsegnato il veicolo a questa ditta alle ore \\b "},
-    V("OraFine"),
+    RtfValue("OraFine"),
     {"\\b0 ."},
     {"\\par"},
     {"\\par Si prega, pertanto, di provvedere a notificare il verbale in oggetto, e quant'altro "
@@ -100,24 +94,24 @@ const Piece kLetter[] = {
      "in oggetto."},
     {"\\par"},
     {"\\par Per eventuali comunicazioni in merito, si prega di contattare il Sig. \\b "},
-    V("NomeCont"),
+    RtfValue("NomeCont"),
     {"\\b0  al numero \\b "},
-    V("TelCont"),
+    RtfValue("TelCont"),
     {"\\b0  nei normali orari di ufficio."},
     {"\\par"},
     {"\\par Con l'occasione, si porgono cordiali saluti."},
     {"\\par \\f0"},
     {"\\par \\b "},
-    V("Luogo"),
+    RtfValue("Luogo"),
     {"\\b0\\f1 , l\\'ec\\b\\f0  \\f1 "},
-    V("Data"),
+    RtfValue("Data"),
     {"\\b0 .\\b\\f0"},
     {"\\par"},
     {"\\par \\f1 FIRMATO\\f0 :"},
     {"\\par"},
     {"\\par _____________________________________"},
     {"\\par \\f1 "},
-    V("Firma"),
+    RtfValue("Firma"),
     {"\\par \\f0"},
     {"\\par"},
     {"\\par \\cf0\\b0\\f2\\fs16"},
@@ -128,11 +122,6 @@ const Piece kLetter[] = {
 
 RtfDocument AppealLetter(const std::function<QString(const char* field)>& value) {
   RtfDocument letter;
-  for (const Piece& piece : kLetter) {
-    if (piece.field)
-      letter.value(value(piece.text));
-    else
-      letter.fixed(QString::fromUtf8(piece.text));
-  }
+  AppendRtfParts(letter, kLetter, value, RtfFixed::AsTheyStand);
   return letter;
 }
