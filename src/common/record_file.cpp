@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <vector>
 
 #include "common/archive_lock.h"
 
@@ -187,4 +189,17 @@ bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
   if (!lock.release()) return done(false);
   index_ = index + 1;
   return done(true);
+}
+
+bool ReadInBlocks(const RecordFile& archive, qint64 count,
+                  const std::function<bool(const char* records, qint64 first, qint64 n)>& visit) {
+  const qint64 size = archive.recordSize();
+  const qint64 perBlock = std::max<qint64>(1, (qint64(1) << 20) / size);
+  std::vector<char> block(std::size_t(std::min(perBlock, std::max<qint64>(count, 1)) * size));
+  for (qint64 first = 0; first < count; first += perBlock) {
+    const qint64 n = std::min(perBlock, count - first);
+    if (!archive.readRecordsAt(first, block.data(), n)) return false;
+    if (!visit(block.data(), first, n)) return true;
+  }
+  return true;
 }

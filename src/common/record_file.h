@@ -4,6 +4,7 @@
 // The file is closed when the object goes away, on every path.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class RecordFile {
  public:
@@ -58,3 +59,10 @@ class RecordFile {
   int fd_ = -1;
   qint64 index_ = 0;
 };
+
+// Reads records [0, count) of an open archive in blocks of about a megabyte, first to last, and
+// hands each block to `visit(records, first, n)`: `n` records from index `first`, one after
+// another; `visit` returns false to stop there. False when a block could not be read (the
+// blocks before it were handed over); stopping is not a failure.
+bool ReadInBlocks(const RecordFile& archive, qint64 count,
+                  const std::function<bool(const char* records, qint64 first, qint64 n)>& visit);

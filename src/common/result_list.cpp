@@ -34,15 +34,11 @@ bool ScanRecords(const QString& path, int recordSize, Visit&& visit) {
   RecordFile archive(path, recordSize);
   if (!archive.open()) return false;
   const qint64 count = archive.count();
-  if (count <= 0) return count == 0;
-  const qint64 perBlock = std::max<qint64>(1, kBlockBytes / recordSize);
-  const std::unique_ptr<char[]> block(new char[std::size_t(perBlock * recordSize)]);
-  for (qint64 first = 0; first < count; first += perBlock) {
-    const qint64 n = std::min(perBlock, count - first);
-    if (!archive.readRecords(block.get(), n)) return false;
-    for (qint64 i = 0; i < n; ++i) visit(block.get() + i * recordSize, first + i);
-  }
-  return true;
+  if (count < 0) return false;
+  return ReadInBlocks(archive, count, [&](const char* records, qint64 first, qint64 n) {
+    for (qint64 i = 0; i < n; ++i) visit(records + i * recordSize, first + i);
+    return true;
+  });
 }
 
 // Negative, zero or positive as the text at `a` sorts before, with or after the one at `b`;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -375,21 +376,22 @@ void TfrmScadenzario::CheckImminentDeadlines() {
   const QDate today = Now().date();
   RecordBuffer deadline(TScadenzaRecord);
   const int size = TScadenzaRecord.size();
-  // Read in blocks: the reminder runs each time the schedule opens.
-  constexpr qint64 kBlock = 512;
-  QByteArray block;
   qint64 imminent = 0;
-  for (qint64 first = 0; first < count; first += kBlock) {
-    const qint64 n = std::min(kBlock, count - first);
-    block.resize(n * size);
-    if (!file.seek(first) || !file.readRecords(block.data(), n)) return;
+  bool unreadable = false;
+  // Read in blocks: the reminder runs each time the schedule opens.
+  const bool read = ReadInBlocks(file, count, [&](const char* records, qint64, qint64 n) {
     for (qint64 i = 0; i < n; ++i) {
-      deadline.bytes() = block.mid(i * size, size);
+      std::memcpy(deadline.bytes().data(), records + i * size, std::size_t(size));
       const std::optional<bool> due = IsImminent(deadline, today);
-      if (!due) return;
+      if (!due) {
+        unreadable = true;
+        return false;
+      }
       if (*due) ++imminent;
     }
-  }
+    return true;
+  });
+  if (!read || unreadable) return;
   file.close();
   ShowReminder(imminent > 0);
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "common/archive_lock.h"
 #include "support/files.h"
@@ -179,6 +180,40 @@ TEST_F(RecordFileTest, BlockReadTakesWholeRecordsOnly) {
   EXPECT_EQ(file.position(), 2);
   ASSERT_TRUE(file.readRecords(block.data(), 1));
   EXPECT_EQ(block.left(kSize), Record('c'));
+}
+
+TEST_F(RecordFileTest, ReadInBlocksHandsEveryRecordOnceInOrder) {
+  // Records of 1000 bytes: a block holds 1048 of them, so 2500 make three blocks.
+  constexpr int kBig = 1000;
+  constexpr qint64 kRecords = 2500;
+  QByteArray bytes;
+  for (qint64 i = 0; i < kRecords; ++i) bytes += QByteArray(kBig, char('a' + i % 26));
+  writeBytes(bytes);
+  RecordFile file(path(), kBig);
+  ASSERT_TRUE(file.open());
+  const auto read = [&](qint64 stopAfter, std::vector<qint64>& firsts) {
+    qint64 next = 0;
+    return ReadInBlocks(file, kRecords, [&](const char* records, qint64 first, qint64 n) {
+      firsts.push_back(first);
+      EXPECT_EQ(first, next);
+      for (qint64 i = 0; i < n; ++i)
+        EXPECT_EQ(records[i * kBig], char('a' + (first + i) % 26)) << first + i;
+      next = first + n;
+      return next < stopAfter;
+    });
+  };
+  std::vector<qint64> firsts;
+  EXPECT_TRUE(read(kRecords, firsts));
+  EXPECT_EQ(firsts, (std::vector<qint64>{0, 1048, 2096}));
+  firsts.clear();
+  EXPECT_TRUE(read(1, firsts));  // stopped after the first block: not a failure
+  EXPECT_EQ(firsts, std::vector<qint64>{0});
+  // A bad spot in the second block: the first is handed over, then the failure.
+  RecordFile::SetReadFaultForTests(1500 * kBig);
+  firsts.clear();
+  EXPECT_FALSE(read(kRecords, firsts));
+  RecordFile::SetReadFaultForTests(-1);
+  EXPECT_EQ(firsts, std::vector<qint64>{0});
 }
 
 }  // namespace

@@ -462,31 +462,29 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
   }
   // Only the listed records' indexes are kept, and for a sort the texts it orders by.
   const int size = setup_.source.recordSize();
-  const qint64 perBlock = std::max<qint64>(1, (qint64(1) << 20) / size);
-  std::vector<char> block(std::size_t(perBlock * size));
   RecordBuffer record(*setup_.source.layout);
   std::vector<qint64> listed;
   std::vector<QString> keys;
   bool stopped = false;
-  for (qint64 first = 0; first < count && !stopped; first += perBlock) {
-    const qint64 n = std::min(perBlock, count - first);
-    // A grid read only in part would export as if the rest of the archive were empty.
-    if (!file->seek(first) || !file->readRecords(block.data(), n)) {
-      model->setBlankRows(kDesignRows);
-      PlainMessageBox(ArchiveAccessError);
-      return Filled::Failed;
-    }
+  const bool read = ReadInBlocks(*file, count, [&](const char* records, qint64 first, qint64 n) {
     for (qint64 i = 0; i < n; ++i) {
-      std::memcpy(record.bytes().data(), block.data() + i * size, std::size_t(size));
+      std::memcpy(record.bytes().data(), records + i * size, std::size_t(size));
       if (setup_.stopAt && setup_.stopAt(record)) {
         stopped = true;
-        break;
+        return false;
       }
       if (test && !test(record)) continue;
       listed.push_back(first + i);
       if (setup_.sortColumn > 0)
         keys.push_back(model->valueOf(record, std::size_t(setup_.sortColumn - 1)));
     }
+    return true;
+  });
+  // A grid read only in part would export as if the rest of the archive were empty.
+  if (!read) {
+    model->setBlankRows(kDesignRows);
+    PlainMessageBox(ArchiveAccessError);
+    return Filled::Failed;
   }
   const qint64 rows = qint64(listed.size());
   if (setup_.sortColumn > 0 && !stopped) {
