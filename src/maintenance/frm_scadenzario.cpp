@@ -19,10 +19,12 @@
 #include "common/program_folder.h"
 #include "common/record_file.h"
 #include "common/text.h"
+#include "common/ui/card_date.h"
 #include "common/ui/copy_table.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/dialogs/shared_dialogs.h"
+#include "common/ui/document_output.h"
 #include "common/ui/editor_fields.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_rules.h"
@@ -256,7 +258,7 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
       .required = kRequired,
       .beforeSave =
           [this] {
-            ClearListSelections();
+            ForgetListChoices(this, kDateCombos);
             auto* costo = findChild<QLineEdit*>(QStringLiteral("txtCosto"));
             if (Trim(costo->text()).isEmpty()) costo->setText(QStringLiteral("0,00"));
           },
@@ -268,7 +270,7 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
           [this] {
             SetTexts(this, {{"txtGiorno", ""}, {"txtMese", ""}});
             SetTexts(this, kTimeAndCostPresets, 2);
-            ClearListSelections();
+            ForgetListChoices(this, kDateCombos);
           },
       .focusField = "txtGiorno",
       .keepOnClear = kKeptOnClear,
@@ -417,41 +419,11 @@ void TfrmScadenzario::btnApriClick() {
   editor().newCard();
 }
 
-void TfrmScadenzario::ClearListSelections() {
-  for (const char* name : kDateCombos) {
-    auto* combo = findChild<QComboBox*>(QString::fromUtf8(name));
-    const QString text = combo->currentText();
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
-  }
-}
-
 bool TfrmScadenzario::ComposeDateAndTime() {
-  auto text = [this](const char* name) {
-    return Trim(findChild<QComboBox*>(QString::fromUtf8(name))->currentText());
-  };
   findChild<QLabel*>(QStringLiteral("lblOra"))
-      ->setText(text("txtOreApp") + QLatin1Char(':') + text("txtMinutiApp"));
-  const QString month = MonthNumberText(text("txtMese"));
-  if (month.isEmpty()) {
-    WarningBox(
-        QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
-                       "Per poter salvare la scheda è necessario indicare una data valida."));
-    findChild<QWidget*>(QStringLiteral("txtMese"))->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  QLabel* lblData = findChild<QLabel*>(QStringLiteral("lblData"));
-  lblData->setText(text("txtGiorno") + QLatin1Char('/') + month + QLatin1Char('/') +
-                   Trim(findChild<QLabel*>(QStringLiteral("lblAnno"))->text()));
-  if (!IsValidDate(Trim(lblData->text()))) {
-    PlainMessageBox(QStringLiteral("Attenzione: la data ") + Trim(lblData->text()) +
-                    QStringLiteral(" non esiste.\n\r\n\r"
-                                   "Per poter salvare la scheda è necessario indicare una data "
-                                   "valida."));
-    findChild<QWidget*>(QStringLiteral("txtGiorno"))->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  return true;
+      ->setText(Trim(ComponentText(this, QStringLiteral("txtOreApp"))) + QLatin1Char(':') +
+                Trim(ComponentText(this, QStringLiteral("txtMinutiApp"))));
+  return ComposeCardDate(this, "txtGiorno", "txtMese", "lblAnno", "lblData");
 }
 
 void TfrmScadenzario::imgGuidaClick() { ShowHelp(this, HelpTopics::Scadenzario); }

@@ -44,7 +44,6 @@ class TfrmScadenzario : public ArchiveEditorFrame {
   void ShowReminder(bool imminent);
   // Save's own steps after the required fields: the time, the month and the date.
   bool ComposeDateAndTime();
-  void ClearListSelections();
 
   QWidget* panAvvio_ = nullptr;
   QLineEdit* txtAnno_ = nullptr;

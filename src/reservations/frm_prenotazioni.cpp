@@ -11,6 +11,7 @@
 #include "common/clock.h"
 #include "common/months.h"
 #include "common/text.h"
+#include "common/ui/card_date.h"
 #include "common/ui/date_order.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
@@ -221,9 +222,6 @@ const RequiredField kRequired[] = {
     {"txtCliente", "Attenzione: per salvare la scheda è necessario indicare il nome del cliente."},
 };
 
-const QString kValidDateAdvice =
-    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
-
 const EditorPanelSetup kPanel{
     .card = {kEditorCardArea, kSections, {}, kFieldButtons},
     .commands = kCommands,
@@ -329,42 +327,15 @@ void TfrmPrenotazioni::setFieldText(const char* name, const QString& text) {
     label->setText(text);
 }
 
-bool TfrmPrenotazioni::buildDate(const char* day, const char* month, const char* yearLabel,
-                                 const char* dateLabel) {
-  const QString number = MonthNumberText(fieldText(month));
-  if (number.isEmpty()) {
-    WarningBox(QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") +
-               kValidDateAdvice);
-    findChild<QWidget*>(QString::fromUtf8(month))->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  const QString date = Trim(fieldText(day)) + QLatin1Char('/') + number + QLatin1Char('/') +
-                       Trim(fieldText(yearLabel));
-  setFieldText(dateLabel, date);
-  // The date is always built and read with "/", whatever the desktop's settings.
-  if (!IsValidDate(date)) {
-    PlainMessageBox(QStringLiteral("Attenzione: la data ") + Trim(date) +
-                    QStringLiteral(" non esiste.\n\r\n\r") + kValidDateAdvice);
-    findChild<QWidget*>(QString::fromUtf8(day))->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  return true;
-}
-
 bool TfrmPrenotazioni::checkDates() {
-  // The lists lose their selection; their texts stay.
-  for (const char* name : kDateTimeLists) {
-    auto* combo = findChild<QComboBox*>(QString::fromUtf8(name));
-    const QString text = combo->currentText();
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
-  }
+  ForgetListChoices(this, kDateTimeLists);
   setFieldText("lblOraRit",
                Trim(fieldText("txtOreRit")) + QLatin1Char(':') + Trim(fieldText("txtMinutiRit")));
   setFieldText("lblOraRic",
                Trim(fieldText("txtOreRic")) + QLatin1Char(':') + Trim(fieldText("txtMinutiRic")));
-  if (!buildDate("txtGiornoRit", "txtMeseRit", "lblAnnoRit", "lblDataRit")) return false;
-  if (!buildDate("txtGiornoRic", "txtMeseRic", "lblAnnoRic", "lblDataRic")) return false;
+  if (!ComposeCardDate(this, "txtGiornoRit", "txtMeseRit", "lblAnnoRit", "lblDataRit") ||
+      !ComposeCardDate(this, "txtGiornoRic", "txtMeseRic", "lblAnnoRic", "lblDataRic"))
+    return false;
   // Only the dates count: a return on the pick-up day is accepted whatever the hours.
   return DatesInOrder(fieldText("lblDataRit"), fieldText("lblDataRic"),
                       {"rientro del veicolo", "partenza", "Per poter salvare la prenotazione"});

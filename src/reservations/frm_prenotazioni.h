@@ -39,7 +39,6 @@ class TfrmPrenotazioni : public ArchiveEditorFrame {
   void setFieldText(const char* name, const QString& text);
   // Steps of the save after the required fields: times and dates built, then checked.
   bool checkDates();
-  bool buildDate(const char* day, const char* month, const char* yearLabel, const char* dateLabel);
   void fillNow(const char* day, const char* month, const char* hour, const char* minutes);
 
   QWidget* panAvvio_;
