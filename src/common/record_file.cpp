@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "common/archive_lock.h"
@@ -31,10 +33,12 @@ bool Transfer(Io io, int fd, Buffer* data, qint64 size, qint64 offset) {
 int gStaleCountForTests = 0;
 std::atomic<qint64> gReadFaultForTests{-1};
 
-// pread, failing as a device with a bad spot would on the byte that tests name.
+// pread, failing as a device with a bad spot would on the byte that tests name: late, after
+// its retries, while reads elsewhere go on.
 ssize_t ReadAt(int fd, char* data, std::size_t size, off_t offset) {
   const qint64 fault = gReadFaultForTests.load(std::memory_order_relaxed);
   if (fault >= offset && qint64(offset) + qint64(size) > fault) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     errno = EIO;
     return -1;
   }

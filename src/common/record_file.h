@@ -47,8 +47,8 @@ class RecordFile {
   // Tests make the size that a write is told lag `records` behind the file's, as a desk's
   // cached view of a shared file can.
   static void SetStaleCountForTests(int records);
-  // Tests make every read that covers byte `offset` of an archive fail, as a bad spot of a
-  // device does; a negative offset ends it.
+  // Tests make every read that covers byte `offset` of an archive fail, late, as a bad spot of
+  // a device does; a negative offset ends it.
   static void SetReadFaultForTests(qint64 offset);
 
  private:
