@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+unsigned WorkThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
+
 bool MakeInOrder(qint64 parts, unsigned threads,
                  const std::function<bool(qint64 part, QByteArray& bytes)>& make,
                  const std::function<bool(QByteArray& bytes)>& take) {

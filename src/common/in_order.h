@@ -6,6 +6,9 @@
 #include <QtGlobal>
 #include <functional>
 
+// The threads a long piece of work is shared among: half the processors, from one to four.
+unsigned WorkThreads();
+
 // Makes parts 0..parts-1 with `make(part, bytes)` (bytes empty, possibly with room left from
 // an earlier part) on `threads` threads, and hands each to `take` on the caller's thread in
 // their order; at most `threads` + 2 parts are made ahead of the one taken. False as soon as

@@ -195,10 +195,14 @@ bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
   return done(true);
 }
 
+qint64 RecordsPerBlock(int recordSize) {
+  return std::max<qint64>(1, (qint64(1) << 20) / std::max(recordSize, 1));
+}
+
 bool ReadInBlocks(const RecordFile& archive, qint64 count,
                   const std::function<bool(const char* records, qint64 first, qint64 n)>& visit) {
   const qint64 size = archive.recordSize();
-  const qint64 perBlock = std::max<qint64>(1, (qint64(1) << 20) / size);
+  const qint64 perBlock = RecordsPerBlock(archive.recordSize());
   std::vector<char> block(std::size_t(std::min(perBlock, std::max<qint64>(count, 1)) * size));
   for (qint64 first = 0; first < count; first += perBlock) {
     const qint64 n = std::min(perBlock, count - first);

@@ -60,6 +60,10 @@ class RecordFile {
   qint64 index_ = 0;
 };
 
+// Whole records of `recordSize` bytes in a block of about a megabyte: what the readers of a
+// whole archive read at a time (it costs little more than the copy of the bytes).
+qint64 RecordsPerBlock(int recordSize);
+
 // Reads records [0, count) of an open archive in blocks of about a megabyte, first to last, and
 // hands each block to `visit(records, first, n)`: `n` records from index `first`, one after
 // another; `visit` returns false to stop there. False when a block could not be read (the

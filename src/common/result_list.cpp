@@ -15,14 +15,12 @@
 #include <utility>
 
 #include "common/cp1252.h"
+#include "common/in_order.h"
 #include "common/record.h"
 #include "common/record_file.h"
 #include "common/text.h"
 
 namespace {
-
-// About 1 MiB of whole records per read: a search costs little more than reading the file.
-constexpr qint64 kBlockBytes = qint64(1) << 20;
 
 char16_t FoldAZ(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
 
@@ -211,7 +209,7 @@ void InParts(unsigned parts, Work&& work) {
 // A long list is sorted on a few threads at once.
 unsigned SortThreads(std::size_t lines) {
   if (lines < (std::size_t(1) << 13)) return 1;
-  return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+  return WorkThreads();
 }
 
 }  // namespace
@@ -378,7 +376,7 @@ class LineMakers {
  public:
   LineMakers(const ListLine& line, std::size_t bufferBytes)
       : line_(line),
-        threads_(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u) - 1),
+        threads_(std::max(WorkThreads(), 2u) - 1),
         parts_(threads_ + 1),
         bufferBytes_(bufferBytes) {}
   ~LineMakers() { stop(); }
@@ -495,8 +493,7 @@ namespace {
 // on a few of them, as does a network share with several reads under way.
 unsigned ReadThreads(qint64 blocks) {
   if (blocks < 4) return 1;
-  return unsigned(
-      std::min<qint64>(blocks / 2, std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u)));
+  return unsigned(std::min<qint64>(blocks / 2, std::max(WorkThreads(), 2u)));
 }
 
 // Each thread takes the next block still unread, reads it, tests its records and makes their
@@ -554,7 +551,7 @@ CompactResult ListRecordsCompact(const QString& path, const ListLine& line, cons
     result.ok = count == 0;
     return result;
   }
-  const qint64 perBlock = std::max<qint64>(1, kBlockBytes / size);
+  const qint64 perBlock = RecordsPerBlock(size);
   if (threads == TestThreads::Any) {
     result = ListInParallel(archive, count, perBlock, line, test);
     if (sorted) result.lines.sort();

@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <thread>
 
 #include "common/cp1252.h"
 #include "common/grid_sort.h"
@@ -39,9 +38,6 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 560;
 constexpr int kRowHeight = 21;
-
-// Threads that make a long grid's rows for the file while the caller writes them.
-unsigned MakingThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
 
 constexpr CommandHint kHints[] = {
     {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
@@ -116,7 +112,7 @@ class ExportModel final : public QAbstractTableModel {
     constexpr qint64 kPartRows = 1024;
     const qint64 parts = (rows_ + kPartRows - 1) / kPartRows;
     const unsigned threads =
-        archive_ && parts > 2 ? unsigned(std::min<qint64>(parts - 1, MakingThreads())) : 0;
+        archive_ && parts > 2 ? unsigned(std::min<qint64>(parts - 1, WorkThreads())) : 0;
     if (threads < 2) {
       const Rows rows = formatRows(header, 0, rows_, out, &flush);
       *readFailed = rows == Rows::ReadFailed;
@@ -151,8 +147,8 @@ class ExportModel final : public QAbstractTableModel {
       return Rows::Written;
     }
     const int size = setup_.source.layout->size();
-    const bool ascending = records_.empty() || ascending_;
-    const qint64 perBlock = ascending ? std::max<qint64>(1, (qint64(1) << 20) / size) : 1;
+    const bool ascending = ascending_;
+    const qint64 perBlock = ascending ? RecordsPerBlock(size) : 1;
     std::vector<char> block(std::size_t(perBlock * size));
     qint64 first = -1, held = 0;  // the records in `block`
     RecordBuffer record(*setup_.source.layout);
