@@ -72,6 +72,11 @@ bool UnlessBusy(Step step) {
   }
 }
 
+// Removes a lock file or an empty gate folder once: 0, or -1 with errno.
+int RemovePath(const QByteArray& path, bool folder) {
+  return folder ? ::rmdir(path.constData()) : ::unlink(path.constData());
+}
+
 bool RemoveFile(const QByteArray& path) {
   return UnlessBusy([&] { return ::unlink(path.constData()); });
 }
@@ -179,7 +184,7 @@ class AsideRemover {
     const auto deadline = Clock::now() + limit;
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
-      const int result = folder ? ::rmdir(path.constData()) : ::unlink(path.constData());
+      const int result = RemovePath(path, folder);
       if (result == 0 || errno == ENOENT) return;
       if (errno != EINTR && errno != EBUSY && errno != EIO && errno != ENOTEMPTY) return;
       if (Clock::now() >= deadline) return;
@@ -208,9 +213,7 @@ bool MoveAsideAndRemove(const QByteArray& path, bool folder, Removal removal = R
   const QByteArray aside = path + "." + RandomHex() + ".tolto";
   if (!UnlessBusy([&] { return ::rename(path.constData(), aside.constData()); })) return false;
   // What cannot be removed now (a share still answering "busy") is left to the remover too.
-  if (removal == Removal::Later || !UnlessBusy([&] {
-        return folder ? ::rmdir(aside.constData()) : ::unlink(aside.constData());
-      }))
+  if (removal == Removal::Later || !UnlessBusy([&] { return RemovePath(aside, folder); }))
     AsideRemover::Get().post(aside, folder);
   return true;
 }

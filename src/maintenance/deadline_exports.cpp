@@ -59,8 +59,8 @@ QString CalendarText() {
 QString CalendarYearFile() { return DeadlineYearFile(TakeMid(CalendarText(), 7, 4)); }
 
 ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*path)(),
-                         const char* fileName, const char* sheetName, ExportRecordTest (*listed)(),
-                         ExportRecordTest stopAt = {}) {
+                         const char* fileName, const char* sheetName,
+                         ExportRecordTest (*listed)()) {
   return {
       .objectName = objectName,
       .caption = caption,
@@ -72,20 +72,18 @@ ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*
       // The test is made once per listing: what it compares with is worked out then.
       .filter = [listed](const QList<int>&) { return listed(); },
       .sortColumn = kKeyColumn,
-      .stopAt = std::move(stopAt),
   };
 }
 
-const ExportWindowSetup kImminent = Listed(
-    "frmExpImminenti", " Scadenze imminenti", &CurrentDeadlineFile, "Scadenze_Imminenti.xls",
-    "Scadenze imminenti",
-    []() -> ExportRecordTest {
-      return [today = Now().date()](const RecordBuffer& deadline) {
-        return IsImminent(deadline, today).value_or(false);
-      };
-    },
-    // A date or a notice that cannot be read ends the list there.
-    [](const RecordBuffer& deadline) { return !IsImminent(deadline, Now().date()).has_value(); });
+const ExportWindowSetup kImminent =
+    Listed("frmExpImminenti", " Scadenze imminenti", &CurrentDeadlineFile, "Scadenze_Imminenti.xls",
+           "Scadenze imminenti",
+           // A date or a notice that cannot be read ends the list there.
+           []() -> ExportRecordTest {
+             return [today = Now().date()](const RecordBuffer& deadline) {
+               return IsImminent(deadline, today);
+             };
+           });
 
 const ExportWindowSetup kDay =
     Listed("frmExpGiornaliere", " Scadenze del giorno", &CalendarYearFile,

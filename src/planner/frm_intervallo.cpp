@@ -121,9 +121,9 @@ void TfrmIntervallo::clearDates() {
 
 QString TfrmIntervallo::dateText(const QComboBox* day, const QComboBox* month,
                                  const QLabel* year) const {
-  const int m = MonthIndex(month->currentText());
-  if (m == 0) return QString();
-  return Trim(day->currentText()) + QStringLiteral("/") + TwoDigits(m) + QStringLiteral("/") +
+  const QString m = MonthNumberText(month->currentText());
+  if (m.isEmpty()) return QString();
+  return Trim(day->currentText()) + QStringLiteral("/") + m + QStringLiteral("/") +
          Trim(year->text());
 }
 

@@ -67,7 +67,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* owner)
   band->setStyleSheet(QStringLiteral("QFrame#shpIva { background: #FCE4C4; border: none; }"));
   QLineEdit* fields[3];
   for (int i = 0; i < 3; ++i) {
-    const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    const QString n = TwoDigits(i + 1);
     const int y = 14 + i * 62;
     MakeText(band, QStringLiteral("lblNumIva") + n, QStringLiteral("%1.").arg(i + 1),
              QStringLiteral("Verdana"), 20, true, 180, y + 10);

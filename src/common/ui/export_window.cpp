@@ -451,7 +451,7 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
     return Filled::EmptyArchive;
   }
   const ExportRecordTest test = setup_.filter ? setup_.filter(chosen) : ExportRecordTest();
-  if (!test && !setup_.stopAt && setup_.sortColumn <= 0) {
+  if (!test && setup_.sortColumn <= 0) {
     model->setRecords(std::move(file), count, {}, {});
     filled_ = true;
     return Filled::Done;
@@ -465,11 +465,12 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
   const bool read = ReadInBlocks(*file, count, [&](const char* records, qint64 first, qint64 n) {
     for (qint64 i = 0; i < n; ++i) {
       std::memcpy(record.bytes().data(), records + i * size, std::size_t(size));
-      if (setup_.stopAt && setup_.stopAt(record)) {
+      const std::optional<bool> listedHere = test ? test(record) : true;
+      if (!listedHere) {
         stopped = true;
         return false;
       }
-      if (test && !test(record)) continue;
+      if (!*listedHere) continue;
       listed.push_back(first + i);
       if (setup_.sortColumn > 0)
         keys.push_back(model->valueOf(record, std::size_t(setup_.sortColumn - 1)));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/ui/archive_source.h"
@@ -49,8 +50,9 @@ struct ExportSelection {
   const char* emptyNotice;
 };
 
-// Whether a record goes into the grid.
-using ExportRecordTest = std::function<bool(const RecordBuffer& record)>;
+// Whether a record goes into the grid; nothing when it ends the listing, silently: the rows
+// listed until then stay, unsorted.
+using ExportRecordTest = std::function<std::optional<bool>(const RecordBuffer& record)>;
 
 struct ExportWindowSetup {
   const char* objectName;
@@ -70,8 +72,6 @@ struct ExportWindowSetup {
   // The grid column (1 to n) whose texts order the rows (SortGridByColumn); 0 keeps the file
   // order. The "N." of each row stays its place in the list.
   int sortColumn = 0;
-  // A record that ends the listing, silently: the rows listed until then stay, unsorted.
-  ExportRecordTest stopAt;
 };
 
 inline const QString kExportQuestion = QStringLiteral(

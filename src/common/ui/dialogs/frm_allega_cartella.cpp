@@ -70,7 +70,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
 
   const QStringList ordinals = {QStringLiteral("1°"), QStringLiteral("2°"), QStringLiteral("3°")};
   for (int i = 0; i < 3; ++i) {
-    const QString number = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    const QString number = TwoDigits(i + 1);
     const int top = 12 + i * 114;
     Slot& slot = slots_[i];
 

@@ -16,13 +16,12 @@
 #include "common/ui/widgets.h"
 
 namespace {
-QString SlotNumber(int slot) { return QStringLiteral("%1").arg(slot + 1, 2, 10, QLatin1Char('0')); }
 
 // The labels start empty: a card holds no attachment until one is chosen or loaded.
 void AddAttachmentLabels(QWidget* parent) {
   for (int i = 0; i < 3; ++i) {
-    MakeHiddenLabel(parent, QStringLiteral("lblFile") + SlotNumber(i), QString());
-    MakeHiddenLabel(parent, QStringLiteral("lblDesc") + SlotNumber(i), QString());
+    MakeHiddenLabel(parent, QStringLiteral("lblFile") + TwoDigits(i + 1), QString());
+    MakeHiddenLabel(parent, QStringLiteral("lblDesc") + TwoDigits(i + 1), QString());
   }
 }
 }  // namespace
@@ -57,8 +56,8 @@ ImageButton* AddAttachmentCommand(QWidget* panel, int x, int y) {
 }
 
 AttachmentLabels AttachmentLabelsOf(QWidget* editor, int slot) {
-  return {editor->findChild<QLabel*>(QStringLiteral("lblFile") + SlotNumber(slot)),
-          editor->findChild<QLabel*>(QStringLiteral("lblDesc") + SlotNumber(slot))};
+  return {editor->findChild<QLabel*>(QStringLiteral("lblFile") + TwoDigits(slot + 1)),
+          editor->findChild<QLabel*>(QStringLiteral("lblDesc") + TwoDigits(slot + 1))};
 }
 
 void OpenAttachments(QWidget* editor, const QString& tag) {
