@@ -122,8 +122,8 @@ TEST_F(CustomerWindowTest, AFieldIsFramedAllRoundOnItsFill) {
     const int right = image.width() - 1, bottom = image.height() - 1;
     for (const QPoint& at : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
                              QPoint(right, bottom), QPoint(right / 2, bottom)})
-      EXPECT_EQ(image.pixelColor(at), frame) << at.x() << "," << at.y();
-    EXPECT_EQ(image.pixelColor(right - 3, bottom / 2), palette.base().color());
+      EXPECT_EQ(image.pixel(at), frame.rgb()) << at.x() << "," << at.y();
+    EXPECT_EQ(image.pixel(right - 3, bottom / 2), palette.base().color().rgb());
   };
   check(FieldOutlineColour(palette));
   field->setFocus();
@@ -185,7 +185,8 @@ TEST_F(CustomerWindowTest, AShapeRepaintedInPartLooksAsWhenPaintedWhole) {
     for (QWidget* part : shape->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (part->isVisible())
         places.push_back(
-            QRect(part->mapTo(shape, QPoint(0, 0)), part->size()).adjusted(-1, -1, 1, 1));
+            QRect(part->mapTo(shape, QPoint(0, 0)), part->size()).adjusted(-1, -1, 1, 1) &
+            shape->rect());
     for (const QRect& place : places) {
       EXPECT_EQ(shape->grab(place).toImage(), whole.copy(place))
           << qPrintable(name) << " " << place.x() << "," << place.y();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/ui/design_font.h"
+#include "common/ui/editor_layout.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
 #include "common/ui/year_panel.h"
@@ -25,11 +26,10 @@ ArchiveYearPanel BuildArchiveYearPanel(QWidget* window, const QString& heading) 
     grid->addWidget(p.panAvvio, 0, 0, 3, 3);
 
   auto* centre = new QGridLayout(p.panAvvio);
-  auto* box = new QFrame(p.panAvvio);
-  box->setObjectName(QStringLiteral("shpAnno"));
+  QFrame* box = MakeShape(p.panAvvio, QStringLiteral("shpAnno"), QRect(0, 0, kBoxWidth, kBoxHeight),
+                          QStringLiteral("background: white; border: 1px solid #AEB7C2; "
+                                         "border-radius: 10px;"));
   box->setFixedSize(kBoxWidth, kBoxHeight);
-  box->setStyleSheet(QStringLiteral(
-      "QFrame#shpAnno { background: white; border: 1px solid #AEB7C2; border-radius: 10px; }"));
   centre->addWidget(box, 0, 0, Qt::AlignCenter);
 
   QLabel* title = MakeText(box, QStringLiteral("lblTitolo"), heading, QStringLiteral("Verdana"), 16,

@@ -11,6 +11,7 @@
 
 #include "common/text.h"
 #include "common/ui/design_font.h"
+#include "common/ui/editor_layout.h"
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/module_frame.h"
@@ -120,10 +121,9 @@ void BuildRow(QWidget* window, QWidget* page, int row, int top, const DocumentRo
         break;
       }
       case RowKind::Label: {
-        auto* box = new QFrame(page);
-        box->setObjectName(QString::fromUtf8(RowComponent("shpImporto", row)));
-        box->setGeometry(place.adjusted(-4, 0, 4, 0));
-        box->setStyleSheet(QStringLiteral("background: #FFF8DC; border: 1px solid #C8C0A0;"));
+        MakeShape(page, QString::fromUtf8(RowComponent("shpImporto", row)),
+                  place.adjusted(-4, 0, 4, 0),
+                  QStringLiteral("background: #FFF8DC; border: 1px solid #C8C0A0;"));
         auto* label = new QLabel(QStringLiteral("0,00"), page);
         label->setObjectName(name);
         label->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
@@ -161,12 +161,8 @@ void BuildRowPages(QWidget* window, QWidget* panel, const QRect& area, int from,
   std::vector<CommandHint> hints;
   std::vector<QWidget*> background;
   for (int p = from; p <= to; ++p) {
-    auto* page = new QFrame(panel);
-    page->setObjectName(PageName(p));
-    page->setGeometry(area);
-    page->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: white; border: 1px solid #AEB7C2; }")
-            .arg(PageName(p)));
+    QFrame* page = MakeShape(panel, PageName(p), area,
+                             QStringLiteral("background: white; border: 1px solid #AEB7C2;"));
     background.push_back(page);
 
     auto* title = new QLabel(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), page);

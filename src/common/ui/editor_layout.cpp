@@ -66,6 +66,13 @@ class ShapeFrame final : public QFrame {
       border_ = QColor(m.captured(2));
     }
     if (const auto m = kRadius.match(style); m.hasMatch()) radius_ = m.captured(1).toInt();
+    // What stands on a plain shape takes its colours from it, as it would from a style sheet's
+    // background: a field's frame is drawn in that colour darkened.
+    if (top_.isValid() && top_ == bottom_) {
+      QPalette plain = palette();
+      plain.setColor(QPalette::Window, top_);
+      setPalette(plain);
+    }
   }
 
  protected:
