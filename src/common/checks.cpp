@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "common/ini_file.h"
 #include "common/number.h"
+#include "common/program_folder.h"
 #include "common/text.h"
 
 namespace {
@@ -283,6 +285,12 @@ QString NumberingSection(const QString& tag) {
   for (const NumberingKind& kind : kNumberingKinds)
     if (t == QLatin1String(kind.tag)) return QString::fromUtf8(kind.section);
   return {};
+}
+
+QString SavedNumberingStart(const QString& tag) {
+  const QString section = NumberingSection(tag);
+  if (section.isEmpty()) return {};
+  return IniFile(ProgramFile(kMainSettingsFile)).read(section, kNumberingKey);
 }
 
 QString NumberingStartText(const QString& typed) {

@@ -38,6 +38,9 @@ inline const QString kNumberingKey = QStringLiteral("Inizio");
 // The numbering section of a caller tag ("preventivi", "ddt", "contrattinsc"), the tag
 // trimmed and compared exactly; empty for any other tag.
 QString NumberingSection(const QString& tag);
+// The numbering start saved in the program folder's "Movira.ini" for a caller tag, as written;
+// empty when none is saved or the tag has no section.
+QString SavedNumberingStart(const QString& tag);
 // The numbering start field's text after leaving it: "1" when empty or not a number,
 // otherwise the nearest whole number in plain decimal ("00012" -> "12", "12,5" -> "13").
 QString NumberingStartText(const QString& typed);

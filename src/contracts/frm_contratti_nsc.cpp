@@ -339,8 +339,7 @@ void TfrmContrattiNSC::ClearContractForm() {
 qint64 TfrmContrattiNSC::numberingStart() {
   // The start is read at each "Nuovo"; a start that is no whole number counts as the empty one.
   QLabel* lblInizio = findChild<QLabel*>(QStringLiteral("lblInizio"));
-  const QString start =
-      Trim(IniFile(ProgramFile(kMainSettingsFile)).read(NumberingSection(kTag), kNumberingKey));
+  const QString start = Trim(SavedNumberingStart(kTag));
   const std::optional<long long> first = ProposedDocumentNumber(start, 0);
   lblInizio->setText(first && !start.isEmpty() ? start : QStringLiteral("1"));
   return first ? *first : 1;

@@ -341,8 +341,7 @@ void DocumentEditorFrame::FormClose() {
 std::optional<qint64> DocumentEditorFrame::NumberingStart() {
   // Read at each "Nuovo" and shown in lblInizio; an empty one is "1".
   QLabel* start = findChild<QLabel*>(QStringLiteral("lblInizio"));
-  start->setText(IniFile(ProgramFile(kMainSettingsFile))
-                     .read(NumberingSection(setup_.numberingTag), kNumberingKey));
+  start->setText(SavedNumberingStart(setup_.numberingTag));
   if (Trim(start->text()).isEmpty()) start->setText(QStringLiteral("1"));
   bool whole = false;
   const qint64 first = Trim(start->text()).toLongLong(&whole);

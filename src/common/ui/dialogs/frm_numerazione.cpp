@@ -55,8 +55,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
 }
 
 void TfrmNumerazione::FormShow() {
-  const QString section = NumberingSection(lblMemory()->text());
-  if (!section.isEmpty()) txtInizio->setText(MainSettings().read(section, kNumberingKey));
+  txtInizio->setText(SavedNumberingStart(lblMemory()->text()));
   if (Trim(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
   txtInizio->setFocus();
 }
