@@ -208,12 +208,11 @@ void RecordEditor::next() {
 }
 
 void RecordEditor::newCard() {
-  std::optional<qint64> number;
-  bool noStart = false;
-  if (config_.numbering.field) {
-    const std::optional<qint64> start =
-        config_.numbering.start ? config_.numbering.start() : std::optional<qint64>(1);
-    qint64 count = -1;
+  const bool numbered = config_.numbering.field;
+  std::optional<qint64> start;
+  qint64 count = -1;
+  if (numbered) {
+    start = config_.numbering.start ? config_.numbering.start() : std::optional<qint64>(1);
     withArchive(config_.accessErrorBox.newCard, [&count](RecordFile& file) {
       if (!file.open()) return false;
       count = file.count();
@@ -222,19 +221,15 @@ void RecordEditor::newCard() {
     });
     // A failed count leaves the card as it was.
     if (count < 0) return;
-    if (start)
-      number = *start + count;
-    else
-      noStart = true;
   }
   clearCard(true);
-  if (noStart) {
+  if (numbered && !start) {
     CurrentDesktop().message(config_.accessErrorBox.newCard, ArchiveAccessError);
     return;
   }
-  if (number)
+  if (numbered)
     qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
-        ->setText(QString::number(*number));
+        ->setText(QString::number(*start + count));
   if (config_.afterNewCard) config_.afterNewCard();
   focusCardField(config_.focusField);
 }
