@@ -307,7 +307,7 @@ TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCa
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
       .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},
       .focusField = "txtCliente",
-      .remembered = kHeaderKeys,
+      .remembered = kHeader,
       .afterClear = [this] { ShowZeroAmounts(this); },
       .afterNewCard = [this] { presetNewContract(); },
       .numbering = {"txtNumContratto", [this] { return numberingStart(); }},
@@ -316,17 +316,9 @@ TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCa
 }
 
 void TfrmContrattiNSC::FormShow() {
-  ReadRememberedFields(this, kHeader);
   setWindowTitle(kCaption);
   ShowYearPanel(year_, panContainer());
   ClearContractForm();
-}
-
-void TfrmContrattiNSC::FormClose() {
-  // Whatever the header fields hold is what the next showing starts with; a failed write has
-  // been reported, and the window closes all the same.
-  WriteRememberedFields(this, kHeader);
-  ArchiveEditorFrame::FormClose();
 }
 
 void TfrmContrattiNSC::ClearContractForm() {

@@ -32,7 +32,6 @@ class TfrmContrattiNSC : public ArchiveEditorFrame {
 
  protected:
   void FormShow() override;
-  void FormClose() override;
 
  private:
   // Empties the contract except its header fields; the amounts read "0,00".

@@ -203,21 +203,12 @@ TfrmMulte::TfrmMulte()
       .appendNotice = QStringLiteral("La scheda corrente è stata inserita in archivio."),
       .accessErrorBox = {},  // an ErrorBox for every command
       .focusField = "txtNumVerb",
-      .remembered = kHeaderKeys,
+      .remembered = kHeader,
       .afterNewCard = [this] { presetBlankCard(); },
   });
 }
 
-void TfrmMulte::FormShow() {
-  ReadRememberedFields(this, kHeader);
-  editor().newCard();
-}
-
-void TfrmMulte::FormClose() {
-  // A failed write has been reported; the window goes back to the main menu all the same.
-  WriteRememberedFields(this, kHeader);
-  ArchiveEditorFrame::FormClose();
-}
+void TfrmMulte::FormShow() { editor().newCard(); }
 
 void TfrmMulte::presetBlankCard() {
   findChild<QLineEdit*>(QStringLiteral("txtImporto"))->setText(QStringLiteral("0,00"));

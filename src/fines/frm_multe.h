@@ -19,7 +19,6 @@ class TfrmMulte : public ArchiveEditorFrame {
 
  protected:
   void FormShow() override;
-  void FormClose() override;
 
  private:
   // What a blank card holds besides empty fields: the amount's zero and today's date.

@@ -1,10 +1,13 @@
 #include "common/ui/archive_editor_frame.h"
 
+#include <QShowEvent>
+
 #include "common/ui/editor_layout.h"
 
 ArchiveEditorFrame::~ArchiveEditorFrame() = default;
 
 void ArchiveEditorFrame::AttachEditor(RecordEditorConfig config) {
+  remembered_ = config.remembered;
   editor_ = std::make_unique<RecordEditor>(this, std::move(config));
   static const ClickHandler<ArchiveEditorFrame> kCommands[] = {
       {"cmdPrimo", &ArchiveEditorFrame::cmdPrimoClick},
@@ -20,6 +23,16 @@ void ArchiveEditorFrame::AttachEditor(RecordEditorConfig config) {
         {"cmdDuplica", &ArchiveEditorFrame::cmdDuplicaClick}};
     BindClicks(this, kDuplicate);
   }
+}
+
+void ArchiveEditorFrame::showEvent(QShowEvent* event) {
+  if (!event->spontaneous() && !remembered_.fields.empty()) ReadRememberedFields(this, remembered_);
+  EditorFrame::showEvent(event);
+}
+
+void ArchiveEditorFrame::FormClose() {
+  if (!remembered_.fields.empty()) WriteRememberedFields(this, remembered_);
+  EditorFrame::FormClose();
 }
 
 void ArchiveEditorFrame::cmdPrimoClick() { editor_->first(); }

@@ -278,7 +278,7 @@ void DocumentEditorFrame::BuildDocument() {
       .accessErrorBox = d.accessErrorBox,
       .attachments = {},
       .focusField = "txtCliente",
-      .remembered = d.remembered,
+      .remembered = RememberedSettings(d),
       .afterClear =
           [this] {
             ShowRowPage(this, 1, false);
@@ -326,17 +326,7 @@ bool DocumentEditorFrame::ValidateSave() {
 
 void DocumentEditorFrame::ClearDocument() { editor().clearCard(true); }
 
-void DocumentEditorFrame::FormShow() {
-  const DocumentDesign& d = *setup_.design;
-  ReadRememberedFields(this, RememberedSettings(d));
-  ClearDocument();
-}
-
-void DocumentEditorFrame::FormClose() {
-  // A failure is reported; the window closes all the same.
-  WriteRememberedFields(this, RememberedSettings(*setup_.design));
-  ArchiveEditorFrame::FormClose();
-}
+void DocumentEditorFrame::FormShow() { ClearDocument(); }
 
 std::optional<qint64> DocumentEditorFrame::NumberingStart() {
   // Read at each "Nuovo" and shown in lblInizio; an empty one is "1".

@@ -143,7 +143,6 @@ class DocumentEditorFrame : public ArchiveEditorFrame {
 
  protected:
   void FormShow() override;
-  void FormClose() override;
   // Empties the document, keeping the issuer block, payment and VAT rate; page 1 in view.
   void ClearDocument();
   // True when the computation could read every text it needed.

@@ -145,7 +145,7 @@ void RecordEditor::clearCard(bool resetLists) {
     const QByteArray name = b.component->objectName().toUtf8();
     if (std::any_of(config_.keepOnClear.begin(), config_.keepOnClear.end(),
                     [&](const char* kept) { return name == kept; }) ||
-        std::any_of(config_.remembered.begin(), config_.remembered.end(),
+        std::any_of(config_.remembered.fields.begin(), config_.remembered.fields.end(),
                     [&](const RememberedField& kept) { return name == kept.component; }))
       continue;
     if (auto* edit = qobject_cast<QLineEdit*>(b.component)) {

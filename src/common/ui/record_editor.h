@@ -104,9 +104,10 @@ struct RecordEditorConfig {
   const char* focusField = nullptr;
   // Components that emptying the card leaves as they are, besides the remembered ones.
   std::span<const char* const> keepOnClear;
-  // Header fields remembered in the settings file from one use of the editor to the next:
-  // emptying the card leaves them as they are too.
-  std::span<const RememberedField> remembered;
+  // Header fields remembered in the settings file from one use of the editor to the next
+  // (read when the window is shown, written when it closes): emptying the card leaves them as
+  // they are too.
+  RememberedFields remembered;
   // What emptying the card does besides (a document shows its first row page).
   std::function<void()> afterClear;
   // What a new card presets after the card is emptied.

@@ -12,8 +12,8 @@ struct RememberedField {
 };
 
 struct RememberedFields {
-  const char* file;  // in the program's folder
-  const char* section;
+  const char* file = nullptr;  // in the program's folder
+  const char* section = nullptr;
   std::span<const RememberedField> fields;
   // What a failed write says; nullptr: kSettingsWriteError.
   const char* writeError = nullptr;
