@@ -269,14 +269,14 @@ const RequiredField kRequired[] = {
 };
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_contratti",
     .idleText = "Pronto per inserire una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
-    .fields = &kFields,
+    .fields = kFields,
 };
 
 }  // namespace
@@ -286,7 +286,7 @@ TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCa
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   year_ = BuildArchiveYearPanel(this, QStringLiteral("Contratti di autonoleggio senza conducente"));
   EditorPanelSetup panel = kPanel;
-  panel.rules.pickDate = [this](QWidget* field) {
+  panel.pickDate = [this](QWidget* field) {
     OpenDatePicker(this, field->objectName() == QLatin1String("txtDataInizio")
                              ? QStringLiteral("nsc_datainizio")
                              : QStringLiteral("nsc_datafine"));

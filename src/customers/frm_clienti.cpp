@@ -167,14 +167,14 @@ RecordEditorConfig CustomerEditor() {
 }
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_clienti",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
-    .fields = &kFields,
+    .fields = kFields,
 };
 
 }  // namespace

@@ -174,14 +174,14 @@ const RequiredField kRequired[] = {
 };
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_multe",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
-    .fields = &kFields,
+    .fields = kFields,
 };
 
 }  // namespace

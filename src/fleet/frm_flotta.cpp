@@ -166,14 +166,14 @@ RecordEditorConfig FleetEditor() {
 }
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, {}, kFieldButtons, kIcons},
+    .card = {kEditorCardArea, kSections, kFieldButtons, kIcons},
     .commands = kCommands,
     .decoration = "menu_automezzi",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
-    .fields = &kFields,
+    .fields = kFields,
 };
 
 // The availability check box stands alone in a white frame of its section.

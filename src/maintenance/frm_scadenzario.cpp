@@ -179,14 +179,14 @@ const RequiredField kRequired[] = {
 const char* const kKeptOnClear[] = {"lblAnno", "lblData", "lblOra"};
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_scadenzario",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kHiddenLabels,
     .hints = kHints,
     .hintReset = kHintReset,
-    .fields = &kFields,
+    .fields = kFields,
 };
 
 // What a new card holds in its time and cost; a duplicate takes the time alone.

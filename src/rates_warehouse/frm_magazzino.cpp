@@ -196,14 +196,14 @@ const RequiredField kRequired[] = {
 constexpr BoxKind kWarning = BoxKind::Warning;
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, {}, {}},
+    .card = {kEditorCardArea, kSections},
     .commands = kCommands,
     .decoration = "sub_magazzino",
     .idleText = "Pronto per archiviare una nuova scheda...",
     .hiddenLabels = kHiddenLabels,
     .hints = kHints,
     .hintReset = kHintReset,
-    .fields = &kFields,
+    .fields = kFields,
 };
 
 const QString kCalculateFailed = QStringLiteral(

@@ -136,14 +136,14 @@ const RequiredField kRequired[] = {
 const char* const kAmountFields[] = {"txtImporto", "txtPrezzoList"};
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_tariffario",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
-    .fields = &kFields,
+    .fields = kFields,
 };
 
 }  // namespace

@@ -223,14 +223,14 @@ const RequiredField kRequired[] = {
 };
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, {}, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons},
     .commands = kCommands,
     .decoration = "menu_prenotazioni",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hiddenLabels = kBuiltLabels,
     .hints = kHints,
     .hintReset = kHintReset,
-    .fields = &kFields,
+    .fields = kFields,
 };
 
 }  // namespace

@@ -205,7 +205,8 @@ void PaintPanelGradient(QWidget* panel) {
   panel->setAutoFillBackground(true);
 }
 
-std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout) {
+std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
+                                std::span<const CardEntry> entries) {
   // The sections stand in rows of the card, one row or two beside each other.
   int natural = 0;
   int rowsOfSections = 0;
@@ -241,7 +242,7 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout) {
   }
 
   std::vector<QWidget*> captions;
-  for (const CardEntry& entry : layout.entries)
+  for (const CardEntry& entry : entries)
     MakeEntry(sections[std::size_t(entry.section)],
               FieldArea(layout.sections[std::size_t(entry.section)]), entry, captions);
 
@@ -361,8 +362,7 @@ const CommandHint kSharedHints[] = {
 // The editor's own hints, its fields' and the shared ones of the commands it has.
 std::vector<CommandHint> PanelHints(QWidget* window, const EditorPanelSetup& setup) {
   std::vector<CommandHint> hints(setup.hints.begin(), setup.hints.end());
-  if (setup.fields)
-    hints.insert(hints.end(), setup.fields->hints().begin(), setup.fields->hints().end());
+  hints.insert(hints.end(), setup.fields.hints().begin(), setup.fields.hints().end());
   for (const CommandHint& shared : kSharedHints) {
     const auto own = [&](const CommandHint& hint) {
       return std::string_view(hint.component) == shared.component;
@@ -381,20 +381,14 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
   constexpr QRect kStatusStrip{10, 632, 632, 50};
   constexpr QRect kNavigationStrip{652, 632, 333, 50};
   PaintPanelGradient(panel);
-  CardLayout card = setup.card;
-  FieldRulesSetup rules = setup.rules;
-  if (setup.fields) {
-    card.entries = setup.fields->entries();
-    rules.rules = setup.fields->rules();
-  }
-  const std::vector<QWidget*> captions = BuildCard(panel, card);
+  const std::vector<QWidget*> captions = BuildCard(panel, setup.card, setup.fields.entries());
   BuildCommandColumn(panel, kCommandColumn, setup.commands, QString::fromUtf8(setup.decoration));
   BuildNavigationStrip(panel, kNavigationStrip);
   QLabel* panInfo = BuildStatusStrip(panel, kStatusStrip, QString::fromUtf8(setup.idleText));
   for (const char* name : setup.hiddenLabels)
     MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
 
-  ApplyFieldRules(window, rules);
+  ApplyFieldRules(window, {.rules = setup.fields.rules(), .pickDate = setup.pickDate});
   // A field's highlight frame reaches up into its caption: the caption stays readable on it.
   for (QWidget* caption : captions) caption->raise();
   BindCommandHints(window, panInfo, PanelHints(window, setup));

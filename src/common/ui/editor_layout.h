@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -66,7 +67,6 @@ struct CardButton {
 struct CardLayout {
   QRect area;  // the sections share it top to bottom
   std::span<const CardSection> sections;
-  std::span<const CardEntry> entries;
   std::span<const CardButton> buttons;
   std::span<const CardIcon> icons = {};
 };
@@ -75,7 +75,8 @@ struct CardLayout {
 // captions (`tit` + the field's word) plain Verdana 12, all in pixels; the buttons beside the
 // fields take no focus, so Tab goes from field to field. The fields' rules are attached
 // afterwards. Returns the captions.
-std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout);
+std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
+                                std::span<const CardEntry> entries);
 
 // The panel's own blue-to-white gradient.
 void PaintPanelGradient(QWidget* panel);
@@ -115,13 +116,13 @@ struct EditorPanelSetup {
   const char* idleText;    // the status strip's text until the first hint
   // Hidden labels on the panel; each starts with its name without "lbl" as its text.
   std::span<const char* const> hiddenLabels;
-  FieldRulesSetup rules;
+  // Opens the date picker for a CalendarDate field; empty: the card has none.
+  std::function<void(QWidget* field)> pickDate;
   std::span<const CommandHint> hints;
   // What empties the status strip, besides the window itself and the card's captions.
   std::span<const char* const> hintReset;
-  // The field rows: with them the card's entries and the rules come from the rows (the card's
-  // own `entries` and the rules' `rules` stay empty), and their hints join `hints`.
-  const EditorFields* fields = nullptr;
+  // The field rows: the card's entries, the field rules and, joining `hints`, their hints.
+  const EditorFields& fields;
 };
 // Builds the panel of `window`, then attaches the field rules and the hints; returns
 // `panInfo`. The commands every archive editor shares have their common hint unless `hints`
