@@ -12,6 +12,7 @@
 #include "common/record.h"
 #include "common/record_file.h"
 #include "common/text.h"
+#include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/document_rows.h"
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
@@ -113,10 +114,10 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(
   MakeHiddenLabel(panel, QStringLiteral("lblValore"), QStringLiteral("0"));
   MakeHiddenLabel(panel, QStringLiteral("lblPosizione"), QStringLiteral("0"));
 
-  auto* btnNonAggiornare = MakeResultButton(
+  auto* btnNonAggiornare = MakeDialogButton(
       panel, QStringLiteral("btnNonAggiornare"),
       QStringLiteral("Importa articolo senza aggiornare giacenza"), QRect(30, 440, 450, 34));
-  auto* btnAggiorna = MakeResultButton(panel, QStringLiteral("btnAggiorna"),
+  auto* btnAggiorna = MakeDialogButton(panel, QStringLiteral("btnAggiorna"),
                                        QStringLiteral("Importa articolo e aggiorna giacenza"),
                                        QRect(520, 440, 450, 34));
   connect(btnNonAggiornare, &QPushButton::clicked, this,

@@ -10,6 +10,7 @@
 #include "common/criteria_search.h"
 #include "common/text.h"
 #include "common/ui/design_font.h"
+#include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/field_events.h"
 #include "common/ui/format_settings.h"
@@ -39,7 +40,7 @@ QWidget* MakePanel(QWidget* host, const QString& name) {
 
 QPushButton* MakeButton(QWidget* panel, const QString& name, const QString& text,
                         const QRect& place) {
-  QPushButton* button = MakeResultButton(panel, name, text, place);
+  QPushButton* button = MakeDialogButton(panel, name, text, place);
   button->setAutoDefault(false);
   return button;
 }

@@ -94,12 +94,6 @@ QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect
   return panel;
 }
 
-QPushButton* MakeResultButton(QWidget* panel, const QString& objectName, const QString& text,
-                              const QRect& place) {
-  return MakeDialogButton(panel, objectName, text, place.x(), place.y(), place.width(),
-                          place.height());
-}
-
 ResultListModel* MakeResultList(QWidget* panel, const QRect& place, int itemWidth) {
   auto* list = new QListView(panel);
   list->setObjectName(QStringLiteral("lstRecords"));
@@ -209,7 +203,7 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
   panContainer_ = MakeResultPanel(this, QStringLiteral("panContainer"), kPanelPlace);
   AddInstructions(panContainer_, kResultInstructions);
   txtTrova_ = MakeEdit(panContainer_, QStringLiteral("txtTrova"), kTextToFind);
-  QPushButton* btnTrova = MakeResultButton(panContainer_, QStringLiteral("btnTrova"),
+  QPushButton* btnTrova = MakeDialogButton(panContainer_, QStringLiteral("btnTrova"),
                                            QStringLiteral("Trova"), kFindButton);
   EnterMovesTo(txtTrova_, btnTrova);
 
@@ -217,9 +211,9 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
   lstRecords_ = qobject_cast<QListView*>(model_->parent());
   lstRecords_->viewport()->installEventFilter(this);
 
-  QPushButton* btnStampa = MakeResultButton(panContainer_, QStringLiteral("btnStampa"),
+  QPushButton* btnStampa = MakeDialogButton(panContainer_, QStringLiteral("btnStampa"),
                                             QStringLiteral("Stampa"), kLeftButton);
-  QPushButton* btnChiudi = MakeResultButton(panContainer_, QStringLiteral("btnChiudi"),
+  QPushButton* btnChiudi = MakeDialogButton(panContainer_, QStringLiteral("btnChiudi"),
                                             QStringLiteral("Chiudi"), kRightButton);
   connect(btnTrova, &QPushButton::clicked, this, &ResultListWindow::btnTrovaClick);
   connect(btnStampa, &QPushButton::clicked, this, &ResultListWindow::btnStampaClick);
@@ -315,9 +309,9 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
                            QStringLiteral("Ricerca schede in corso. Attendere..."),
                            QStringLiteral("Verdana"), 13, true, kWaitNotice.x(), kWaitNotice.y());
   lblAttendere_->hide();
-  QPushButton* btnAnnulla = MakeResultButton(panAvvio_, QStringLiteral("btnAnnulla"),
+  QPushButton* btnAnnulla = MakeDialogButton(panAvvio_, QStringLiteral("btnAnnulla"),
                                              QStringLiteral("Chiudi"), kLeftButton);
-  QPushButton* btnCerca = MakeResultButton(panAvvio_, QStringLiteral("btnCerca"),
+  QPushButton* btnCerca = MakeDialogButton(panAvvio_, QStringLiteral("btnCerca"),
                                            QStringLiteral("Cerca"), kRightButton);
   connect(btnCerca, &QPushButton::pressed, this, &FinderWindow::btnCercaMouseDown);
   connect(btnCerca, &QPushButton::clicked, this, &FinderWindow::btnCercaClick);
@@ -334,13 +328,13 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
                                             : QStringLiteral("lblAvviso%1").arg(i + 1),
                QString::fromUtf8(year->notices[i]), QStringLiteral("Verdana"), 12, false, 30, y);
     txtAnno_ = MakeYearField(panAnno_, QRect(30, y + 30, 160, 52), Qt::AlignCenter);
-    QPushButton* btnApri = MakeResultButton(panAnno_, QStringLiteral("btnApri"),
+    QPushButton* btnApri = MakeDialogButton(panAnno_, QStringLiteral("btnApri"),
                                             QStringLiteral("Apri"), QRect(210, y + 40, 110, 32));
     AttachYearRule(txtAnno_, btnApri);
     // Only marks where "Cerca" will be.
-    MakeResultButton(panAnno_, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"), kRightButton)
+    MakeDialogButton(panAnno_, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"), kRightButton)
         ->setEnabled(false);
-    QPushButton* btnClose = MakeResultButton(panAnno_, QStringLiteral("btnClose"),
+    QPushButton* btnClose = MakeDialogButton(panAnno_, QStringLiteral("btnClose"),
                                              QStringLiteral("Chiudi"), kLeftButton);
     lblFile_ = MakeHiddenLabel(panAnno_, QStringLiteral("lblFile"), QStringLiteral("lblFile"));
     connect(btnApri, &QPushButton::clicked, this, &FinderWindow::btnApriClick);

@@ -52,11 +52,9 @@ class ResultListModel final : public QAbstractListModel {
 };
 
 // The parts of the list windows, for a window that lays them out its own way: a panel with the
-// blue-to-white gradient, a push button, and the list `lstRecords` with its model (the list
-// is the model's parent; single selection, read-only, both scroll bars shown).
+// blue-to-white gradient and the list `lstRecords` with its model (the list is the model's
+// parent; single selection, read-only, both scroll bars shown). Their buttons are the dialogs'.
 QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect& place);
-QPushButton* MakeResultButton(QWidget* panel, const QString& objectName, const QString& text,
-                              const QRect& place);
 ResultListModel* MakeResultList(QWidget* panel, const QRect& place,
                                 int itemWidth = ResultListModel::kItemWidth);
 

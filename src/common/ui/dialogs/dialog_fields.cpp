@@ -23,6 +23,12 @@ QPushButton* MakeDialogButton(QWidget* parent, const QString& objectName, const 
   return button;
 }
 
+QPushButton* MakeDialogButton(QWidget* parent, const QString& objectName, const QString& text,
+                              const QRect& place) {
+  return MakeDialogButton(parent, objectName, text, place.x(), place.y(), place.width(),
+                          place.height());
+}
+
 QLabel* MakeDialogText(QWidget* parent, const QString& objectName, const QString& text, int x,
                        int y, int width, int height) {
   auto* label = new QLabel(text, parent);

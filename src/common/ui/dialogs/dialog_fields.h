@@ -13,6 +13,8 @@ QLineEdit* MakeDialogField(QWidget* parent, const QString& objectName, const QSt
 // A push button of the dialogs; Enter presses it only when it has the focus.
 QPushButton* MakeDialogButton(QWidget* parent, const QString& objectName, const QString& text,
                               int x, int y, int width, int height);
+QPushButton* MakeDialogButton(QWidget* parent, const QString& objectName, const QString& text,
+                              const QRect& place);
 // A static text of the dialogs, wrapped within its width.
 QLabel* MakeDialogText(QWidget* parent, const QString& objectName, const QString& text, int x,
                        int y, int width, int height);
