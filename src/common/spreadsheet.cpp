@@ -3,33 +3,37 @@
 #include "common/cp1252.h"
 #include "common/text.h"
 
+namespace {
+// What stands in a cell for a character the document cannot hold as it is; nothing for the
+// others. A break stored in a field must not break the document's single line.
+inline const char* CellEscape(char16_t c) {
+  switch (c) {
+    case u'&':
+      return "&amp;";
+    case u'<':
+      return "&lt;";
+    case u'>':
+      return "&gt;";
+    case u'"':
+      return "&quot;";
+    case u'\r':
+      return "&#13;";
+    case u'\n':
+      return "&#10;";
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
 QString EscapeCellText(const QString& text) {
   QString out;
   out.reserve(text.size());
   for (QChar c : text) {
-    switch (c.unicode()) {
-      case u'&':
-        out += QLatin1String("&amp;");
-        break;
-      case u'<':
-        out += QLatin1String("&lt;");
-        break;
-      case u'>':
-        out += QLatin1String("&gt;");
-        break;
-      case u'"':
-        out += QLatin1String("&quot;");
-        break;
-      // A break stored in a field must not break the document's single line.
-      case u'\r':
-        out += QLatin1String("&#13;");
-        break;
-      case u'\n':
-        out += QLatin1String("&#10;");
-        break;
-      default:
-        out += c;
-    }
+    if (const char* escape = CellEscape(c.unicode()))
+      out += QLatin1String(escape);
+    else
+      out += c;
   }
   return out;
 }
@@ -43,31 +47,11 @@ void AppendEscapedBytes(QByteArray& out, QByteArrayView text) {
   while (p < end) {
     // The plain run up to the next character to escape goes in whole.
     const char* run = p;
-    while (run < end && *run != '&' && *run != '<' && *run != '>' && *run != '"' && *run != '\r' &&
-           *run != '\n')
-      ++run;
+    const char* escape = nullptr;
+    while (run < end && !(escape = CellEscape(char16_t(quint8(*run))))) ++run;
     out.append(p, run - p);
     if (run == end) return;
-    switch (*run) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\r':
-        out += "&#13;";
-        break;
-      default:
-        out += "&#10;";
-        break;
-    }
+    out += escape;
     p = run + 1;
   }
 }
