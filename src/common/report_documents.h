@@ -9,25 +9,12 @@
 #include "common/pdf_writer.h"
 #include "common/report.h"
 
-struct CardRow {
-  QString label;
-  QString value;
-};
 inline constexpr int kCardRowCount = 24;
 
 // The card's PDF files carry these in their document information.
 inline const PdfInfo kRecordCardPdfInfo{QStringLiteral("Scheda informativa"),
                                         QStringLiteral("Scheda informativa"),
                                         QStringLiteral("Quarzolo"), QStringLiteral("Quarzolo")};
-
-// The card on a portrait page: the title, rows 01 to rows.size() (label and value), the time of
-// printing in the footer. Rows beyond the given ones keep the template's texts; a null picture
-// keeps the template's own.
-// `templateFile` names a variant of the card among the report templates (its own fixed texts
-// and rows).
-Report RecordCardReport(const QString& title, const QList<CardRow>& rows,
-                        const QImage& picture = QImage(),
-                        const QString& templateFile = QStringLiteral("scheda_informativa"));
 
 // Height of one line of the list in the printout, in the template's units.
 inline constexpr double kListLineHeight = 12.822;

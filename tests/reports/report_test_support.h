@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "common/clock.h"
+#include "common/report_documents.h"
+#include "common/text.h"
 #include "common/ui/windows.h"
 
 // Standard output of a tool of poppler-utils; nothing when the tool is not installed.
@@ -62,3 +64,25 @@ struct FixedClock {
 };
 inline const QString kTimestamp =
     QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:03");
+
+struct CardRow {
+  QString label;
+  QString value;
+};
+
+// An information card made straight from texts, on a portrait page: the title, rows 01 to
+// rows.size() (label and value), the time of printing in the footer; the rows beyond keep the
+// template's texts.
+inline Report RecordCardReport(const QString& title, const QList<CardRow>& rows) {
+  Report report = LoadReport(QStringLiteral("scheda_informativa"));
+  if (!report.isValid()) return report;
+  report.page.orientation = PageOrientation::Portrait;
+  report.findObject(QStringLiteral("txtTitolo"))->setText(title);
+  for (int i = 0; i < rows.size() && i < kCardRowCount; ++i) {
+    const QString number = TwoDigits(i + 1);
+    report.findObject(QStringLiteral("titCampo") + number)->setText(rows.at(i).label);
+    report.findObject(QStringLiteral("txtCampo") + number)->setText(rows.at(i).value);
+  }
+  report.findObject(QStringLiteral("txtCalce"))->setText(PrintTimestampText());
+  return report;
+}
