@@ -273,7 +273,6 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_contratti",
     .idleText = "Pronto per inserire una nuova scheda...",
-    .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,

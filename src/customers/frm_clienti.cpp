@@ -171,7 +171,6 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_clienti",
     .idleText = "Pronto per archiviare una nuova scheda...",
-    .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,

@@ -178,7 +178,6 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_multe",
     .idleText = "Pronto per stampare una nuova scheda...",
-    .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,

@@ -170,7 +170,6 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_automezzi",
     .idleText = "Pronto per archiviare una nuova scheda...",
-    .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,

@@ -153,8 +153,6 @@ const char* const kHintReset[] = {
     "icoSezione04", "panControlli", "shpFrecce",    "lblPosizione", "imgDecoro",
 };
 
-const char* const kHiddenLabels[] = {"lblData", "lblOra"};
-
 #define SAVE_NEEDS "Attenzione: per salvare la scheda è necessario indicare "
 // The tests of a save, in this order: the day, hour and minutes each need two characters.
 const RequiredField kRequired[] = {
@@ -183,7 +181,6 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_scadenzario",
     .idleText = "Pronto per archiviare una nuova scheda...",
-    .hiddenLabels = kHiddenLabels,
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,

@@ -174,13 +174,8 @@ const char* const kHintReset[] = {
     "panControlli", "shpFrecce",    "lblPosizione", "imgDecoro",
 };
 
-// The hidden labels of the card: the extra data, the attachments, the attached folder (which
-// nothing on this window fills, but every load and save carries), and the three VAT rates.
-const char* const kHiddenLabels[] = {
-    "memConsumo",  "memAderenza",     "memRumore", "memOnde",   "lblFile01",
-    "lblFile02",   "lblFile03",       "lblDesc01", "lblDesc02", "lblDesc03",
-    "lblCartella", "lblCartellaDesc", "memIva01",  "memIva02",  "memIva03",
-};
+// The three VAT rates, hidden labels the record does not hold (the extra data, the attachments
+// and the attached folder are hidden rows of the card).
 const char* const kVatLabels[] = {"memIva01", "memIva02", "memIva03"};
 
 // What a duplicate leaves out: the attachments and the attached folder.
@@ -200,7 +195,7 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "sub_magazzino",
     .idleText = "Pronto per archiviare una nuova scheda...",
-    .hiddenLabels = kHiddenLabels,
+    .hiddenLabels = kVatLabels,
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,

@@ -140,7 +140,6 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_tariffario",
     .idleText = "Pronto per stampare una nuova scheda...",
-    .hiddenLabels = kEditorAttachmentLabels,
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,

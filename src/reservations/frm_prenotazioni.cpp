@@ -152,9 +152,6 @@ const char* const kHintReset[] = {
     "bkgRitiro",    "icoRitiro",    "icoEmail",     "panControlli", "shpFrecce",
 };
 
-// The date and time texts that the save builds.
-const char* const kBuiltLabels[] = {"lblDataRit", "lblOraRit", "lblDataRic", "lblOraRic"};
-
 // Emptying the card keeps the archive's year and the texts the last save or load built.
 const char* const kKeepOnClear[] = {"lblAnnoRit", "lblAnnoRic", "lblDataRit",
                                     "lblOraRit",  "lblDataRic", "lblOraRic"};
@@ -227,7 +224,6 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_prenotazioni",
     .idleText = "Pronto per stampare una nuova scheda...",
-    .hiddenLabels = kBuiltLabels,
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,

@@ -64,6 +64,8 @@ EditorFields::EditorFields(std::span<const EditorField> own, const RecordLayout&
         const FieldTyping& t = row.typing;
         rules_.push_back({row.component, limit, t.key, t.typing, t.exit, t.next});
       }
+    } else {
+      hidden_.push_back(row.component);
     }
     if (row.hint) hints_.push_back({row.component, row.hint});
     if (!row.field.empty()) held.push_back({row.component, row.field, row.repeat});

@@ -81,9 +81,12 @@ class EditorFields {
   std::span<const FieldRule> rules() const { return rules_; }
   std::span<const FieldBinding> bindings() const { return bindings_; }
   std::span<const CommandHint> hints() const { return hints_; }
+  // The rows not on the card: the panel makes a hidden label for each.
+  std::span<const char* const> hiddenLabels() const { return hidden_; }
 
  private:
   std::vector<CardEntry> entries_;
+  std::vector<const char*> hidden_;
   std::vector<FieldRule> rules_;
   std::vector<FieldBinding> bindings_;
   std::vector<CommandHint> hints_;

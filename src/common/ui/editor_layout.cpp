@@ -385,8 +385,12 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
   BuildCommandColumn(panel, kCommandColumn, setup.commands, QString::fromUtf8(setup.decoration));
   BuildNavigationStrip(panel, kNavigationStrip);
   QLabel* panInfo = BuildStatusStrip(panel, kStatusStrip, QString::fromUtf8(setup.idleText));
-  for (const char* name : setup.hiddenLabels)
-    MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
+  for (std::span<const char* const> labels : {setup.fields.hiddenLabels(), setup.hiddenLabels})
+    for (const char* name : labels) {
+      if (panel->findChild<QLabel*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly))
+        qFatal("Hidden label %s made twice in %s", name, qPrintable(window->objectName()));
+      MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
+    }
 
   ApplyFieldRules(window, {.rules = setup.fields.rules(), .pickDate = setup.pickDate});
   // A field's highlight frame reaches up into its caption: the caption stays readable on it.

@@ -114,7 +114,8 @@ struct EditorPanelSetup {
   std::span<const CommandPlace> commands;
   const char* decoration;  // the picture below the commands
   const char* idleText;    // the status strip's text until the first hint
-  // Hidden labels on the panel; each starts with its name without "lbl" as its text.
+  // Hidden labels on the panel besides those of the field rows not on the card; each starts
+  // with its name without "lbl" as its text.
   std::span<const char* const> hiddenLabels;
   // Opens the date picker for a CalendarDate field; empty: the card has none.
   std::function<void(QWidget* field)> pickDate;
