@@ -93,7 +93,8 @@ sanitize: deps
 	@bash scripts/deps.sh test
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMOVIRA_SANITIZE=ON \
 	  -DMOVIRA_BENCHMARKS=OFF --log-level=WARNING
-	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS QT_QPA_PLATFORM=offscreen \
+	@# The tools that make the PDF files run during the build: with the tests' leak policy.
+	@env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
