@@ -393,8 +393,6 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
     }
 
   ApplyFieldRules(window, {.rules = setup.fields.rules(), .pickDate = setup.pickDate});
-  // A field's highlight frame reaches up into its caption: the caption stays readable on it.
-  for (QWidget* caption : captions) caption->raise();
   BindCommandHints(window, panInfo, PanelHints(window, setup));
   std::vector<QWidget*> background{window};
   background.insert(background.end(), captions.begin(), captions.end());

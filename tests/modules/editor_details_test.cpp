@@ -1,0 +1,79 @@
+// Details of the editors' look: the focus frames behind the texts they reach.
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+
+#include "support/window_set_fixture.h"
+
+namespace {
+
+class EditorDetailsTest : public WindowSetTest {
+ protected:
+  // Shows `name` as the main menu does, with room for its whole panel, active.
+  QWidget* open(const QString& name) {
+    QWidget* w = window(name);
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(1280, 800);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    return w;
+  }
+};
+
+const char* const kModuleWindows[] = {
+    "frmPassword",       "frmAvvio",          "frmCambiaPassword",
+    "frmClienti",        "frmContrattiNSC",   "frmDDT",
+    "frmFlotta",         "frmMagazzino",      "frmMenuDDT",
+    "frmMenuPreventivi", "frmMenuTariffario", "frmMulte",
+    "frmPrenotazioni",   "frmPreventivi",     "frmScadenzario",
+    "frmTariffario",     "frmMenuCamere",     "frmPlanning",
+};
+
+TEST_F(EditorDetailsTest, FocusFramesLieBehindEveryTextTheyReach) {
+  int reached = 0;
+  for (const char* name : kModuleWindows)
+    for (QFrame* frame : window(QString::fromUtf8(name))->findChildren<QFrame*>()) {
+      if (!frame->objectName().startsWith(QLatin1String("eff"))) continue;
+      const QObjectList& siblings = frame->parentWidget()->children();
+      for (QLabel* text :
+           frame->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (text->isHidden() || !text->geometry().intersects(frame->geometry())) continue;
+        ++reached;
+        EXPECT_GT(siblings.indexOf(text), siblings.indexOf(frame))
+            << name << ": " << qPrintable(frame->objectName()) << " over "
+            << qPrintable(text->objectName());
+      }
+    }
+  // The editors' captions stand close above their fields: many frames reach one.
+  EXPECT_GT(reached, 100);
+}
+
+TEST_F(EditorDetailsTest, CustomerCaptionOfTheDocumentsStaysReadableWhileTheFieldHasTheFocus) {
+  for (const char* name : {"frmPreventivi", "frmDDT"}) {
+    QWidget* w = open(QString::fromUtf8(name));
+    auto* field = w->findChild<QWidget*>(QStringLiteral("txtCliente"));
+    auto* caption = w->findChild<QLabel*>(QStringLiteral("titCliente"));
+    auto* frame = w->findChild<QFrame*>(QStringLiteral("effCliente"));
+    ASSERT_TRUE(field && caption && frame) << name;
+    // The caption's letters that hang into the frame's place ("g" of "Cognome").
+    const QRect band = caption->geometry().intersected(frame->geometry());
+    ASSERT_FALSE(band.isEmpty()) << name;
+    w->findChild<QWidget*>(QStringLiteral("txtNote"))->setFocus();
+    const QImage plain = field->parentWidget()->grab(band).toImage();
+    field->setFocus();
+    ASSERT_TRUE(frame->isVisible()) << name;
+    const QImage focused = field->parentWidget()->grab(band).toImage();
+    int letters = 0;
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x) {
+        if (qGray(plain.pixel(x, y)) >= 96) continue;
+        ++letters;
+        EXPECT_LT(qGray(focused.pixel(x, y)), 96) << name << " at " << x << "," << y;
+      }
+    EXPECT_GT(letters, 0) << name;
+    w->hide();
+  }
+}
+
+}  // namespace
