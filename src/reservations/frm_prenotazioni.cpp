@@ -97,9 +97,9 @@ const EditorField kFieldRows[] = {
 const EditorFields kFields(kFieldRows, TPrenotazioneRecord);
 
 const CardButton kFieldButtons[] = {
-    {"impRitiro", "cmd_importa", "txtMinutiRit"},     {"impVeicolo", "cmd_importa", "txtModello"},
-    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},     {"impCliente", "cmd_importa", "txtEmail"},
-    {"impRiconsegna", "cmd_importa", "txtMinutiRic"},
+    {"impRitiro", kNowPicture, "txtMinutiRit"},     {"impVeicolo", "cmd_importa", "txtModello"},
+    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},   {"impCliente", "cmd_importa", "txtEmail"},
+    {"impRiconsegna", kNowPicture, "txtMinutiRic"},
 };
 
 const CommandPlace kCommands[] = {

@@ -1,9 +1,14 @@
-// Details of the editors' look: the focus frames behind the texts they reach.
+// Details of the editors' look: the focus frames behind the texts they reach, the pictures of
+// the buttons that write the present moment.
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
 
+#include "common/ui/module_frame.h"
 #include "support/window_set_fixture.h"
+#include "transport_docs/frm_dati_trasporto.h"
 
 namespace {
 
@@ -20,6 +25,20 @@ class EditorDetailsTest : public WindowSetTest {
     return w;
   }
 };
+
+// What a picture button shows: a push button its icon, a picture label its picture; in the
+// format pictures take on screen.
+QImage Shown(QWidget* button) {
+  auto* push = qobject_cast<QPushButton*>(button);
+  const QPixmap shown =
+      push ? push->icon().pixmap(push->iconSize()) : qobject_cast<QLabel*>(button)->pixmap();
+  return shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Picture(const char* name) {
+  return QImage(PicturePath(QString::fromUtf8(name)))
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 const char* const kModuleWindows[] = {
     "frmPassword",       "frmAvvio",          "frmCambiaPassword",
@@ -74,6 +93,36 @@ TEST_F(EditorDetailsTest, CustomerCaptionOfTheDocumentsStaysReadableWhileTheFiel
     EXPECT_GT(letters, 0) << name;
     w->hide();
   }
+}
+
+TEST_F(EditorDetailsTest, ButtonsOfThePresentMomentShowAClockOrACalendar) {
+  struct Case {
+    const char* window;
+    const char* button;
+    const char* picture;
+  };
+  // The reservation fills in the date and the time, the documents today's date.
+  const Case cases[] = {
+      {"frmPrenotazioni", "impRitiro", "cmd_adesso"},
+      {"frmPrenotazioni", "impRiconsegna", "cmd_adesso"},
+      {"frmPreventivi", "impOggi", "cmd_oggi"},
+      {"frmDDT", "impOggi", "cmd_oggi"},
+  };
+  const QImage customerImport = Picture("cmd_importa");
+  for (const Case& c : cases) {
+    QWidget* w = open(QString::fromUtf8(c.window));
+    const QImage shown = Shown(w->findChild<QWidget*>(QString::fromUtf8(c.button)));
+    EXPECT_EQ(shown, Picture(c.picture)) << c.window << "." << c.button;
+    EXPECT_NE(shown, customerImport) << c.window << "." << c.button;
+    w->hide();
+  }
+  // The transport data's two clocks ("Ore 09:05 del ...").
+  TfrmDatiTrasporto dialog(window("frmDDT"));
+  dialog.show();
+  QApplication::processEvents();
+  for (const char* clock : {"impOraPartenza", "impOraConsegna"})
+    EXPECT_EQ(Shown(dialog.findChild<QWidget*>(QString::fromUtf8(clock))), Picture("cmd_adesso"))
+        << clock;
 }
 
 }  // namespace
