@@ -1,10 +1,13 @@
 // Details of the editors' look: the focus frames behind the texts they reach, the pictures of
-// the buttons that write the present moment.
+// the buttons that write the present moment, the titled groups of the date and time fields.
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "common/ui/module_frame.h"
 #include "support/window_set_fixture.h"
@@ -123,6 +126,71 @@ TEST_F(EditorDetailsTest, ButtonsOfThePresentMomentShowAClockOrACalendar) {
   for (const char* clock : {"impOraPartenza", "impOraConsegna"})
     EXPECT_EQ(Shown(dialog.findChild<QWidget*>(QString::fromUtf8(clock))), Picture("cmd_adesso"))
         << clock;
+}
+
+TEST_F(EditorDetailsTest, DateAndTimeFieldsStandInTheirTitledGroups) {
+  struct Group {
+    const char* window;
+    const char* group;
+    const char* title;
+    std::vector<const char*> members;
+  };
+  const Group groups[] = {
+      {"frmPrenotazioni",
+       "grpDataRit",
+       " Data partenza: ",
+       {"titGiornoRit", "txtGiornoRit", "titMeseRit", "txtMeseRit", "lblAnnoRit", "impRitiro"}},
+      {"frmPrenotazioni",
+       "grpOraRit",
+       " Ora partenza: ",
+       {"titOreRit", "txtOreRit", "lblDuePuntiRit", "titMinutiRit", "txtMinutiRit"}},
+      {"frmPrenotazioni",
+       "grpDataRic",
+       " Data rientro: ",
+       {"titGiornoRic", "txtGiornoRic", "titMeseRic", "txtMeseRic", "lblAnnoRic", "impRiconsegna"}},
+      {"frmPrenotazioni",
+       "grpOraRic",
+       " Ora rientro: ",
+       {"titOreRic", "txtOreRic", "lblDuePuntiRic", "titMinutiRic", "txtMinutiRic"}},
+      {"frmScadenzario",
+       "grpData",
+       " Data scadenza: ",
+       {"titGiorno", "txtGiorno", "titMese", "txtMese", "lblAnno"}},
+      {"frmScadenzario",
+       "grpOra",
+       " Ora appuntamento: ",
+       {"titOreApp", "txtOreApp", "lblDuePunti", "titMinutiApp", "txtMinutiApp"}},
+  };
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.group);
+    auto* box =
+        window(QString::fromUtf8(g.window))->findChild<QGroupBox*>(QString::fromUtf8(g.group));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title(), QString::fromUtf8(g.title));
+    EXPECT_FALSE(box->isHidden());
+    QWidget* section = box->parentWidget();
+    EXPECT_TRUE(section->rect().contains(box->geometry()));
+    const int title = box->fontMetrics().height();
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width());
+    // What the group holds stands inside its frame, below its title, in front of it.
+    const QRect inside = box->geometry().adjusted(4, title, -4, -4);
+    const QObjectList& stack = section->children();
+    for (const char* name : g.members) {
+      auto* member =
+          section->findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+      ASSERT_TRUE(member) << name;
+      EXPECT_TRUE(inside.contains(member->geometry())) << name;
+      EXPECT_GT(stack.indexOf(member), stack.indexOf(box)) << name;
+    }
+    // Nothing else of the card stands in the group.
+    for (QWidget* other : section->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == box || other->isHidden() || !other->geometry().intersects(box->geometry()))
+        continue;
+      EXPECT_TRUE(std::any_of(g.members.begin(), g.members.end(), [&](const char* name) {
+        return other->objectName() == name;
+      })) << qPrintable(other->objectName());
+    }
+  }
 }
 
 }  // namespace
