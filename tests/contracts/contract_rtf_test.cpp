@@ -175,6 +175,33 @@ TEST_F(ContractRtfTest, EmptyValuesLeaveEmptySpansAndUnsafeValuesStayReadable) {
   }
 }
 
+TEST_F(ContractRtfTest, LineBreaksInStoredValuesAreWrittenAsBlanks) {
+  // A contract written elsewhere, with line breaks of every kind inside its values.
+  appendContracts({Contract({{"Ditta", "Movira\nNoleggi"},
+                             {"NumContratto", "13"},
+                             {"Data", "05/03/2024"},
+                             {"Luogo", "Roma"},
+                             {"Cliente", "Rossi\rMario"},
+                             {"Marca", "Fiat\r\nPanda"},
+                             {"Conteggio", "10 euro\r\nogni ora"}})});
+  click("cmdPrimo");
+  ASSERT_EQ(text("txtConteggio"), "10 euro\r\nogni ora");
+  pressInDialog("btnStampa");
+  const QByteArray doc = document();
+  EXPECT_FALSE(doc.contains('\n'));
+  EXPECT_FALSE(doc.contains('\r'));
+  EXPECT_TRUE(doc.contains("autonoleggio \\b Movira Noleggi\\b0"));
+  EXPECT_TRUE(doc.contains("al Sig. \\b Rossi Mario\\b0"));
+  EXPECT_TRUE(doc.contains("Marca e modello:\\b  Fiat Panda\\par"));
+  EXPECT_TRUE(doc.contains("criterio: \\b 10 euro ogni ora\\b0"));
+
+  if (const auto text = DocumentAsLibreOfficeReadsIt(path())) {
+    for (const char* value :
+         {"Movira Noleggi", "al Sig. Rossi Mario", "Fiat Panda", "criterio: 10 euro ogni ora"})
+      EXPECT_TRUE(text->contains(QString::fromUtf8(value))) << value << "\n" << text->toStdString();
+  }
+}
+
 TEST_F(ContractRtfTest, TheAnswersDecideWhatIsWrittenAndOpened) {
   fillContract();
   desktop.answers = {BoxAnswer::No};

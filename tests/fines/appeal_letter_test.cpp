@@ -131,6 +131,28 @@ TEST_F(AppealLetterTest, EmptyValuesLeaveEmptySpansAndBracesAndBackslashesAreEsc
   }
 }
 
+TEST_F(AppealLetterTest, LineBreaksInStoredValuesAreWrittenAsBlanks) {
+  // A fine written elsewhere, with line breaks of every kind inside its values.
+  AppendToArchive(archivePath(), kFineRecordSize,
+                  {FineOf("Rossi\rMario",
+                          {{"Ditta", "Autonoleggi\nSole"}, {"Infrazione", "Sosta\r\nvietata"}})});
+  click("cmdPrimo");
+  ASSERT_EQ(text("txtInfrazione"), "Sosta\r\nvietata");
+  pressInDialog("btnStampa");
+  const QByteArray doc = letter();
+  EXPECT_FALSE(doc.contains('\n'));
+  EXPECT_FALSE(doc.contains('\r'));
+  EXPECT_TRUE(doc.contains("Da: \\b\\f1 Autonoleggi Sole\\b0"));
+  EXPECT_TRUE(doc.contains("al Sig. \\b Rossi Mario\\b0"));
+  EXPECT_TRUE(doc.contains("dell'infrazione di \\b Sosta vietata\\b0"));
+
+  if (const auto text = DocumentAsLibreOfficeReadsIt(path())) {
+    for (const char* value : {"Da: Autonoleggi Sole", "al Sig. Rossi Mario",
+                              "dell'infrazione di Sosta vietata commessa"})
+      EXPECT_TRUE(text->contains(QString::fromUtf8(value))) << value << "\n" << text->toStdString();
+  }
+}
+
 TEST_F(AppealLetterTest, TheAnswersDecideWhatIsWrittenAndOpened) {
   fillFine();
   // No to the first question: nothing is written, and the dialog closes.
