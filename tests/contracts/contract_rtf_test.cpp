@@ -13,6 +13,7 @@
 #include "contracts/frm_stampa_contratto_nsc.h"
 #include "support/libreoffice.h"
 #include "support/result_list_driver.h"
+#include "support/rich_text.h"
 
 namespace {
 
@@ -187,19 +188,11 @@ TEST_F(ContractRtfTest, LineBreaksInStoredValuesAreWrittenAsBlanks) {
   click("cmdPrimo");
   ASSERT_EQ(text("txtConteggio"), "10 euro\r\nogni ora");
   pressInDialog("btnStampa");
-  const QByteArray doc = document();
-  EXPECT_FALSE(doc.contains('\n'));
-  EXPECT_FALSE(doc.contains('\r'));
-  EXPECT_TRUE(doc.contains("autonoleggio \\b Movira Noleggi\\b0"));
-  EXPECT_TRUE(doc.contains("al Sig. \\b Rossi Mario\\b0"));
-  EXPECT_TRUE(doc.contains("Marca e modello:\\b  Fiat Panda\\par"));
-  EXPECT_TRUE(doc.contains("criterio: \\b 10 euro ogni ora\\b0"));
-
-  if (const auto text = DocumentAsLibreOfficeReadsIt(path())) {
-    for (const char* value :
-         {"Movira Noleggi", "al Sig. Rossi Mario", "Fiat Panda", "criterio: 10 euro ogni ora"})
-      EXPECT_TRUE(text->contains(QString::fromUtf8(value))) << value << "\n" << text->toStdString();
-  }
+  ExpectRichTextSpans(path(),
+                      {{"autonoleggio \\b Movira Noleggi\\b0", "autonoleggio Movira Noleggi"},
+                       {"al Sig. \\b Rossi Mario\\b0", "al Sig. Rossi Mario"},
+                       {"Marca e modello:\\b  Fiat Panda\\par", "Marca e modello: Fiat Panda"},
+                       {"criterio: \\b 10 euro ogni ora\\b0", "criterio: 10 euro ogni ora."}});
 }
 
 TEST_F(ContractRtfTest, TheAnswersDecideWhatIsWrittenAndOpened) {

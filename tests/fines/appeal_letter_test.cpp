@@ -10,6 +10,7 @@
 #include "fines/frm_stampa_ricorso.h"
 #include "support/libreoffice.h"
 #include "support/result_list_driver.h"
+#include "support/rich_text.h"
 
 namespace {
 
@@ -139,18 +140,10 @@ TEST_F(AppealLetterTest, LineBreaksInStoredValuesAreWrittenAsBlanks) {
   click("cmdPrimo");
   ASSERT_EQ(text("txtInfrazione"), "Sosta\r\nvietata");
   pressInDialog("btnStampa");
-  const QByteArray doc = letter();
-  EXPECT_FALSE(doc.contains('\n'));
-  EXPECT_FALSE(doc.contains('\r'));
-  EXPECT_TRUE(doc.contains("Da: \\b\\f1 Autonoleggi Sole\\b0"));
-  EXPECT_TRUE(doc.contains("al Sig. \\b Rossi Mario\\b0"));
-  EXPECT_TRUE(doc.contains("dell'infrazione di \\b Sosta vietata\\b0"));
-
-  if (const auto text = DocumentAsLibreOfficeReadsIt(path())) {
-    for (const char* value : {"Da: Autonoleggi Sole", "al Sig. Rossi Mario",
-                              "dell'infrazione di Sosta vietata commessa"})
-      EXPECT_TRUE(text->contains(QString::fromUtf8(value))) << value << "\n" << text->toStdString();
-  }
+  ExpectRichTextSpans(path(), {{"Da: \\b\\f1 Autonoleggi Sole\\b0", "Da: Autonoleggi Sole"},
+                               {"al Sig. \\b Rossi Mario\\b0", "al Sig. Rossi Mario"},
+                               {"dell'infrazione di \\b Sosta vietata\\b0",
+                                "dell'infrazione di Sosta vietata commessa"}});
 }
 
 TEST_F(AppealLetterTest, TheAnswersDecideWhatIsWrittenAndOpened) {

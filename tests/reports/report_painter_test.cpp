@@ -118,7 +118,8 @@ TEST(ReportPainter, PrintedTextIsFoundAndCopiedAsTyped) {
     SCOPED_TRACE(p.what);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QString::fromUtf8(p.what) + QStringLiteral(".pdf")));
+    const QString name = QStringLiteral("legature_") + QString::fromUtf8(p.what) + ".pdf";
+    printer.setOutputFileName(LookDir().isEmpty() ? dir.filePath(name) : LookDir() + "/" + name);
     QString reason;
     ASSERT_TRUE(PrintOn(printer, p.report, &reason)) << reason.toStdString();
     const std::optional<QByteArray> text =
