@@ -33,8 +33,8 @@ case "${1:-}" in
   test)
     packages=(
       # how other programs read what the program writes: PDF tools, and LibreOffice for the
-      # spreadsheets
-      poppler-utils libreoffice-calc-nogui
+      # spreadsheets and the rich-text documents
+      poppler-utils libreoffice-calc-nogui libreoffice-writer-nogui
     )
     ;;
   desktop)

@@ -3,6 +3,20 @@
 #include "common/cp1252.h"
 #include "common/whole_file.h"
 
+namespace {
+
+// A reader drops a raw line break, gluing the words on either side: each one (CR LF, CR or LF,
+// from an archive written elsewhere) goes into the document as a blank.
+QString LineBreaksAsBlanks(QStringView text) {
+  QString flat = text.toString();
+  flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return flat;
+}
+
+}  // namespace
+
 RtfDocument& RtfDocument::fixed(QStringView text) {
   append(text, false);
   return *this;
@@ -14,7 +28,7 @@ RtfDocument& RtfDocument::value(QStringView text) {
 }
 
 RtfDocument& RtfDocument::fixedAscii(QStringView text) {
-  for (const QChar c : text) {
+  for (const QChar c : LineBreaksAsBlanks(text)) {
     const QString one(c);
     if (c.unicode() < 0x80 || !IsCp1252(one)) {
       append(one, false);
@@ -27,7 +41,7 @@ RtfDocument& RtfDocument::fixedAscii(QStringView text) {
 }
 
 void RtfDocument::append(QStringView text, bool escape) {
-  for (const QChar c : text) {
+  for (const QChar c : LineBreaksAsBlanks(text)) {
     if (escape && (c == u'\\' || c == u'{' || c == u'}')) {
       bytes_.append('\\');
       bytes_.append(char(c.unicode()));

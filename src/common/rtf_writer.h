@@ -2,8 +2,9 @@
 // Rich-text documents (the appeal letter, the contract documents): a stream of fixed pieces,
 // the document's own control words and texts written as they stand, and values from the
 // windows, which are escaped so that no value can change the document's structure. The stream
-// is Windows-1252 with no line break; a character outside the code page is written as the
-// Unicode control word "\uN?" (one fallback character, as "\uc1" declares).
+// is Windows-1252 with no line break (a line break in a text is written as a blank); a character
+// outside the code page is written as the Unicode control word "\uN?" (one fallback character,
+// as "\uc1" declares).
 #include <QByteArray>
 #include <QString>
 #include <QStringView>

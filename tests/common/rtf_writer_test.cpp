@@ -1,5 +1,6 @@
 // The rich-text writer: fixed pieces as they stand, values escaped, characters outside the
-// Western code page as Unicode control words, and the document written whole.
+// Western code page as Unicode control words, line breaks as blanks, and the document written
+// whole.
 #include "common/rtf_writer.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ TEST(RtfWriter, ValuesAreEscapedAndFixedPiecesWrittenAsTheyStand) {
       {"\xe2\x80\x8b", "\\u8203?"},
       {QString::fromUtf8("\xf0\x9f\x98\x80"), "\\u-10179?\\u-8704?"},  // a surrogate pair
       {QString(QChar(0xFFFD)), "\\u-3?"},
+      // A reader drops raw line breaks: each one is a blank.
+      {"10 euro\r\nogni ora", "10 euro ogni ora"},
+      {"a\rb\nc", "a b c"},
+      {"a\n\rb", "a  b"},
+      {"a\r\n\r\nb", "a  b"},
   };
   for (const auto& c : cases) {
     RtfDocument doc;
@@ -39,6 +45,10 @@ TEST(RtfWriter, ValuesAreEscapedAndFixedPiecesWrittenAsTheyStand) {
   RtfDocument doc;
   doc.fixed(u"{\\rtf1 propriet\\'e0}");
   EXPECT_EQ(doc.bytes(), "{\\rtf1 propriet\\'e0}");
+  // Nor does a fixed text bring a line break.
+  RtfDocument ascii;
+  ascii.fixedAscii(u"\\par citt\u00e0\r\nnuova\n");
+  EXPECT_EQ(ascii.bytes(), "\\par citt\\'e0 nuova ");
 }
 
 TEST(RtfWriter, TheDocumentReplacesTheFileWholeOrNotAtAll) {

@@ -13,6 +13,7 @@
 #include "contracts/frm_stampa_contratto_nsc.h"
 #include "support/libreoffice.h"
 #include "support/result_list_driver.h"
+#include "support/rich_text.h"
 
 namespace {
 
@@ -173,6 +174,25 @@ TEST_F(ContractRtfTest, EmptyValuesLeaveEmptySpansAndUnsafeValuesStayReadable) {
     }
     EXPECT_TRUE(text->contains("TRATTAMENTO DEI DATI PERSONALI"));
   }
+}
+
+TEST_F(ContractRtfTest, LineBreaksInStoredValuesAreWrittenAsBlanks) {
+  // A contract written elsewhere, with line breaks of every kind inside its values.
+  appendContracts({Contract({{"Ditta", "Movira\nNoleggi"},
+                             {"NumContratto", "13"},
+                             {"Data", "05/03/2024"},
+                             {"Luogo", "Roma"},
+                             {"Cliente", "Rossi\rMario"},
+                             {"Marca", "Fiat\r\nPanda"},
+                             {"Conteggio", "10 euro\r\nogni ora"}})});
+  click("cmdPrimo");
+  ASSERT_EQ(text("txtConteggio"), "10 euro\r\nogni ora");
+  pressInDialog("btnStampa");
+  ExpectRichTextSpans(path(),
+                      {{"autonoleggio \\b Movira Noleggi\\b0", "autonoleggio Movira Noleggi"},
+                       {"al Sig. \\b Rossi Mario\\b0", "al Sig. Rossi Mario"},
+                       {"Marca e modello:\\b  Fiat Panda\\par", "Marca e modello: Fiat Panda"},
+                       {"criterio: \\b 10 euro ogni ora\\b0", "criterio: 10 euro ogni ora."}});
 }
 
 TEST_F(ContractRtfTest, TheAnswersDecideWhatIsWrittenAndOpened) {

@@ -44,8 +44,10 @@ TEST_F(FieldRulesTest, KeyFiltersAndTypingRulesShapeWhatIsTyped) {
       {"txtDitta", "A/B<C>D", "ABCD"},
       {"txtRecapito", "£1°2", "12"},
       {"txtIndirizzoRes", "ÀÈÌÒÙàèìòùçñü", ""},
-      // Letters outside the set, the euro sign and control-free symbols pass.
-      {"txtCognome", "ÃÕÅÆØÝßÿ€", "ÃÕÅÆØÝßÿ€"},
+      {"txtNome", "10€", "10"},  // the euro sign is the code page's 0x80
+      {"txtComuneNasc", "10€", "10€"},
+      // Letters outside the set and the code page's other symbols pass.
+      {"txtCognome", "ÃÕÅÆØÝßÿ$¥©", "ÃÕÅÆØÝßÿ$¥©"},
       // Province fields: trimmed and upper-cased at each change.
       {"txtProvRes", " rm", "RM"},
       {"txtProvRes", "rè", "R"},
@@ -185,8 +187,8 @@ TEST_F(FieldRulesTest, ForbiddenSetHoldsItsFiftyOneCharacters) {
   }
   EXPECT_EQ(forbidden, 51);
   EXPECT_EQ(withAmpersand, 50);
-  EXPECT_TRUE(IsForbiddenTextChar(QChar(0x80)));
-  EXPECT_FALSE(IsForbiddenTextChar(QChar(0x20AC)));
+  EXPECT_TRUE(IsForbiddenTextChar(QChar(0x20AC)));
+  EXPECT_FALSE(IsForbiddenTextChar(QChar(0x80)));
 }
 
 TEST_F(FieldRulesTest, HintsFollowTheMouseAndTheBackgroundEmptiesThem) {

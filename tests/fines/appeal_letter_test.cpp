@@ -10,6 +10,7 @@
 #include "fines/frm_stampa_ricorso.h"
 #include "support/libreoffice.h"
 #include "support/result_list_driver.h"
+#include "support/rich_text.h"
 
 namespace {
 
@@ -129,6 +130,20 @@ TEST_F(AppealLetterTest, EmptyValuesLeaveEmptySpansAndBracesAndBackslashesAreEsc
     EXPECT_TRUE(text->contains("Parma, lì") || text->contains(", lì"));
     EXPECT_TRUE(text->contains("FIRMATO:"));
   }
+}
+
+TEST_F(AppealLetterTest, LineBreaksInStoredValuesAreWrittenAsBlanks) {
+  // A fine written elsewhere, with line breaks of every kind inside its values.
+  AppendToArchive(archivePath(), kFineRecordSize,
+                  {FineOf("Rossi\rMario",
+                          {{"Ditta", "Autonoleggi\nSole"}, {"Infrazione", "Sosta\r\nvietata"}})});
+  click("cmdPrimo");
+  ASSERT_EQ(text("txtInfrazione"), "Sosta\r\nvietata");
+  pressInDialog("btnStampa");
+  ExpectRichTextSpans(path(), {{"Da: \\b\\f1 Autonoleggi Sole\\b0", "Da: Autonoleggi Sole"},
+                               {"al Sig. \\b Rossi Mario\\b0", "al Sig. Rossi Mario"},
+                               {"dell'infrazione di \\b Sosta vietata\\b0",
+                                "dell'infrazione di Sosta vietata commessa"}});
 }
 
 TEST_F(AppealLetterTest, TheAnswersDecideWhatIsWrittenAndOpened) {

@@ -311,7 +311,7 @@ TEST_F(QuoteEditorTest, RowFieldsFollowTheirKeyAndExitRules) {
   EXPECT_EQ(text("txtQuant18"), "2,5123") << "digits and comma only, six at most";
   focusEmpty("txtDesc18");
   type(QStringLiteral("A&é/°€b"));
-  EXPECT_EQ(text("txtDesc18"), QStringLiteral("A°€b"));
+  EXPECT_EQ(text("txtDesc18"), QStringLiteral("A°b"));
   focusEmpty("txtCodice18");
   type(QStringLiteral("A&é/"));
   EXPECT_EQ(text("txtCodice18"), QStringLiteral("A&é/"));

@@ -101,6 +101,37 @@ TEST(ReportPainter, PrintsThroughQtsPrinterPageByPage) {
   EXPECT_EQ(reason, QStringLiteral("il documento non contiene pagine."));
 }
 
+TEST(ReportPainter, PrintedTextIsFoundAndCopiedAsTyped) {
+  FixedClock clock;
+  QTemporaryDir dir;
+  const QString words =
+      QStringLiteral("Riepilogo manutenzioni da effettuare: ufficio, fiore, flusso");
+  // The list's title and the card's texts are in proportional families that carry ligatures.
+  const struct {
+    const char* what;
+    PreparedReport report;
+  } printed[] = {
+      {"list", ListReport(words, {QStringLiteral("riga")}).prepare()},
+      {"card", RecordCardReport(words, {{QStringLiteral("Ufficio:"), words}}).prepare()},
+  };
+  for (const auto& p : printed) {
+    SCOPED_TRACE(p.what);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString name = QStringLiteral("legature_") + QString::fromUtf8(p.what) + ".pdf";
+    printer.setOutputFileName(LookDir().isEmpty() ? dir.filePath(name) : LookDir() + "/" + name);
+    QString reason;
+    ASSERT_TRUE(PrintOn(printer, p.report, &reason)) << reason.toStdString();
+    const std::optional<QByteArray> text =
+        RunTool(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(text.has_value());
+    const QString found = QString::fromUtf8(*text);
+    EXPECT_TRUE(found.contains(words)) << text->toStdString();
+    // No ligature glyph stands for two or three letters.
+    EXPECT_FALSE(found.contains(QRegularExpression(QStringLiteral("[\\x{FB00}-\\x{FB06}]"))));
+  }
+}
+
 TEST(ReportPreview, ShowsThePagesWithZoomFullScreenAndClose) {
   FixedClock clock;
   ReportPreview preview(Card());

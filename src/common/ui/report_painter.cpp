@@ -31,6 +31,9 @@ QFont PainterFont(const ReportFont& f) {
   font.setUnderline(f.underline);
   // Glyphs scaled as outlines keep the same widths at every zoom and on every printer.
   font.setHintingPreference(QFont::PreferNoHinting);
+  // No ligatures: a PDF would carry one glyph for "ff" or "fi", and searching or copying the
+  // printed text would no longer find the words as typed. Latin text needs no other shaping.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
