@@ -54,18 +54,18 @@ test: build
 install:
 	@test -x $(BUILD)/movira -a -f $(BUILD)/movira_desktop.so -a -x $(BUILD)/movira-setup -a -f $(BUILD)/Guida.pdf || \
 	  { echo "Nothing built yet: run 'make run' or 'make test' first." >&2; exit 1; }
-	@mkdir -p $(PROGRAM_DIR)
-	@rm -f $(PROGRAM_DIR)/movira.new
-	@cp $(BUILD)/movira $(PROGRAM_DIR)/movira.new
-	@mv -f $(PROGRAM_DIR)/movira.new $(PROGRAM_DIR)/movira
-	@cp $(BUILD)/movira_desktop.so $(PROGRAM_DIR)/movira_desktop.so.new
-	@mv -f $(PROGRAM_DIR)/movira_desktop.so.new $(PROGRAM_DIR)/movira_desktop.so
-	@cp $(BUILD)/Guida.pdf $(PROGRAM_DIR)/Guida.pdf.new
-	@mv -f $(PROGRAM_DIR)/Guida.pdf.new $(PROGRAM_DIR)/Guida.pdf
+	@mkdir -p "$(PROGRAM_DIR)"
+	@rm -f "$(PROGRAM_DIR)/movira.new"
+	@cp $(BUILD)/movira "$(PROGRAM_DIR)/movira.new"
+	@mv -f "$(PROGRAM_DIR)/movira.new" "$(PROGRAM_DIR)/movira"
+	@cp $(BUILD)/movira_desktop.so "$(PROGRAM_DIR)/movira_desktop.so.new"
+	@mv -f "$(PROGRAM_DIR)/movira_desktop.so.new" "$(PROGRAM_DIR)/movira_desktop.so"
+	@cp $(BUILD)/Guida.pdf "$(PROGRAM_DIR)/Guida.pdf.new"
+	@mv -f "$(PROGRAM_DIR)/Guida.pdf.new" "$(PROGRAM_DIR)/Guida.pdf"
 	@# The contract conditions are the firm's to replace: installed only where there are none.
 	@if [ -f $(BUILD)/Condizioni_Contrattuali_NSC.pdf ] && \
-	  [ ! -e $(PROGRAM_DIR)/Condizioni_Contrattuali_NSC.pdf ]; then \
-	  cp $(BUILD)/Condizioni_Contrattuali_NSC.pdf $(PROGRAM_DIR)/Condizioni_Contrattuali_NSC.pdf; \
+	  [ ! -e "$(PROGRAM_DIR)/Condizioni_Contrattuali_NSC.pdf" ]; then \
+	  cp $(BUILD)/Condizioni_Contrattuali_NSC.pdf "$(PROGRAM_DIR)/Condizioni_Contrattuali_NSC.pdf"; \
 	fi
 	@for f in dist/*; do \
 	  name=$${f##*/}; \
@@ -73,7 +73,7 @@ install:
 	    cp "$$f" "$(PROGRAM_DIR)/$$name" || exit 1; \
 	  fi; \
 	done
-	@$(BUILD)/movira-setup $(PROGRAM_DIR)
+	@$(BUILD)/movira-setup "$(PROGRAM_DIR)"
 	@echo "Installed into $(PROGRAM_DIR)/."
 
 # Without a display the program runs on a virtual desktop shown in a web browser. Ctrl+C
@@ -81,7 +81,7 @@ install:
 # starts its commands with SIGINT ignored.
 run: build-program
 	@$(MAKE) --no-print-directory install
-	@env --default-signal=INT bash scripts/run-desktop.sh $(PROGRAM_DIR)
+	@env --default-signal=INT bash scripts/run-desktop.sh "$(PROGRAM_DIR)"
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_startup && $(BUILD)/bench/bench_list_speed && \
