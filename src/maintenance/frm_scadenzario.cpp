@@ -110,6 +110,12 @@ const EditorFields kFields(kFieldRows, TScadenzaRecord);
 
 const CardButton kFieldButtons[] = {{"btnCodFisc", "cmd_verifica", "txtCodFisc"}};
 
+// The date with its year; the appointment's time.
+const CardGroup kGroups[] = {
+    {"grpData", " Data scadenza: ", 0, 0, 0, 325},
+    {"grpOra", " Ora appuntamento: ", 0, 0, 420, 160},
+};
+
 const CommandPlace kCommands[] = {
     {"cmdNuovo", "cmd_nuovo"},
     {"cmdDuplica", "cmd_duplica"},
@@ -177,7 +183,7 @@ const RequiredField kRequired[] = {
 const char* const kKeptOnClear[] = {"lblAnno", "lblData", "lblOra"};
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons, {}, kGroups},
     .commands = kCommands,
     .decoration = "menu_scadenzario",
     .idleText = "Pronto per archiviare una nuova scheda...",
@@ -241,9 +247,7 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
       MakeText(mese->parentWidget(), QStringLiteral("lblAnno"), QStringLiteral("ANNO"),
                QStringLiteral("Verdana"), 18, true, mese->geometry().right() + 16, mese->y() + 2);
   anno->setFixedWidth(80);
-  auto* ore = findChild<QComboBox*>(QStringLiteral("txtOreApp"));
-  MakeText(ore->parentWidget(), QStringLiteral("lblDuePunti"), QStringLiteral(":"),
-           QStringLiteral("Verdana"), 14, true, ore->geometry().right() + 6, ore->y() + 4);
+  AddTimeColon(findChild<QComboBox*>(QStringLiteral("txtOreApp")), QStringLiteral("lblDuePunti"));
   auto* avviso = findChild<QLineEdit*>(QStringLiteral("txtAvviso"));
   MakeText(avviso->parentWidget(), QStringLiteral("titAvvisoGiorni"),
            QStringLiteral("giorni prima della scadenza."), QStringLiteral("Verdana"), 12, false,

@@ -96,10 +96,21 @@ const EditorField kFieldRows[] = {
 };
 const EditorFields kFields(kFieldRows, TPrenotazioneRecord);
 
+// The today/now buttons stand in their date's group, past the year beside the month.
+constexpr int kPastTheYear = 91;
 const CardButton kFieldButtons[] = {
-    {"impRitiro", "cmd_importa", "txtMinutiRit"},     {"impVeicolo", "cmd_importa", "txtModello"},
-    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},     {"impCliente", "cmd_importa", "txtEmail"},
-    {"impRiconsegna", "cmd_importa", "txtMinutiRic"},
+    {"impRitiro", kNowPicture, "txtMeseRit", nullptr, 0, kPastTheYear},
+    {"impVeicolo", "cmd_importa", "txtModello"},
+    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
+    {"impCliente", "cmd_importa", "txtEmail"},
+    {"impRiconsegna", kNowPicture, "txtMeseRic", nullptr, 0, kPastTheYear},
+};
+
+const CardGroup kGroups[] = {
+    {"grpDataRit", " Data partenza: ", 0, 0, 0, 354},
+    {"grpOraRit", " Ora partenza: ", 0, 0, 400, 160},
+    {"grpDataRic", " Data rientro: ", 3, 0, 0, 354},
+    {"grpOraRic", " Ora rientro: ", 3, 0, 400, 160},
 };
 
 const CommandPlace kCommands[] = {
@@ -220,7 +231,7 @@ const RequiredField kRequired[] = {
 };
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons, {}, kGroups},
     .commands = kCommands,
     .decoration = "menu_prenotazioni",
     .idleText = "Pronto per stampare una nuova scheda...",
@@ -237,13 +248,15 @@ TfrmPrenotazioni::TfrmPrenotazioni()
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   BuildEditorPanel(this, panContainer(), kPanel);
 
-  // The archive's year beside each date, large and bold.
-  for (const auto& [section, name] :
-       {std::pair{"shpSezione01", "lblAnnoRit"}, std::pair{"shpSezione04", "lblAnnoRic"}}) {
-    auto* parent = findChild<QWidget*>(QLatin1String(section));
-    MakeText(parent, QLatin1String(name), QStringLiteral("ANNO"), QStringLiteral("Verdana"), 20,
-             true, 58 + 245, 24);
+  // The archive's year beside each date, large and bold; the colon between hour and minutes.
+  for (const auto& [month, name] :
+       {std::pair{"txtMeseRit", "lblAnnoRit"}, std::pair{"txtMeseRic", "lblAnnoRic"}}) {
+    auto* field = findChild<QWidget*>(QLatin1String(month));
+    MakeText(field->parentWidget(), QLatin1String(name), QStringLiteral("ANNO"),
+             QStringLiteral("Verdana"), 20, true, field->geometry().right() + 16, field->y());
   }
+  AddTimeColon(findChild<QWidget*>(QStringLiteral("txtOreRit")), QStringLiteral("lblDuePuntiRit"));
+  AddTimeColon(findChild<QWidget*>(QStringLiteral("txtOreRic")), QStringLiteral("lblDuePuntiRic"));
 
   // The year panel, over the card until a year is opened.
   panAvvio_ = SecondCenteredPanel(this, panContainer(), QStringLiteral("panAvvio"));
