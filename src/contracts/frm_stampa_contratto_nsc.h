@@ -1,16 +1,12 @@
 #pragma once
 // The small dialog that writes the long-form contract on screen, as it stands, to
 // "Contratto_NSC.rtf" and offers to open it.
-#include "common/ui/windows.h"
+#include "common/ui/document_dialog.h"
 
-class TfrmStampaContrattoNSC : public OnDemandWindow {
+class TfrmStampaContrattoNSC : public RtfExportWindow {
   Q_OBJECT
  public:
   explicit TfrmStampaContrattoNSC(QWidget* owner);
-
- public slots:
-  void btnStampaClick();
-  void btnAnnullaClick();
 };
 
 // Writes the contract from the contract editor's fields, asking first and offering to open it.

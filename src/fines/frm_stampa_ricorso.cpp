@@ -1,11 +1,6 @@
 #include "fines/frm_stampa_ricorso.h"
 
-#include <QPushButton>
-
 #include "common/text.h"
-#include "common/ui/dialogs/dialog_fields.h"
-#include "common/ui/format_settings.h"
-#include "common/ui/module_frame.h"
 #include "common/ui/record_card_print.h"
 #include "common/ui/rtf_export.h"
 #include "fines/appeal_letter.h"
@@ -20,30 +15,23 @@ QString EditorValue(const char* field) {
   return Trim(ComponentText(FindModuleWindow(QString::fromUtf8(kFineEditor)),
                             QStringLiteral("txt") + QString::fromUtf8(field)));
 }
+
+const RtfExportWindowSetup kSetup{
+    .objectName = "frmStampaRicorso",
+    .caption = " Esporta e stampa ricorso contro multa",
+    .panel = "imgStampa",
+    .icon = "cmd_ricorso",
+    .heading = "Ricorso contro multa in formato RTF",
+    .explanation =
+        "Il pulsante sottostante esporta il ricorso contro la multa in un documento in "
+        "formato RTF.\n\nIl testo del documento potrà poi essere modificato con un "
+        "programma di videoscrittura prima della stampa su carta.",
+    .tag = "multe",
+    .exportDocument = &ExportAppealRtf,
+};
 }  // namespace
 
-TfrmStampaRicorso::TfrmStampaRicorso(QWidget* owner)
-    : OnDemandWindow(owner, QStringLiteral("frmStampaRicorso"),
-                     QStringLiteral(" Esporta e stampa ricorso contro multa")) {
-  ApplyFormatSettings();
-  FixClientSize(this, 380, 150);
-  MakePicture(this, QStringLiteral("imgStampa"), PicturePath(QStringLiteral("cmd_ricorso")), 117,
-              24, 146, 38);
-  QPushButton* btnAnnulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"),
-                                             QStringLiteral("Annulla"), 24, 90, 150, 34);
-  QPushButton* btnStampa = MakeDialogButton(this, QStringLiteral("btnStampa"),
-                                            QStringLiteral("Esporta e stampa"), 206, 90, 150, 34);
-  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmStampaRicorso::btnAnnullaClick);
-  connect(btnStampa, &QPushButton::clicked, this, &TfrmStampaRicorso::btnStampaClick);
-}
-
-void TfrmStampaRicorso::btnStampaClick() {
-  if (Trim(lblMemory()->text()) != QLatin1String("multe")) return;
-  ExportAppealRtf();
-  close();
-}
-
-void TfrmStampaRicorso::btnAnnullaClick() { close(); }
+TfrmStampaRicorso::TfrmStampaRicorso(QWidget* owner) : RtfExportWindow(owner, kSetup) {}
 
 void ExportAppealRtf() {
   ExportRtfDocument(

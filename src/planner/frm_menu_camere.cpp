@@ -47,13 +47,10 @@ TfrmMenuCamere::TfrmMenuCamere()
   QWidget* panel = panContainer();
   MakePicture(panel, QStringLiteral("icoLetto"), PicturePath(QStringLiteral("sub_planner")), 38, 36,
               139, 64);
-  MakePicture(panel, QStringLiteral("icoTitolo"), PicturePath(QStringLiteral("sub_titolo_planner")),
-              210, 48, 588, 43);
-  QLabel* info = MakeText(
-      panel, QStringLiteral("lblInformazioni"),
-      QStringLiteral("Selezionare un anno solare e un veicolo e premere il pulsante Apri."),
-      QStringLiteral("Verdana"), 12, false, 26, 130);
-  info->setStyleSheet(QStringLiteral("color: yellow"));
+  AddTitleBanner(QStringLiteral("icoTitolo"), QStringLiteral("sub_titolo_planner"), {588, 43}, 48);
+  AddInstruction(
+      QStringLiteral("lblInformazioni"),
+      QStringLiteral("Selezionare un anno solare e un veicolo e premere il pulsante Apri."));
   MakeText(panel, QStringLiteral("titAnno"), QStringLiteral("Anno:"), QStringLiteral("Verdana"), 14,
            false, 370, 174);
 

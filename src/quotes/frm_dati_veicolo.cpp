@@ -21,11 +21,12 @@ const LabelField kFields[] = {
 const LabelFieldsSetup kSetup{
     .objectName = "frmDatiVeicolo",
     .caption = " Dati veicolo",
-    .client = {480, 420},
+    .heading = "Dati del veicolo",
+    .width = 480,
     .fields = kFields,
     .editor = "frmPreventivi",
     .tag = "preventivi",
-    .fieldWidth = 432,
+    .fieldWidth = 424,
 };
 
 }  // namespace

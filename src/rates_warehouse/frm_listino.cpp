@@ -12,6 +12,7 @@
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/dialogs/help.h"
+#include "common/ui/editor_layout.h"
 #include "common/ui/field_events.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/message_box.h"
@@ -34,8 +35,12 @@ const QString kNothingSelected = QStringLiteral(
 // Between the lines and the count in the printout.
 const QString kPrintSeparator = QString(26, QLatin1Char('-'));
 
+// The window's own gradient shows through the panels, so the list fills the maximised window.
 QWidget* MakePanel(QWidget* host, const QString& name) {
-  return MakeResultPanel(host, name, QRect(0, 0, kWidth, kHeight));
+  auto* panel = new QWidget(host);
+  panel->setObjectName(name);
+  panel->setGeometry(0, 0, kWidth, kHeight);
+  return panel;
 }
 
 QPushButton* MakeButton(QWidget* panel, const QString& name, const QString& text,
@@ -62,6 +67,7 @@ TfrmListino::TfrmListino(QWidget* owner)
                      QStringLiteral(" Movira 4.0 - Listino Tariffe Noleggio")) {
   ApplyFormatSettings();
   setWindowState(Qt::WindowMaximized);
+  PaintPanelGradient(this);
   QWidget* host = CenteredPanel(this, QStringLiteral("panSfondo"), kWidth, kHeight);
 
   // The list name, then "Visualizza".

@@ -30,12 +30,11 @@ TfrmMenuTariffario::TfrmMenuTariffario()
                     {kWarehouse, QStringLiteral("frmMagazzino")}}) {
   ApplyFormatSettings();
   QWidget* panel = panContainer();
-  MakePicture(panel, QStringLiteral("imgTitolo"),
-              PicturePath(QStringLiteral("sub_titolo_tariffario")), 250, 44, 600, 50);
-  MakeText(panel, QStringLiteral("lblIstruzioni"),
-           QStringLiteral("In questo ambiente è possibile gestire il tariffario dei noleggi e il "
-                          "magazzino dei prodotti e servizi."),
-           QStringLiteral("Verdana"), 12, false, 26, 130);
+  AddTitleBanner(QStringLiteral("imgTitolo"), QStringLiteral("sub_titolo_tariffario"),
+                 kTitleBannerSize, 44);
+  AddInstruction(QStringLiteral("lblIstruzioni"),
+                 QStringLiteral("In questo ambiente è possibile gestire il tariffario dei noleggi "
+                                "e il magazzino dei prodotti e servizi."));
 
   ImageButton* rates = AddPicture(QStringLiteral("icoTariffario01"),
                                   QStringLiteral("sub_tariffario"), 202, 250, 176, 160);

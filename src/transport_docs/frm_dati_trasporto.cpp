@@ -22,11 +22,12 @@ const LabelField kFields[] = {
 const LabelFieldsSetup kSetup{
     .objectName = "frmDatiTrasporto",
     .caption = " Dati trasporto",
-    .client = {480, 470},
+    .heading = "Dati del trasporto",
+    .width = 480,
     .fields = kFields,
     .editor = "frmDDT",
     .tag = "ddt",
-    .fieldWidth = 400,
+    .fieldWidth = 392,
 };
 
 // "Ore HH:MM del dd/mm/yyyy", the moment the clock button is pressed.

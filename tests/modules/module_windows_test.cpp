@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/clock.h"
@@ -173,6 +175,52 @@ TEST_F(ModuleWindowsTest, SubMenusTagTheMainMenuWhenShownAndReturnToIt) {
     open(menu);
     press(menu, "imgEsci");
     EXPECT_EQ(visibleWindows(), QStringList{"frmAvvio"}) << menu;
+  }
+}
+
+// The contrast of two colours as the web's accessibility guidelines measure it (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](int channel) {
+      const double v = channel / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+  };
+  const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
+  return (light + 0.05) / (dark + 0.05);
+}
+
+TEST_F(ModuleWindowsTest, SubMenuTitlesStandCentredAndTheirInstructionReadsClearly) {
+  const struct {
+    const char* menu;
+    const char* banner;
+    const char* instruction;
+  } menus[] = {
+      {"frmMenuTariffario", "imgTitolo", "lblIstruzioni"},
+      {"frmMenuPreventivi", "imgTitolo", "lblInfo"},
+      {"frmMenuDDT", "imgTitolo", "lblInfo"},
+      {"frmMenuCamere", "icoTitolo", "lblInformazioni"},
+  };
+  for (const auto& m : menus) {
+    SCOPED_TRACE(m.menu);
+    QWidget* w = open(m.menu);
+    QApplication::processEvents();
+    const QWidget* panel = component<QWidget>(m.menu, "panContainer");
+    const QWidget* banner = component<QWidget>(m.menu, m.banner);
+    EXPECT_NEAR(banner->x() + banner->width() / 2.0, panel->width() / 2.0, 1.0);
+
+    // The text against the ground just left of it: its inked pixel farthest from the ground.
+    const QWidget* line = component<QWidget>(m.menu, m.instruction);
+    const QImage shot = w->grab().toImage();
+    const QPoint at = line->mapTo(w, QPoint(0, 0));
+    const QColor ground = shot.pixelColor(at + QPoint(-4, line->height() / 2));
+    double contrast = 1;
+    for (int y = 0; y < line->height(); ++y)
+      for (int x = 0; x < line->width(); ++x)
+        contrast = std::max(contrast, Contrast(shot.pixelColor(at + QPoint(x, y)), ground));
+    EXPECT_GE(contrast, 4.5);
+    w->close();
   }
 }
 

@@ -250,4 +250,28 @@ TEST_F(PriceListTest, BothHelpImagesShowTheListsTopic) {
   EXPECT_EQ(HelpText(HelpTopics::Listino).size(), 1278);
 }
 
+TEST_F(PriceListTest, TheWindowsGroundFillsItWithoutASeamAroundThePanels) {
+  runList("", [](TfrmListino& l) {
+    l.setWindowState(Qt::WindowNoState);
+    l.resize(1300, 820);
+    QApplication::processEvents();
+    for (bool listed : {false, true}) {
+      if (listed) Press(l, "btnVisualizza");
+      QApplication::processEvents();
+      const QImage shot = l.grab().toImage();
+      const QColor top = shot.pixelColor(2, 2), bottom = shot.pixelColor(2, shot.height() - 3);
+      EXPECT_GT(top.blue(), top.red() + 60) << top.name().toStdString();
+      EXPECT_GT(bottom.lightness(), 230) << bottom.name().toStdString();
+      // Just inside and just outside the panel on screen, the same ground.
+      const QWidget* panel = Part(l, listed ? "panContainer" : "panSelezione");
+      const QPoint corner = panel->mapTo(&l, QPoint(0, 0));
+      const QColor inside = shot.pixelColor(corner + QPoint(2, 2));
+      const QColor outside = shot.pixelColor(corner + QPoint(-3, 2));
+      EXPECT_LE(std::abs(inside.blue() - outside.blue()) + std::abs(inside.red() - outside.red()),
+                8)
+          << inside.name().toStdString() << " " << outside.name().toStdString();
+    }
+  });
+}
+
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(MainMenuTest, CreditsWindowOpensAndLeavesTheMenuAsItWas) {
   desktop.onModal = [&](QDialog& w) {
     EXPECT_EQ(w.objectName(), "frmSplash");
     EXPECT_EQ(w.windowTitle(), " Movira 4.0 - Quarzolo Software");
-    EXPECT_EQ(w.size(), QSize(661, 467));
+    EXPECT_EQ(ClientArea(&w).size(), QSize(661, 467));
     auto& splash = static_cast<TfrmSplash&>(w);
     QTest::mousePress(splash.lnkWeb, Qt::LeftButton);
     pressed = splash.lnkWeb->linkColor();
@@ -147,7 +147,7 @@ TEST(HelpWindow, ManualLinkQuotesTheProgramFolder) {
   desktop.onModal = [](QDialog& w) {
     auto& help = static_cast<TfrmGuida&>(w);
     EXPECT_EQ(help.windowTitle(), " Guida all'utilizzo del software");
-    EXPECT_EQ(help.size(), QSize(670, 572));
+    EXPECT_EQ(ClientArea(&help).size(), QSize(670, 572));
     QTest::mouseClick(help.lnkWeb, Qt::LeftButton);
     QTest::mouseClick(help.imgPDF, Qt::LeftButton);
   };

@@ -3,25 +3,28 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 
+#include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/editor_layout.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
 #include "common/ui/windows.h"
 
-void PaintDialogGradient(QWidget* dialog) {
-  dialog->setStyleSheet(QStringLiteral(
-      "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, "
-      "stop:1 white); }"));
+void PaintDialogGradient(QWidget* dialog, const QColor& top) {
+  dialog->setStyleSheet(QStringLiteral("QDialog { background: qlineargradient(x1:0, y1:0, x2:0, "
+                                       "y2:1, stop:0 %1, stop:1 white); }")
+                            .arg(top.name()));
 }
 
-void ShapeDocumentDialog(QWidget* dialog, int width, int height) {
+void ShapeDocumentDialog(QWidget* dialog, int width, int height, const QColor& top) {
   ApplyFormatSettings();
   RemoveTitleBarButtons(dialog);
   FixClientSize(dialog, width, height);
-  PaintDialogGradient(dialog);
+  PaintDialogGradient(dialog, top);
 }
 
 QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& geometry,
@@ -47,3 +50,42 @@ QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& 
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return panel;
 }
+
+QLabel* MakeHeadedSheet(QWidget* dialog, const QRect& place, const QString& heading,
+                        const QString& explanationName, const QString& explanation,
+                        int explanationHeight) {
+  MakeShape(dialog, QStringLiteral("shpSfondo"), place,
+            QStringLiteral("background: white; border: 1px solid #AEB7C2;"));
+  const int x = place.x() + 12, width = place.width() - 24;
+  QLabel* title =
+      MakeDialogText(dialog, QStringLiteral("lblTitolo"), heading, x, place.y() + 12, width, 24);
+  title->setFont(DesignFont(QStringLiteral("Verdana"), 15, true));
+  QLabel* text = MakeDialogText(dialog, explanationName, explanation, x, place.y() + 44, width,
+                                explanationHeight);
+  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return text;
+}
+
+RtfExportWindow::RtfExportWindow(QWidget* owner, const RtfExportWindowSetup& setup)
+    : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
+      setup_(setup) {
+  ShapeDocumentDialog(this, 388, 292);
+  MakeTitlePanel(this, QString::fromUtf8(setup.panel), QRect(28, 20, 332, 194),
+                 QString::fromUtf8(setup.icon), QString::fromUtf8(setup.heading),
+                 QString::fromUtf8(setup.explanation));
+  QPushButton* btnAnnulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"),
+                                             QStringLiteral("Annulla"), 28, 236, 150, 34);
+  QPushButton* btnStampa = MakeDialogButton(this, QStringLiteral("btnStampa"),
+                                            QStringLiteral("Esporta e stampa"), 210, 236, 150, 34);
+  setTabOrder(btnAnnulla, btnStampa);
+  connect(btnAnnulla, &QPushButton::clicked, this, &RtfExportWindow::btnAnnullaClick);
+  connect(btnStampa, &QPushButton::clicked, this, &RtfExportWindow::btnStampaClick);
+}
+
+void RtfExportWindow::btnStampaClick() {
+  if (Trim(lblMemory()->text()) != QLatin1String(setup_.tag)) return;
+  setup_.exportDocument();
+  close();
+}
+
+void RtfExportWindow::btnAnnullaClick() { close(); }

@@ -1,19 +1,65 @@
 #pragma once
-// Pieces of the small document dialogs (contract print, rich-text contract, privacy notice):
-// the steel-blue to white background and the title picture that tells what the dialog does.
+// Pieces of the small document dialogs (contract print, rich-text contract and appeal letter,
+// privacy notice, document output, vehicle and transport data): the blue to white background,
+// the title picture or headed sheet that tells what the dialog does.
+#include <QColor>
 #include <QRect>
 #include <QString>
 
+#include "common/ui/windows.h"
+
 class QFrame;
+class QLabel;
 class QWidget;
 
-// The dialog's background, a gradient from steel blue at the top to white at the bottom.
-void PaintDialogGradient(QWidget* dialog);
+// The blue at the top of the dialogs' background: steel blue, and the deeper blue of the
+// quotes' and transport documents' dialogs.
+inline constexpr QColor kDialogBlue{0x46, 0x82, 0xB4};
+inline constexpr QColor kDocumentBlue{0x42, 0x7A, 0xA8};
+
+// The dialog's background, a gradient from `top` at the top to white at the bottom.
+void PaintDialogGradient(QWidget* dialog, const QColor& top = kDialogBlue);
 // A fixed dialog of the client size given, without title-bar buttons, on that background, with
 // the program's date and number formats.
-void ShapeDocumentDialog(QWidget* dialog, int width, int height);
+void ShapeDocumentDialog(QWidget* dialog, int width, int height, const QColor& top = kDialogBlue);
 
 // A white title panel named `objectName`: an icon among the pictures, a heading and a short
 // explanation below it.
 QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& geometry,
                        const QString& icon, const QString& heading, const QString& explanation);
+
+// A white sheet `shpSfondo` at `place` with the heading `lblTitolo` at its top and, below it,
+// the explanation `explanationName`, `explanationHeight` high, wrapped; the dialog's other
+// components stand on the sheet below the explanation. Returns the explanation.
+QLabel* MakeHeadedSheet(QWidget* dialog, const QRect& place, const QString& heading,
+                        const QString& explanationName, const QString& explanation,
+                        int explanationHeight);
+
+// The small window that writes a rich-text document from the window on screen (the long-form
+// contract, the appeal letter): its title panel says what the document is; "Esporta e stampa"
+// exports when the caller's tag is the window's own and then closes, whatever the outcome; with
+// another tag it does nothing. "Annulla" closes.
+struct RtfExportWindowSetup {
+  const char* objectName;
+  const char* caption;
+  const char* panel;  // the title panel's name
+  const char* icon;
+  const char* heading;
+  const char* explanation;
+  const char* tag;
+  void (*exportDocument)();
+};
+
+class RtfExportWindow : public OnDemandWindow {
+  Q_OBJECT
+ public slots:
+  void btnStampaClick();
+  void btnAnnullaClick();
+
+ protected:
+  // `setup` is the window's own table and outlives the window.
+  RtfExportWindow(QWidget* owner, const RtfExportWindowSetup& setup);
+
+ private:
+  const RtfExportWindowSetup& setup_;
+};

@@ -1,36 +1,23 @@
 #include "common/ui/document_output_window.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 #include "common/program_folder.h"
-#include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
-#include "common/ui/editor_layout.h"
-#include "common/ui/format_settings.h"
-#include "common/ui/module_frame.h"
+#include "common/ui/document_dialog.h"
 
 DocumentOutputWindow::DocumentOutputWindow(QWidget* owner, const DocumentOutputSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
       setup_(setup) {
-  ApplyFormatSettings();
-  RemoveTitleBarButtons(this);
-  FixClientSize(this, setup.client.width(), setup.client.height());
-  setStyleSheet(QStringLiteral(
-      "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #427AA8, "
-      "stop:1 white); }"));
+  ShapeDocumentDialog(this, setup.client.width(), setup.client.height(), kDocumentBlue);
   const int panelHeight = setup.client.height() - 72;
-  MakeShape(this, QStringLiteral("shpSfondo"), QRect(18, 18, 326, panelHeight),
-            QStringLiteral("background: white; border: 1px solid #AEB7C2;"));
-  auto* heading = MakeDialogText(this, QStringLiteral("lblTitolo"),
-                                 QString::fromUtf8(setup.heading), 30, 30, 302, 24);
-  heading->setFont(DesignFont(QStringLiteral("Verdana"), 15, true));
-  MakeDialogText(this, QStringLiteral("imgLogo02"),
-                 QString::fromUtf8(setup.explanation) +
-                     QStringLiteral("\n\nPremere %1 per proseguire o Annulla per rinunciare.")
-                         .arg(QString::fromUtf8(setup.action)),
-                 30, 62, 302, panelHeight - 54);
+  MakeHeadedSheet(this, QRect(18, 18, 326, panelHeight), QString::fromUtf8(setup.heading),
+                  QStringLiteral("imgLogo02"),
+                  QString::fromUtf8(setup.explanation) +
+                      QStringLiteral("\n\nPremere %1 per proseguire o Annulla per rinunciare.")
+                          .arg(QString::fromUtf8(setup.action)),
+                  panelHeight - 54);
   const int y = setup.client.height() - 44;
   auto* annulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
                                    18, y, 145, 28);

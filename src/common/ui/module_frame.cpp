@@ -136,6 +136,16 @@ SubMenuFrame::Link SubMenuFrame::AddLink(const QString& text, int pixels, int x,
   return link;
 }
 
+QLabel* SubMenuFrame::AddTitleBanner(const QString& objectName, const QString& picture, QSize size,
+                                     int y) {
+  return MakePicture(panContainer(), objectName, PicturePath(picture),
+                     (panContainer()->width() - size.width()) / 2, y, size.width(), size.height());
+}
+
+QLabel* SubMenuFrame::AddInstruction(const QString& objectName, const QString& text) {
+  return MakeText(panContainer(), objectName, text, QStringLiteral("Verdana"), 12, false, 26, 130);
+}
+
 SubMenuFrame::YearField SubMenuFrame::AddYearField(const QString& fieldName,
                                                    const QString& buttonName, int x, int y) {
   YearField year;
@@ -159,11 +169,9 @@ DocumentYearMenu::DocumentYearMenu(const DocumentYearMenuSetup& setup)
     : SubMenuFrame(setup.objectName, setup.caption, {{setup.routeTag, setup.editor}}),
       setup_(setup) {
   QWidget* panel = panContainer();
-  MakePicture(panel, QStringLiteral("imgTitolo"), PicturePath(setup.titlePicture), 250, 44, 600,
-              50);
+  AddTitleBanner(QStringLiteral("imgTitolo"), setup.titlePicture, kTitleBannerSize, 44);
   MakePicture(panel, QStringLiteral("imgIcona"), PicturePath(setup.iconPicture), 60, 20, 88, 80);
-  MakeText(panel, QStringLiteral("lblInfo"), setup.info, QStringLiteral("Verdana"), 12, false, 26,
-           130);
+  AddInstruction(QStringLiteral("lblInfo"), setup.info);
   MakeText(panel, QStringLiteral("intAnnoPreventivi"), setup.heading, QStringLiteral("Verdana"), 14,
            true, 370, 250);
   MakeText(panel, QStringLiteral("titAnnoPreventivi"), QStringLiteral("Anno:"),

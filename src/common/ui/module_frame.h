@@ -17,6 +17,8 @@ class QLineEdit;
 class QPushButton;
 
 inline constexpr QSize kPanelSize{995, 692};
+// The title banner of the sub-menus (the planner's is its own).
+inline constexpr QSize kTitleBannerSize{600, 50};
 
 // Resource path of a picture drawn for the windows.
 QString PicturePath(const QString& name);
@@ -107,6 +109,10 @@ class SubMenuFrame : public ModuleFrame {
     ImageButton* icon;
   };
   Link AddLink(const QString& text, int pixels, int x, int y);
+  // The title banner, centred over the panel's content, its top at `y`.
+  QLabel* AddTitleBanner(const QString& objectName, const QString& picture, QSize size, int y);
+  // The line below the title that tells what the area is for, alike on every sub-menu.
+  QLabel* AddInstruction(const QString& objectName, const QString& text);
   // A bold year field and its "Apri" button on one row; typing follows YearKeyDown.
   struct YearField {
     QLineEdit* field;

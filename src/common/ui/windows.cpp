@@ -12,6 +12,7 @@
 #include <QShowEvent>
 
 #include "common/ui/desktop.h"
+#include "common/ui/window_caption.h"
 
 namespace {
 QHash<QString, QPointer<QWidget>>& registry() {
@@ -121,14 +122,15 @@ void PaintNow(QWidget* window) {
   QCoreApplication::sendPostedEvents(window->window(), QEvent::UpdateRequest);
 }
 
-void RemoveTitleBarButtons(QWidget* window) {
-  window->setWindowFlags(
-      (window->windowFlags() &
-       ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)) |
-      Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+void RemoveTitleBarButtons(QWidget* window) { DrawOwnCaption(window); }
+
+void FixClientSize(QWidget* window, int width, int height) {
+  window->setFixedSize(QSize(width, height).grownBy(OwnFrameMargins(window)));
 }
 
-void FixClientSize(QWidget* window, int width, int height) { window->setFixedSize(width, height); }
+QRect ClientArea(const QWidget* window) {
+  return window->rect().marginsRemoved(OwnFrameMargins(window));
+}
 
 void CenterOnScreen(QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -104,10 +104,14 @@ void TerminateApplication();
 bool TerminationRequested();
 void ResetTerminationRequest();
 
-// Windows without title-bar buttons (login, help, credits).
+// Windows without title-bar buttons (login, help, credits, the dialogs): the window draws its
+// own caption, without buttons, above its client area. Call it before FixClientSize.
 void RemoveTitleBarButtons(QWidget* window);
-// Fixed client size.
+// Fixed client size; a window that draws its own caption is that much larger.
 void FixClientSize(QWidget* window, int width, int height);
+// The window's client area, in its own coordinates: all of it, or what its own caption and
+// border leave.
+QRect ClientArea(const QWidget* window);
 // Places the window in the middle of the screen's available area.
 void CenterOnScreen(QWidget* window);
 // Gives the window the client size wanted, or less where the screen's available area (its own

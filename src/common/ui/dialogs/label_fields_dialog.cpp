@@ -9,26 +9,30 @@
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
+#include "common/ui/document_dialog.h"
 #include "common/ui/field_rules.h"
-#include "common/ui/format_settings.h"
 #include "common/ui/record_card_print.h"
 
 LabelFieldsDialog::LabelFieldsDialog(QWidget* owner, const LabelFieldsSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
       setup_(setup) {
-  ApplyFormatSettings();
-  RemoveTitleBarButtons(this);
-  FixClientSize(this, setup.client.width(), setup.client.height());
-  MakeDialogText(this, QStringLiteral("lblIstruzioni"),
-                 QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul "
-                                "pulsante Salva per salvare le modifiche."),
-                 16, 10, setup.client.width() - 32, 40);
+  // The heading, the instruction line and the fields on one white sheet, the buttons below it.
+  constexpr int kMargin = 16, kFieldsTop = 108, kRowHeight = 52;
+  const int sheetBottom = kFieldsTop + int(setup.fields.size()) * kRowHeight + 4;
+  const int buttonsTop = sheetBottom + 12;
+  ShapeDocumentDialog(this, setup.width, buttonsTop + 34 + 14, kDocumentBlue);
+  MakeHeadedSheet(this, QRect(kMargin, kMargin, setup.width - 2 * kMargin, sheetBottom - kMargin),
+                  QString::fromUtf8(setup.heading), QStringLiteral("lblIstruzioni"),
+                  QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul "
+                                 "pulsante Salva per salvare le modifiche."),
+                  40);
   std::vector<FieldRule> rules;
   rules.reserve(setup.fields.size());
-  int y = 58;
+  constexpr int x = kMargin + 12;
+  int y = kFieldsTop;
   for (const LabelField& f : setup.fields) {
     const QString name = QString::fromUtf8(f.field);
-    MakeDialogText(this, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(f.caption), 24, y,
+    MakeDialogText(this, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(f.caption), x, y,
                    300, 18);
     if (f.choices) {
       auto* combo = new QComboBox(this);
@@ -36,19 +40,20 @@ LabelFieldsDialog::LabelFieldsDialog(QWidget* owner, const LabelFieldsSetup& set
       MakeListCombo(combo, QString::fromUtf8(f.choices).split(QLatin1Char('|')));
       combo->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
       combo->lineEdit()->setFont(combo->font());
-      combo->setGeometry(24, y + 18, 200, 24);
+      combo->setGeometry(x, y + 18, 200, 24);
     } else {
-      MakeDialogField(this, name, QStringLiteral("Verdana"), 12, true, 24, y + 18, setup.fieldWidth,
+      MakeDialogField(this, name, QStringLiteral("Verdana"), 12, true, x, y + 18, setup.fieldWidth,
                       24);
     }
     rules.push_back({.field = f.field, .maxLength = f.maxLength});
-    y += 52;
+    y += kRowHeight;
   }
+  const int right = setup.width - kMargin;
   auto* annulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
-                                   setup.client.width() - 260, y + 8, 100, 34);
+                                   right - 246, buttonsTop, 100, 34);
   auto* applica =
       MakeDialogButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
-                       setup.client.width() - 150, y + 8, 136, 34);
+                       right - 136, buttonsTop, 136, 34);
   ApplyFieldRules(this, {.rules = rules, .pickDate = {}});
   connect(applica, &QPushButton::clicked, this, &LabelFieldsDialog::btnApplicaClick);
   connect(annulla, &QPushButton::clicked, this, &LabelFieldsDialog::btnAnnullaClick);

@@ -3,7 +3,6 @@
 // document's transport block): filled from the labels, trimmed, when it opens; "Applica e
 // chiudi" writes the trimmed texts back when the caller's tag is the editor's, "Annulla" writes
 // nothing. The fields form one Enter ring in the order of the table.
-#include <QSize>
 #include <span>
 
 #include "common/ui/windows.h"
@@ -20,7 +19,8 @@ struct LabelField {
 struct LabelFieldsSetup {
   const char* objectName;
   const char* caption;
-  QSize client;
+  const char* heading;  // on the dialog's sheet, above the instruction line
+  int width;            // of the client area; its height follows from the fields
   std::span<const LabelField> fields;
   const char* editor;  // the window that holds the labels
   const char* tag;     // the caller tag that lets "Applica e chiudi" write
