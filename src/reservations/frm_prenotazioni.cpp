@@ -24,6 +24,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/record_card_print.h"
 #include "common/ui/record_editor.h"
+#include "common/ui/windows.h"
 #include "common/ui/year_panel.h"
 #include "customers/frm_trova_clienti.h"
 #include "fleet/frm_trova_flotta.h"
@@ -240,7 +241,7 @@ TfrmPrenotazioni::TfrmPrenotazioni()
   // The archive's year beside each date, large and bold.
   for (const auto& [section, name] :
        {std::pair{"shpSezione01", "lblAnnoRit"}, std::pair{"shpSezione04", "lblAnnoRic"}}) {
-    auto* parent = findChild<QWidget*>(QLatin1String(section));
+    auto* parent = OwnComponent<QWidget>(this, QLatin1String(section));
     MakeText(parent, QLatin1String(name), QStringLiteral("ANNO"), QStringLiteral("Verdana"), 20,
              true, 58 + 245, 24);
   }
@@ -301,8 +302,8 @@ void TfrmPrenotazioni::btnApriClick() {
   const std::optional<QString> year =
       ChooseArchiveYear(txtAnno_, lblFile_, QString::fromUtf8(kReservationExtension));
   if (!year) return;
-  findChild<QLabel*>(QStringLiteral("lblAnnoRit"))->setText(*year);
-  findChild<QLabel*>(QStringLiteral("lblAnnoRic"))->setText(*year);
+  OwnComponent<QLabel>(this, QStringLiteral("lblAnnoRit"))->setText(*year);
+  OwnComponent<QLabel>(this, QStringLiteral("lblAnnoRic"))->setText(*year);
   setWindowTitle(QStringLiteral(" Movira 4.0 - Prenotazione veicoli anno ") + *year);
   panAvvio_->hide();
   panContainer()->show();
@@ -314,7 +315,7 @@ QString TfrmPrenotazioni::fieldText(const char* name) const {
 }
 
 void TfrmPrenotazioni::setFieldText(const char* name, const QString& text) {
-  QWidget* c = findChild<QWidget*>(QString::fromUtf8(name));
+  QWidget* c = OwnComponent<QWidget>(this, QString::fromUtf8(name));
   if (auto* combo = qobject_cast<QComboBox*>(c))
     combo->setEditText(text);
   else if (auto* edit = qobject_cast<QLineEdit*>(c))

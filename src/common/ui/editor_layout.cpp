@@ -21,6 +21,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
               FieldArea(layout.sections[std::size_t(entry.section)]), entry, captions);
 
   for (const CardButton& b : layout.buttons) {
-    QWidget* field = panel->findChild<QWidget*>(QString::fromUtf8(b.beside));
+    QWidget* field = OwnComponent<QWidget>(panel, QString::fromUtf8(b.beside));
     if (!field) qFatal("No field %s for the button %s", b.beside, b.component);
     auto* button = new QPushButton(field->parentWidget());
     button->setObjectName(QString::fromUtf8(b.component));
@@ -368,7 +369,7 @@ std::vector<CommandHint> PanelHints(QWidget* window, const EditorPanelSetup& set
       return std::string_view(hint.component) == shared.component;
     };
     if (std::none_of(hints.begin(), hints.end(), own) &&
-        window->findChild<QWidget*>(QString::fromUtf8(shared.component)))
+        OwnComponent<QWidget>(window, QString::fromUtf8(shared.component)))
       hints.push_back(shared);
   }
   return hints;
@@ -399,7 +400,7 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
   std::vector<QWidget*> background{window};
   background.insert(background.end(), captions.begin(), captions.end());
   for (const char* name : setup.hintReset) {
-    QWidget* part = window->findChild<QWidget*>(QString::fromUtf8(name));
+    QWidget* part = OwnComponent<QWidget>(window, QString::fromUtf8(name));
     if (!part) qFatal("No component %s in %s", name, qPrintable(window->objectName()));
     background.push_back(part);
   }

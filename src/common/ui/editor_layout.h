@@ -12,6 +12,7 @@
 
 #include "common/ui/field_rules.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 class EditorFields;
 class QLabel;
@@ -140,7 +141,7 @@ struct ClickHandler {
 template <class W, std::size_t N>
 void BindClicks(W* window, const ClickHandler<W> (&handlers)[N]) {
   for (const ClickHandler<W>& h : handlers) {
-    QWidget* c = window->template findChild<QWidget*>(QString::fromUtf8(h.component));
+    QWidget* c = OwnComponent<QWidget>(window, QString::fromUtf8(h.component));
     if (auto* button = qobject_cast<QAbstractButton*>(c))
       QObject::connect(button, &QAbstractButton::clicked, window, h.handler);
     else if (auto* image = qobject_cast<ClickableLabel*>(c))

@@ -13,11 +13,12 @@
 #include "common/text.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
+#include "common/ui/windows.h"
 
 namespace {
 
 QWidget* Component(QWidget* window, const char* name) {
-  auto* w = window->findChild<QWidget*>(QString::fromUtf8(name));
+  auto* w = OwnComponent<QWidget>(window, QString::fromUtf8(name));
   // A name missing from the window is a mistake in its tables: stop at once.
   if (!w) qFatal("No component %s in %s", name, qPrintable(window->objectName()));
   return w;
