@@ -103,7 +103,10 @@ const EditorField kFieldRows[] = {
      {"Manutenzione effettuata", 3, 4, 490, 254, kCheck},
      {},
      "Spunta questa casella per annotare che la manutenzione è stata effettuata."},
-    {"lblAnno", "Anno"},
+    // The year of the card beside its day and month.
+    {"lblAnno",
+     "Anno",
+     {.caption = "ANNO", .x = 245, .width = 80, .kind = EntryKind::Label, .pixels = 18}},
     {"lblData", "Data"},
     {"lblOra", "Ora"},
 };
@@ -176,6 +179,7 @@ const RequiredField kRequired[] = {
 
 // lblAnno keeps the open year; lblData and lblOra are composed again by every save.
 const char* const kKeptOnClear[] = {"lblAnno", "lblData", "lblOra"};
+const char* const kYearLabels[] = {"lblAnno"};
 
 const EditorPanelSetup kPanel{
     .card = {kEditorCardArea, kSections, kFieldButtons},
@@ -235,13 +239,7 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
   BindClicks(this, kClicks);
   BindHelp(&TfrmScadenzario::imgGuidaClick);
 
-  // The year of the card beside its day and month, the notice's last words after its days,
-  // the colon between hour and minutes.
-  auto* mese = OwnComponent<QComboBox>(this, QStringLiteral("txtMese"));
-  QLabel* anno =
-      MakeText(mese->parentWidget(), QStringLiteral("lblAnno"), QStringLiteral("ANNO"),
-               QStringLiteral("Verdana"), 18, true, mese->geometry().right() + 16, mese->y() + 2);
-  anno->setFixedWidth(80);
+  // The notice's last words after its days, the colon between hour and minutes.
   auto* ore = OwnComponent<QComboBox>(this, QStringLiteral("txtOreApp"));
   MakeText(ore->parentWidget(), QStringLiteral("lblDuePunti"), QStringLiteral(":"),
            QStringLiteral("Verdana"), 14, true, ore->geometry().right() + 6, ore->y() + 4);
@@ -273,6 +271,7 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
       .focusField = "txtGiorno",
       .keepOnClear = kKeptOnClear,
       .afterNewCard = [this] { SetTexts(this, kTimeAndCostPresets); },
+      .yearLabels = kYearLabels,
   });
   // The card's design texts.
   SetTexts(this, kTimeAndCostPresets);
@@ -410,10 +409,10 @@ void TfrmScadenzario::btnApriClick() {
       ChooseArchiveYear(txtAnno_, OwnComponent<QLabel>(this, QStringLiteral("lblFile")),
                         QString::fromUtf8(kDeadlineExtension));
   if (!year) return;
-  OwnComponent<QLabel>(this, QStringLiteral("lblAnno"))->setText(*year);
   setWindowTitle(QStringLiteral(" Movira 4.0 - Scadenzario Manutenzioni anno ") + *year);
   panAvvio_->hide();
   panContainer()->show();
+  editor().openYear(*year);
   editor().newCard();
 }
 

@@ -101,8 +101,9 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(
     hint->setText(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
   list()->setGeometry(kShortList);
 
-  Caption(panel, "titCodice", "Codice articolo:", 30, 362);
-  Caption(panel, "titDescrizione", "Descrizione:", 260, 362);
+  // The criteria have their titCodice and titDescrizione.
+  Caption(panel, "titCodiceArticolo", "Codice articolo:", 30, 362);
+  Caption(panel, "titDescrizioneArticolo", "Descrizione:", 260, 362);
   Caption(panel, "titGiacenza", "Giacenza attuale:", 600, 362);
   Caption(panel, "titQuant", "Quantità da scaricare:", 780, 362);
   Shown(panel, "lblCodice", 30, 386, 220);

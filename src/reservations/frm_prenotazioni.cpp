@@ -55,6 +55,15 @@ const CardSection kSections[] = {
 
 constexpr EntryKind kCombo = EntryKind::Combo;
 
+constexpr FieldPlace YearPlace(int section) {
+  return {.caption = "ANNO",
+          .section = section,
+          .x = 245,
+          .width = 72,
+          .kind = EntryKind::Label,
+          .pixels = 20};
+}
+
 // The fields of the card, one row each, in the order of the Enter ring: component, record
 // field, place (caption, section, row, x, width), typing rules, hint.
 const EditorField kFieldRows[] = {
@@ -88,10 +97,11 @@ const EditorField kFieldRows[] = {
      {"Minuti:", 3, 0, 490, 70, kCombo, false, kMinuteItems},
      kListField},
     {"txtSedeRic", "SedeRic", {"Sede rientro:", 3, 1, 0, 744}, {}},
-    {"lblAnnoRit", "AnnoRit"},
+    // The archive's year beside each date, large and bold.
+    {"lblAnnoRit", "AnnoRit", YearPlace(0)},
     {"lblDataRit", "DataRit"},
     {"lblOraRit", "OraRit"},
-    {"lblAnnoRic", "AnnoRic"},
+    {"lblAnnoRic", "AnnoRic", YearPlace(3)},
     {"lblDataRic", "DataRic"},
     {"lblOraRic", "OraRic"},
 };
@@ -156,6 +166,7 @@ const char* const kHintReset[] = {
 // Emptying the card keeps the archive's year and the texts the last save or load built.
 const char* const kKeepOnClear[] = {"lblAnnoRit", "lblAnnoRic", "lblDataRit",
                                     "lblOraRit",  "lblDataRic", "lblOraRic"};
+const char* const kYearLabels[] = {"lblAnnoRit", "lblAnnoRic"};
 
 const char* const kDateTimeLists[] = {"txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit",
                                       "txtGiornoRic", "txtMeseRic", "txtOreRic", "txtMinutiRic"};
@@ -238,14 +249,6 @@ TfrmPrenotazioni::TfrmPrenotazioni()
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   BuildEditorPanel(this, panContainer(), kPanel);
 
-  // The archive's year beside each date, large and bold.
-  for (const auto& [section, name] :
-       {std::pair{"shpSezione01", "lblAnnoRit"}, std::pair{"shpSezione04", "lblAnnoRic"}}) {
-    auto* parent = OwnComponent<QWidget>(this, QLatin1String(section));
-    MakeText(parent, QLatin1String(name), QStringLiteral("ANNO"), QStringLiteral("Verdana"), 20,
-             true, 58 + 245, 24);
-  }
-
   // The year panel, over the card until a year is opened.
   panAvvio_ = SecondCenteredPanel(this, panContainer(), QStringLiteral("panAvvio"));
   PaintPanelGradient(panAvvio_);
@@ -286,6 +289,7 @@ TfrmPrenotazioni::TfrmPrenotazioni()
             for (const char* name : {"txtOreRit", "txtMinutiRit", "txtOreRic", "txtMinutiRic"})
               setFieldText(name, QStringLiteral("00"));
           },
+      .yearLabels = kYearLabels,
   });
   panContainer()->hide();
 }
@@ -302,11 +306,10 @@ void TfrmPrenotazioni::btnApriClick() {
   const std::optional<QString> year =
       ChooseArchiveYear(txtAnno_, lblFile_, QString::fromUtf8(kReservationExtension));
   if (!year) return;
-  OwnComponent<QLabel>(this, QStringLiteral("lblAnnoRit"))->setText(*year);
-  OwnComponent<QLabel>(this, QStringLiteral("lblAnnoRic"))->setText(*year);
   setWindowTitle(QStringLiteral(" Movira 4.0 - Prenotazione veicoli anno ") + *year);
   panAvvio_->hide();
   panContainer()->show();
+  editor().openYear(*year);
   editor().newCard();
 }
 

@@ -151,6 +151,14 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry,
   const QString caption = QString::fromUtf8(entry.caption);
   const int top = kPadding + entry.row * kRowHeight;
   const int x = fieldArea + entry.x;
+  if (entry.kind == EntryKind::Label) {
+    auto* label = new QLabel(caption, section);
+    label->setObjectName(name);
+    label->setFont(DesignFont(QStringLiteral("Verdana"),
+                              entry.pixels > 0 ? entry.pixels : kCardFontPixels, true));
+    label->setGeometry(x, top + kCaptionHeight, entry.width, kFieldHeight);
+    return label;
+  }
   if (entry.kind == EntryKind::CheckBox) {
     auto* box = new QCheckBox(caption, section);
     box->setObjectName(name);
@@ -388,7 +396,8 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
   QLabel* panInfo = BuildStatusStrip(panel, kStatusStrip, QString::fromUtf8(setup.idleText));
   for (std::span<const char* const> labels : {setup.fields.hiddenLabels(), setup.hiddenLabels})
     for (const char* name : labels) {
-      if (panel->findChild<QLabel*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly))
+      // A value the card shows is held by its own widget, never by a hidden twin.
+      if (OwnComponent<QWidget>(window, QString::fromUtf8(name)))
         qFatal("Hidden label %s made twice in %s", name, qPrintable(window->objectName()));
       MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
     }

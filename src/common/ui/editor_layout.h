@@ -18,7 +18,9 @@ class EditorFields;
 class QLabel;
 class QWidget;
 
-enum class EntryKind { Edit, Combo, CheckBox };
+// A label of the card shows a value large and bold, with no caption (the open year beside a
+// date's day and month).
+enum class EntryKind { Edit, Combo, CheckBox, Label };
 
 struct CardSection {
   const char* shape;      // the grey frame, `shpSezione..`
@@ -45,7 +47,7 @@ struct CardIcon {
 
 struct CardEntry {
   const char* component;
-  const char* caption;  // the label above the field; a check box's own text
+  const char* caption;  // the label above the field; a check box's or a label's own text
   int section;          // index into the sections
   int row;              // within the section
   int x;                // from the left of the section's field area
@@ -54,6 +56,7 @@ struct CardEntry {
   bool centred = false;
   // A combo's list; without one a combo lists the province codes.
   std::span<const char* const> items = {};
+  int pixels = 0;  // a label's font size; 0: the card's
 };
 
 // A small button right beside a field.

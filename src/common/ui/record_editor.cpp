@@ -208,6 +208,16 @@ void RecordEditor::next() {
   });
 }
 
+void RecordEditor::openYear(const QString& year) {
+  openedYear_ = year;
+  showOpenedYear();
+}
+
+void RecordEditor::showOpenedYear() {
+  for (const char* name : config_.yearLabels)
+    qobject_cast<QLabel*>(Component(window_, name))->setText(openedYear_);
+}
+
 void RecordEditor::newCard() {
   const bool numbered = config_.numbering.field;
   std::optional<qint64> start;
@@ -224,6 +234,7 @@ void RecordEditor::newCard() {
     if (count < 0) return;
   }
   clearCard(true);
+  showOpenedYear();
   if (numbered && !start) {
     CurrentDesktop().message(config_.accessErrorBox.newCard, ArchiveAccessError);
     return;
