@@ -41,9 +41,14 @@ case "${1:-}" in
     packages=(
       # a virtual X server with a window manager, shown in a web page through VNC
       xvfb xauth openbox x11vnc novnc websockify
+      # the desktop's message bus, which the PDF viewer needs
+      dbus-daemon
       # what the desktop opens the program's documents with: PDF files, and the spreadsheets
-      # (HTML tables named .xls, which only a file-name lookup tells from a web page)
-      xpdf gnumeric libfile-mimeinfo-perl
+      # (HTML tables named .xls, which only a file-name lookup tells from a web page); both
+      # speak Italian
+      qpdfview qpdfview-translations gnumeric libfile-mimeinfo-perl
+      # the desktop runs in Italian: the Italian locale is made from these sources
+      locales
     )
     ;;
   lan)
@@ -64,27 +69,57 @@ for p in "${packages[@]}"; do
   [ "$status" = installed ] || missing+=("$p")
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The Italian locale of the virtual desktop, made once from the sources of the package locales
+# and kept in the system's list, so that a later rebuild of the locales keeps it too.
+italian_locale_missing() {
+  [ "${1:-}" = desktop ] && ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'
+}
+
+[ ${#missing[@]} -eq 0 ] && ! italian_locale_missing "${1:-}" && exit 0
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null 2>&1; then
     as_root=(sudo)
   else
-    echo "These packages are missing and installing them needs root (no sudo here): ${missing[*]}" >&2
+    echo "Installing what is missing needs root (no sudo here): ${missing[*]:-the Italian locale}" >&2
     exit 1
   fi
 fi
 
-# apt's progress goes to a log, shown only when something fails.
-log=$(mktemp "${TMPDIR:-/tmp}/movira-deps.XXXXXX")
-echo "Installing missing packages (this may take a few minutes): ${missing[*]}"
-if "${as_root[@]}" apt-get update -q >"$log" 2>&1 &&
-   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-     apt-get install -y -q --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
-  rm -f "$log"
-else
-  tail -n 30 "$log" >&2
-  echo "Installing the packages failed; the whole output is in $log" >&2
-  exit 1
+# Runs one apt-get step as root; while another apt or dpkg (an automatic update, say) holds the
+# package system's lock, waits for it, up to ten minutes.
+apt_step() {
+  local i
+  for ((i = 0; i < 60; i++)); do
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q "$@" 2>&1 | tee "$out_log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] && return 0
+    grep -q 'Could not get lock' "$out_log" || return 1
+    echo "Waiting for the other program that is installing packages to finish..."
+    sleep 10
+  done
+  return 1
+}
+
+if [ ${#missing[@]} -gt 0 ]; then
+  # apt's progress is shown as it goes (a first install fetches a few hundred packages).
+  out_log=$(mktemp "${TMPDIR:-/tmp}/movira-deps.XXXXXX")
+  echo "Installing ${#missing[@]} missing packages and what they need: ${missing[*]}"
+  echo "On a new machine this takes a few minutes; apt-get's progress follows."
+  if apt_step update && apt_step install -y --no-install-recommends "${missing[@]}"; then
+    rm -f "$out_log"
+    echo "The packages are installed."
+  else
+    echo "Installing the packages failed: apt-get's output is above." >&2
+    rm -f "$out_log"
+    exit 1
+  fi
+fi
+
+if italian_locale_missing "${1:-}"; then
+  echo "Making the Italian locale (it_IT.UTF-8) of the virtual desktop."
+  if ! grep -qx 'it_IT.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'it_IT.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${as_root[@]}" locale-gen >/dev/null || { echo "Making the Italian locale failed." >&2; exit 1; }
 fi

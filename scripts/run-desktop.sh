@@ -78,6 +78,11 @@ trap 'exit 129' HUP
 
 bash "$scripts/deps.sh" desktop || exit 1
 
+# The desk works in Italian: the desktop and what it opens (the PDF viewer, the spreadsheet)
+# speak it too.
+export LANG=it_IT.UTF-8 LANGUAGE=it
+unset LC_ALL LC_MESSAGES
+
 fail() {
   echo "$1" >&2
   [ -s "$2" ] && tail -n 20 "$2" >&2
@@ -126,6 +131,18 @@ read -r number <"$runtime/display" 2>/dev/null ||
   fail "The virtual X server (Xvfb) did not start:" "$runtime/xvfb.log"
 export DISPLAY=:$number XAUTHORITY=$xauth_file
 xauth -q add "$DISPLAY" . "$cookie"
+
+# A session bus of the desktop's own: the PDF viewer opens each document in its one window through
+# it, and ends at once without one.
+setsid dbus-daemon --session --nofork --nopidfile --address="unix:path=$runtime/bus" \
+  >"$runtime/bus.log" 2>&1 &
+groups+=("$!")
+for ((i = 0; i < 50; i++)); do
+  [ -S "$runtime/bus" ] && break
+  sleep 0.1
+done
+[ -S "$runtime/bus" ] || fail "The desktop's message bus (dbus-daemon) did not start:" "$runtime/bus.log"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
 
 setsid openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
 groups+=("$!")

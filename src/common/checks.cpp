@@ -1,6 +1,7 @@
 #include "common/checks.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/ini_file.h"
 #include "common/number.h"
@@ -293,18 +294,23 @@ QString SavedNumberingStart(const QString& tag) {
   return IniFile(ProgramFile(kMainSettingsFile)).read(section, kNumberingKey);
 }
 
-QString NumberingStartText(const QString& typed) {
-  if (Trim(typed).isEmpty()) return QStringLiteral("1");
-  const std::optional<double> value = ReadNumber(typed);
-  if (!value || !std::isfinite(*value)) return QStringLiteral("1");
-  return QString::number(RoundDecimals(*value, 0), 'f', 0);
+std::optional<qint64> NumberingStartValue(const QString& saved) {
+  if (Trim(saved).isEmpty()) return 1;
+  return ReadWholeNumber(saved, 0, kLastNumberingStart);
 }
 
-std::optional<long long> ProposedDocumentNumber(const QString& start, long long stored) {
-  const QString t = Trim(start);
-  if (t.isEmpty()) return 1 + stored;
-  bool whole = false;
-  const long long first = t.toLongLong(&whole);
-  if (!whole) return std::nullopt;
-  return first + stored;
+QString NumberingStartText(const QString& typed) {
+  const std::optional<double> value = ReadNumber(typed);
+  if (!value) return QStringLiteral("1");
+  // A pasted "1e9" or "-5" would be written as a start that no editor takes.
+  const double whole = RoundDecimals(*value, 0);
+  if (!(whole >= 0 && whole <= double(kLastNumberingStart))) return QStringLiteral("1");
+  return QString::number(qint64(whole));
+}
+
+std::optional<qint64> ProposedDocumentNumber(const QString& saved, qint64 stored) {
+  const std::optional<qint64> first = NumberingStartValue(saved);
+  if (!first || stored < 0 || stored > std::numeric_limits<qint64>::max() - *first)
+    return std::nullopt;
+  return *first + stored;
 }

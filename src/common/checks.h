@@ -41,9 +41,15 @@ QString NumberingSection(const QString& tag);
 // The numbering start saved in the program folder's "Movira.ini" for a caller tag, as written;
 // empty when none is saved or the tag has no section.
 QString SavedNumberingStart(const QString& tag);
-// The numbering start field's text after leaving it: "1" when empty or not a number,
-// otherwise the nearest whole number in plain decimal ("00012" -> "12", "12,5" -> "13").
+// The highest start the numbering dialog takes: five digits.
+inline constexpr qint64 kLastNumberingStart = 99999;
+// The start a saved text gives: 1 when blank, nothing when it is not a whole number from 0 to
+// kLastNumberingStart (a file edited by hand).
+std::optional<qint64> NumberingStartValue(const QString& saved);
+// The numbering start field's text after leaving it: "1" when empty, not a number or outside
+// 0 to kLastNumberingStart once rounded, otherwise the nearest whole number in plain decimal
+// ("00012" -> "12", "12,5" -> "13").
 QString NumberingStartText(const QString& typed);
-// The number proposed for a new document: the stored start ("1" when empty) plus the
-// documents already in the year's file; nullopt when the start is not a whole number.
-std::optional<long long> ProposedDocumentNumber(const QString& start, long long stored);
+// The number proposed for a new document: the saved start plus the documents already in the
+// year's file; nothing when the start is refused by NumberingStartValue.
+std::optional<qint64> ProposedDocumentNumber(const QString& saved, qint64 stored);

@@ -110,6 +110,23 @@ std::optional<long double> ReadNumberExtended(const QString& text) {
   return ReadAs<long double>(text);
 }
 
+std::optional<qint64> ReadWholeNumber(const QString& text, qint64 low, qint64 high) {
+  const QString t = Trim(text);
+  const qsizetype sign = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
+  if (t.size() == sign || !IsAllDigits(t.mid(sign))) return std::nullopt;
+  // Qt refuses what does not fit in 64 bits, so no digit count can wrap around.
+  bool fits = false;
+  const qint64 value = t.toLongLong(&fits, 10);
+  if (!fits || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ReadRate(const QString& text) {
+  const std::optional<double> value = ReadNumber(Trim(text));
+  if (!value || !(*value >= 0 && *value <= 100)) return std::nullopt;
+  return value;
+}
+
 QString FormatAmountText(const QString& text) {
   QString t = text;
   if (!t.contains(u',')) t += u",00";

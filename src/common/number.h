@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as the user sees them: decimal comma, no thousands separator.
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 // floor(x * 10^n + 0.5) / 10^n in extended precision; n <= 0 rounds to a whole number.
@@ -15,6 +16,13 @@ QString ValueText(double value);
 std::optional<double> ReadNumber(const QString& text);
 // The same number held in extended precision, as amount arithmetic reads it.
 std::optional<long double> ReadNumberExtended(const QString& text);
+
+// A whole number in plain decimal (blanks around it, an optional sign, digits only) from `low`
+// to `high`; nothing for anything else, however many digits it has. Settings files hold texts
+// typed or edited by hand: what is read from them is checked here before any arithmetic.
+std::optional<qint64> ReadWholeNumber(const QString& text, qint64 low, qint64 high);
+// A percentage rate: a number as ReadNumber reads it, from 0 to 100; nothing for anything else.
+std::optional<double> ReadRate(const QString& text);
 
 // The five text steps that give an amount at least two decimals ("45" -> "45,00").
 QString FormatAmountText(const QString& text);

@@ -98,8 +98,25 @@ bool RecordFile::open() {
   close();
   // Never O_TRUNC: an existing archive is opened as it is, a missing one created empty.
   fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  writable_ = true;
   index_ = 0;
   return fd_ >= 0;
+}
+
+bool RecordFile::openForReading() {
+  close();
+  const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A folder opens for reading too; it is not an archive.
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  writable_ = false;
+  index_ = 0;
+  return true;
 }
 
 void RecordFile::close() {
@@ -152,7 +169,7 @@ bool RecordFile::append(const QByteArray& record) { return writeLocked(record, -
 
 // `at` < 0 appends.
 bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
-  if (fd_ < 0 || record.size() != recordSize_) return false;
+  if (fd_ < 0 || !writable_ || record.size() != recordSize_) return false;
   ArchiveLock lock(path_);
   if (!lock.acquire()) return false;
   // A descriptor opened under the lock: opening drops what this desk cached of the file's

@@ -15,7 +15,11 @@ class RecordFile {
 
   // Opens the existing file for reading and writing, or creates it empty.
   bool open();
+  // Opens an existing plain file for reading only, never creating it: for a reader that may
+  // show an archive it is not allowed to change. Every write through it fails.
+  bool openForReading();
   bool isOpen() const { return fd_ >= 0; }
+  bool isWritable() const { return fd_ >= 0 && writable_; }
   void close();
 
   // Whole records in the file; a partial tail is not counted. -1 on failure.
@@ -57,6 +61,7 @@ class RecordFile {
   QString path_;
   int recordSize_;
   int fd_ = -1;
+  bool writable_ = false;
   qint64 index_ = 0;
 };
 

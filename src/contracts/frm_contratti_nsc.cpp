@@ -311,7 +311,7 @@ TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCa
       .remembered = kHeader,
       .afterClear = [this] { ShowZeroAmounts(this); },
       .afterNewCard = [this] { presetNewContract(); },
-      .numbering = {"txtNumContratto", [this] { return numberingStart(); }},
+      .numbering = {"txtNumContratto", kTag},
   });
   year_.panAvvio->hide();
 }
@@ -327,15 +327,6 @@ void TfrmContrattiNSC::ClearContractForm() {
   OwnComponent<QWidget>(this, QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
   // While the year panel is shown the year keeps the focus.
   if (year_.panAvvio->isVisible()) year_.txtAnno->setFocus(Qt::OtherFocusReason);
-}
-
-qint64 TfrmContrattiNSC::numberingStart() {
-  // The start is read at each "Nuovo"; a start that is no whole number counts as the empty one.
-  QLabel* lblInizio = OwnComponent<QLabel>(this, QStringLiteral("lblInizio"));
-  const QString start = Trim(SavedNumberingStart(kTag));
-  const std::optional<long long> first = ProposedDocumentNumber(start, 0);
-  lblInizio->setText(first && !start.isEmpty() ? start : QStringLiteral("1"));
-  return first ? *first : 1;
 }
 
 void TfrmContrattiNSC::presetNewContract() {

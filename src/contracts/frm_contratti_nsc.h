@@ -37,7 +37,6 @@ class TfrmContrattiNSC : public ArchiveEditorFrame {
   // Empties the contract except its header fields; the amounts read "0,00".
   void ClearContractForm();
   void presetNewContract();
-  qint64 numberingStart();
 
   ArchiveYearPanel year_;
 };

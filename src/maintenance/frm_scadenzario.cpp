@@ -114,6 +114,12 @@ const EditorFields kFields(kFieldRows, TScadenzaRecord);
 
 const CardButton kFieldButtons[] = {{"btnCodFisc", "cmd_verifica", "txtCodFisc"}};
 
+// The date with its year; the appointment's time.
+const CardGroup kGroups[] = {
+    {"grpData", " Data scadenza: ", 0, 0, 0, 325},
+    {"grpOra", " Ora appuntamento: ", 0, 0, 420, 160},
+};
+
 const CommandPlace kCommands[] = {
     {"cmdNuovo", "cmd_nuovo"},
     {"cmdDuplica", "cmd_duplica"},
@@ -182,7 +188,7 @@ const char* const kKeptOnClear[] = {"lblAnno", "lblData", "lblOra"};
 const char* const kYearLabels[] = {"lblAnno"};
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons, {}, kGroups},
     .commands = kCommands,
     .decoration = "menu_scadenzario",
     .idleText = "Pronto per archiviare una nuova scheda...",
@@ -240,9 +246,8 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
   BindHelp(&TfrmScadenzario::imgGuidaClick);
 
   // The notice's last words after its days, the colon between hour and minutes.
-  auto* ore = OwnComponent<QComboBox>(this, QStringLiteral("txtOreApp"));
-  MakeText(ore->parentWidget(), QStringLiteral("lblDuePunti"), QStringLiteral(":"),
-           QStringLiteral("Verdana"), 14, true, ore->geometry().right() + 6, ore->y() + 4);
+  AddTimeColon(OwnComponent<QComboBox>(this, QStringLiteral("txtOreApp")),
+               QStringLiteral("lblDuePunti"));
   auto* avviso = OwnComponent<QLineEdit>(this, QStringLiteral("txtAvviso"));
   MakeText(avviso->parentWidget(), QStringLiteral("titAvvisoGiorni"),
            QStringLiteral("giorni prima della scadenza."), QStringLiteral("Verdana"), 12, false,

@@ -289,7 +289,9 @@ void TfrmPlanning::FormShow() {
   lblPosizione_->setText(QStringLiteral("1"));
 
   PlannerDays days;
-  switch (LoadPlanner(plannerPath(), buffer_, days)) {
+  const PlannerLoadResult load = LoadPlanner(plannerPath(), buffer_, days);
+  readOnlyYear_ = false;
+  switch (load.status) {
     case PlannerLoad::NoRecord:
       break;
     case PlannerLoad::Loaded:
@@ -299,22 +301,30 @@ void TfrmPlanning::FormShow() {
       // The stored year could not be read: this board must never be written over it.
       lblPosizione_->clear();
       ErrorBox(ArchiveAccessError);
-      break;
+      return;
+  }
+  if (load.readOnly) {
+    // Shown as stored, never written: the user hears it once, here, and not again on leaving.
+    readOnlyYear_ = true;
+    lblPosizione_->clear();
+    WarningBox(ReadOnlyPlannerNotice);
   }
 }
 
 void TfrmPlanning::cmdSalvaClick() {
-  // An empty position marks a board that does not hold the stored year: nothing is written.
-  bool saved = false;
-  if (!Trim(lblPosizione_->text()).isEmpty()) {
-    PlannerDays days;
-    for (int slot = 1; slot <= kDaySlots; ++slot) days[std::size_t(slot - 1)] = dayText(slot);
-    const PlannerVehicle vehicle{vehicle_[0]->text(), vehicle_[1]->text(), vehicle_[2]->text(),
-                                 vehicle_[3]->text()};
-    saved = SavePlanner(plannerPath(), buffer_, vehicle, days);
-    if (saved) lblPosizione_->setText(QStringLiteral("1"));
+  // An empty position marks a board that must not be written over the stored year.
+  if (Trim(lblPosizione_->text()).isEmpty()) {
+    if (!readOnlyYear_) ErrorBox(ArchiveAccessError);
+    return;
   }
-  if (!saved) ErrorBox(ArchiveAccessError);
+  PlannerDays days;
+  for (int slot = 1; slot <= kDaySlots; ++slot) days[std::size_t(slot - 1)] = dayText(slot);
+  const PlannerVehicle vehicle{vehicle_[0]->text(), vehicle_[1]->text(), vehicle_[2]->text(),
+                               vehicle_[3]->text()};
+  if (SavePlanner(plannerPath(), buffer_, vehicle, days))
+    lblPosizione_->setText(QStringLiteral("1"));
+  else
+    ErrorBox(ArchiveAccessError);
 }
 
 void TfrmPlanning::FormClose() {

@@ -10,6 +10,13 @@
 
 class QLineEdit;
 
+// Said once when the year's planner file can be read but not written.
+inline const QString ReadOnlyPlannerNotice = QStringLiteral(
+    "Attenzione: il planner del veicolo per l'anno selezionato è in sola lettura, quindi le "
+    "modifiche alle prenotazioni non potranno essere salvate.\n\r\n\r"
+    "Per poter salvare le prenotazioni è necessario possedere i privilegi di scrittura sul file "
+    "del planner.");
+
 class TfrmPlanning : public EditorFrame {
   Q_OBJECT
  public:
@@ -57,4 +64,6 @@ class TfrmPlanning : public EditorFrame {
   QLabel* lblPosizione_;
   QLabel* panInfo_;
   RecordBuffer buffer_{TPlanningRecord};
+  // The shown year's file could only be read: it is never written.
+  bool readOnlyYear_ = false;
 };

@@ -82,19 +82,22 @@ QString PlannerFileName(const QString& plate, const QString& year) {
          QStringLiteral(".pln");
 }
 
-PlannerLoad LoadPlanner(const QString& path, RecordBuffer& buffer, PlannerDays& days) {
-  if (path.isEmpty()) return PlannerLoad::Failed;
+PlannerLoadResult LoadPlanner(const QString& path, RecordBuffer& buffer, PlannerDays& days) {
+  if (path.isEmpty()) return {PlannerLoad::Failed};
   RecordFile file(path, TPlanningRecord.size());
-  if (!file.open()) return PlannerLoad::Failed;
+  // A file the desk may not change still holds the year's bookings: they are shown all the
+  // same, never an empty year in their place.
+  if (!file.open() && !file.openForReading()) return {PlannerLoad::Failed};
+  const bool readOnly = !file.isWritable();
   const qint64 records = file.count();
-  if (records < 0) return PlannerLoad::Failed;
-  if (records == 0) return PlannerLoad::NoRecord;
+  if (records < 0) return {PlannerLoad::Failed, readOnly};
+  if (records == 0) return {PlannerLoad::NoRecord, readOnly};
   QByteArray record;
-  if (!file.seek(0) || !file.read(record)) return PlannerLoad::Failed;
+  if (!file.seek(0) || !file.read(record)) return {PlannerLoad::Failed, readOnly};
   buffer.bytes() = record;
   for (int slot = 1; slot <= kDaySlots; ++slot)
     days[std::size_t(slot - 1)] = buffer.text(DayField(slot));
-  return PlannerLoad::Loaded;
+  return {PlannerLoad::Loaded, readOnly};
 }
 
 bool SavePlanner(const QString& path, RecordBuffer& buffer, const PlannerVehicle& vehicle,

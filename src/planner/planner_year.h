@@ -87,8 +87,14 @@ enum class PlannerLoad {
   NoRecord,  // the file (created if missing) holds no whole record: every day free
   Failed,    // the file could not be opened, measured or read
 };
-// Reads record 0 into `buffer` and its trimmed day texts into `days`.
-PlannerLoad LoadPlanner(const QString& path, RecordBuffer& buffer, PlannerDays& days);
+struct PlannerLoadResult {
+  PlannerLoad status;
+  // The file exists and could be read, but not opened for writing.
+  bool readOnly = false;
+};
+// Reads record 0 into `buffer` and its trimmed day texts into `days`. A file that cannot be
+// opened for writing is still read.
+PlannerLoadResult LoadPlanner(const QString& path, RecordBuffer& buffer, PlannerDays& days);
 // Writes the record at index 0; what follows it in the file stays. False when any step fails.
 bool SavePlanner(const QString& path, RecordBuffer& buffer, const PlannerVehicle& vehicle,
                  const PlannerDays& days);

@@ -1,6 +1,7 @@
 #include "rates_warehouse/article_vat.h"
 
 #include "common/ini_file.h"
+#include "common/number.h"
 #include "common/program_folder.h"
 #include "common/text.h"
 
@@ -19,7 +20,8 @@ const QStringList& DefaultVatRates() {
 
 QString VatRateOrDefault(const QString& read, int slot) {
   const QString rate = Trim(read);
-  if (rate.isEmpty() || rate == QLatin1String("0,00")) return DefaultVatRates().at(slot);
+  // A rate edited by hand into something no price can be computed with counts as missing.
+  if (rate == QLatin1String("0,00") || !ReadRate(rate)) return DefaultVatRates().at(slot);
   return rate;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The warehouse's three VAT rates, kept in "Tessalia.ini" beside the program, section
-// "Aliquote IVA". A rate that is missing, blank or "0,00" reads as its slot's fallback.
+// "Aliquote IVA". A rate that is missing, blank, "0,00" or not a number from 0 to 100 reads
+// as its slot's fallback.
 #include <QString>
 #include <QStringList>
 

@@ -154,10 +154,8 @@ void TfrmListino::btnVisualizzaClick() {
   const Criterion byList[] = {{name, "Listino"}};
   const ListLine line(TTariffaRecord, PriceListLine());
   const QString path = ArchiveSource::ProgramFile(kRateArchive, TTariffaRecord).path(this);
-  CompactResult result = CriteriaSearchCompact(path, TTariffaRecord, byList, line);
-  model_->setLines(std::move(result.lines));
-  // A failure passes without a message: "Visualizza" can be pressed again.
-  if (!result.ok) return;
+  // After a failure the selection stays, so "Visualizza" can be pressed again.
+  if (!ShowListResult(model_, CriteriaSearchCompact(path, TTariffaRecord, byList, line))) return;
   titTipologia_->setText(CountCriteria(byList) == 0 ? kAllLists : Trim(name));
   lblTotale_->setText(QString::number(model_->rowCount()));
   panSelezione_->hide();

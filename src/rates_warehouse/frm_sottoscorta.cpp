@@ -28,7 +28,6 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : ResultListWindow(owner, kSetu
 
 void TfrmSottoscorta::FormShow() {
   ResultListWindow::FormShow();
-  // A failure is passed over: the list shows what was read until then.
   listArchive(BelowMinimum());
   txtTrova()->setFocus(Qt::OtherFocusReason);
 }

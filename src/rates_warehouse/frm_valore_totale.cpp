@@ -43,7 +43,7 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget* owner) : ResultListWindow(owner, kSe
 void TfrmValoreTotale::FormShow() {
   ResultListWindow::FormShow();
   double sum = 0;
-  // A failure is passed over: the list and the total show what was read until then.
+  // After a failure the total is that of the lines read, as the list is.
   listArchive(WithValue(sum));
   lblTotale_->setText(InventoryTotalText(sum));
   txtTrova()->setFocus(Qt::OtherFocusReason);

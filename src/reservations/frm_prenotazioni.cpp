@@ -107,10 +107,21 @@ const EditorField kFieldRows[] = {
 };
 const EditorFields kFields(kFieldRows, TPrenotazioneRecord);
 
+// The today/now buttons stand in their date's group, past the year beside the month.
+constexpr int kPastTheYear = 91;
 const CardButton kFieldButtons[] = {
-    {"impRitiro", "cmd_importa", "txtMinutiRit"},     {"impVeicolo", "cmd_importa", "txtModello"},
-    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},     {"impCliente", "cmd_importa", "txtEmail"},
-    {"impRiconsegna", "cmd_importa", "txtMinutiRic"},
+    {"impRitiro", kNowPicture, "txtMeseRit", nullptr, 0, kPastTheYear},
+    {"impVeicolo", "cmd_importa", "txtModello"},
+    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
+    {"impCliente", "cmd_importa", "txtEmail"},
+    {"impRiconsegna", kNowPicture, "txtMeseRic", nullptr, 0, kPastTheYear},
+};
+
+const CardGroup kGroups[] = {
+    {"grpDataRit", " Data partenza: ", 0, 0, 0, 354},
+    {"grpOraRit", " Ora partenza: ", 0, 0, 400, 160},
+    {"grpDataRic", " Data rientro: ", 3, 0, 0, 354},
+    {"grpOraRic", " Ora rientro: ", 3, 0, 400, 160},
 };
 
 const CommandPlace kCommands[] = {
@@ -232,7 +243,7 @@ const RequiredField kRequired[] = {
 };
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kFieldButtons},
+    .card = {kEditorCardArea, kSections, kFieldButtons, {}, kGroups},
     .commands = kCommands,
     .decoration = "menu_prenotazioni",
     .idleText = "Pronto per stampare una nuova scheda...",
@@ -248,6 +259,12 @@ TfrmPrenotazioni::TfrmPrenotazioni()
   ApplyFormatSettings();
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   BuildEditorPanel(this, panContainer(), kPanel);
+
+  // The colon between hour and minutes.
+  AddTimeColon(OwnComponent<QWidget>(this, QStringLiteral("txtOreRit")),
+               QStringLiteral("lblDuePuntiRit"));
+  AddTimeColon(OwnComponent<QWidget>(this, QStringLiteral("txtOreRic")),
+               QStringLiteral("lblDuePuntiRic"));
 
   // The year panel, over the card until a year is opened.
   panAvvio_ = SecondCenteredPanel(this, panContainer(), QStringLiteral("panAvvio"));

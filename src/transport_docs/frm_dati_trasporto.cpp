@@ -51,7 +51,7 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : LabelFieldsDialog(owner, 
   for (const auto& c : clocks) {
     QWidget* beside = OwnComponent<QWidget>(this, QString::fromUtf8(c.beside));
     auto* clock = new ImageButton(this, QString::fromUtf8(c.name),
-                                  PicturePath(QStringLiteral("cmd_importa")), 24, 24);
+                                  PicturePath(QString::fromUtf8(kNowPicture)), 24, 24);
     clock->move(beside->geometry().right() + 8, beside->y());
     connect(clock, &ImageButton::clicked, this, c.click);
   }

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 #include "support/print.h"
 
@@ -96,6 +97,69 @@ TEST(Number, ReadNumber) {
       {"1E999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Number, ReadWholeNumberWithinItsRange) {
+  const struct {
+    const char* text;
+    std::optional<qint64> value;
+  } cases[] = {
+      {"0", 0},
+      {"99999", 99999},
+      {" 42 ", 42},
+      {"\t7\r\n", 7},
+      {"007", 7},
+      {"+5", 5},
+      {"-0", 0},
+      {"100000", std::nullopt},
+      {"-1", std::nullopt},
+      {"9223372036854775807", std::nullopt},  // fits, but far beyond the range
+      {"9223372036854775808", std::nullopt},  // one past what 64 bits hold
+      {"-99999999999999999999", std::nullopt},
+      {"000000000000000000000000000001", 1},  // many digits, small value
+      {"1e308", std::nullopt},
+      {"1E3", std::nullopt},
+      {"12,5", std::nullopt},
+      {"12,0", std::nullopt},
+      {"abc", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1 2", std::nullopt},
+      {"- 1", std::nullopt},
+      {"+", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadWholeNumber(c.text, 0, 99999), c.value) << '"' << c.text << '"';
+  // The range may hold negative numbers and reach the ends of 64 bits.
+  EXPECT_EQ(ReadWholeNumber("-12", -20, -10), -12);
+  EXPECT_EQ(ReadWholeNumber("-9223372036854775808", std::numeric_limits<qint64>::min(), 0),
+            std::numeric_limits<qint64>::min());
+}
+
+TEST(Number, ReadRateFromZeroToOneHundred) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"0", 0},
+      {"0,00", 0},
+      {"100", 100},
+      {"100,00", 100},
+      {"22,00", 22},
+      {" 4,5\t", 4.5},
+      {"1e1", 10},
+      {"1e308", std::nullopt},
+      {"NaN", std::nullopt},
+      {"inf", std::nullopt},
+      {"-5", std::nullopt},
+      {"-0,01", std::nullopt},
+      {"250", std::nullopt},
+      {"100,01", std::nullopt},
+      {"22.00", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadRate(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(Number, TextsIgnoreTheLocale) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <vector>
@@ -59,15 +60,39 @@ TEST_F(RecordFileTest, OpenFailsWithoutTouchingAnything) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
   RecordFile onFolder(path("folder"), kSize);
   EXPECT_FALSE(onFolder.open());
+  EXPECT_FALSE(onFolder.openForReading());
+
+  RecordFile missing(path("Mancante.pro"), kSize);
+  EXPECT_FALSE(missing.openForReading());
+  EXPECT_FALSE(QFile::exists(path("Mancante.pro")));
 }
 
-TEST_F(RecordFileTest, ReadOnlyFileFailsToOpenAndStaysIntact) {
-  const QByteArray content = Record('a') + "xyz";
+TEST_F(RecordFileTest, ReadOnlyFileFailsToOpenButIsReadAndStaysIntact) {
+  const QByteArray content = Record('a') + Record('b') + "xyz";
   writeBytes(content);
   OpenFolderToEveryone(dir.path());
   QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-  EXPECT_TRUE(RunUnprivileged([this] { return !RecordFile(path(), kSize).open(); }));
+  EXPECT_TRUE(RunUnprivileged([this] {
+    RecordFile file(path(), kSize);
+    return !file.open() && file.openForReading() && file.count() == 2;
+  }));
+
+  // Opened for reading, nothing goes through it, also for a user allowed to write the file.
+  RecordFile file(path(), kSize);
+  ASSERT_TRUE(file.openForReading());
+  EXPECT_FALSE(file.isWritable());
+  QByteArray record;
+  ASSERT_TRUE(file.seek(1));
+  ASSERT_TRUE(file.read(record));
+  EXPECT_EQ(record, Record('b'));
+  ASSERT_TRUE(file.seek(0));
+  EXPECT_FALSE(file.write(Record('c')));
+  EXPECT_FALSE(file.append(Record('c')));
+  file.close();
+  ArchiveLock::WaitForRemovals();
   EXPECT_EQ(bytesOnDisk(), content);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Archivio.pro"});
 }
 
 TEST_F(RecordFileTest, SeekReadWriteAndPosition) {

@@ -41,8 +41,6 @@ TEST_F(ContractEditorTest, NewProposesTheStartPlusTheContractsOfTheYear) {
       {"Inizio=1", 12, "13", "1"},
       {"Inizio=100", 0, "100", "100"},
       {"Inizio= 7 ", 2, "9", "7"},  // blanks around a number
-      {"Inizio=abc", 3, "4", "1"},  // only reachable by hand: read as no start
-      {"Inizio=12,5", 0, "1", "1"},
   };
   for (const Numbering& c : cases) {
     SCOPED_TRACE(c.settingsLine);
@@ -55,6 +53,13 @@ TEST_F(ContractEditorTest, NewProposesTheStartPlusTheContractsOfTheYear) {
     EXPECT_EQ(text("lblInizio"), c.start);
     EXPECT_TRUE(desktop.messages.isEmpty());
   }
+}
+
+TEST_F(ContractEditorTest, NewRefusesAStartThatIsNoWholeNumberFromZeroTo99999) {
+  expectNumberingStarts("Numerazione Contratti NSC", "txtNumContratto");
+  // The start as read stays in lblInizio; the number is what is refused.
+  EXPECT_EQ(text("lblInizio"), "12,5");
+  EXPECT_EQ(text("txtDataInizio"), "");
 }
 
 TEST_F(ContractEditorTest, NewPresetsDatesAndTimeAndKeepsOnlyTheHeader) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/print.h"
 
 namespace {
@@ -195,20 +197,40 @@ TEST(Iban, PiecewiseRemainderEqualsTheWholeNumbersRemainder) {
 
 TEST(Numbering, StartTextAfterLeavingTheField) {
   const std::pair<const char*, const char*> cases[] = {
-      {"00012", "12"},    {"0", "0"},     {"007", "7"},   {"", "1"},    {"   ", "1"},
-      {"99999", "99999"}, {"12,5", "13"}, {"12,4", "12"}, {"abc", "1"}, {"1a", "1"},
+      {"00012", "12"},      {"0", "0"},       {"007", "7"},   {"", "1"},      {"   ", "1"},
+      {"99999", "99999"},   {"12,5", "13"},   {"12,4", "12"}, {"abc", "1"},   {"1a", "1"},
+      {"-0,4", "0"},        {"1e9", "1"},     {"-5", "1"},    {"1E308", "1"}, {"100000", "1"},
+      {"99999,4", "99999"}, {"99999,5", "1"},
   };
   for (const auto& [typed, shown] : cases)
     EXPECT_EQ(NumberingStartText(QString::fromUtf8(typed)), QString::fromUtf8(shown)) << typed;
 }
 
-TEST(Numbering, ProposedNumberIsStartPlusStoredDocuments) {
-  EXPECT_EQ(ProposedDocumentNumber("100", 3), 103);
-  EXPECT_EQ(ProposedDocumentNumber("", 3), 4);
-  EXPECT_EQ(ProposedDocumentNumber(" 7 ", 0), 7);
-  EXPECT_EQ(ProposedDocumentNumber("1", 0), 1);
-  EXPECT_EQ(ProposedDocumentNumber("abc", 3), std::nullopt);
-  EXPECT_EQ(ProposedDocumentNumber("12,5", 1), std::nullopt);
+TEST(Numbering, ProposedNumberIsAStartFromZeroTo99999PlusStoredDocuments) {
+  const struct {
+    const char* saved;
+    qint64 stored;
+    std::optional<qint64> number;
+  } cases[] = {
+      {"100", 3, 103},
+      {"", 3, 4},  // no start saved: 1
+      {" \t", 0, 1},
+      {" 7 ", 0, 7},
+      {"0", 0, 0},
+      {"99999", 2, 100001},
+      {"abc", 3, std::nullopt},
+      {"12,5", 1, std::nullopt},
+      {"1e308", 0, std::nullopt},
+      {"-99999999999999999999", 0, std::nullopt},
+      {"9223372036854775807", 1, std::nullopt},  // would wrap to the lowest 64-bit number
+      {"100000", 0, std::nullopt},
+      {"-1", 2, std::nullopt},
+      {"1", std::numeric_limits<qint64>::max(), std::nullopt},
+      {"0", std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ProposedDocumentNumber(QString::fromUtf8(c.saved), c.stored), c.number)
+        << '"' << c.saved << "\" + " << c.stored;
 }
 
 TEST(Numbering, SectionsByTrimmedExactTag) {

@@ -46,15 +46,27 @@ TEST_F(NumberingTest, ShowsTheStoredStartUnderTheCallersCaption) {
   EXPECT_TRUE(focused);
 }
 
-TEST_F(NumberingTest, MissingOrEmptyValueShowsOne) {
-  for (const char* stored : {"<none>", ""}) {
-    if (QString(stored) != "<none>") {
+TEST_F(NumberingTest, MissingEmptyOrUnusableValueShowsOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {nullptr, "1"},
+      {"", "1"},
+      {"0", "0"},
+      {"99999", "99999"},
+      {"abc", "1"},
+      {"1e308", "1"},
+      {"-99999999999999999999", "1"},
+      {"9223372036854775807", "1"},
+      {"100000", "1"},
+  };
+  for (const auto& [stored, expected] : cases) {
+    if (stored) {
       ASSERT_TRUE(IniFile(ini()).write(kQuotes, "Inizio", stored));
     }
     QString shown;
     open("preventivi", [&](TfrmNumerazione& w) { shown = w.txtInizio->text(); });
-    EXPECT_EQ(shown, "1") << stored;
+    EXPECT_EQ(shown, expected) << (stored ? stored : "<none>");
   }
+  EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
 TEST_F(NumberingTest, LeavingTheFieldNormalisesItAndApplyWritesIt) {
@@ -80,11 +92,16 @@ TEST_F(NumberingTest, LeavingTheFieldNormalisesItAndApplyWritesIt) {
 }
 
 TEST_F(NumberingTest, ApplyNormalisesAFieldStillBeingEdited) {
-  open("preventivi", [&](TfrmNumerazione& w) {
-    w.txtInizio->setText("0042");
-    Press(&w, "btnApplica");
-  });
-  EXPECT_EQ(start(kQuotes), "42");
+  // Pasted texts are not filtered key by key: only a start the editors take is written.
+  const std::pair<const char*, const char*> cases[] = {
+      {"0042", "42"}, {"1e9", "1"}, {"-5", "1"}, {"9,5", "10"}};
+  for (const auto& [pasted, written] : cases) {
+    open("preventivi", [&](TfrmNumerazione& w) {
+      w.txtInizio->setText(pasted);
+      Press(&w, "btnApplica");
+    });
+    EXPECT_EQ(start(kQuotes), written) << pasted;
+  }
 }
 
 TEST_F(NumberingTest, EachTagWritesItsOwnSection) {

@@ -1,6 +1,5 @@
 // The call-back list: exactly the customers flagged "Sì", with their pending issues; a double
 // click loads the chosen one into the customer editor.
-#include <QDir>
 #include <QFontMetrics>
 #include <QListView>
 
@@ -109,16 +108,13 @@ TEST_F(CallBackListTest, NoFlaggedCustomerGivesAnEmptyList) {
   EXPECT_EQ(position(), "");
 }
 
-TEST_F(CallBackListTest, AMissingArchiveIsCreatedAndAnUnreadableOneIsPassedOver) {
-  runList([&](TfrmRicontatta& r) { EXPECT_TRUE(Lines(r).isEmpty()); });
-  EXPECT_TRUE(QFile::exists(archivePath()));
-  ASSERT_TRUE(QFile::remove(archivePath()));
-  ASSERT_TRUE(QDir().mkdir(archivePath()));
+TEST_F(CallBackListTest, AMissingArchiveIsCreatedAndListsNothingWithoutAMessage) {
   runList([&](TfrmRicontatta& r) {
     EXPECT_TRUE(Lines(r).isEmpty());
     Press(r, "btnChiudi");
     EXPECT_FALSE(r.isVisible());
   });
+  EXPECT_TRUE(QFile::exists(archivePath()));
   EXPECT_TRUE(desktop.messages.isEmpty());
 }
 

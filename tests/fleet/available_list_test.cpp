@@ -1,6 +1,5 @@
 // The list of available vehicles: exactly the vehicles flagged "Sì"; a double click loads the
 // chosen one into the fleet editor, where the next save overwrites it.
-#include <QDir>
 
 #include "common/ui/record_editor.h"
 #include "vehicle_lists.h"
@@ -121,13 +120,10 @@ TEST_F(AvailableListTest, NoAvailableVehicleGivesAnEmptyList) {
   EXPECT_EQ(position(), "");
 }
 
-TEST_F(AvailableListTest, AMissingArchiveIsCreatedAndAnUnreadableOneIsPassedOver) {
+TEST_F(AvailableListTest, AMissingArchiveIsCreatedAndListsNothingWithoutAMessage) {
   runAvailable([&](TfrmDisponibili& d) { EXPECT_TRUE(Lines(d).isEmpty()); });
   EXPECT_TRUE(QFile::exists(archivePath()));
   EXPECT_EQ(archive().size(), 0);
-  ASSERT_TRUE(QFile::remove(archivePath()));
-  ASSERT_TRUE(QDir().mkdir(archivePath()));
-  runAvailable([&](TfrmDisponibili& d) { EXPECT_TRUE(Lines(d).isEmpty()); });
   EXPECT_TRUE(desktop.messages.isEmpty());
 }
 

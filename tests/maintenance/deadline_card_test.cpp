@@ -107,8 +107,11 @@ TEST_F(DeadlineCardTest, CommandsShowTheirHintsInTheStatusStrip) {
     hover(part(component));
     EXPECT_EQ(panInfo()->text(), QString::fromUtf8(hint));
   }
-  hover(part("panContainer"));
-  EXPECT_EQ(panInfo()->text(), "");
+  for (const char* background : {"panContainer", "grpData", "grpOra"}) {
+    hover(part("cmdImporta"));
+    hover(part(background));
+    EXPECT_EQ(panInfo()->text(), "") << background;
+  }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // and saving the planner file.
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 
 #include "common/archive_lock.h"
 #include "common/ui/record_editor.h"
 #include "planner_window.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -177,6 +179,62 @@ TEST_F(PlannerBoardTest, AFailedLoadLeavesTheBoardUnsaveable) {
   ASSERT_EQ(desktop.messages.size(), 2);
   EXPECT_EQ(desktop.messages[1].kind, BoxKind::Error);
   EXPECT_EQ(visibleWindows(), QStringList{"frmAvvio"});
+}
+
+TEST_F(PlannerBoardTest, AYearThatCanOnlyBeReadIsShownSaidOnceAndNeverWritten) {
+  addFleet({Vehicle("Autovettura", "Fiat", "Panda", "AA111"),
+            Vehicle("Furgone", "Iveco", "Daily", "BB222")});
+  const QString path = planPath("AA111", "2024");
+  const QByteArray stored = PlannerRecord({{10, "Gialli"}, {60, "Bisestile"}}) + "coda";
+  ASSERT_TRUE(WriteFileBytes(path, stored));
+  ASSERT_TRUE(QDir().mkpath(planPath("BB222", "2025")));  // cannot be opened as a file
+  // The user who opens the board owns the file, so that it can become writable meanwhile.
+  GiveFolderToUnprivileged(folder.path());
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+  EXPECT_TRUE(RunUnprivileged([&] {
+    openBoard("2024", 0);
+    EXPECT_EQ(dayText(10), "Gialli");
+    EXPECT_TRUE(shownBooked(10));
+    EXPECT_TRUE(shownBooked(60));
+    EXPECT_FALSE(shownBooked(11));
+    desktop.onModal = [](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>("txtPrenotazione")->setText("Rossi");
+      dialog.findChild<QPushButton*>("btnChiudi")->click();
+    };
+    clickDay(11);
+    desktop.onModal = nullptr;
+    EXPECT_TRUE(shownBooked(11));
+
+    // Told it cannot be saved, the board is not saved even if the file becomes writable.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    closeBoard();
+    EXPECT_EQ(visibleWindows(), QStringList{"frmAvvio"});
+    EXPECT_EQ(messageTexts(), QStringList{ReadOnlyPlannerNotice});
+    EXPECT_EQ(desktop.messages.value(0).kind, BoxKind::Warning);
+
+    // Another year that can be written is saved as ever; the first is said again when reopened.
+    openBoard("2024", 1);
+    board()->setDay(3, "Neri");
+    closeBoard();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+    openBoard("2024", 0);
+    EXPECT_FALSE(shownBooked(11));
+    closeBoard();
+    // A year that cannot be read at all is still reported on opening and on leaving.
+    openBoard("2025", 1);
+    closeBoard();
+    EXPECT_EQ(messageTexts(), QStringList({ReadOnlyPlannerNotice, ReadOnlyPlannerNotice,
+                                           ArchiveAccessError, ArchiveAccessError}));
+    ArchiveLock::WaitForRemovals();
+    std::fflush(stdout);  // what failed in a child process
+    return !HasFailure();
+  }));
+  EXPECT_EQ(ReadFileBytes(path), stored);
+  const QByteArray other = ReadFileBytes(planPath("BB222", "2024"));
+  ASSERT_EQ(other.size(), 18850);
+  EXPECT_EQ(other.mid(DayOffset(3), 5), QByteArray("\x04"
+                                                   "Neri"));
 }
 
 TEST_F(PlannerBoardTest, AFailedSaveIsReportedAndTheMainMenuStillComesBack) {

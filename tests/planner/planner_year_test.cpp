@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/record_file.h"
 #include "common/text.h"
@@ -138,7 +139,7 @@ class PlannerFileTest : public ::testing::Test {
 };
 
 TEST_F(PlannerFileTest, ANewFileIsCreatedEmptyAndTheSaveWritesOneRecord) {
-  EXPECT_EQ(LoadPlanner(path(), buffer, days), PlannerLoad::NoRecord);
+  EXPECT_EQ(LoadPlanner(path(), buffer, days).status, PlannerLoad::NoRecord);
   EXPECT_EQ(ReadFileBytes(path()).size(), 0);
 
   days[0] = QStringLiteral("  Rossi  ");
@@ -160,7 +161,7 @@ TEST_F(PlannerFileTest, ANewFileIsCreatedEmptyAndTheSaveWritesOneRecord) {
   EXPECT_EQ(bytes.mid(235, 51), QByteArray(51, '\0'));  // 2 January: free, length 0
 
   PlannerDays back{};
-  ASSERT_EQ(LoadPlanner(path(), buffer, back), PlannerLoad::Loaded);
+  ASSERT_EQ(LoadPlanner(path(), buffer, back).status, PlannerLoad::Loaded);
   EXPECT_EQ(back[0], "Rossi");
   EXPECT_EQ(back[59], "Bianchi");
   EXPECT_EQ(back[1], "");
@@ -168,7 +169,7 @@ TEST_F(PlannerFileTest, ANewFileIsCreatedEmptyAndTheSaveWritesOneRecord) {
 
 TEST_F(PlannerFileTest, AShortFileLoadsFreeAndBecomesOneRecord) {
   ASSERT_TRUE(WriteFileBytes(path(), QByteArray(18849, 'z')));
-  EXPECT_EQ(LoadPlanner(path(), buffer, days), PlannerLoad::NoRecord);
+  EXPECT_EQ(LoadPlanner(path(), buffer, days).status, PlannerLoad::NoRecord);
   EXPECT_EQ(ReadFileBytes(path()).size(), 18849);
   ASSERT_TRUE(SavePlanner(path(), buffer, {}, days));
   const QByteArray bytes = ReadFileBytes(path());
@@ -178,7 +179,7 @@ TEST_F(PlannerFileTest, AShortFileLoadsFreeAndBecomesOneRecord) {
 TEST_F(PlannerFileTest, OnlyTheFirstRecordIsReadAndRewrittenAndWhatFollowsIsKept) {
   const QByteArray tail = recordWith(1, "Altro") + QByteArray("coda");
   ASSERT_TRUE(WriteFileBytes(path(), recordWith(2, "  Verdi  ") + tail));
-  ASSERT_EQ(LoadPlanner(path(), buffer, days), PlannerLoad::Loaded);
+  ASSERT_EQ(LoadPlanner(path(), buffer, days).status, PlannerLoad::Loaded);
   EXPECT_EQ(days[0], "");
   EXPECT_EQ(days[1], "Verdi");
 
@@ -195,7 +196,7 @@ TEST_F(PlannerFileTest, BytesAfterEachStoredTextAreZero) {
   QByteArray stale(18850, 'q');
   stale[0] = char(50);
   ASSERT_TRUE(WriteFileBytes(path(), stale));
-  ASSERT_EQ(LoadPlanner(path(), buffer, days), PlannerLoad::Loaded);
+  ASSERT_EQ(LoadPlanner(path(), buffer, days).status, PlannerLoad::Loaded);
   days.fill(QString());
   days[0] = QStringLiteral("Neri");
   ASSERT_TRUE(SavePlanner(path(), buffer, {"Auto", "M", "N", "T1"}, days));
@@ -214,23 +215,49 @@ TEST_F(PlannerFileTest, BytesAfterEachStoredTextAreZero) {
 
 TEST_F(PlannerFileTest, APathThatCannotBeOpenedFailsAndWritesNothing) {
   ASSERT_TRUE(QDir().mkpath(path()));  // a folder where the file should be
-  EXPECT_EQ(LoadPlanner(path(), buffer, days), PlannerLoad::Failed);
+  EXPECT_EQ(LoadPlanner(path(), buffer, days).status, PlannerLoad::Failed);
   EXPECT_FALSE(SavePlanner(path(), buffer, {}, days));
   const QString nested = folder.file("Prenotazioni veicolo targa A/B anno 2024.pln");
-  EXPECT_EQ(LoadPlanner(nested, buffer, days), PlannerLoad::Failed);
+  EXPECT_EQ(LoadPlanner(nested, buffer, days).status, PlannerLoad::Failed);
   EXPECT_FALSE(QFile::exists(nested));
 }
 
-TEST_F(PlannerFileTest, AReadOnlyFileIsNeitherReadForSavingNorChanged) {
-  const QByteArray stored = recordWith(10, "Gialli");
-  ASSERT_TRUE(WriteFileBytes(path(), stored));
+TEST_F(PlannerFileTest, AFileThatCannotBeWrittenIsStillReadAndNeverChanged) {
+  struct Case {
+    const char* what;
+    QByteArray stored;
+    QFile::Permissions mode;
+    PlannerLoad status;
+    bool readOnly;
+    const char* tenthDay;  // as loaded, when the record is read
+  };
+  const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  const Case cases[] = {
+      {"read-only record", recordWith(10, "  Gialli ") + "coda", readable, PlannerLoad::Loaded,
+       true, "Gialli"},
+      {"read-only short file", QByteArray(18849, 'z'), readable, PlannerLoad::NoRecord, true,
+       nullptr},
+      {"unreadable file", recordWith(10, "Gialli"), {}, PlannerLoad::Failed, false, nullptr},
+  };
   OpenFolderToEveryone(folder.path());
-  QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-  EXPECT_TRUE(RunUnprivileged([this] {
-    return LoadPlanner(path(), buffer, days) == PlannerLoad::Failed &&
-           !SavePlanner(path(), buffer, {}, days);
-  }));
-  EXPECT_EQ(ReadFileBytes(path()), stored);
+  for (const Case& c : cases) {
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(path());
+    ASSERT_TRUE(WriteFileBytes(path(), c.stored)) << c.what;
+    QFile::setPermissions(path(), c.mode);
+    days.fill(QStringLiteral("vecchio"));
+    EXPECT_TRUE(RunUnprivileged([&] {
+      const PlannerLoadResult load = LoadPlanner(path(), buffer, days);
+      return load.status == c.status && load.readOnly == c.readOnly &&
+             (!c.tenthDay || days[9] == QString::fromLatin1(c.tenthDay)) &&
+             !SavePlanner(path(), buffer, {}, days);
+    })) << c.what;
+    QFile::setPermissions(path(), readable);
+    EXPECT_EQ(ReadFileBytes(path()), c.stored) << c.what;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(path()).fileName()})
+        << c.what;
+  }
 }
 
 TEST(PlainFileName, RefusesFolderPartsAndDotNames) {

@@ -75,12 +75,10 @@ TEST_F(QuoteEditorTest, NewQuoteWithoutStartCreatesTheYearFileAndStartsAtOne) {
     EXPECT_EQ(text("txtNumFatt"), c.number) << (c.start ? c.start : "none");
     EXPECT_TRUE(QFile::exists(archivePath()));
   }
-  // A start that is not a number: the window is emptied, the number stays empty, and it says so.
-  ASSERT_TRUE(settings().write("Numerazione Preventivi", "Inizio", "cento"));
-  click("cmdNuovo");
-  EXPECT_EQ(text("txtNumFatt"), "");
-  ASSERT_EQ(desktop.messages.size(), 1);
-  EXPECT_EQ(desktop.messages[0].kind, BoxKind::Error);
+}
+
+TEST_F(QuoteEditorTest, NewQuoteRefusesAStartThatIsNoWholeNumberFromZeroTo99999) {
+  expectNumberingStarts("Numerazione Preventivi", "txtNumFatt");
 }
 
 TEST_F(QuoteEditorTest, NewQuoteOnAnArchiveThatCannotBeOpenedChangesNothing) {

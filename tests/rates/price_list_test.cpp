@@ -8,6 +8,7 @@
 #include "common/ui/dialogs/help.h"
 #include "rate_window.h"
 #include "rates_warehouse/frm_listino.h"
+#include "support/archive_faults.h"
 
 namespace {
 
@@ -204,15 +205,31 @@ TEST_F(PriceListTest, TwoIdenticalRatesAreBothListedAndDroppingOneLeavesTheOther
   });
 }
 
-TEST_F(PriceListTest, AnArchiveThatCannotBeReadKeepsTheSelectionPanel) {
-  QFile::remove(archivePath());
-  ASSERT_TRUE(QDir(folder.path()).mkdir("Tariffario.pro"));
-  runList("", [&](TfrmListino& l) {
-    Press(l, "btnVisualizza");
-    EXPECT_TRUE(Part(l, "panSelezione")->isVisible());
-    EXPECT_EQ(TextOf(l, "lblTotale"), "0");
-  });
-  EXPECT_TRUE(desktop.messages.isEmpty());
+TEST_F(PriceListTest, AnArchiveNotReadToItsEndShowsTheAccessErrorAndKeepsTheSelectionPanel) {
+  for (const ArchiveFault& fault : kArchiveFaults) {
+    SCOPED_TRACE(fault.name);
+    const ArchiveFaultCase archive(fault, archivePath(), kRecordSize, [](const QString& key) {
+      const QByteArray description = key.toUtf8();
+      return RateRecord({{"DescList", description.constData()}, {"Listino", "Estate"}});
+    });
+    desktop.messages.clear();
+    QStringList lines;
+    runList("", [&](TfrmListino& l) {
+      archive.arm();
+      Press(l, "btnVisualizza");
+      archive.disarm();
+      // Nothing says the list is whole: "Visualizza" can be pressed again.
+      EXPECT_TRUE(Part(l, "panSelezione")->isVisible());
+      EXPECT_FALSE(Part(l, "panContainer")->isVisible());
+      EXPECT_EQ(TextOf(l, "lblTotale"), "0");
+      lines = ListLines(l);
+    });
+    archive.expectLinesReadBefore(lines);
+    EXPECT_EQ(messageTexts(), QStringList{ArchiveAccessError});
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].kind, BoxKind::Plain);
+    archive.expectArchiveUntouched();
+  }
 }
 
 TEST_F(PriceListTest, BothHelpImagesShowTheListsTopic) {

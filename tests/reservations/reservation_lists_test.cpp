@@ -17,6 +17,7 @@
 #include "reservations/frm_exp_prenotazioni.h"
 #include "reservations/frm_riep_prenotazioni.h"
 #include "reservations/frm_trova_prenotazioni.h"
+#include "support/archive_faults.h"
 #include "support/archive_records.h"
 #include "support/export_sheet.h"
 #include "support/libreoffice.h"
@@ -299,6 +300,49 @@ TEST_F(ReservationListsTest, AnArchiveWithoutRecordsKeepsTheSelectionWithANotice
   });
   EXPECT_EQ(messageTexts(), QStringList(2, "Nessuna prenotazione trovata."));
   EXPECT_EQ(desktop.messages[0].kind, BoxKind::Info);
+}
+
+TEST_F(ReservationListsTest, ASummaryNotReadToItsEndShowsTheAccessErrorAndTheRowsRead) {
+  // Every reservation is picked up on 07 March 2024, so each summary lists them all.
+  const struct {
+    const char* command;
+    void (*show)(ExportWindow& w);  // what makes the grid; nullptr: the showing
+  } summaries[] = {
+      {"cmdRiepGiornaliero", [](ExportWindow& w) { choose(w, 6, 2); }},
+      {"cmdRiepMensile", [](ExportWindow& w) { choose(w, -1, 2); }},
+      {"cmdRiepAnnuale", nullptr},
+  };
+  for (const auto& summary : summaries) {
+    for (const ArchiveFault& fault : kArchiveFaults) {
+      SCOPED_TRACE(std::string(summary.command) + ", " + fault.name);
+      const ArchiveFaultCase archive(
+          fault, archivePath(), kReservationSize,
+          [](const QString& key) { return ReservationOf(key.toUtf8().constData()); });
+      desktop.messages.clear();
+      QStringList customers;
+      archive.arm();
+      runSummary<ExportWindow>(summary.command, [&](ExportWindow& w) {
+        if (summary.show) summary.show(w);
+        archive.disarm();
+        EXPECT_EQ(messageTexts(), QStringList{ArchiveAccessError});
+        // The choice stays for another try; the grid keeps what was read (the empty design
+        // rows when nothing was).
+        if (w.panAnno()) {
+          EXPECT_TRUE(w.panAnno()->isVisible());
+        }
+        customers = Customers(w);
+        customers.removeAll(QString());
+        // A grid read in part is not exported as if it were whole.
+        w.cmdEsportaClick();
+      });
+      archive.disarm();
+      archive.expectLinesReadBefore(customers);
+      EXPECT_EQ(messageTexts(), QStringList(2, ArchiveAccessError));
+      for (const RecordedMessage& m : desktop.messages) EXPECT_EQ(m.kind, BoxKind::Plain);
+      EXPECT_FALSE(QFileInfo::exists(folder.file("Prenotazioni_Veicoli.xls")));
+      archive.expectArchiveUntouched();
+    }
+  }
 }
 
 TEST_F(ReservationListsTest, LibreOfficeReadsTheSummaryBack) {

@@ -84,8 +84,12 @@ TEST_F(ReservationTextsTest, CommandsShowTheirHintsInTheStatusStrip) {
     hover(part(h.command));
     EXPECT_EQ(panInfo()->text(), h.hint) << h.command;
   }
-  hover(part("shpSezione02"));
-  EXPECT_EQ(panInfo()->text(), "");
+  // The sections and the date and time groups empty it.
+  for (const char* background : {"shpSezione02", "grpDataRit", "grpOraRit", "grpOraRic"}) {
+    hover(part("cmdSalva"));
+    hover(part(background));
+    EXPECT_EQ(panInfo()->text(), "") << background;
+  }
 }
 
 TEST_F(ReservationTextsTest, TypingStopsAtEachFieldsCapacityButTheEnterRingGoesOn) {

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "common/ini_file.h"
+#include "common/ui/record_editor.h"
 #include "support/files.h"
 #include "support/window_set_fixture.h"
 
@@ -136,6 +138,52 @@ class EditorWindowTest : public WindowSetTest {
     expectOnlyMessage(BoxKind::Info, QStringLiteral("L'archivio non contiene nessuna scheda."));
     EXPECT_EQ(position(), "");
     EXPECT_EQ(text(field), "SCRITTO");
+  }
+
+  // "Nuovo" of a numbered editor with two records in its year's file, for the numbering starts
+  // "Movira.ini" may hold in `section`: a whole number from 0 to 99999 (none saved: 1) plus the
+  // two records; anything else, however large, empties the card and gives the numbering
+  // warning, with no number and no date.
+  void expectNumberingStarts(const QString& section, const QString& numberField) {
+    ASSERT_TRUE(WriteFileBytes(archivePath(), QByteArray(2 * recordSize_, '\0')));
+    const struct {
+      const char* saved;   // nullptr: no key
+      const char* number;  // nullptr: refused
+    } cases[] = {
+        {nullptr, "3"},
+        {"", "3"},
+        {"0", "2"},
+        {"99999", "100001"},
+        {"42", "44"},
+        {"abc", nullptr},
+        {"1e308", nullptr},
+        {"-99999999999999999999", nullptr},
+        {"9223372036854775807", nullptr},
+        {"100000", nullptr},
+        {"12,5", nullptr},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.saved ? c.saved : "<none>");
+      QFile::remove(folder.file(QStringLiteral("Movira.ini")));
+      if (c.saved) {
+        ASSERT_TRUE(IniFile(folder.file(QStringLiteral("Movira.ini")))
+                        .write(section, QStringLiteral("Inizio"), QString::fromUtf8(c.saved)));
+      }
+      set(QStringLiteral("txtCliente"), QStringLiteral("da svuotare"));
+      set(numberField, QStringLiteral("vecchio"));
+      desktop.messages.clear();
+      click(QStringLiteral("cmdNuovo"));
+      EXPECT_EQ(text(QStringLiteral("txtCliente")), "");
+      if (c.number) {
+        EXPECT_TRUE(desktop.messages.isEmpty()) << messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(text(numberField), c.number);
+        EXPECT_NE(text(QStringLiteral("txtData")), "");
+      } else {
+        expectOnlyMessage(BoxKind::Warning, InvalidNumberingStart);
+        EXPECT_EQ(text(numberField), "");
+        EXPECT_EQ(text(QStringLiteral("txtData")), "");
+      }
+    }
   }
 
   QWidget* editorWindow = nullptr;

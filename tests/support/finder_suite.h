@@ -1,7 +1,8 @@
 #pragma once
 // What every finder does when its editor opens it with the editor's caller tag: the search, its
-// count and its failure, the find tool over the lines, and the pick that loads the chosen record
-// (of two with equal lines, the one clicked) into the editor at its position.
+// count and its failure (an archive not read to its end), the find tool over the lines, and the
+// pick that loads the chosen record (of two with equal lines, the one clicked) into the editor
+// at its position.
 // A family instantiates it with
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, FinderSuite, CustomerFinderTraits);
 // where the traits give, besides those of EditorListTest:
@@ -20,6 +21,7 @@
 
 #include "common/ui/record_editor.h"
 #include "common/ui/result_list_window.h"
+#include "support/archive_faults.h"
 #include "support/editor_lists.h"
 
 template <class Traits>
@@ -57,19 +59,30 @@ TYPED_TEST_P(FinderSuite, ASearchWithoutCriteriaListsEveryRecordAndCountsThem) {
   EXPECT_TRUE(this->desktop.messages.isEmpty()) << this->messageTexts().join(" | ").toStdString();
 }
 
-TYPED_TEST_P(FinderSuite, AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndKeepsTheCriteria) {
-  this->breakArchive();
-  this->runFinder([&](typename TypeParam::Finder& f) {
-    Search(f);
-    EXPECT_TRUE(Part(f, "panAvvio")->isVisible());
-    EXPECT_FALSE(Part(f, "panContainer")->isVisible());
-    EXPECT_TRUE(Lines(f).isEmpty());
-    EXPECT_TRUE(f.isVisible());
-  });
-  ASSERT_EQ(this->desktop.messages.size(), 1);
-  EXPECT_EQ(this->desktop.messages[0].kind, BoxKind::Plain);
-  EXPECT_EQ(this->desktop.messages[0].text, ArchiveAccessError);
-  EXPECT_TRUE(QFileInfo(this->archivePath()).isDir());
+TYPED_TEST_P(FinderSuite, AnArchiveNotReadToItsEndShowsTheAccessErrorAndKeepsTheCriteria) {
+  for (const ArchiveFault& fault : kArchiveFaults) {
+    SCOPED_TRACE(fault.name);
+    const ArchiveFaultCase archive(
+        fault, this->archivePath(), TypeParam::kRecordSize,
+        [](const QString& key) { return TypeParam::Record(key.toUtf8().constData(), "Altro"); });
+    this->desktop.messages.clear();
+    QStringList lines;
+    this->runFinder([&](typename TypeParam::Finder& f) {
+      archive.arm();
+      Search(f);
+      archive.disarm();
+      // No count: the list of what was read stays behind the criteria.
+      EXPECT_TRUE(Part(f, "panAvvio")->isVisible());
+      EXPECT_FALSE(Part(f, "panContainer")->isVisible());
+      lines = Lines(f);
+      EXPECT_TRUE(f.isVisible());
+    });
+    archive.expectLinesReadBefore(lines);
+    ASSERT_EQ(this->desktop.messages.size(), 1);
+    EXPECT_EQ(this->desktop.messages[0].kind, BoxKind::Plain);
+    EXPECT_EQ(this->desktop.messages[0].text, ArchiveAccessError);
+    archive.expectArchiveUntouched();
+  }
 }
 
 TYPED_TEST_P(FinderSuite, OfTwoEqualLinesTheDoubleClickedOneIsLoadedAndASaveOverwritesIt) {
@@ -159,7 +172,7 @@ TYPED_TEST_P(FinderSuite, TrovaOnAnEmptyListSaysThereIsNothingToSearch) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(FinderSuite, ASearchWithoutCriteriaListsEveryRecordAndCountsThem,
-                            AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndKeepsTheCriteria,
+                            AnArchiveNotReadToItsEndShowsTheAccessErrorAndKeepsTheCriteria,
                             OfTwoEqualLinesTheDoubleClickedOneIsLoadedAndASaveOverwritesIt,
                             TrovaCyclesThroughTheMatchingLines,
                             TrovaOnAnEmptyListSaysThereIsNothingToSearch);

@@ -1,6 +1,7 @@
 #pragma once
 // What every list of flagged records does when its editor opens it: only the records whose flag
-// reads "Sì" are listed, and a double click loads the chosen one into the editor at its position.
+// reads "Sì" are listed, a double click loads the chosen one into the editor at its position, and
+// an archive that cannot be read to its end gives the access error beside the lines read.
 // A family instantiates it with
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, FlaggedListSuite, CallBackListTraits);
 // where the traits give, besides those of EditorListTest:
@@ -17,6 +18,8 @@
 #include <QList>
 #include <string_view>
 
+#include "common/ui/record_editor.h"
+#include "support/archive_faults.h"
 #include "support/editor_lists.h"
 
 template <class Traits>
@@ -101,5 +104,33 @@ TYPED_TEST_P(FlaggedListSuite, ADoubleClickLoadsTheChosenRecordAtItsPosition) {
   EXPECT_EQ(this->archive(), before);  // a pick writes nothing
 }
 
+TYPED_TEST_P(FlaggedListSuite, AnArchiveNotReadToItsEndShowsTheAccessErrorAndTheLinesRead) {
+  const char* yes = this->Listed();
+  for (const ArchiveFault& fault : kArchiveFaults) {
+    SCOPED_TRACE(fault.name);
+    const ArchiveFaultCase archive(
+        fault, this->archivePath(), TypeParam::kRecordSize, [yes](const QString& key) {
+          return TypeParam::Record(key.toUtf8().constData(), "Altro", yes);
+        });
+    this->desktop.messages.clear();
+    QStringList lines;
+    archive.arm();
+    this->runList([&](typename TypeParam::List& list) {
+      archive.disarm();
+      // The error is shown as the list opens; the list stays, with what was read.
+      EXPECT_EQ(this->messageTexts(), QStringList{ArchiveAccessError});
+      EXPECT_TRUE(list.isVisible());
+      EXPECT_TRUE(Part(list, "panContainer")->isVisible());
+      lines = Lines(list);
+    });
+    archive.disarm();
+    archive.expectLinesReadBefore(lines);
+    ASSERT_EQ(this->desktop.messages.size(), 1);
+    EXPECT_EQ(this->desktop.messages[0].kind, BoxKind::Plain);
+    archive.expectArchiveUntouched();
+  }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(FlaggedListSuite, OnlyTheFlaggedRecordsAreListed,
-                            ADoubleClickLoadsTheChosenRecordAtItsPosition);
+                            ADoubleClickLoadsTheChosenRecordAtItsPosition,
+                            AnArchiveNotReadToItsEndShowsTheAccessErrorAndTheLinesRead);

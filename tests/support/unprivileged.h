@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDirIterator>
 #include <QFile>
 #include <functional>
+
+// The user that checks run as when the tests run as root.
+inline constexpr uid_t kUnprivilegedUser = 65534;  // nobody
 
 // Makes `folder` usable by everyone, so that the unprivileged child can reach its files.
 inline void OpenFolderToEveryone(const QString& folder) {
@@ -14,13 +18,27 @@ inline void OpenFolderToEveryone(const QString& folder) {
                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
 }
 
+// Hands `folder` and everything in it to that user, so that only the permission bits decide
+// what the unprivileged child may read and write there (nothing to do for an ordinary user).
+inline void GiveFolderToUnprivileged(const QString& folder) {
+  if (geteuid() != 0) return;
+  const auto give = [](const QString& path) {
+    return ::lchown(QFile::encodeName(path).constData(), kUnprivilegedUser, kUnprivilegedUser);
+  };
+  QDirIterator entries(folder,
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+  while (entries.hasNext()) give(entries.next());
+  give(folder);
+}
+
 // The result of `check`, run without root rights.
 inline bool RunUnprivileged(const std::function<bool()>& check) {
   if (geteuid() != 0) return check();
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
-    const uid_t nobody = 65534;
+    const uid_t nobody = kUnprivilegedUser;
     if (setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0) _exit(3);
     _exit(check() ? 0 : 1);
   }

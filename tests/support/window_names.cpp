@@ -84,7 +84,6 @@ QString PathIn(const QObject* object, const QObject* window) {
                    QString::fromUtf8(object->metaObject()->className()) + QLatin1Char(')');
 }
 
-// The 18 module windows, made at start-up.
 const char* const kModuleWindows[] = {
     "frmPassword",       "frmAvvio",          "frmCambiaPassword",
     "frmClienti",        "frmContrattiNSC",   "frmDDT",
@@ -195,6 +194,8 @@ const std::vector<OnDemand>& OnDemandWindows() {
 }
 
 }  // namespace
+
+std::span<const char* const> ModuleWindowNames() { return kModuleWindows; }
 
 QStringList NamesStandingTwice(QWidget* window) {
   QMap<QString, QStringList> places;

@@ -3,8 +3,12 @@
 // on more than one of a window's own objects.
 #include <QStringList>
 #include <functional>
+#include <span>
 
 class QWidget;
+
+// The 18 module windows, made at start-up.
+std::span<const char* const> ModuleWindowNames();
 
 // The names that stand on more than one of `window`'s own objects, the window itself included,
 // one line each with the path of every object that carries it. The windows it owns have names

@@ -56,20 +56,15 @@ TEST_F(DdtEditorTest, NewDocumentProposesStartPlusCountAndSavesOnceAtTheEnd) {
   EXPECT_EQ(text("txtNumFatt"), "106");
 }
 
-TEST_F(DdtEditorTest, NewDocumentWithoutStartCreatesTheYearFileAndABadStartIsReported) {
+TEST_F(DdtEditorTest, NewDocumentWithoutStartCreatesTheYearFile) {
   click("cmdNuovo");
   EXPECT_EQ(text("txtNumFatt"), "1");
   EXPECT_TRUE(QFile::exists(archivePath()));
   EXPECT_EQ(archive().size(), 0);
-  ASSERT_TRUE(settings().write("Numerazione Documenti di Trasporto", "Inizio", "cento"));
-  set("txtCliente", "da svuotare");
-  click("cmdNuovo");
-  EXPECT_EQ(text("txtNumFatt"), "");
-  EXPECT_EQ(text("txtData"), "");
-  EXPECT_EQ(text("txtCliente"), "");
-  ASSERT_EQ(desktop.messages.size(), 1);
-  EXPECT_EQ(desktop.messages[0].kind, BoxKind::Error);
-  EXPECT_EQ(desktop.messages[0].text, ArchiveAccessError);
+}
+
+TEST_F(DdtEditorTest, NewDocumentRefusesAStartThatIsNoWholeNumberFromZeroTo99999) {
+  expectNumberingStarts("Numerazione Documenti di Trasporto", "txtNumFatt");
 }
 
 TEST_F(DdtEditorTest, SaveChecksInOrderAfterComputing) {

@@ -7,6 +7,7 @@
 #include "rates_warehouse/frm_sottoscorta.h"
 #include "rates_warehouse/frm_trova_magazzino.h"
 #include "rates_warehouse/frm_valore_totale.h"
+#include "support/archive_faults.h"
 #include "support/result_list_driver.h"
 #include "warehouse_window.h"
 
@@ -146,6 +147,26 @@ TEST_F(ArticleListsTest, TheInventoryListsValuedArticlesAndTotalsThem) {
     });
     EXPECT_EQ(codes(lines), c.listed) << c.total;
     EXPECT_EQ(total, QString::fromUtf8(c.total));
+  }
+}
+
+TEST_F(ArticleListsTest, AfterAReadFailureTheInventoryTotalsTheLinesRead) {
+  for (const ArchiveFault& fault : kArchiveFaults) {
+    SCOPED_TRACE(fault.name);
+    const ArchiveFaultCase archive(fault, archivePath(), kArticleSize, [](const QString& key) {
+      const QByteArray code = key.toUtf8();
+      return Article({{"Codice", code.constData()}, {"Valore", "1"}});
+    });
+    QString total;
+    archive.arm();
+    const QStringList lines = linesOf<TfrmValoreTotale>([&](TfrmValoreTotale& l) {
+      archive.disarm();
+      total = l.lblTotale()->text();
+    });
+    archive.disarm();
+    archive.expectLinesReadBefore(lines);
+    // The sum of the lines shown, not of every record a reader reached.
+    EXPECT_EQ(total, QStringLiteral("€ %1,00").arg(lines.size()));
   }
 }
 

@@ -1,5 +1,7 @@
-// The warehouse's VAT rates dialog and "Tessalia.ini": the fallbacks, the exit rule, two equal
-// rates put back to the defaults, one rewrite of the file, and a file that cannot be written.
+// The warehouse's VAT rates dialog and "Tessalia.ini": the fallbacks, rates that are no rate,
+// the exit rule, two equal rates put back to the defaults, one rewrite of the file, and a file
+// that cannot be written.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -62,6 +64,36 @@ TEST_F(VatRatesTest, StoredZeroOrBlankShowsTheDefaultAndOtherTextsShowAsRead) {
     EXPECT_EQ(QApplication::focusWidget(), d.txtIva01);
     Press(d, "btnAnnulla");
   });
+}
+
+TEST_F(VatRatesTest, ARateThatIsNoNumberFromZeroTo100ReadsAsItsDefaultInDialogAndEditor) {
+  const struct {
+    const char* stored[3];
+    QStringList read;
+  } cases[] = {
+      {{"1e308", "NaN", "-5"}, {"22,00", "10,00", "5,00"}},
+      {{"250", "100,01", "inf"}, {"22,00", "10,00", "5,00"}},
+      {{"-0,01", "22.00", "1E999"}, {"22,00", "10,00", "5,00"}},
+      {{"0", "100", "4,5"}, {"0", "100", "4,5"}},  // the ends of the range are rates
+  };
+  auto* listed = component<QComboBox>("frmMagazzino", "txtPercIva");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored[0]);
+    ASSERT_TRUE(IniFile(path()).write(
+        "Aliquote IVA",
+        {{"Aliquota 1", c.stored[0]}, {"Aliquota 2", c.stored[1]}, {"Aliquota 3", c.stored[2]}}));
+    QStringList shown;
+    open([&](TfrmAliquoteIva& d) {
+      shown = Shown(d);
+      Press(d, "btnAnnulla");
+    });
+    EXPECT_EQ(shown, c.read);
+    window("frmMagazzino")->hide();
+    window("frmMagazzino")->show();
+    QStringList items;
+    for (int i = 0; i < listed->count(); ++i) items << listed->itemText(i);
+    EXPECT_EQ(items, c.read);
+  }
 }
 
 TEST_F(VatRatesTest, LeavingAFieldNormalisesItWithTwoDecimals) {

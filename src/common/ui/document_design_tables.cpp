@@ -1,5 +1,7 @@
 #include "common/ui/document_design_tables.h"
 
+#include "common/ui/module_frame.h"
+
 namespace {
 
 constexpr int Row(int r) { return DocumentHeaderRow(r); }
@@ -21,7 +23,7 @@ const CardButton kDocumentButtons[8] = {
     {"impCliente", "cmd_importa", "txtCliente"},
     {"btnIvaCliente", "cmd_verifica", "txtIvaCliente"},
     {"btnCodFiscCliente", "cmd_verifica", "txtCodFiscCliente"},
-    {"impOggi", "cmd_importa", "txtData"},
+    {"impOggi", kTodayPicture, "txtData"},
 };
 
 const DocumentCommand kDocumentCommands[16] = {

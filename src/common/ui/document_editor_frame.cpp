@@ -287,7 +287,7 @@ void DocumentEditorFrame::BuildDocument() {
                 ->setFocus(Qt::OtherFocusReason);
           },
       .afterNewCard = [this] { Edit(setup_.design->dateField)->setText(DateText(Now().date())); },
-      .numbering = {d.numberField, [this] { return NumberingStart(); }},
+      .numbering = {d.numberField, setup_.numberingTag},
   });
 }
 
@@ -329,17 +329,6 @@ bool DocumentEditorFrame::ValidateSave() {
 void DocumentEditorFrame::ClearDocument() { editor().clearCard(true); }
 
 void DocumentEditorFrame::FormShow() { ClearDocument(); }
-
-std::optional<qint64> DocumentEditorFrame::NumberingStart() {
-  // Read at each "Nuovo" and shown in lblInizio; an empty one is "1".
-  QLabel* start = OwnComponent<QLabel>(this, QStringLiteral("lblInizio"));
-  start->setText(SavedNumberingStart(setup_.numberingTag));
-  if (Trim(start->text()).isEmpty()) start->setText(QStringLiteral("1"));
-  bool whole = false;
-  const qint64 first = Trim(start->text()).toLongLong(&whole);
-  if (!whole) return std::nullopt;
-  return first;
-}
 
 void DocumentEditorFrame::impOggiClick() {
   Edit(setup_.design->dateField)->setText(DateText(Now().date()));

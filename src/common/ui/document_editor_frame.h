@@ -152,8 +152,6 @@ class DocumentEditorFrame : public ArchiveEditorFrame {
   void BuildDocument();
   bool ValidateSave();
   QLineEdit* Edit(const char* name) const;
-  // The numbering start of "Movira.ini", shown in lblInizio; none when it is no whole number.
-  std::optional<qint64> NumberingStart();
 
   DocumentEditorSetup setup_;
   std::vector<FieldBinding> bindings_;

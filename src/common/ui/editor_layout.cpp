@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -127,9 +128,57 @@ QFrame* AddShape(QWidget* parent, const QString& name, const QRect& geometry,
   return frame;
 }
 
+// A group box: its title stands on its top line; the frame keeps clear of what it holds.
+class CardGroupBox final : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QFontMetrics metrics(font());
+    const int line = metrics.height() / 2;
+    const QRect band(8, 0, metrics.horizontalAdvance(title()), metrics.height());
+    // Inside its frame the group is clear: a field repainted there costs it nothing.
+    if (!event->region().intersects(band) &&
+        rect().adjusted(2, line + 2, -2, -2).contains(event->region().boundingRect()))
+      return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0x8C, 0x99, 0xA8));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, line + 0.5, -0.5, -0.5), 5, 5);
+    // The title cuts the line: the section's colour behind it.
+    painter.fillRect(band, palette().window());
+    painter.setPen(palette().windowText().color());
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, title());
+  }
+};
+
+// Room a row with groups takes above its captions (the titles) and below its fields (the
+// frames, with a gap to the next row's captions); the frames keep clear of what they hold.
+constexpr int kGroupAbove = 14;
+constexpr int kGroupBelow = 8;
+constexpr int kGroupFrameBelow = 6;
+constexpr int kGroupMargin = 6;
+
 constexpr int kFieldAreaWithoutIcon = 12;
 
-int SectionHeight(int rows) { return kPadding + rows * kRowHeight + kPadding / 2; }
+bool RowHasGroup(const CardLayout& layout, int section, int row) {
+  return std::any_of(layout.groups.begin(), layout.groups.end(),
+                     [&](const CardGroup& g) { return g.section == section && g.row == row; });
+}
+
+// The top of a row's captions within its section.
+int RowTop(const CardLayout& layout, int section, int row) {
+  int top = kPadding + row * kRowHeight;
+  for (int r = 0; r < row; ++r)
+    if (RowHasGroup(layout, section, r)) top += kGroupAbove + kGroupBelow;
+  if (RowHasGroup(layout, section, row)) top += kGroupAbove;
+  return top;
+}
+
+int SectionHeight(const CardLayout& layout, int section) {
+  return RowTop(layout, section, layout.sections[std::size_t(section)].rows) + kPadding / 2;
+}
 
 int FieldArea(const CardSection& section) {
   return section.iconFrame ? kFieldArea : kFieldAreaWithoutIcon;
@@ -144,12 +193,11 @@ void AddIcon(QWidget* section, const char* frameName, const char* iconName, cons
               (kIconFrame - 32) / 2, (kIconFrame - 32) / 2, 32, 32);
 }
 
-// Makes the entry and its caption; the caption joins `captions`.
-QWidget* MakeEntry(QWidget* section, int fieldArea, const CardEntry& entry,
+// Makes the entry and its caption, `top` being its row's; the caption joins `captions`.
+QWidget* MakeEntry(QWidget* section, int fieldArea, int top, const CardEntry& entry,
                    std::vector<QWidget*>& captions) {
   const QString name = QString::fromUtf8(entry.component);
   const QString caption = QString::fromUtf8(entry.caption);
-  const int top = kPadding + entry.row * kRowHeight;
   const int x = fieldArea + entry.x;
   if (entry.kind == EntryKind::Label) {
     auto* label = new QLabel(caption, section);
@@ -219,9 +267,9 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
   // The sections stand in rows of the card, one row or two beside each other.
   int natural = 0;
   int rowsOfSections = 0;
-  for (const CardSection& s : layout.sections) {
-    if (s.besidePrevious) continue;
-    natural += SectionHeight(s.rows);
+  for (std::size_t i = 0; i < layout.sections.size(); ++i) {
+    if (layout.sections[i].besidePrevious) continue;
+    natural += SectionHeight(layout, int(i));
     ++rowsOfSections;
   }
   // What the sections leave of the area goes into the gaps between them.
@@ -230,11 +278,12 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
   std::vector<QWidget*> sections;
   int y = layout.area.top();
   int previousTop = y;
-  for (const CardSection& s : layout.sections) {
+  for (std::size_t i = 0; i < layout.sections.size(); ++i) {
+    const CardSection& s = layout.sections[i];
     const int top = s.besidePrevious ? previousTop : y;
     const int left = layout.area.left() + s.left;
     const int width = s.width > 0 ? s.width : layout.area.right() + 1 - left;
-    const QRect box(left, top, width, SectionHeight(s.rows));
+    const QRect box(left, top, width, SectionHeight(layout, int(i)));
     QFrame* section = AddShape(panel, QString::fromUtf8(s.shape), box,
                                QStringLiteral("background: #E4E7EB; border: 1px solid #AEB7C2;"
                                               " border-radius: 8px;"));
@@ -250,10 +299,23 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
             FieldArea(s) + icon.x);
   }
 
+  // The groups first: behind the entries they hold.
   std::vector<QWidget*> captions;
+  for (const CardGroup& g : layout.groups) {
+    auto* group = new CardGroupBox(QString::fromUtf8(g.title), sections[std::size_t(g.section)]);
+    group->setObjectName(QString::fromUtf8(g.component));
+    group->setFont(VerdanaFont(false));
+    group->setFocusPolicy(Qt::NoFocus);
+    const int top = RowTop(layout, g.section, g.row);
+    group->setGeometry(FieldArea(layout.sections[std::size_t(g.section)]) + g.x - kGroupMargin,
+                       top - kGroupAbove, g.width + 2 * kGroupMargin,
+                       kGroupAbove + kCaptionHeight + kFieldHeight + kGroupFrameBelow);
+    captions.push_back(group);
+  }
   for (const CardEntry& entry : entries)
     MakeEntry(sections[std::size_t(entry.section)],
-              FieldArea(layout.sections[std::size_t(entry.section)]), entry, captions);
+              FieldArea(layout.sections[std::size_t(entry.section)]),
+              RowTop(layout, entry.section, entry.row), entry, captions);
 
   for (const CardButton& b : layout.buttons) {
     QWidget* field = OwnComponent<QWidget>(panel, QString::fromUtf8(b.beside));
@@ -271,10 +333,16 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
     button->setCursor(Qt::PointingHandCursor);
     // A mouse command: Tab goes on to the next field.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(field->geometry().right() + 5, field->y(),
+    button->setGeometry(field->geometry().right() + b.gap, field->y(),
                         b.width > 0 ? b.width : kButtonWidth, kFieldHeight);
   }
   return captions;
+}
+
+QLabel* AddTimeColon(QWidget* hourField, const QString& objectName) {
+  return MakeText(hourField->parentWidget(), objectName, QStringLiteral(":"),
+                  QStringLiteral("Verdana"), 14, true, hourField->geometry().right() + 6,
+                  hourField->y() + 4);
 }
 
 void BuildCommandColumn(QWidget* panel, const QRect& column, std::span<const CommandPlace> commands,
@@ -403,8 +471,6 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
     }
 
   ApplyFieldRules(window, {.rules = setup.fields.rules(), .pickDate = setup.pickDate});
-  // A field's highlight frame reaches up into its caption: the caption stays readable on it.
-  for (QWidget* caption : captions) caption->raise();
   BindCommandHints(window, panInfo, PanelHints(window, setup));
   std::vector<QWidget*> background{window};
   background.insert(background.end(), captions.begin(), captions.end());

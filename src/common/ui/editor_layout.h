@@ -66,6 +66,18 @@ struct CardButton {
   const char* beside;
   const char* text = nullptr;  // "Calcola", "P"
   int width = 0;               // 0: the small button's width
+  int gap = 5;                 // from the field's right edge
+};
+
+// A titled frame (" Data partenza: ") around entries of one row of a section. The row makes
+// room for the title above its captions and for the frame below its fields.
+struct CardGroup {
+  const char* component;  // `grp` + its words
+  const char* title;
+  int section;
+  int row;
+  int x;      // its first entry's, from the left of the section's field area
+  int width;  // to the right edge of its last entry, label or button
 };
 
 struct CardLayout {
@@ -73,14 +85,18 @@ struct CardLayout {
   std::span<const CardSection> sections;
   std::span<const CardButton> buttons;
   std::span<const CardIcon> icons = {};
+  std::span<const CardGroup> groups = {};
 };
 
-// Creates the sections and their fields on `panel`. Fields and check boxes are bold Verdana 12,
-// captions (`tit` + the field's word) plain Verdana 12, all in pixels; the buttons beside the
-// fields take no focus, so Tab goes from field to field. The fields' rules are attached
-// afterwards. Returns the captions.
+// Creates the sections, their groups and their fields on `panel`. Fields and check boxes are
+// bold Verdana 12, captions (`tit` + the field's word) and group titles plain Verdana 12, all
+// in pixels; the buttons beside the fields take no focus, so Tab goes from field to field. The
+// fields' rules are attached afterwards. Returns the captions and the groups.
 std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
                                 std::span<const CardEntry> entries);
+
+// The ":" between an hour field of the card and the minutes field after it.
+QLabel* AddTimeColon(QWidget* hourField, const QString& objectName);
 
 // The panel's own blue-to-white gradient.
 void PaintPanelGradient(QWidget* panel);

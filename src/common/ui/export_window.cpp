@@ -478,9 +478,15 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
     }
     return true;
   });
-  // A grid read only in part would export as if the rest of the archive were empty.
+  // A grid read only in part keeps the rows read, unsorted (the design rows when there are
+  // none), and is not exported: the file would look whole.
   if (!read) {
-    model->setBlankRows(kDesignRows);
+    if (listed.empty()) {
+      model->setBlankRows(kDesignRows);
+    } else {
+      const qint64 rows = qint64(listed.size());
+      model->setRecords(std::move(file), rows, std::move(listed), {});
+    }
     PlainMessageBox(ArchiveAccessError);
     return Filled::Failed;
   }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -51,7 +52,17 @@ QWidget* AddFocusHighlight(QWidget* field, const QString& objectName) {
       "QFrame { background: #FFFF80; border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1,"
       " stop:0 #FFD700, stop:1 #FFFFFF); border-radius: 3px; }"));
   frame->hide();
-  frame->stackUnder(field);
+  // Behind the field, and behind every text it reaches into (the caption above the field, the
+  // one below it), so that they stay readable while the field has the focus.
+  QWidget* lowest = field;
+  const QObjectList& siblings = field->parentWidget()->children();
+  for (QObject* sibling : siblings) {
+    auto* text = qobject_cast<QLabel*>(sibling);
+    if (text && !text->isHidden() && text->geometry().intersects(frame->geometry()) &&
+        siblings.indexOf(text) < siblings.indexOf(lowest))
+      lowest = text;
+  }
+  frame->stackUnder(lowest);
   OnFieldEvents(field, {.enter = [frame] { frame->show(); }, .exit = [frame] { frame->hide(); }});
   return frame;
 }

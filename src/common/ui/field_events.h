@@ -18,8 +18,9 @@ struct FieldHandlers {
 void OnFieldEvents(QWidget* field, FieldHandlers handlers);
 
 // The highlight rectangle of a field: `eff` + the field's word, 4 pixels larger than the
-// field on every side, yellow, visible exactly while the field has the focus. Creates the
-// frame beside the field and wires the field's enter and exit to it; returns the frame.
+// field on every side, yellow, visible exactly while the field has the focus, drawn behind the
+// field and the texts it reaches. Creates the frame beside the field and wires the field's
+// enter and exit to it; returns the frame.
 QWidget* AddFocusHighlight(QWidget* field, const QString& objectName);
 
 // True for the Enter key (either the main or the keypad one).

@@ -20,6 +20,10 @@ inline constexpr QSize kPanelSize{995, 692};
 
 // Resource path of a picture drawn for the windows.
 QString PicturePath(const QString& name);
+// The pictures of the buttons that write the present moment into a field: a calendar for
+// today's date, a clock for the date with the time.
+inline constexpr char kTodayPicture[] = "cmd_oggi";
+inline constexpr char kNowPicture[] = "cmd_adesso";
 // A label the user never sees: a value other windows read or write by name.
 QLabel* MakeHiddenLabel(QWidget* parent, const QString& objectName, const QString& text);
 // A static text at a position on the panel, its font size in pixels.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/checks.h"
 #include "common/program_folder.h"
 #include "common/record_file.h"
 #include "common/text.h"
@@ -220,10 +221,12 @@ void RecordEditor::showOpenedYear() {
 
 void RecordEditor::newCard() {
   const bool numbered = config_.numbering.field;
-  std::optional<qint64> start;
+  QString start;
   qint64 count = -1;
   if (numbered) {
-    start = config_.numbering.start ? config_.numbering.start() : std::optional<qint64>(1);
+    start = SavedNumberingStart(config_.numbering.tag);
+    qobject_cast<QLabel*>(Component(window_, "lblInizio"))
+        ->setText(IsBlank(start) ? QStringLiteral("1") : start);
     withArchive(config_.accessErrorBox.newCard, [&count](RecordFile& file) {
       if (!file.open()) return false;
       count = file.count();
@@ -235,13 +238,15 @@ void RecordEditor::newCard() {
   }
   clearCard(true);
   showOpenedYear();
-  if (numbered && !start) {
-    CurrentDesktop().message(config_.accessErrorBox.newCard, ArchiveAccessError);
-    return;
-  }
-  if (numbered)
+  if (numbered) {
+    const std::optional<qint64> number = ProposedDocumentNumber(start, count);
+    if (!number) {
+      WarningBox(InvalidNumberingStart);
+      return;
+    }
     qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
-        ->setText(QString::number(*start + count));
+        ->setText(QString::number(*number));
+  }
   if (config_.afterNewCard) config_.afterNewCard();
   focusCardField(config_.focusField);
 }

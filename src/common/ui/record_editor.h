@@ -30,6 +30,10 @@ inline const QString OverwriteNotice =
 inline const QString DuplicateRefused = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
     "inserita in archivio.");
+// A saved numbering start that is no whole number from 0 to 99999 (the file edited by hand).
+inline const QString InvalidNumberingStart = QStringLiteral(
+    "Attenzione: l'inizio della numerazione salvato nel file delle impostazioni non è valido."
+    "\r\n\r\nImpostare di nuovo l'inizio della numerazione con un numero intero da 0 a 99999.");
 inline const QString DuplicateReady = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
@@ -74,12 +78,13 @@ struct AccessErrorBoxes {
   BoxKind newCard = BoxKind::Error;  // the count behind a proposed number
 };
 
-// A new card that proposes its number: the start that `start` gives (read at each "Nuovo")
-// plus the records already in the archive, counted before the card is emptied. A start that
-// is none (not a whole number) empties the card and shows the access error, with no number.
+// A new card that proposes its number: the numbering start saved for the caller tag `tag`
+// (read at each "Nuovo" into the window's hidden lblInizio, "1" when blank) plus the records
+// already in the archive, counted before the card is emptied. A start that is no whole number
+// from 0 to 99999 empties the card and shows InvalidNumberingStart, with no number.
 struct NumberProposal {
   const char* field = nullptr;  // nullptr: no number is proposed
-  std::function<std::optional<qint64>()> start;
+  QString tag;
 };
 
 struct RecordEditorConfig {

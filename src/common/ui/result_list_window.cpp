@@ -162,6 +162,12 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+bool ShowListResult(ResultListModel* model, CompactResult result) {
+  model->setLines(std::move(result.lines));
+  if (!result.ok) PlainMessageBox(ArchiveAccessError);
+  return result.ok;
+}
+
 int SelectedLine(const QListView* list) {
   const QModelIndexList selected = list->selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.first().row();
@@ -243,12 +249,12 @@ void ResultListWindow::FormShow() {
 
 void ResultListWindow::FormClose() { model_->releaseLater(); }
 
-void ResultListWindow::showLines(CompactList lines) { model_->setLines(std::move(lines)); }
+bool ResultListWindow::showLines(CompactResult result) {
+  return ShowListResult(model_, std::move(result));
+}
 
 bool ResultListWindow::listArchive(const RecordTest& test, TestThreads threads) {
-  CompactResult result = ListRecordsCompact(archivePath(), line_, test, !setup_.fileOrder, threads);
-  showLines(std::move(result.lines));
-  return result.ok;
+  return showLines(ListRecordsCompact(archivePath(), line_, test, !setup_.fileOrder, threads));
 }
 
 void ResultListWindow::btnTrovaClick() {
@@ -383,13 +389,10 @@ void FinderWindow::btnCercaClick() {
   CompactResult result =
       CriteriaSearchCompact(archivePath(), *setup().source.layout, criteria, line());
   const qsizetype found = result.lines.size();
-  showLines(std::move(result.lines));
-  if (!result.ok) {
-    // The criteria stay for another try; the wait notice would say the search goes on.
-    lblAttendere_->hide();
-    PlainMessageBox(ArchiveAccessError);
-    return;
-  }
+  // Past the search: the notice would otherwise stand beside a failure's message.
+  lblAttendere_->hide();
+  // After a failure the criteria stay for another try.
+  if (!showLines(std::move(result))) return;
   lblTrovate_->setText(setup().countText ? QString::fromUtf8(setup().countText).arg(found)
                                          : SearchCountText(found));
   lblTrovate_->adjustSize();
@@ -408,7 +411,6 @@ FlaggedListWindow::FlaggedListWindow(QWidget* owner, const ResultListSetup& setu
 
 void FlaggedListWindow::FormShow() {
   ResultListWindow::FormShow();
-  // A failure is passed over: the list shows what was read until then.
   const QString listed = setup().flagValue ? QString::fromUtf8(setup().flagValue) : YesNoText(true);
   listArchive(FieldIs(*setup().source.layout, setup().flag, listed), TestThreads::Any);
   txtTrova()->setFocus(Qt::OtherFocusReason);

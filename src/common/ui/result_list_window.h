@@ -61,6 +61,11 @@ ResultListModel* MakeResultList(QWidget* panel, const QRect& place,
 // Enter in `field` moves the focus to `next` (the find field to "Trova") and goes no further.
 void EnterMovesTo(QWidget* field, QWidget* next);
 
+// Shows a list's lines in `model`. A list that could not be read to its end keeps the lines
+// read before the failure and shows the access error, so that it is never taken for the whole
+// list; false then.
+bool ShowListResult(ResultListModel* model, CompactResult result);
+
 // The selected line of a list; -1 for none.
 int SelectedLine(const QListView* list);
 void SelectLine(QListView* list, int row);
@@ -131,10 +136,9 @@ class ResultListWindow : public OnDemandWindow {
 
   void FormShow() override;
   void FormClose() override;
-  // Shows the result lines, the first one not selected.
-  void showLines(CompactList lines);
-  // The records of the archive that `test` lets through; false when the archive could not be
-  // opened or read (the list then shows what was listed until then).
+  // Shows the result lines, the first one not selected, as ShowListResult does.
+  bool showLines(CompactResult result);
+  // Lists the records of the archive that `test` lets through, as ShowListResult shows them.
   bool listArchive(const RecordTest& test, TestThreads threads = TestThreads::Caller);
 
   // The title of the printed list; the setup's own unless the window builds it.

@@ -56,8 +56,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
 }
 
 void TfrmNumerazione::FormShow() {
-  txtInizio->setText(SavedNumberingStart(lblMemory()->text()));
-  if (Trim(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
+  // A start the editors would refuse shows as "1", as a missing one does.
+  const std::optional<qint64> start = NumberingStartValue(SavedNumberingStart(lblMemory()->text()));
+  txtInizio->setText(QString::number(start.value_or(1)));
   txtInizio->setFocus();
 }
 
