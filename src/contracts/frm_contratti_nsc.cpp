@@ -21,6 +21,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/record_card_print.h"
 #include "common/ui/remembered_fields.h"
+#include "common/ui/windows.h"
 #include "common/vehicle_choices.h"
 #include "contracts/contract_record.h"
 #include "contracts/frm_da_saldare.h"
@@ -239,7 +240,7 @@ const char* const kAmounts[] = {"txtImporto", "txtTotale", "txtCauzione"};
 // An emptied contract shows its amounts as zero.
 void ShowZeroAmounts(QWidget* window) {
   for (const char* name : kAmounts)
-    window->findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QStringLiteral("0,00"));
+    OwnComponent<QLineEdit>(window, QString::fromUtf8(name))->setText(QStringLiteral("0,00"));
 }
 
 bool IsDateText(const QString& text) { return IsValidDate(text); }
@@ -293,9 +294,10 @@ TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCa
   BuildEditorPanel(this, panContainer(), panel);
   MakeHiddenLabel(panContainer(), QStringLiteral("lblInizio"), QStringLiteral("1"));
   for (const char* name : {"txtDataInizio", "txtDataFine"})
-    findChild<QLineEdit*>(QString::fromUtf8(name))->setReadOnly(true);
+    OwnComponent<QLineEdit>(this, QString::fromUtf8(name))->setReadOnly(true);
   for (const char* name : kAmounts)
-    findChild<QLineEdit*>(QString::fromUtf8(name))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    OwnComponent<QLineEdit>(this, QString::fromUtf8(name))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   ShowZeroAmounts(this);
   BindClicks(this, kClicks);
   BindHelp(&TfrmContrattiNSC::cmdGuidaClick);
@@ -322,16 +324,16 @@ void TfrmContrattiNSC::FormShow() {
 
 void TfrmContrattiNSC::ClearContractForm() {
   editor().clearCard(true);
-  findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
+  OwnComponent<QWidget>(this, QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
   // While the year panel is shown the year keeps the focus.
   if (year_.panAvvio->isVisible()) year_.txtAnno->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmContrattiNSC::presetNewContract() {
   const QDateTime now = Now();
-  findChild<QLineEdit*>(QStringLiteral("txtData"))->setText(DateText(now.date()));
-  findChild<QLineEdit*>(QStringLiteral("txtDataInizio"))->setText(DateText(now.date()));
-  findChild<QLineEdit*>(QStringLiteral("txtOraInizio"))
+  OwnComponent<QLineEdit>(this, QStringLiteral("txtData"))->setText(DateText(now.date()));
+  OwnComponent<QLineEdit>(this, QStringLiteral("txtDataInizio"))->setText(DateText(now.date()));
+  OwnComponent<QLineEdit>(this, QStringLiteral("txtOraInizio"))
       ->setText(now.time().toString(QStringLiteral("HH:mm")));
 }
 
@@ -349,8 +351,8 @@ void TfrmContrattiNSC::cmdGuidaClick() { ShowHelp(this, HelpTopics::Contratti); 
 void TfrmContrattiNSC::cmdCalcolaClick() {
   // The focused field's exit rule first, as for every command that reads fields.
   ApplyFocusedExitRule(this);
-  auto* start = findChild<QLineEdit*>(QStringLiteral("txtDataInizio"));
-  auto* end = findChild<QLineEdit*>(QStringLiteral("txtDataFine"));
+  auto* start = OwnComponent<QLineEdit>(this, QStringLiteral("txtDataInizio"));
+  auto* end = OwnComponent<QLineEdit>(this, QStringLiteral("txtDataFine"));
   const auto refuse = [](QLineEdit* field, BoxKind box, const QString& text) {
     CurrentDesktop().message(box, text);
     field->setFocus(Qt::OtherFocusReason);
@@ -374,7 +376,7 @@ void TfrmContrattiNSC::cmdCalcolaClick() {
                     {"fine noleggio", "inizio noleggio", "Per poter visualizzare il riepilogo"}))
     return;
   const qint64 days = ReadDate(start->text()).daysTo(ReadDate(end->text()));
-  findChild<QLineEdit*>(QStringLiteral("txtTotGiorni"))
+  OwnComponent<QLineEdit>(this, QStringLiteral("txtTotGiorni"))
       ->setText(days == 0 ? QStringLiteral("1") : QString::number(days));
 }
 
@@ -412,7 +414,7 @@ void TfrmContrattiNSC::cmdNumerazioneClick() {
 }
 void TfrmContrattiNSC::btnLogoClick() { OpenLogo(this); }
 void TfrmContrattiNSC::btnCodFiscClick() {
-  OpenTaxCodeCheck(this, findChild<QLineEdit*>(QStringLiteral("txtCodFisc"))->text());
+  OpenTaxCodeCheck(this, OwnComponent<QLineEdit>(this, QStringLiteral("txtCodFisc"))->text());
 }
 void TfrmContrattiNSC::impClienteClick() { ShowWithCallerTag<TfrmTrovaClienti>(this, kTag); }
 void TfrmContrattiNSC::impVeicoloClick() { ShowWithCallerTag<TfrmTrovaFlotta>(this, kTag); }

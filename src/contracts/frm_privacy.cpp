@@ -13,6 +13,7 @@
 #include "common/ui/module_frame.h"
 #include "common/ui/styled_edit.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -118,18 +119,18 @@ TfrmPrivacy::TfrmPrivacy(QWidget* owner)
                                             QStringLiteral("Chiudi"), 12, 470, 150, 34);
   QPushButton* btnStampa = MakeDialogButton(this, QStringLiteral("btnStampa"),
                                             QStringLiteral("Stampa"), 485, 470, 150, 34);
-  setTabOrder(findChild<QLineEdit*>(QStringLiteral("txtDataFirma")), btnChiudi);
+  setTabOrder(OwnComponent<QLineEdit>(this, QStringLiteral("txtDataFirma")), btnChiudi);
   setTabOrder(btnChiudi, btnStampa);
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmPrivacy::btnChiudiClick);
   connect(btnStampa, &QPushButton::clicked, this, &TfrmPrivacy::btnStampaClick);
 }
 
 void TfrmPrivacy::setValue(const char* edit, const QString& text) {
-  if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(edit))) e->setText(text);
+  if (auto* e = OwnComponent<QLineEdit>(this, QString::fromUtf8(edit))) e->setText(text);
 }
 
 void TfrmPrivacy::FormShow() {
-  findChild<QPushButton*>(QStringLiteral("btnStampa"))->setFocus(Qt::OtherFocusReason);
+  OwnComponent<QPushButton>(this, QStringLiteral("btnStampa"))->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmPrivacy::btnStampaClick() {

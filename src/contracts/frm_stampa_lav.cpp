@@ -11,6 +11,7 @@
 #include "common/ui/editor_layout.h"
 #include "common/ui/firm_logo.h"
 #include "common/ui/module_frame.h"
+#include "common/ui/windows.h"
 #include "contracts/contract_record.h"
 
 namespace {
@@ -148,7 +149,7 @@ TfrmStampaLav::TfrmStampaLav(QWidget* owner)
 
 void TfrmStampaLav::FormShow() {
   logo_ = LoadFirmLogo();
-  findChild<QLabel*>(QStringLiteral("imgLogo"))->setPixmap(QPixmap::fromImage(logo_));
+  OwnComponent<QLabel>(this, QStringLiteral("imgLogo"))->setPixmap(QPixmap::fromImage(logo_));
 }
 
 void TfrmStampaLav::btnAnteprimaClick() {

@@ -15,6 +15,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/record_editor.h"
+#include "common/ui/windows.h"
 #include "customers/customer_card.h"
 #include "customers/customer_record.h"
 #include "customers/frm_exp_clienti.h"
@@ -189,7 +190,7 @@ TfrmClienti::TfrmClienti() : ArchiveEditorFrame("frmClienti", " Movira 4.0 - Ana
 
 void TfrmClienti::FormShow() {
   editor().clearCard(false);
-  findChild<QWidget*>("txtCognome")->setFocus();
+  OwnComponent<QWidget>(this, "txtCognome")->setFocus();
 }
 
 void TfrmClienti::cmdGuidaClick() { ShowHelp(this, HelpTopics::Clienti); }
@@ -200,7 +201,7 @@ void TfrmClienti::btnEmailClick() {
 }
 
 QString TfrmClienti::fieldText(const char* name) const {
-  return findChild<QLineEdit*>(QLatin1String(name))->text();
+  return OwnComponent<QLineEdit>(this, QLatin1String(name))->text();
 }
 
 void TfrmClienti::cmdFileClick() { OpenAttachments(this, QStringLiteral("clienti")); }

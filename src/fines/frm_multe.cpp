@@ -12,6 +12,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/remembered_fields.h"
+#include "common/ui/windows.h"
 #include "common/vehicle_choices.h"
 #include "fines/fine_record.h"
 #include "fines/frm_exp_multe.h"
@@ -190,7 +191,7 @@ TfrmMulte::TfrmMulte()
   ApplyFormatSettings();
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   BuildEditorPanel(this, panContainer(), kPanel);
-  auto* amount = findChild<QLineEdit*>(QStringLiteral("txtImporto"));
+  auto* amount = OwnComponent<QLineEdit>(this, QStringLiteral("txtImporto"));
   amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   amount->setText(QStringLiteral("0,00"));
   BindClicks(this, kClicks);
@@ -210,8 +211,8 @@ TfrmMulte::TfrmMulte()
 void TfrmMulte::FormShow() { editor().newCard(); }
 
 void TfrmMulte::presetBlankCard() {
-  findChild<QLineEdit*>(QStringLiteral("txtImporto"))->setText(QStringLiteral("0,00"));
-  findChild<QLineEdit*>(QStringLiteral("txtData"))->setText(DateText(Now().date()));
+  OwnComponent<QLineEdit>(this, QStringLiteral("txtImporto"))->setText(QStringLiteral("0,00"));
+  OwnComponent<QLineEdit>(this, QStringLiteral("txtData"))->setText(DateText(Now().date()));
 }
 
 void TfrmMulte::cmdGuidaClick() { ShowHelp(this, HelpTopics::Multe); }
@@ -222,5 +223,5 @@ void TfrmMulte::cmdStampaClick() { ShowWithCallerTag<TfrmStampaRicorso>(this, kT
 void TfrmMulte::cmdSospesoClick() { ShowOnDemand<TfrmSospeso>(this); }
 void TfrmMulte::cmdEsportaClick() { ShowOnDemand<TfrmExpMulte>(this); }
 void TfrmMulte::btnCodFiscClick() {
-  OpenTaxCodeCheck(this, findChild<QLineEdit*>(QStringLiteral("txtCodFisc"))->text());
+  OpenTaxCodeCheck(this, OwnComponent<QLineEdit>(this, QStringLiteral("txtCodFisc"))->text());
 }

@@ -14,6 +14,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/record_editor.h"
+#include "common/ui/windows.h"
 #include "common/vehicle_choices.h"
 #include "customers/frm_trova_clienti.h"
 #include "fleet/frm_disponibili.h"
@@ -198,7 +199,7 @@ TfrmFlotta::TfrmFlotta() : ArchiveEditorFrame("frmFlotta", " Movira 4.0 - Parco 
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   QLabel* panInfo = BuildEditorPanel(this, panContainer(), kPanel);
   const std::array<QWidget*, 1> availability{
-      FrameAvailability(findChild<QCheckBox*>(QStringLiteral("chkDisponibile")))};
+      FrameAvailability(OwnComponent<QCheckBox>(this, QStringLiteral("chkDisponibile")))};
   BindHintReset(panInfo, availability);
   BindClicks(this, kClicks);
   BindHelp(&TfrmFlotta::cmdGuidaClick);
@@ -216,7 +217,7 @@ void TfrmFlotta::cmdEsportaClick() { ShowOnDemand<TfrmExpFlotta>(this); }
 void TfrmFlotta::cmdGuidaClick() { ShowHelp(this, HelpTopics::Flotta); }
 
 void TfrmFlotta::btnCodFiscClick() {
-  OpenTaxCodeCheck(this, findChild<QLineEdit*>(QStringLiteral("txtCodFisc"))->text());
+  OpenTaxCodeCheck(this, OwnComponent<QLineEdit>(this, QStringLiteral("txtCodFisc"))->text());
 }
 
 void TfrmFlotta::cmdTrovaClick() {

@@ -30,6 +30,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/message_box.h"
+#include "common/ui/windows.h"
 #include "fleet/frm_trova_flotta.h"
 #include "maintenance/deadline_card.h"
 #include "maintenance/deadline_exports.h"
@@ -102,7 +103,10 @@ const EditorField kFieldRows[] = {
      {"Manutenzione effettuata", 3, 4, 490, 254, kCheck},
      {},
      "Spunta questa casella per annotare che la manutenzione è stata effettuata."},
-    {"lblAnno", "Anno"},
+    // The year of the card beside its day and month.
+    {"lblAnno",
+     "Anno",
+     {.caption = "ANNO", .x = 245, .width = 80, .kind = EntryKind::Label, .pixels = 18}},
     {"lblData", "Data"},
     {"lblOra", "Ora"},
 };
@@ -181,6 +185,7 @@ const RequiredField kRequired[] = {
 
 // lblAnno keeps the open year; lblData and lblOra are composed again by every save.
 const char* const kKeptOnClear[] = {"lblAnno", "lblData", "lblOra"};
+const char* const kYearLabels[] = {"lblAnno"};
 
 const EditorPanelSetup kPanel{
     .card = {kEditorCardArea, kSections, kFieldButtons, {}, kGroups},
@@ -200,7 +205,7 @@ const std::pair<const char*, const char*> kTimeAndCostPresets[] = {
 void SetTexts(QWidget* window, std::span<const std::pair<const char*, const char*>> texts,
               std::size_t count = SIZE_MAX) {
   for (const auto& [name, text] : texts.first(std::min(count, texts.size())))
-    ShowComponentValue(window->findChild<QWidget*>(QString::fromUtf8(name)),
+    ShowComponentValue(OwnComponent<QWidget>(window, QString::fromUtf8(name)),
                        QString::fromUtf8(text));
 }
 void SetTexts(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> texts) {
@@ -240,15 +245,10 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
   BindClicks(this, kClicks);
   BindHelp(&TfrmScadenzario::imgGuidaClick);
 
-  // The year of the card beside its day and month, the notice's last words after its days,
-  // the colon between hour and minutes.
-  auto* mese = findChild<QComboBox*>(QStringLiteral("txtMese"));
-  QLabel* anno =
-      MakeText(mese->parentWidget(), QStringLiteral("lblAnno"), QStringLiteral("ANNO"),
-               QStringLiteral("Verdana"), 18, true, mese->geometry().right() + 16, mese->y() + 2);
-  anno->setFixedWidth(80);
-  AddTimeColon(findChild<QComboBox*>(QStringLiteral("txtOreApp")), QStringLiteral("lblDuePunti"));
-  auto* avviso = findChild<QLineEdit*>(QStringLiteral("txtAvviso"));
+  // The notice's last words after its days, the colon between hour and minutes.
+  AddTimeColon(OwnComponent<QComboBox>(this, QStringLiteral("txtOreApp")),
+               QStringLiteral("lblDuePunti"));
+  auto* avviso = OwnComponent<QLineEdit>(this, QStringLiteral("txtAvviso"));
   MakeText(avviso->parentWidget(), QStringLiteral("titAvvisoGiorni"),
            QStringLiteral("giorni prima della scadenza."), QStringLiteral("Verdana"), 12, false,
            avviso->geometry().right() + 10, avviso->y() + 6);
@@ -260,7 +260,7 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
       .beforeSave =
           [this] {
             ForgetListChoices(this, kDateCombos);
-            auto* costo = findChild<QLineEdit*>(QStringLiteral("txtCosto"));
+            auto* costo = OwnComponent<QLineEdit>(this, QStringLiteral("txtCosto"));
             if (Trim(costo->text()).isEmpty()) costo->setText(QStringLiteral("0,00"));
           },
       .validate = [this] { return ComposeDateAndTime(); },
@@ -276,10 +276,11 @@ TfrmScadenzario::TfrmScadenzario() : ArchiveEditorFrame("frmScadenzario", kCapti
       .focusField = "txtGiorno",
       .keepOnClear = kKeptOnClear,
       .afterNewCard = [this] { SetTexts(this, kTimeAndCostPresets); },
+      .yearLabels = kYearLabels,
   });
   // The card's design texts.
   SetTexts(this, kTimeAndCostPresets);
-  findChild<QLabel*>(QStringLiteral("lblPosizione"))->clear();
+  OwnComponent<QLabel>(this, QStringLiteral("lblPosizione"))->clear();
 
   BuildYearPanel();
 }
@@ -410,18 +411,18 @@ void TfrmScadenzario::ShowReminder(bool imminent) {
 
 void TfrmScadenzario::btnApriClick() {
   const std::optional<QString> year =
-      ChooseArchiveYear(txtAnno_, findChild<QLabel*>(QStringLiteral("lblFile")),
+      ChooseArchiveYear(txtAnno_, OwnComponent<QLabel>(this, QStringLiteral("lblFile")),
                         QString::fromUtf8(kDeadlineExtension));
   if (!year) return;
-  findChild<QLabel*>(QStringLiteral("lblAnno"))->setText(*year);
   setWindowTitle(QStringLiteral(" Movira 4.0 - Scadenzario Manutenzioni anno ") + *year);
   panAvvio_->hide();
   panContainer()->show();
+  editor().openYear(*year);
   editor().newCard();
 }
 
 bool TfrmScadenzario::ComposeDateAndTime() {
-  findChild<QLabel*>(QStringLiteral("lblOra"))
+  OwnComponent<QLabel>(this, QStringLiteral("lblOra"))
       ->setText(Trim(ComponentText(this, QStringLiteral("txtOreApp"))) + QLatin1Char(':') +
                 Trim(ComponentText(this, QStringLiteral("txtMinutiApp"))));
   return ComposeCardDate(this, "txtGiorno", "txtMese", "lblAnno", "lblData");
@@ -430,7 +431,7 @@ bool TfrmScadenzario::ComposeDateAndTime() {
 void TfrmScadenzario::imgGuidaClick() { ShowHelp(this, HelpTopics::Scadenzario); }
 
 void TfrmScadenzario::btnCodFiscClick() {
-  OpenTaxCodeCheck(this, findChild<QLineEdit*>(QStringLiteral("txtCodFisc"))->text());
+  OpenTaxCodeCheck(this, OwnComponent<QLineEdit>(this, QStringLiteral("txtCodFisc"))->text());
 }
 
 // The fleet picker's tag is written in lower case, the finder's with a capital S.

@@ -83,10 +83,10 @@ TfrmIntervallo::TfrmIntervallo(QWidget* owner)
     box->setObjectName(QString::fromLatin1(g.box));
     box->setGeometry(g.x, 84, 366, 108);
     box->setFont(DesignFont(QStringLiteral("Verdana"), 12));
-    MakeLabel(box, QStringLiteral("titGiorno"), QStringLiteral("Giorno:"), 12, false,
-              {20, 30, 72, 20});
-    MakeLabel(box, QStringLiteral("titMese"), QStringLiteral("Mese:"), 12, false,
-              {108, 30, 128, 20});
+    MakeLabel(box, QStringLiteral("tit") + QString::fromLatin1(g.dayName + 3),
+              QStringLiteral("Giorno:"), 12, false, {20, 30, 72, 20});
+    MakeLabel(box, QStringLiteral("tit") + QString::fromLatin1(g.monthName + 3),
+              QStringLiteral("Mese:"), 12, false, {108, 30, 128, 20});
     *g.day = new QComboBox(box);
     (*g.day)->setObjectName(QString::fromLatin1(g.dayName));
     (*g.day)->setGeometry(20, 56, 72, 26);

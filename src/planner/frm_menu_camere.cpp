@@ -10,6 +10,7 @@
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/message_box.h"
+#include "common/ui/windows.h"
 #include "fleet/vehicle_record.h"
 #include "planner/planner_year.h"
 
@@ -145,10 +146,10 @@ void TfrmMenuCamere::btnApriFattureClick() {
   lblFile_->setText(ProgramFolder() + PlannerFileName(plate, year));
   if (QWidget* board = FindModuleWindow(kBoard)) {
     board->setWindowTitle(QStringLiteral(" Movira 4.0 - Planner prenotazioni anno ") + year);
-    if (auto* anno = board->findChild<QLabel*>(QStringLiteral("txtAnno"))) anno->setText(year);
+    if (auto* anno = OwnComponent<QLabel>(board, QStringLiteral("txtAnno"))) anno->setText(year);
     const char* edits[] = {"txtVeicolo", "txtMarca", "txtModello", "txtTarga"};
     for (int i = 0; i < 4; ++i)
-      if (auto* edit = board->findChild<QLineEdit*>(QString::fromLatin1(edits[i])))
+      if (auto* edit = OwnComponent<QLineEdit>(board, QString::fromLatin1(edits[i])))
         edit->setText(Trim(vehicle_[i]->text()));
   }
   setRouteTag(QStringLiteral("planning"));

@@ -13,6 +13,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
 #include "common/ui/record_editor.h"
+#include "common/ui/windows.h"
 #include "planner/frm_giorno.h"
 #include "planner/frm_intervallo.h"
 #include "planner/frm_riep_prenotazioni.h"
@@ -112,9 +113,9 @@ TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner
                                      QStringLiteral("white")));
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), QSize(37, 39));
   helpCommand()->move(892, 27);
-  panel->findChild<QWidget*>(QStringLiteral("cmdEsci"))->move(933, 27);
+  OwnComponent<QWidget>(panel, QStringLiteral("cmdEsci"))->move(933, 27);
   helpCommand()->raise();
-  panel->findChild<QWidget*>(QStringLiteral("cmdEsci"))->raise();
+  OwnComponent<QWidget>(panel, QStringLiteral("cmdEsci"))->raise();
   BindHelp(&TfrmPlanning::cmdGuidaClick);
 
   // The vehicle: four read-only edits on a white box, light blue with a sky-blue border.

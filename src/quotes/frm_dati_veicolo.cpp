@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "common/ui/field_events.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const LabelFieldsSetup kSetup{
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget* owner) : LabelFieldsDialog(owner, kSetup) {
   // The plate is upper-cased after every key released in it.
-  auto* plate = findChild<QLineEdit*>(QStringLiteral("txtTarga"));
+  auto* plate = OwnComponent<QLineEdit>(this, QStringLiteral("txtTarga"));
   OnFieldEvents(plate, {.keyUp = [plate](QKeyEvent*) {
                   const QString upper = UpperAZ(plate->text());
                   if (upper != plate->text()) {

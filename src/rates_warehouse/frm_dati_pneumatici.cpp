@@ -9,6 +9,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/module_frame.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(Qt::OtherFocusReason)
 void TfrmDatiPneumatici::btnApplicaClick() {
   for (const ExtraItem& item : kItems)
     if (QLabel* label = EditorLabel(item.label))
-      label->setText(Trim(findChild<QLineEdit*>(QString::fromUtf8(item.edit))->text()));
+      label->setText(Trim(OwnComponent<QLineEdit>(this, QString::fromUtf8(item.edit))->text()));
   close();
 }
 
@@ -90,6 +91,6 @@ void OpenExtraData(QWidget* owner) {
   ShowOnDemand<TfrmDatiPneumatici>(owner, [](TfrmDatiPneumatici& w) {
     for (const ExtraItem& item : kItems)
       if (QLabel* label = EditorLabel(item.label))
-        w.findChild<QLineEdit*>(QString::fromUtf8(item.edit))->setText(Trim(label->text()));
+        OwnComponent<QLineEdit>(&w, QString::fromUtf8(item.edit))->setText(Trim(label->text()));
   });
 }

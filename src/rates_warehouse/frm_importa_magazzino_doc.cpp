@@ -20,6 +20,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/record_editor.h"
+#include "common/ui/windows.h"
 #include "rates_warehouse/article_amounts.h"
 #include "rates_warehouse/article_criteria.h"
 #include "rates_warehouse/article_list_line.h"
@@ -96,12 +97,13 @@ QString QuantityText(const QString& text) {
 TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(owner, kSetup) {
   ApplyFormatSettings();
   QWidget* panel = panContainer();
-  if (auto* hint = panel->findChild<QLabel*>(QStringLiteral("lblIstruzioni3")))
+  if (auto* hint = OwnComponent<QLabel>(panel, QStringLiteral("lblIstruzioni3")))
     hint->setText(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
   list()->setGeometry(kShortList);
 
-  Caption(panel, "titCodice", "Codice articolo:", 30, 362);
-  Caption(panel, "titDescrizione", "Descrizione:", 260, 362);
+  // The criteria have their titCodice and titDescrizione.
+  Caption(panel, "titCodiceArticolo", "Codice articolo:", 30, 362);
+  Caption(panel, "titDescrizioneArticolo", "Descrizione:", 260, 362);
   Caption(panel, "titGiacenza", "Giacenza attuale:", 600, 362);
   Caption(panel, "titQuant", "Quantità da scaricare:", 780, 362);
   Shown(panel, "lblCodice", 30, 386, 220);
@@ -155,8 +157,9 @@ void TfrmImportaMagazzinoDoc::lstRecordsClick() {
                                                             {"lblCosto", "Costo"},
                                                             {"lblValore", "Valore"}};
   for (const auto& [label, name] : shown)
-    findChild<QLabel*>(QString::fromUtf8(label))->setText(article.text(name));
-  findChild<QLabel*>(QStringLiteral("lblPosizione"))->setText(QString::number(picked->index + 1));
+    OwnComponent<QLabel>(this, QString::fromUtf8(label))->setText(article.text(name));
+  OwnComponent<QLabel>(this, QStringLiteral("lblPosizione"))
+      ->setText(QString::number(picked->index + 1));
 }
 
 std::optional<PickedRecord> TfrmImportaMagazzinoDoc::chosenRecord(bool& selected) {
@@ -219,16 +222,17 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
     return;
   }
   file.close();
-  findChild<QLabel*>(QStringLiteral("lblGiacenza"))->setText(*stock);
-  findChild<QLabel*>(QStringLiteral("lblValore"))->setText(value);
-  findChild<QLabel*>(QStringLiteral("lblPosizione"))->setText(QString::number(picked->index + 1));
+  OwnComponent<QLabel>(this, QStringLiteral("lblGiacenza"))->setText(*stock);
+  OwnComponent<QLabel>(this, QStringLiteral("lblValore"))->setText(value);
+  OwnComponent<QLabel>(this, QStringLiteral("lblPosizione"))
+      ->setText(QString::number(picked->index + 1));
   fillRow(article.bytes());
   close();
 }
 
 void OpenArticleImport(QWidget* editor, const char* tagPrefix, int row) {
   const auto* rowQuantity =
-      editor->findChild<QLineEdit*>(QString::fromUtf8(RowComponent("txtQuant", row)));
+      OwnComponent<QLineEdit>(editor, QString::fromUtf8(RowComponent("txtQuant", row)));
   ShowOnDemand<TfrmImportaMagazzinoDoc>(editor, [&](TfrmImportaMagazzinoDoc& w) {
     w.lblMemory()->setText(QString::fromUtf8(RowComponent(tagPrefix, row)));
     if (rowQuantity && !Trim(rowQuantity->text()).isEmpty())

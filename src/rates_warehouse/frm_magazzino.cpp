@@ -18,6 +18,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/record_editor.h"
+#include "common/ui/windows.h"
 #include "rates_warehouse/article_amounts.h"
 #include "rates_warehouse/article_card.h"
 #include "rates_warehouse/article_record.h"
@@ -220,11 +221,11 @@ TfrmMagazzino::TfrmMagazzino()
   QLabel* panInfo = BuildEditorPanel(this, panContainer(), kPanel);
 
   for (const char* name : kAmountFields)
-    findChild<QLineEdit*>(QString::fromUtf8(name))->setAlignment(Qt::AlignRight);
-  QComboBox* rates = findChild<QComboBox*>(QStringLiteral("txtPercIva"));
+    OwnComponent<QLineEdit>(this, QString::fromUtf8(name))->setAlignment(Qt::AlignRight);
+  QComboBox* rates = OwnComponent<QComboBox>(this, QStringLiteral("txtPercIva"));
   rates->clear();
   for (const FieldButton& b : kFieldButtons) {
-    QWidget* field = findChild<QWidget*>(QString::fromUtf8(b.beside));
+    QWidget* field = OwnComponent<QWidget>(this, QString::fromUtf8(b.beside));
     auto* button = new QPushButton(QString::fromUtf8(b.text), field->parentWidget());
     button->setObjectName(QString::fromUtf8(b.component));
     button->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
@@ -233,14 +234,14 @@ TfrmMagazzino::TfrmMagazzino()
     button->setGeometry(field->x() + field->width() + b.gap, field->y(), b.width, field->height());
   }
   // The words after the minimum stock and the rate.
-  QWidget* minimum = findChild<QWidget*>(QStringLiteral("txtSottoscorta"));
+  QWidget* minimum = OwnComponent<QWidget>(this, QStringLiteral("txtSottoscorta"));
   MakeText(minimum->parentWidget(), QStringLiteral("lblPezzi"), QStringLiteral("pezzi rimasti."),
            QStringLiteral("Verdana"), 12, false, minimum->x() + minimum->width() + 8,
            minimum->y() + 6);
   MakeText(rates->parentWidget(), QStringLiteral("lblPercento"), QStringLiteral("%"),
            QStringLiteral("Verdana"), 12, true, rates->x() + rates->width() + 6, rates->y() + 6);
   for (const char* name : kVatLabels)
-    findChild<QLabel*>(QString::fromUtf8(name))->setText(kZeroAmount);
+    OwnComponent<QLabel>(this, QString::fromUtf8(name))->setText(kZeroAmount);
 
   BindCommandHints(this, panInfo, kButtonHints);
   BindClicks(this, kClicks);
@@ -257,9 +258,9 @@ TfrmMagazzino::TfrmMagazzino()
       .afterNewCard =
           [this] {
             for (const char* name : kAmountFields)
-              findChild<QLineEdit*>(QString::fromUtf8(name))->setText(kZeroAmount);
+              OwnComponent<QLineEdit>(this, QString::fromUtf8(name))->setText(kZeroAmount);
             for (const char* name : kWholeFields)
-              findChild<QLineEdit*>(QString::fromUtf8(name))->setText(kZero);
+              OwnComponent<QLineEdit>(this, QString::fromUtf8(name))->setText(kZero);
           },
   });
 }
@@ -267,10 +268,10 @@ TfrmMagazzino::TfrmMagazzino()
 // Each show lists the VAT rates as the settings file now holds them and starts a blank card.
 void TfrmMagazzino::FormShow() {
   const QStringList vat = ReadVatRates();
-  QComboBox* rates = findChild<QComboBox*>(QStringLiteral("txtPercIva"));
+  QComboBox* rates = OwnComponent<QComboBox>(this, QStringLiteral("txtPercIva"));
   rates->clear();
   for (int slot = 0; slot < 3; ++slot) {
-    findChild<QLabel*>(QString::fromUtf8(kVatLabels[slot]))->setText(vat[slot]);
+    OwnComponent<QLabel>(this, QString::fromUtf8(kVatLabels[slot]))->setText(vat[slot]);
     rates->addItem(vat[slot]);
   }
   editor().newCard();
@@ -278,14 +279,14 @@ void TfrmMagazzino::FormShow() {
 
 namespace {
 QLineEdit* Field(const QWidget* window, const char* name) {
-  return window->findChild<QLineEdit*>(QString::fromUtf8(name));
+  return OwnComponent<QLineEdit>(window, QString::fromUtf8(name));
 }
 // A blank field takes its default.
 void DefaultIfBlank(QLineEdit* field, const QString& value) {
   if (Trim(field->text()).isEmpty()) field->setText(value);
 }
 QString RateText(const QWidget* window) {
-  return window->findChild<QComboBox*>(QStringLiteral("txtPercIva"))->currentText();
+  return OwnComponent<QComboBox>(window, QStringLiteral("txtPercIva"))->currentText();
 }
 }  // namespace
 
@@ -309,7 +310,7 @@ bool TfrmMagazzino::prepareSave() {
 void TfrmMagazzino::resetPrices(const QString& message) {
   WarningBox(message);
   Field(this, "txtPrezzo")->setText(kZeroAmount);
-  findChild<QComboBox*>(QStringLiteral("txtPercIva"))->setEditText(QString());
+  OwnComponent<QComboBox>(this, QStringLiteral("txtPercIva"))->setEditText(QString());
   QLineEdit* withVat = Field(this, "txtPrezzo_con_Iva");
   withVat->setText(kZeroAmount);
   withVat->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/record_editor.h"
+#include "common/ui/windows.h"
 #include "common/vehicle_choices.h"
 #include "rates_warehouse/frm_exp_tariffario.h"
 #include "rates_warehouse/frm_listino.h"
@@ -165,7 +166,7 @@ TfrmTariffario::TfrmTariffario()
       .afterNewCard =
           [this] {
             for (const char* name : kAmountFields)
-              findChild<QLineEdit*>(QLatin1String(name))->setText(QStringLiteral("0,00"));
+              OwnComponent<QLineEdit>(this, QLatin1String(name))->setText(QStringLiteral("0,00"));
           },
   });
 }
@@ -174,7 +175,7 @@ TfrmTariffario::TfrmTariffario()
 void TfrmTariffario::FormShow() { editor().newCard(); }
 
 QString TfrmTariffario::fieldText(const char* name) const {
-  return findChild<QLineEdit*>(QLatin1String(name))->text();
+  return OwnComponent<QLineEdit>(this, QLatin1String(name))->text();
 }
 
 void TfrmTariffario::cmdFileClick() { OpenAttachments(this, QStringLiteral("tariffario")); }

@@ -24,6 +24,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/record_card_print.h"
 #include "common/ui/record_editor.h"
+#include "common/ui/windows.h"
 #include "common/ui/year_panel.h"
 #include "customers/frm_trova_clienti.h"
 #include "fleet/frm_trova_flotta.h"
@@ -53,6 +54,15 @@ const CardSection kSections[] = {
 };
 
 constexpr EntryKind kCombo = EntryKind::Combo;
+
+constexpr FieldPlace YearPlace(int section) {
+  return {.caption = "ANNO",
+          .section = section,
+          .x = 245,
+          .width = 72,
+          .kind = EntryKind::Label,
+          .pixels = 20};
+}
 
 // The fields of the card, one row each, in the order of the Enter ring: component, record
 // field, place (caption, section, row, x, width), typing rules, hint.
@@ -87,10 +97,11 @@ const EditorField kFieldRows[] = {
      {"Minuti:", 3, 0, 490, 70, kCombo, false, kMinuteItems},
      kListField},
     {"txtSedeRic", "SedeRic", {"Sede rientro:", 3, 1, 0, 744}, {}},
-    {"lblAnnoRit", "AnnoRit"},
+    // The archive's year beside each date, large and bold.
+    {"lblAnnoRit", "AnnoRit", YearPlace(0)},
     {"lblDataRit", "DataRit"},
     {"lblOraRit", "OraRit"},
-    {"lblAnnoRic", "AnnoRic"},
+    {"lblAnnoRic", "AnnoRic", YearPlace(3)},
     {"lblDataRic", "DataRic"},
     {"lblOraRic", "OraRic"},
 };
@@ -166,6 +177,7 @@ const char* const kHintReset[] = {
 // Emptying the card keeps the archive's year and the texts the last save or load built.
 const char* const kKeepOnClear[] = {"lblAnnoRit", "lblAnnoRic", "lblDataRit",
                                     "lblOraRit",  "lblDataRic", "lblOraRic"};
+const char* const kYearLabels[] = {"lblAnnoRit", "lblAnnoRic"};
 
 const char* const kDateTimeLists[] = {"txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit",
                                       "txtGiornoRic", "txtMeseRic", "txtOreRic", "txtMinutiRic"};
@@ -248,15 +260,11 @@ TfrmPrenotazioni::TfrmPrenotazioni()
   RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
   BuildEditorPanel(this, panContainer(), kPanel);
 
-  // The archive's year beside each date, large and bold; the colon between hour and minutes.
-  for (const auto& [month, name] :
-       {std::pair{"txtMeseRit", "lblAnnoRit"}, std::pair{"txtMeseRic", "lblAnnoRic"}}) {
-    auto* field = findChild<QWidget*>(QLatin1String(month));
-    MakeText(field->parentWidget(), QLatin1String(name), QStringLiteral("ANNO"),
-             QStringLiteral("Verdana"), 20, true, field->geometry().right() + 16, field->y());
-  }
-  AddTimeColon(findChild<QWidget*>(QStringLiteral("txtOreRit")), QStringLiteral("lblDuePuntiRit"));
-  AddTimeColon(findChild<QWidget*>(QStringLiteral("txtOreRic")), QStringLiteral("lblDuePuntiRic"));
+  // The colon between hour and minutes.
+  AddTimeColon(OwnComponent<QWidget>(this, QStringLiteral("txtOreRit")),
+               QStringLiteral("lblDuePuntiRit"));
+  AddTimeColon(OwnComponent<QWidget>(this, QStringLiteral("txtOreRic")),
+               QStringLiteral("lblDuePuntiRic"));
 
   // The year panel, over the card until a year is opened.
   panAvvio_ = SecondCenteredPanel(this, panContainer(), QStringLiteral("panAvvio"));
@@ -298,6 +306,7 @@ TfrmPrenotazioni::TfrmPrenotazioni()
             for (const char* name : {"txtOreRit", "txtMinutiRit", "txtOreRic", "txtMinutiRic"})
               setFieldText(name, QStringLiteral("00"));
           },
+      .yearLabels = kYearLabels,
   });
   panContainer()->hide();
 }
@@ -314,11 +323,10 @@ void TfrmPrenotazioni::btnApriClick() {
   const std::optional<QString> year =
       ChooseArchiveYear(txtAnno_, lblFile_, QString::fromUtf8(kReservationExtension));
   if (!year) return;
-  findChild<QLabel*>(QStringLiteral("lblAnnoRit"))->setText(*year);
-  findChild<QLabel*>(QStringLiteral("lblAnnoRic"))->setText(*year);
   setWindowTitle(QStringLiteral(" Movira 4.0 - Prenotazione veicoli anno ") + *year);
   panAvvio_->hide();
   panContainer()->show();
+  editor().openYear(*year);
   editor().newCard();
 }
 
@@ -327,7 +335,7 @@ QString TfrmPrenotazioni::fieldText(const char* name) const {
 }
 
 void TfrmPrenotazioni::setFieldText(const char* name, const QString& text) {
-  QWidget* c = findChild<QWidget*>(QString::fromUtf8(name));
+  QWidget* c = OwnComponent<QWidget>(this, QString::fromUtf8(name));
   if (auto* combo = qobject_cast<QComboBox*>(c))
     combo->setEditText(text);
   else if (auto* edit = qobject_cast<QLineEdit*>(c))

@@ -11,6 +11,7 @@
 #include "common/ui/field_events.h"
 #include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 #include "shell/frm_password.h"
 #include "shell/password_store.h"
 
@@ -40,9 +41,9 @@ TfrmCambiaPassword::TfrmCambiaPassword()
   txtPasswordNew = addField(QStringLiteral("PasswordNew"), QStringLiteral("Nuova password:"), 214);
   txtConferma =
       addField(QStringLiteral("Conferma"), QStringLiteral("Conferma nuova password:"), 282);
-  effPasswordOld = findChild<QWidget*>(QStringLiteral("effPasswordOld"));
-  effPasswordNew = findChild<QWidget*>(QStringLiteral("effPasswordNew"));
-  effConferma = findChild<QWidget*>(QStringLiteral("effConferma"));
+  effPasswordOld = OwnComponent<QWidget>(this, QStringLiteral("effPasswordOld"));
+  effPasswordNew = OwnComponent<QWidget>(this, QStringLiteral("effPasswordNew"));
+  effConferma = OwnComponent<QWidget>(this, QStringLiteral("effConferma"));
 
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));

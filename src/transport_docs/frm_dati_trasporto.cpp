@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : LabelFieldsDialog(owner, 
       {"impOraConsegna", "txtOraConsegna", &TfrmDatiTrasporto::impOraConsegnaClick},
   };
   for (const auto& c : clocks) {
-    QWidget* beside = findChild<QWidget*>(QString::fromUtf8(c.beside));
+    QWidget* beside = OwnComponent<QWidget>(this, QString::fromUtf8(c.beside));
     auto* clock = new ImageButton(this, QString::fromUtf8(c.name),
                                   PicturePath(QString::fromUtf8(kNowPicture)), 24, 24);
     clock->move(beside->geometry().right() + 8, beside->y());
@@ -58,9 +59,9 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : LabelFieldsDialog(owner, 
 }
 
 void TfrmDatiTrasporto::impOraPartenzaClick() {
-  findChild<QLineEdit*>(QStringLiteral("txtOraPartenza"))->setText(TimeStamp());
+  OwnComponent<QLineEdit>(this, QStringLiteral("txtOraPartenza"))->setText(TimeStamp());
 }
 
 void TfrmDatiTrasporto::impOraConsegnaClick() {
-  findChild<QLineEdit*>(QStringLiteral("txtOraConsegna"))->setText(TimeStamp());
+  OwnComponent<QLineEdit>(this, QStringLiteral("txtOraConsegna"))->setText(TimeStamp());
 }

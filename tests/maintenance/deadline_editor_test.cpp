@@ -33,7 +33,9 @@ TEST_F(DeadlineEditorTest, TheYearPanelNeedsFourDigitsBeforeTheCardOfThatYearSho
   openYear("2027");
   EXPECT_FALSE(part("panAvvio")->isVisible());
   EXPECT_TRUE(part("panContainer")->isVisible());
-  EXPECT_EQ(text("lblAnno"), "2027");
+  // On screen: the year beside the day and month, and nowhere the design text.
+  EXPECT_EQ(shownLabels("2027"), QStringList{"lblAnno"});
+  EXPECT_EQ(shownLabels("ANNO"), QStringList());
   EXPECT_EQ(text("lblFile"), folder.file("2027.sca"));
   EXPECT_EQ(editorWindow->windowTitle(), " Movira 4.0 - Scadenzario Manutenzioni anno 2027");
   EXPECT_EQ(text("txtOreApp"), "00");
@@ -287,6 +289,28 @@ TEST_F(DeadlineEditorTest, NewCardEmptiesTheCardButKeepsTheYearAndPresetsTimeAnd
   EXPECT_FALSE(checkBox("chkDaConfermare")->isChecked());
   EXPECT_EQ(position(), "");
   EXPECT_EQ(text("lblAnno"), "2026");
+}
+
+// A card browsed from the archive shows its own year; a new card shows the opened one again,
+// so that the next save dates the deadline in the year of its archive.
+TEST_F(DeadlineEditorTest, NewCardAfterACardOfAnotherYearShowsTheOpenedYearAgain) {
+  openYear("2026");
+  // A damaged record, and a card copied from another year's archive.
+  for (const char* year : {"`U", "2019"}) {
+    SCOPED_TRACE(year);
+    QFile::remove(archivePath());
+    appendDeadlines({DeadlineOf("ZZ999ZZ", {{"Anno", year}})});
+    click("cmdPrimo");
+    EXPECT_EQ(shownLabels(QString::fromUtf8(year)), QStringList{"lblAnno"});
+    click("cmdNuovo");
+    EXPECT_EQ(shownLabels("2026"), QStringList{"lblAnno"});
+    desktop.messages.clear();
+    fillCard("07", "Marzo");
+    click("cmdSalva");
+    expectOnly(BoxKind::Info, kAppended);
+    EXPECT_EQ(fieldOf(record(1), "Anno"), "2026");
+    EXPECT_EQ(fieldOf(record(1), "Data"), "07/03/2026");
+  }
 }
 
 TEST_F(DeadlineEditorTest, ShowingTheWindowAgainReturnsToTheYearPanelWithTheCurrentYear) {

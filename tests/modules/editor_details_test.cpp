@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/module_frame.h"
+#include "support/window_names.h"
 #include "support/window_set_fixture.h"
 #include "transport_docs/frm_dati_trasporto.h"
 
@@ -43,18 +44,9 @@ QImage Picture(const char* name) {
       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-const char* const kModuleWindows[] = {
-    "frmPassword",       "frmAvvio",          "frmCambiaPassword",
-    "frmClienti",        "frmContrattiNSC",   "frmDDT",
-    "frmFlotta",         "frmMagazzino",      "frmMenuDDT",
-    "frmMenuPreventivi", "frmMenuTariffario", "frmMulte",
-    "frmPrenotazioni",   "frmPreventivi",     "frmScadenzario",
-    "frmTariffario",     "frmMenuCamere",     "frmPlanning",
-};
-
 TEST_F(EditorDetailsTest, FocusFramesLieBehindEveryTextTheyReach) {
   int reached = 0;
-  for (const char* name : kModuleWindows)
+  for (const char* name : ModuleWindowNames())
     for (QFrame* frame : window(QString::fromUtf8(name))->findChildren<QFrame*>()) {
       if (!frame->objectName().startsWith(QLatin1String("eff"))) continue;
       const QObjectList& siblings = frame->parentWidget()->children();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 
 #include "common/program_folder.h"
@@ -45,8 +46,9 @@ class ReservationEditorTest : public ReservationWindowTest {
 
 TEST_F(ReservationEditorTest, TheYearStepNamesTheYearsFileAndShowsTheCard) {
   EXPECT_EQ(label("lblFile")->text(), ProgramFolder() + "2024.car");
-  EXPECT_EQ(text("lblAnnoRit"), "2024");
-  EXPECT_EQ(text("lblAnnoRic"), "2024");
+  // On screen: the year beside both dates, and nowhere the design text.
+  EXPECT_EQ(shownLabels("2024"), (QStringList{"lblAnnoRic", "lblAnnoRit"}));
+  EXPECT_EQ(shownLabels("ANNO"), QStringList());
   EXPECT_EQ(w->windowTitle(), " Movira 4.0 - Prenotazione veicoli anno 2024");
   EXPECT_FALSE(w->panAvvio()->isVisible());
   EXPECT_TRUE(w->panContainer()->isVisible());
@@ -266,6 +268,28 @@ TEST_F(ReservationEditorTest, NewCardSetsZeroTimesAndKeepsTheYear) {
   EXPECT_EQ(position(), "2");
   EXPECT_EQ(stored(1, "OraRit"), "00:00");
   EXPECT_EQ(stored(1, "OraRic"), "00:00");
+}
+
+// A card browsed from the archive shows its own years; a new card shows the opened one again,
+// so that the next save dates the reservation in the year of its archive.
+TEST_F(ReservationEditorTest, NewCardAfterACardOfAnotherYearShowsTheOpenedYearAgain) {
+  // A damaged record, and a card copied from another year's archive.
+  for (const char* year : {"`U", "2019"}) {
+    SCOPED_TRACE(year);
+    QFile::remove(archivePath());
+    AppendToArchive(
+        archivePath(), kReservationSize,
+        {RecordOf(TPrenotazioneRecord,
+                  {{"AnnoRit", year}, {"AnnoRic", year}, {"Cliente", "Vecchio Cliente"}})});
+    click("cmdPrimo");
+    EXPECT_EQ(shownLabels(QString::fromUtf8(year)), (QStringList{"lblAnnoRic", "lblAnnoRit"}));
+    EXPECT_EQ(saveNew(), "2");
+    EXPECT_EQ(desktop.messages.last().text, "La scheda corrente è stata salvata in archivio.");
+    EXPECT_EQ(shownLabels("2024"), (QStringList{"lblAnnoRic", "lblAnnoRit"}));
+    EXPECT_EQ(stored(1, "AnnoRit"), "2024");
+    EXPECT_EQ(stored(1, "DataRit"), "07/03/2024");
+    EXPECT_EQ(stored(1, "DataRic"), "10/03/2024");
+  }
 }
 
 TEST_F(ReservationEditorTest, DateAndTimeListsTakeOnlyTheirOwnValues) {

@@ -68,6 +68,14 @@ class EditorWindowTest : public WindowSetTest {
       l->setText(value);
   }
   QString position() { return label("lblPosizione")->text(); }
+  // The names of the labels on screen that show `shown`, sorted.
+  QStringList shownLabels(const QString& shown) const {
+    QStringList names;
+    for (const QLabel* l : editorWindow->findChildren<QLabel*>())
+      if (l->isVisible() && l->text() == shown) names << l->objectName();
+    names.sort();
+    return names;
+  }
 
   // Empties the field and gives it the focus.
   QWidget* focusEmpty(const QString& name) {

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "common/ui/editor_layout.h"
+#include "common/ui/windows.h"
 
 ArchiveEditorFrame::~ArchiveEditorFrame() = default;
 
@@ -18,7 +19,7 @@ void ArchiveEditorFrame::AttachEditor(RecordEditorConfig config) {
       {"cmdSalva", &ArchiveEditorFrame::cmdSalvaClick},
   };
   BindClicks(this, kCommands);
-  if (findChild<QWidget*>(QStringLiteral("cmdDuplica"))) {
+  if (OwnComponent<QWidget>(this, QStringLiteral("cmdDuplica"))) {
     static const ClickHandler<ArchiveEditorFrame> kDuplicate[] = {
         {"cmdDuplica", &ArchiveEditorFrame::cmdDuplicaClick}};
     BindClicks(this, kDuplicate);

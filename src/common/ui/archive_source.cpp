@@ -12,7 +12,7 @@ QString ArchiveSource::path(const QWidget* self) const {
   if (file) return ::ProgramFile(QString::fromUtf8(file));
   const QLabel* label =
       window ? ModuleComponent<QLabel>(QString::fromUtf8(window), QStringLiteral("lblFile"))
-             : self->findChild<QLabel*>(QStringLiteral("lblFile"));
+             : OwnComponent<QLabel>(self, QStringLiteral("lblFile"));
   return label ? Trim(label->text()) : QString();
 }
 

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "common/ui/document_output.h"
 #include "common/ui/message_box.h"
+#include "common/ui/windows.h"
 
 namespace {
 const QString kValidDateAdvice =
@@ -18,14 +19,14 @@ QString TextOf(const QWidget* window, const char* name) {
 }
 
 void FocusOn(QWidget* window, const char* name) {
-  if (auto* part = window->findChild<QWidget*>(QString::fromUtf8(name)))
+  if (auto* part = OwnComponent<QWidget>(window, QString::fromUtf8(name)))
     part->setFocus(Qt::OtherFocusReason);
 }
 }  // namespace
 
 void ForgetListChoices(QWidget* window, std::span<const char* const> lists) {
   for (const char* name : lists) {
-    auto* combo = window->findChild<QComboBox*>(QString::fromUtf8(name));
+    auto* combo = OwnComponent<QComboBox>(window, QString::fromUtf8(name));
     if (!combo) continue;
     const QString text = combo->currentText();
     combo->setCurrentIndex(-1);
@@ -44,7 +45,7 @@ bool ComposeCardDate(QWidget* window, const char* day, const char* month, const 
   }
   const QString text =
       TextOf(window, day) + QLatin1Char('/') + number + QLatin1Char('/') + TextOf(window, year);
-  if (auto* label = window->findChild<QLabel*>(QString::fromUtf8(date))) label->setText(text);
+  if (auto* label = OwnComponent<QLabel>(window, QString::fromUtf8(date))) label->setText(text);
   // The date is always built and read with "/", whatever the desktop's settings.
   if (!IsValidDate(text)) {
     PlainMessageBox(QStringLiteral("Attenzione: la data ") + Trim(text) +

@@ -46,7 +46,7 @@ QWidget* CopyIntoCaller(std::span<const CopyTable> tables, const QString& tag,
   chosen.bytes() = record;
   for (const CopyValue& copy : table->values) {
     // The caller relies on its components being there; one that is not is left out.
-    QWidget* component = window->findChild<QWidget*>(QString::fromUtf8(copy.component));
+    QWidget* component = OwnComponent<QWidget>(window, QString::fromUtf8(copy.component));
     if (!component) {
       qWarning("No component %s in %s", copy.component, table->window);
       continue;

@@ -18,6 +18,7 @@
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void DocumentEditorFrame::BuildDocument() {
   auto placeIn = [&](int block) -> QWidget* {
     return block < 0
                ? panel
-               : panel->findChild<QWidget*>(QString::fromUtf8(d.blocks[std::size_t(block)].name));
+               : OwnComponent<QWidget>(panel, QString::fromUtf8(d.blocks[std::size_t(block)].name));
   };
 
   // The header fields with their captions, then the row page 1 in the tab order.
@@ -138,7 +139,7 @@ void DocumentEditorFrame::BuildDocument() {
     for (const DocumentField& f : d.fields)
       if (f.place.caption && f.place.block == int(block)) addField(f);
   for (const CardButton& b : d.buttons) {
-    QWidget* beside = panel->findChild<QWidget*>(QString::fromUtf8(b.beside));
+    QWidget* beside = OwnComponent<QWidget>(panel, QString::fromUtf8(b.beside));
     auto* button = new ImageButton(beside->parentWidget(), QString::fromUtf8(b.component),
                                    PicturePath(QString::fromUtf8(b.picture)), 22, 22);
     button->move(beside->geometry().right() + 4, beside->y());
@@ -205,13 +206,13 @@ void DocumentEditorFrame::BuildDocument() {
 
   if (d.dialogButton) {
     // Below the customer block's last field, and after it in the tab order.
-    QWidget* last = findChild<QWidget*>(QStringLiteral("txtRiferimenti"));
+    QWidget* last = OwnComponent<QWidget>(this, QStringLiteral("txtRiferimenti"));
     auto* button =
         new QPushButton(QString::fromUtf8(d.dialogButton->caption), last->parentWidget());
     button->setObjectName(QString::fromUtf8(d.dialogButton->component));
     button->setGeometry(8, last->y() + last->height() + 12, 140, 28);
     setTabOrder(last, button);
-    setTabOrder(button, findChild<QWidget*>(QString::fromUtf8(d.numberField)));
+    setTabOrder(button, OwnComponent<QWidget>(this, QString::fromUtf8(d.numberField)));
   }
   std::function<void(QWidget*)> pickDate;
   if (d.datePickerTag) {
@@ -231,11 +232,11 @@ void DocumentEditorFrame::BuildDocument() {
   ApplyFieldRules(this, {.rules = rules, .pickDate = pickDate});
   // After the rules, so that it sees every key first, those the rules discard included.
   if (d.vatKeyBlanksTotals) {
-    OnFieldEvents(findChild<QWidget*>(QString::fromUtf8(d.vatRate)),
+    OnFieldEvents(OwnComponent<QWidget>(this, QString::fromUtf8(d.vatRate)),
                   {.keyDown = [this](QKeyEvent* key) {
                     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
                     for (const char* total : setup_.design->totals.names)
-                      findChild<QLabel*>(QString::fromUtf8(total))->clear();
+                      OwnComponent<QLabel>(this, QString::fromUtf8(total))->clear();
                     return false;
                   }});
   }
@@ -270,7 +271,7 @@ void DocumentEditorFrame::BuildDocument() {
       .required = d.required,
       .beforeSave =
           [this] {
-            findChild<QWidget*>(QStringLiteral("btnFocus"))->setFocus(Qt::OtherFocusReason);
+            OwnComponent<QWidget>(this, QStringLiteral("btnFocus"))->setFocus(Qt::OtherFocusReason);
             computed_ = Compute();
           },
       .validate = [this] { return ValidateSave(); },
@@ -282,7 +283,8 @@ void DocumentEditorFrame::BuildDocument() {
       .afterClear =
           [this] {
             ShowRowPage(this, 1, false);
-            findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
+            OwnComponent<QWidget>(this, QStringLiteral("txtCliente"))
+                ->setFocus(Qt::OtherFocusReason);
           },
       .afterNewCard = [this] { Edit(setup_.design->dateField)->setText(DateText(Now().date())); },
       .numbering = {d.numberField, setup_.numberingTag},
@@ -290,7 +292,7 @@ void DocumentEditorFrame::BuildDocument() {
 }
 
 QLineEdit* DocumentEditorFrame::Edit(const char* name) const {
-  return findChild<QLineEdit*>(QString::fromUtf8(name));
+  return OwnComponent<QLineEdit>(this, QString::fromUtf8(name));
 }
 
 bool DocumentEditorFrame::Compute() {
@@ -336,13 +338,13 @@ void DocumentEditorFrame::btnCancDittaClick() {
   for (const char* name :
        {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
         "txtCodFiscDitta", "txtLibero01", "txtLibero02"}) {
-    QWidget* field = findChild<QWidget*>(QString::fromUtf8(name));
+    QWidget* field = OwnComponent<QWidget>(this, QString::fromUtf8(name));
     if (auto* combo = qobject_cast<QComboBox*>(field))
       combo->setEditText(QString());
     else if (auto* edit = qobject_cast<QLineEdit*>(field))
       edit->clear();
   }
-  findChild<QWidget*>(QStringLiteral("txtDitta"))->setFocus(Qt::OtherFocusReason);
+  OwnComponent<QWidget>(this, QStringLiteral("txtDitta"))->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentEditorFrame::btnFocusClick() {

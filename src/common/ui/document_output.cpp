@@ -15,7 +15,7 @@
 #include "common/ui/windows.h"
 
 QString ComponentText(const QWidget* window, const QString& component) {
-  const QWidget* c = window ? window->findChild<QWidget*>(component) : nullptr;
+  const QWidget* c = window ? OwnComponent<QWidget>(window, component) : nullptr;
   if (auto* edit = qobject_cast<const QLineEdit*>(c)) return edit->text();
   if (auto* combo = qobject_cast<const QComboBox*>(c)) return combo->currentText();
   if (auto* label = qobject_cast<const QLabel*>(c)) return label->text();

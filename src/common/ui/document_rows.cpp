@@ -16,6 +16,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -82,14 +83,15 @@ const char* Intern(const QString& name) {
 }
 
 QWidget* Child(QWidget* window, const char* name) {
-  return window->findChild<QWidget*>(QString::fromUtf8(name));
+  return OwnComponent<QWidget>(window, QString::fromUtf8(name));
 }
 
 void BlankAmounts(QWidget* window, int row, const DocumentTotalLabels& totals) {
-  if (auto* amount = window->findChild<QLabel*>(QString::fromUtf8(RowComponent("txtImporto", row))))
+  if (auto* amount =
+          OwnComponent<QLabel>(window, QString::fromUtf8(RowComponent("txtImporto", row))))
     amount->clear();
   for (const char* total : totals.names)
-    if (auto* label = window->findChild<QLabel*>(QString::fromUtf8(total))) label->clear();
+    if (auto* label = OwnComponent<QLabel>(window, QString::fromUtf8(total))) label->clear();
 }
 
 void BuildRow(QWidget* window, QWidget* page, int row, int top, const DocumentRowsSetup& setup,
@@ -246,7 +248,7 @@ void BuildRowPages(QWidget* window, QWidget* panel, const QRect& area, int from,
 
 void ShowRowPage(QWidget* window, int page, bool focusFirstRow) {
   for (int p = 1; p <= kRowPages; ++p)
-    if (QWidget* panel = window->findChild<QWidget*>(PageName(p))) panel->setVisible(p == page);
+    if (QWidget* panel = OwnComponent<QWidget>(window, PageName(p))) panel->setVisible(p == page);
   if (focusFirstRow)
     Child(window, RowComponent("txtQuant", (page - 1) * kRowsPerPage + 1))
         ->setFocus(Qt::OtherFocusReason);
@@ -254,7 +256,7 @@ void ShowRowPage(QWidget* window, int page, bool focusFirstRow) {
 
 int VisibleRowPage(const QWidget* window) {
   for (int p = 1; p <= kRowPages; ++p) {
-    const QWidget* panel = window->findChild<QWidget*>(PageName(p));
+    const QWidget* panel = OwnComponent<QWidget>(window, PageName(p));
     if (panel && !panel->isHidden()) return p;
   }
   return 0;
@@ -274,7 +276,7 @@ std::span<const FieldBinding> RowBindings() {
 DocumentTexts ReadDocumentTexts(QWidget* window, const char* vatRate,
                                 const DocumentTotalLabels& totals) {
   auto edit = [window](const char* prefix, int row) {
-    return window->findChild<QLineEdit*>(QString::fromUtf8(RowComponent(prefix, row)))->text();
+    return OwnComponent<QLineEdit>(window, QString::fromUtf8(RowComponent(prefix, row)))->text();
   };
   DocumentTexts texts;
   for (int row = 1; row <= kDocumentRows; ++row) {
@@ -282,15 +284,15 @@ DocumentTexts ReadDocumentTexts(QWidget* window, const char* vatRate,
         edit("txtQuant", row),
         edit("txtPrezzo", row),
         edit("txtPercSconto", row),
-        window->findChild<QLabel*>(QString::fromUtf8(RowComponent("txtImporto", row)))->text(),
-        window->findChild<QCheckBox*>(QString::fromUtf8(RowComponent("chkEs", row)))->isChecked(),
+        OwnComponent<QLabel>(window, QString::fromUtf8(RowComponent("txtImporto", row)))->text(),
+        OwnComponent<QCheckBox>(window, QString::fromUtf8(RowComponent("chkEs", row)))->isChecked(),
     });
   }
-  texts.vatRate = window->findChild<QLineEdit*>(QString::fromUtf8(vatRate))->text();
+  texts.vatRate = OwnComponent<QLineEdit>(window, QString::fromUtf8(vatRate))->text();
   QString* values[] = {&texts.taxable, &texts.vat, &texts.withVat, &texts.exemptTotal,
                        &texts.total};
   for (int i = 0; i < 5; ++i)
-    *values[i] = window->findChild<QLabel*>(QString::fromUtf8(totals.names[i]))->text();
+    *values[i] = OwnComponent<QLabel>(window, QString::fromUtf8(totals.names[i]))->text();
   return texts;
 }
 
@@ -298,19 +300,19 @@ void WriteDocumentTexts(QWidget* window, const char* vatRate, const DocumentTota
                         const DocumentTexts& texts) {
   // Only what changed is written: a field set to its own text would lose its caret.
   auto setEdit = [window](const QString& name, const QString& value) {
-    auto* edit = window->findChild<QLineEdit*>(name);
+    auto* edit = OwnComponent<QLineEdit>(window, name);
     if (edit->text() != value) edit->setText(value);
   };
   for (int row = 1; row <= kDocumentRows; ++row) {
     const DocumentRowTexts& r = texts.rows[std::size_t(row - 1)];
     setEdit(QString::fromUtf8(RowComponent("txtQuant", row)), r.quantity);
     setEdit(QString::fromUtf8(RowComponent("txtPrezzo", row)), r.price);
-    window->findChild<QLabel*>(QString::fromUtf8(RowComponent("txtImporto", row)))
+    OwnComponent<QLabel>(window, QString::fromUtf8(RowComponent("txtImporto", row)))
         ->setText(r.amount);
   }
   setEdit(QString::fromUtf8(vatRate), texts.vatRate);
   const QString* values[] = {&texts.taxable, &texts.vat, &texts.withVat, &texts.exemptTotal,
                              &texts.total};
   for (int i = 0; i < 5; ++i)
-    window->findChild<QLabel*>(QString::fromUtf8(totals.names[i]))->setText(*values[i]);
+    OwnComponent<QLabel>(window, QString::fromUtf8(totals.names[i]))->setText(*values[i]);
 }

@@ -59,8 +59,9 @@ EditorFields::EditorFields(std::span<const EditorField> own, const RecordLayout&
     const FieldPlace& place = row.place;
     if (place.caption) {
       entries_.push_back({row.component, place.caption, place.section, place.row, place.x,
-                          place.width, place.kind, place.centred, place.items});
-      if (place.kind != EntryKind::CheckBox && row.typing.inRing) {
+                          place.width, place.kind, place.centred, place.items, place.pixels});
+      const bool typed = place.kind == EntryKind::Edit || place.kind == EntryKind::Combo;
+      if (typed && row.typing.inRing) {
         const FieldTyping& t = row.typing;
         rules_.push_back({row.component, limit, t.key, t.typing, t.exit, t.next});
       }

@@ -23,6 +23,7 @@ struct FieldPlace {
   EntryKind kind = EntryKind::Edit;
   bool centred = false;
   std::span<const char* const> items = {};
+  int pixels = 0;  // a label's font size; 0: the card's
 };
 
 struct FieldTyping {

@@ -22,6 +22,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -198,6 +199,14 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, int top, const CardEntry& en
   const QString name = QString::fromUtf8(entry.component);
   const QString caption = QString::fromUtf8(entry.caption);
   const int x = fieldArea + entry.x;
+  if (entry.kind == EntryKind::Label) {
+    auto* label = new QLabel(caption, section);
+    label->setObjectName(name);
+    label->setFont(DesignFont(QStringLiteral("Verdana"),
+                              entry.pixels > 0 ? entry.pixels : kCardFontPixels, true));
+    label->setGeometry(x, top + kCaptionHeight, entry.width, kFieldHeight);
+    return label;
+  }
   if (entry.kind == EntryKind::CheckBox) {
     auto* box = new QCheckBox(caption, section);
     box->setObjectName(name);
@@ -309,7 +318,7 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
               RowTop(layout, entry.section, entry.row), entry, captions);
 
   for (const CardButton& b : layout.buttons) {
-    QWidget* field = panel->findChild<QWidget*>(QString::fromUtf8(b.beside));
+    QWidget* field = OwnComponent<QWidget>(panel, QString::fromUtf8(b.beside));
     if (!field) qFatal("No field %s for the button %s", b.beside, b.component);
     auto* button = new QPushButton(field->parentWidget());
     button->setObjectName(QString::fromUtf8(b.component));
@@ -436,7 +445,7 @@ std::vector<CommandHint> PanelHints(QWidget* window, const EditorPanelSetup& set
       return std::string_view(hint.component) == shared.component;
     };
     if (std::none_of(hints.begin(), hints.end(), own) &&
-        window->findChild<QWidget*>(QString::fromUtf8(shared.component)))
+        OwnComponent<QWidget>(window, QString::fromUtf8(shared.component)))
       hints.push_back(shared);
   }
   return hints;
@@ -455,7 +464,8 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
   QLabel* panInfo = BuildStatusStrip(panel, kStatusStrip, QString::fromUtf8(setup.idleText));
   for (std::span<const char* const> labels : {setup.fields.hiddenLabels(), setup.hiddenLabels})
     for (const char* name : labels) {
-      if (panel->findChild<QLabel*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly))
+      // A value the card shows is held by its own widget, never by a hidden twin.
+      if (OwnComponent<QWidget>(window, QString::fromUtf8(name)))
         qFatal("Hidden label %s made twice in %s", name, qPrintable(window->objectName()));
       MakeHiddenLabel(panel, QString::fromUtf8(name), QString::fromUtf8(name + 3));
     }
@@ -465,7 +475,7 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
   std::vector<QWidget*> background{window};
   background.insert(background.end(), captions.begin(), captions.end());
   for (const char* name : setup.hintReset) {
-    QWidget* part = window->findChild<QWidget*>(QString::fromUtf8(name));
+    QWidget* part = OwnComponent<QWidget>(window, QString::fromUtf8(name));
     if (!part) qFatal("No component %s in %s", name, qPrintable(window->objectName()));
     background.push_back(part);
   }

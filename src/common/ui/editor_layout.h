@@ -12,12 +12,15 @@
 
 #include "common/ui/field_rules.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 class EditorFields;
 class QLabel;
 class QWidget;
 
-enum class EntryKind { Edit, Combo, CheckBox };
+// A label of the card shows a value large and bold, with no caption (the open year beside a
+// date's day and month).
+enum class EntryKind { Edit, Combo, CheckBox, Label };
 
 struct CardSection {
   const char* shape;      // the grey frame, `shpSezione..`
@@ -44,7 +47,7 @@ struct CardIcon {
 
 struct CardEntry {
   const char* component;
-  const char* caption;  // the label above the field; a check box's own text
+  const char* caption;  // the label above the field; a check box's or a label's own text
   int section;          // index into the sections
   int row;              // within the section
   int x;                // from the left of the section's field area
@@ -53,6 +56,7 @@ struct CardEntry {
   bool centred = false;
   // A combo's list; without one a combo lists the province codes.
   std::span<const char* const> items = {};
+  int pixels = 0;  // a label's font size; 0: the card's
 };
 
 // A small button right beside a field.
@@ -156,7 +160,7 @@ struct ClickHandler {
 template <class W, std::size_t N>
 void BindClicks(W* window, const ClickHandler<W> (&handlers)[N]) {
   for (const ClickHandler<W>& h : handlers) {
-    QWidget* c = window->template findChild<QWidget*>(QString::fromUtf8(h.component));
+    QWidget* c = OwnComponent<QWidget>(window, QString::fromUtf8(h.component));
     if (auto* button = qobject_cast<QAbstractButton*>(c))
       QObject::connect(button, &QAbstractButton::clicked, window, h.handler);
     else if (auto* image = qobject_cast<ClickableLabel*>(c))

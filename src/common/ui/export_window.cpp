@@ -31,6 +31,7 @@
 #include "common/ui/module_frame.h"
 #include "common/ui/record_editor.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 #include "common/whole_file.h"
 
 namespace {
@@ -359,7 +360,7 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
                            grdRecords_->viewport(),
                            grdRecords_->horizontalHeader(),
                            grdRecords_->horizontalHeader()->viewport(),
-                           panel->findChild<QWidget*>(QStringLiteral("shpInfo"))};
+                           OwnComponent<QWidget>(panel, QStringLiteral("shpInfo"))};
   BindHintReset(panInfo_, background);
   if (setup_.selection) buildSelection(*setup_.selection);
 }

@@ -16,6 +16,7 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "common/ui/field_events.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ QLineEdit* EditOf(QWidget* field) {
 }
 
 QWidget* NamedChild(QWidget* window, const char* name) {
-  auto* child = window->findChild<QWidget*>(QString::fromUtf8(name));
+  auto* child = OwnComponent<QWidget>(window, QString::fromUtf8(name));
   // A name missing from the window is a mistake in its tables: stop at once.
   if (!child) qFatal("No component %s in %s", name, qPrintable(window->objectName()));
   return child;

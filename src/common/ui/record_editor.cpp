@@ -14,11 +14,12 @@
 #include "common/text.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
+#include "common/ui/windows.h"
 
 namespace {
 
 QWidget* Component(QWidget* window, const char* name) {
-  auto* w = window->findChild<QWidget*>(QString::fromUtf8(name));
+  auto* w = OwnComponent<QWidget>(window, QString::fromUtf8(name));
   // A name missing from the window is a mistake in its tables: stop at once.
   if (!w) qFatal("No component %s in %s", name, qPrintable(window->objectName()));
   return w;
@@ -208,6 +209,16 @@ void RecordEditor::next() {
   });
 }
 
+void RecordEditor::openYear(const QString& year) {
+  openedYear_ = year;
+  showOpenedYear();
+}
+
+void RecordEditor::showOpenedYear() {
+  for (const char* name : config_.yearLabels)
+    qobject_cast<QLabel*>(Component(window_, name))->setText(openedYear_);
+}
+
 void RecordEditor::newCard() {
   const bool numbered = config_.numbering.field;
   QString start;
@@ -226,6 +237,7 @@ void RecordEditor::newCard() {
     if (count < 0) return;
   }
   clearCard(true);
+  showOpenedYear();
   if (numbered) {
     const std::optional<qint64> number = ProposedDocumentNumber(start, count);
     if (!number) {

@@ -117,6 +117,9 @@ struct RecordEditorConfig {
   std::function<void()> afterClear;
   // What a new card presets after the card is emptied.
   std::function<void()> afterNewCard;
+  // The labels that show the year the window opened (openYear): every new card shows it
+  // again, whatever year a card browsed before it held.
+  std::span<const char* const> yearLabels;
   NumberProposal numbering;
 };
 
@@ -131,6 +134,8 @@ class RecordEditor {
   void previous();
   void next();
   void last();
+  // The year the window opened, shown in the year labels now and on every new card.
+  void openYear(const QString& year);
   void newCard();
   void save();
   void duplicate();
@@ -156,6 +161,7 @@ class RecordEditor {
   bool showRecord(RecordFile& file, qint64 index);
   void setPosition(qint64 number);
   void focusCardField(const char* name);
+  void showOpenedYear();
   // Runs the file steps of one command; a failed step ends it with ArchiveAccessError.
   void withArchive(BoxKind errorBox, const std::function<bool(RecordFile&)>& steps);
 
@@ -164,4 +170,5 @@ class RecordEditor {
   RecordBuffer buffer_;
   QLabel* position_;
   std::vector<Bound> bound_;
+  QString openedYear_;
 };

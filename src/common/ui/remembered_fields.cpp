@@ -8,11 +8,12 @@
 #include "common/ui/copy_table.h"
 #include "common/ui/document_output.h"
 #include "common/ui/message_box.h"
+#include "common/ui/windows.h"
 
 namespace {
 
 QWidget* Remembered(QWidget* window, const RememberedField& field) {
-  auto* w = window->findChild<QWidget*>(QString::fromUtf8(field.component));
+  auto* w = OwnComponent<QWidget>(window, QString::fromUtf8(field.component));
   // A name missing from the window is a mistake in its table: stop at once.
   if (!w) qFatal("No component %s in %s", field.component, qPrintable(window->objectName()));
   return w;

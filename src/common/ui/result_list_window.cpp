@@ -62,9 +62,10 @@ const char* const kCriteriaInstructions[] = {
     "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.",
 };
 
-void AddInstructions(QWidget* panel, const char* const (&lines)[3]) {
+// The lines are numbered from `first`: a finder's two panels number theirs on from each other.
+void AddInstructions(QWidget* panel, const char* const (&lines)[3], int first) {
   for (int i = 0; i < 3; ++i)
-    MakeText(panel, QStringLiteral("lblIstruzioni%1").arg(i + 1), QString::fromUtf8(lines[i]),
+    MakeText(panel, QStringLiteral("lblIstruzioni%1").arg(first + i), QString::fromUtf8(lines[i]),
              QStringLiteral("Verdana"), 12, false, 30, 16 + 20 * i);
 }
 
@@ -207,7 +208,7 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
   FixClientSize(this, kWidth, kHeight);
 
   panContainer_ = MakeResultPanel(this, QStringLiteral("panContainer"), kPanelPlace);
-  AddInstructions(panContainer_, kResultInstructions);
+  AddInstructions(panContainer_, kResultInstructions, 1);
   txtTrova_ = MakeEdit(panContainer_, QStringLiteral("txtTrova"), kTextToFind);
   QPushButton* btnTrova = MakeDialogButton(panContainer_, QStringLiteral("btnTrova"),
                                            QStringLiteral("Trova"), kFindButton);
@@ -292,7 +293,7 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
                          QStringLiteral("Verdana"), 13, true, kCount.x(), kCount.y());
 
   panAvvio_ = MakeResultPanel(this, QStringLiteral("panAvvio"), kPanelPlace);
-  AddInstructions(panAvvio_, kCriteriaInstructions);
+  AddInstructions(panAvvio_, kCriteriaInstructions, 4);
   for (std::size_t i = 0; i < setup.criteria.size(); ++i) {
     const FinderCriterion& c = setup.criteria[i];
     const QString name = QString::fromUtf8(c.edit);

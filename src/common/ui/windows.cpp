@@ -40,6 +40,26 @@ void DeclareModuleWindow(const QString& name, std::function<void()> make) {
 
 void ForgetModuleWindows() { declarations().clear(); }
 
+bool IsOwnedWindow(const QObject* object) {
+  return object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow();
+}
+
+QObject* FindOwnComponent(const QObject* root, QStringView name, const QMetaObject& kind) {
+  const QObjectList& children = root->children();
+  for (QObject* child : children)
+    if (!IsOwnedWindow(child) && child->objectName() == name && kind.cast(child)) return child;
+  for (QObject* child : children)
+    if (!IsOwnedWindow(child))
+      if (QObject* found = FindOwnComponent(child, name, kind)) return found;
+  return nullptr;
+}
+
+void ForEachOwnObject(QObject* root, const std::function<void(QObject*)>& visit) {
+  visit(root);
+  for (QObject* child : root->children())
+    if (!IsOwnedWindow(child)) ForEachOwnObject(child, visit);
+}
+
 bool ShowModuleWindow(const QString& name) {
   QWidget* w = FindModuleWindow(name);
   if (!w) return false;

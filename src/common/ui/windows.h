@@ -23,11 +23,24 @@ T* ModuleWindowAs(const QString& name) {
 }
 // Shows the named module window (modeless); false when there is none.
 bool ShowModuleWindow(const QString& name);
+// A window's own objects and the windows it owns (an open finder, an export, a dialog) each
+// carry their own names: a lookup by name from a window, or from a part of it, never enters
+// the windows it owns.
+bool IsOwnedWindow(const QObject* object);
+// The first of `root`'s own objects (not `root` itself) named `name` and of kind `kind`; the
+// search looks at the children before their children, as QObject::findChild does.
+QObject* FindOwnComponent(const QObject* root, QStringView name, const QMetaObject& kind);
+template <class T = QWidget>
+T* OwnComponent(const QObject* root, const QString& name) {
+  return root ? static_cast<T*>(FindOwnComponent(root, name, T::staticMetaObject)) : nullptr;
+}
+// Visits `root` and every one of its own objects, parents before their children.
+void ForEachOwnObject(QObject* root, const std::function<void(QObject*)>& visit);
+
 // A named component of a module window ("frmContrattiNSC", "txtTariffa").
 template <class T>
 T* ModuleComponent(const QString& window, const QString& component) {
-  QWidget* w = FindModuleWindow(window);
-  return w ? w->findChild<T*>(component) : nullptr;
+  return OwnComponent<T>(FindModuleWindow(window), component);
 }
 
 class ModuleWindow : public QWidget {

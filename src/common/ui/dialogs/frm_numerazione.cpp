@@ -17,6 +17,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace {
 IniFile MainSettings() { return IniFile(ProgramFile(kMainSettingsFile)); }
@@ -48,7 +49,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
   const FieldRule rules[] = {
       {.field = "txtInizio", .maxLength = 5, .key = KeyRule::Digits, .next = "btnApplica"}};
   ApplyFieldRules(this, {.rules = rules});
-  effInizio = findChild<QWidget*>(QStringLiteral("effInizio"));
+  effInizio = OwnComponent<QWidget>(this, QStringLiteral("effInizio"));
   OnFieldEvents(txtInizio, {.exit = [this] { txtInizioExit(); }});
   connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);

@@ -12,6 +12,7 @@
 #include "common/ui/document_dialog.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/record_card_print.h"
+#include "common/ui/windows.h"
 
 LabelFieldsDialog::LabelFieldsDialog(QWidget* owner, const LabelFieldsSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
@@ -61,8 +62,8 @@ LabelFieldsDialog::LabelFieldsDialog(QWidget* owner, const LabelFieldsSetup& set
 
 void LabelFieldsDialog::fillFrom(QWidget* editor) {
   for (const LabelField& f : setup_.fields) {
-    const QString text = Trim(editor->findChild<QLabel*>(QString::fromUtf8(f.label))->text());
-    QWidget* field = findChild<QWidget*>(QString::fromUtf8(f.field));
+    const QString text = Trim(OwnComponent<QLabel>(editor, QString::fromUtf8(f.label))->text());
+    QWidget* field = OwnComponent<QWidget>(this, QString::fromUtf8(f.field));
     if (auto* combo = qobject_cast<QComboBox*>(field))
       combo->setEditText(text);
     else
@@ -77,7 +78,7 @@ void LabelFieldsDialog::FormShow() {
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
   }
-  findChild<QWidget*>(QString::fromUtf8(setup_.fields.front().field))
+  OwnComponent<QWidget>(this, QString::fromUtf8(setup_.fields.front().field))
       ->setFocus(Qt::OtherFocusReason);
 }
 
@@ -85,7 +86,7 @@ void LabelFieldsDialog::btnApplicaClick() {
   QWidget* editor = FindModuleWindow(QString::fromUtf8(setup_.editor));
   if (Trim(lblMemory()->text()) == QLatin1String(setup_.tag) && editor) {
     for (const LabelField& f : setup_.fields)
-      editor->findChild<QLabel*>(QString::fromUtf8(f.label))
+      OwnComponent<QLabel>(editor, QString::fromUtf8(f.label))
           ->setText(Trim(ComponentText(this, QString::fromUtf8(f.field))));
   }
   close();

@@ -14,6 +14,7 @@
 #include "common/ui/dialogs/frm_partita_iva.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
+#include "common/ui/windows.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ ImageButton* AddAttachmentCommand(QWidget* panel, int x, int y) {
 }
 
 AttachmentLabels AttachmentLabelsOf(QWidget* editor, int slot) {
-  return {editor->findChild<QLabel*>(QStringLiteral("lblFile") + TwoDigits(slot + 1)),
-          editor->findChild<QLabel*>(QStringLiteral("lblDesc") + TwoDigits(slot + 1))};
+  return {OwnComponent<QLabel>(editor, QStringLiteral("lblFile") + TwoDigits(slot + 1)),
+          OwnComponent<QLabel>(editor, QStringLiteral("lblDesc") + TwoDigits(slot + 1))};
 }
 
 void OpenAttachments(QWidget* editor, const QString& tag) {
