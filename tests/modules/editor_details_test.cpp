@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <vector>
 
@@ -182,6 +183,43 @@ TEST_F(EditorDetailsTest, DateAndTimeFieldsStandInTheirTitledGroups) {
         return other->objectName() == name;
       })) << qPrintable(other->objectName());
     }
+  }
+}
+
+TEST_F(EditorDetailsTest, EditorsWithACommandColumnKeepTheirCommandsInIt) {
+  // The commands one above the other at the right of the card, "Nuovo" first and "Esci" last;
+  // below them the strip of the arrows around the record position.
+  for (const char* name : {"frmClienti", "frmFlotta", "frmPrenotazioni", "frmTariffario",
+                           "frmMagazzino", "frmMulte", "frmScadenzario"}) {
+    SCOPED_TRACE(name);
+    QWidget* panel = window(QString::fromUtf8(name))->findChild<QWidget*>("panContainer");
+    auto* column = panel->findChild<QWidget*>(QStringLiteral("panControlli"));
+    auto* arrows = panel->findChild<QWidget*>(QStringLiteral("shpFrecce"));
+    ASSERT_TRUE(column && arrows);
+    EXPECT_GT(column->height(), 3 * column->width());
+    std::vector<QWidget*> commands;
+    for (QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (c->objectName().startsWith(QLatin1String("cmd")) &&
+          column->geometry().contains(c->geometry()))
+        commands.push_back(c);
+    ASSERT_GE(commands.size(), 10u);
+    std::sort(commands.begin(), commands.end(),
+              [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    EXPECT_EQ(commands.front()->objectName(), "cmdNuovo");
+    EXPECT_EQ(commands.back()->objectName(), "cmdEsci");
+    for (std::size_t i = 1; i < commands.size(); ++i) {
+      EXPECT_EQ(commands[i]->x(), commands[0]->x()) << qPrintable(commands[i]->objectName());
+      EXPECT_GT(commands[i]->y(), commands[i - 1]->geometry().bottom());
+    }
+    for (QWidget* card : panel->findChildren<QWidget*>(QRegularExpression("^shpSezione")))
+      EXPECT_LT(card->geometry().right(), column->x()) << qPrintable(card->objectName());
+    EXPECT_GT(arrows->y(), column->geometry().bottom());
+    auto* position = arrows->findChild<QWidget*>(QStringLiteral("lblPosizione"));
+    ASSERT_TRUE(position);
+    EXPECT_LT(arrows->findChild<QWidget*>(QStringLiteral("cmdIndietro"))->geometry().right(),
+              position->x());
+    EXPECT_GT(arrows->findChild<QWidget*>(QStringLiteral("cmdAvanti"))->x(),
+              position->geometry().right());
   }
 }
 

@@ -345,20 +345,43 @@ QLabel* AddTimeColon(QWidget* hourField, const QString& objectName) {
                   hourField->y() + 4);
 }
 
+namespace {
+
+// The white shape that holds the commands, a column or a toolbar.
+void AddCommandPanel(QWidget* panel, const QRect& place) {
+  AddShape(panel, QStringLiteral("panControlli"), place,
+           QStringLiteral("background: white; border: 1px solid #AEB7C2; border-radius: 8px;"));
+}
+
+// The command image `c` on the panel, of `size`; one the panel already has is only moved.
+ImageButton* PlaceCommand(QWidget* panel, const CommandPlace& c, QSize size) {
+  const QString name = QString::fromUtf8(c.component);
+  auto* button = panel->findChild<ImageButton*>(name, Qt::FindDirectChildrenOnly);
+  if (!button)
+    button = new ImageButton(panel, name, PicturePath(QString::fromUtf8(c.picture)), size.width(),
+                             size.height());
+  button->raise();
+  return button;
+}
+
+QLabel* AddPositionLabel(QWidget* parent, const QRect& place) {
+  auto* position = new QLabel(parent);
+  position->setObjectName(QStringLiteral("lblPosizione"));
+  position->setFont(VerdanaFont(true));
+  position->setAlignment(Qt::AlignCenter);
+  position->setGeometry(place);
+  return position;
+}
+
+}  // namespace
+
 void BuildCommandColumn(QWidget* panel, const QRect& column, std::span<const CommandPlace> commands,
                         const QString& decoration) {
-  AddShape(panel, QStringLiteral("panControlli"), column,
-           QStringLiteral("background: white; border: 1px solid #AEB7C2; border-radius: 8px;"));
+  AddCommandPanel(panel, column);
   const int x = column.left() + (column.width() - kCommandImage.width()) / 2;
   int y = column.top() + 8;
   for (const CommandPlace& c : commands) {
-    const QString name = QString::fromUtf8(c.component);
-    const QString picture = PicturePath(QString::fromUtf8(c.picture));
-    auto* button = panel->findChild<ImageButton*>(name, Qt::FindDirectChildrenOnly);
-    if (!button)
-      button = new ImageButton(panel, name, picture, kCommandImage.width(), kCommandImage.height());
-    button->move(x, y);
-    button->raise();
+    PlaceCommand(panel, c, kCommandImage)->move(x, y);
     y += kCommandImage.height() + 5;
   }
   // The picture fills what is left of the column, keeping its proportions.
@@ -393,12 +416,43 @@ void BuildNavigationStrip(QWidget* panel, const QRect& strip) {
                                   PicturePath(QString::fromUtf8(a.picture)), kArrow, kArrow);
     arrow->move(a.x, top);
   }
-  auto* position = new QLabel(frame);
-  position->setObjectName(QStringLiteral("lblPosizione"));
-  position->setFont(VerdanaFont(true));
-  position->setAlignment(Qt::AlignCenter);
   const int left = 8 + 2 * kArrow + 12;
-  position->setGeometry(left, 0, strip.width() - 2 * left, strip.height());
+  AddPositionLabel(frame, QRect(left, 0, strip.width() - 2 * left, strip.height()));
+}
+
+void BuildCommandToolbar(QWidget* panel, const QRect& strip,
+                         std::span<const CommandPlace> commands) {
+  constexpr int kInset = 6;
+  constexpr QSize kPosition{60, 28};
+  AddCommandPanel(panel, strip);
+  // Each image at its picture's size; the wider ones are drawn wider.
+  std::vector<QSize> sizes;
+  int used = 0;
+  for (const CommandPlace& c : commands) {
+    QSize size = kPosition;
+    if (c.picture) {
+      auto* existing = panel->findChild<ImageButton*>(QString::fromUtf8(c.component),
+                                                      Qt::FindDirectChildrenOnly);
+      size = existing ? existing->size()
+                      : QImageReader(PicturePath(QString::fromUtf8(c.picture))).size();
+    }
+    sizes.push_back(size);
+    used += size.width();
+  }
+  const int gaps = std::max<int>(int(commands.size()) - 1, 1);
+  const int room = strip.width() - 2 * kInset - used;
+  int x = strip.left() + kInset;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const QSize size = sizes[i];
+    const QPoint at(x, strip.top() + (strip.height() - size.height()) / 2);
+    if (commands[i].picture)
+      PlaceCommand(panel, commands[i], size)->move(at);
+    else
+      AddPositionLabel(panel, QRect(at, size))->raise();
+    // The room left over goes between the images: the last ends as far from the strip's right
+    // edge as the first stands from its left.
+    x += size.width() + room * int(i + 1) / gaps - room * int(i) / gaps;
+  }
 }
 
 QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle) {
@@ -454,14 +508,20 @@ std::vector<CommandHint> PanelHints(QWidget* window, const EditorPanelSetup& set
 }  // namespace
 
 QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup& setup) {
-  constexpr QRect kCommandColumn{830, 10, 155, 612};
-  constexpr QRect kStatusStrip{10, 632, 632, 50};
-  constexpr QRect kNavigationStrip{652, 632, 333, 50};
   PaintPanelGradient(panel);
   const std::vector<QWidget*> captions = BuildCard(panel, setup.card, setup.fields.entries());
-  BuildCommandColumn(panel, kCommandColumn, setup.commands, QString::fromUtf8(setup.decoration));
-  BuildNavigationStrip(panel, kNavigationStrip);
-  QLabel* panInfo = BuildStatusStrip(panel, kStatusStrip, QString::fromUtf8(setup.idleText));
+  QRect statusStrip;
+  if (setup.placement == CommandPlacement::Toolbar) {
+    constexpr QRect kToolbar{10, 10, 975, kToolbarImage.height() + 8};
+    BuildCommandToolbar(panel, kToolbar, setup.commands);
+    statusStrip = QRect(10, 652, 975, 30);
+  } else {
+    constexpr QRect kCommandColumn{830, 10, 155, 612};
+    BuildCommandColumn(panel, kCommandColumn, setup.commands, QString::fromUtf8(setup.decoration));
+    BuildNavigationStrip(panel, QRect(652, 632, 333, 50));
+    statusStrip = QRect(10, 632, 632, 50);
+  }
+  QLabel* panInfo = BuildStatusStrip(panel, statusStrip, QString::fromUtf8(setup.idleText));
   for (std::span<const char* const> labels : {setup.fields.hiddenLabels(), setup.hiddenLabels})
     for (const char* name : labels) {
       // A value the card shows is held by its own widget, never by a hidden twin.

@@ -108,7 +108,7 @@ QFrame* MakeShape(QWidget* parent, const QString& name, const QRect& geometry,
 
 struct CommandPlace {
   const char* component;
-  const char* picture;
+  const char* picture;  // in a toolbar, nullptr for the record position `lblPosizione`
 };
 // Stacks the command images (146 x 38) top to bottom in the white column `panControlli`, with
 // the decorative picture `imgDecoro` below them. Commands that already exist on the panel (the
@@ -121,18 +121,34 @@ void BuildCommandColumn(QWidget* panel, const QRect& column, std::span<const Com
 // bold, centred, empty), `cmdAvanti`, `cmdUltimo`, left to right.
 void BuildNavigationStrip(QWidget* panel, const QRect& strip);
 
+// The white strip `panControlli` across `strip` holding `commands` in one row, left to right,
+// each image at its picture's size, the record position where the table puts it; what the
+// images leave of the strip goes evenly between them. Commands that already exist on the panel
+// are moved into the strip, as into the column.
+inline constexpr QSize kToolbarImage{56, 48};
+void BuildCommandToolbar(QWidget* panel, const QRect& strip,
+                         std::span<const CommandPlace> commands);
+
 // The blue strip `shpInfo` with the status text `panInfo` (Tahoma 12) showing `idle`.
 QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle);
 
-// The editors' panel (995 x 692): the card at the left, the commands at the right, the
-// status strip and the navigation strip below.
+// Where an editor's commands stand: in a column at the right of the card, with the arrows and
+// the record position in a strip below it, or in a toolbar above the card.
+enum class CommandPlacement { Column, Toolbar };
+
+// The editors' panel (995 x 692). Beside a column: the card at the left, the commands at the
+// right, the status strip and the navigation strip below. Below a toolbar: the card across
+// the panel, the status strip below it.
 inline constexpr QRect kEditorCardArea{10, 10, 812, 612};
+inline constexpr QRect kToolbarCardArea{10, 74, 975, 570};
 
 // A whole editor panel in one table.
 struct EditorPanelSetup {
   CardLayout card;
+  // Top to bottom in a column; left to right in a toolbar, the arrows and the record
+  // position among them.
   std::span<const CommandPlace> commands;
-  const char* decoration;  // the picture below the commands
+  const char* decoration;  // the picture below the commands of a column
   const char* idleText;    // the status strip's text until the first hint
   // Hidden labels on the panel besides those of the field rows not on the card; each starts
   // with its name without "lbl" as its text.
@@ -144,6 +160,7 @@ struct EditorPanelSetup {
   std::span<const char* const> hintReset;
   // The field rows: the card's entries, the field rules and, joining `hints`, their hints.
   const EditorFields& fields;
+  CommandPlacement placement = CommandPlacement::Column;
 };
 // Builds the panel of `window`, then attaches the field rules and the hints; returns
 // `panInfo`. The commands every archive editor shares have their common hint unless `hints`
