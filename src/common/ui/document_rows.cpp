@@ -8,6 +8,7 @@
 #include <QRect>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "common/text.h"
 #include "common/ui/design_font.h"
@@ -187,6 +188,11 @@ void BuildRowPages(QWidget* window, QWidget* panel, const QRect& area, int from,
     const QString forth = PagePart("imgAvanti_", p);
     const QRect left(6, 5, kArrowWidth, kArrowHeight);
     const QRect right(area.width() - 6 - kArrowWidth, 5, kArrowWidth, kArrowHeight);
+    // Each arrow stands on a small white rectangle on the title band.
+    for (const auto& [name, place] : {std::pair{PagePart("shpIndietro_", p), left},
+                                      std::pair{PagePart("shpAvanti_", p), right}})
+      background.push_back(MakeShape(page, name, place.adjusted(-3, -3, 3, 3),
+                                     QStringLiteral("background: white; border-radius: 3px;")));
     // The first page has no page before it and the last none after it: grey, without action
     // and without the hand cursor.
     if (p == 1) {
