@@ -152,10 +152,10 @@ const EditorFields kFields(kFieldRows, TContrattoRecord, kAttachmentRows);
 
 const CardButton kFieldButtons[] = {
     {"btnLogo", "btn_logo", "txtDitta"},
-    {"impCliente", "cmd_importa", "txtCliente"},
+    {"impCliente", nullptr, "txtCliente"},
     {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
-    {"impVeicolo", "cmd_importa", "txtMarca"},
-    {"impTariffa", "cmd_importa", "txtConteggio"},
+    {"impVeicolo", nullptr, "txtMarca"},
+    {"impTariffa", nullptr, "txtConteggio"},
     {"cmdCalcola", nullptr, "txtTotGiorni", "Calcola", 80},
     {"btnPrivacy", nullptr, "txtPrivacy", "P"},
 };

@@ -96,7 +96,7 @@ const EditorField kFieldRows[] = {
 const EditorFields kFields(kFieldRows, TAutomezzoRecord, kAttachmentRows);
 
 const CardButton kFieldButtons[] = {
-    {"impAutomezzo", "cmd_importa", "txtConducente"},
+    {"impAutomezzo", nullptr, "txtConducente"},
     {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
 };
 

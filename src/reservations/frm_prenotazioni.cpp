@@ -87,7 +87,6 @@ const EditorField kFieldRows[] = {
     {"txtRecapito", "Recapito", {"Telefono preferenziale:", 2, 1, 0, 200}, {}},
     {"txtTelCel", "TelCel", {"Tel. cellulare:", 2, 1, 210, 200}, {}},
     // The stored field keeps 50 characters: a longer address would be cut at the save.
-    // The stored field keeps 50 characters: a longer address would be cut at the save.
     {"txtEmail", "Email", {"E-mail:", 2, 1, 420, 280}, {K::EnterOnly, T::Trim, X::Trim}},
     {"txtGiornoRic", "GiornoRic", {"Giorno:", 3, 0, 0, 70, kCombo, false, kDayItems}, kListField},
     {"txtMeseRic", "MeseRic", {"Mese:", 3, 0, 80, 150, kCombo, false, kMonthNames}, kListField},
@@ -110,11 +109,11 @@ const EditorFields kFields(kFieldRows, TPrenotazioneRecord);
 // The today/now buttons stand in their date's group, past the year beside the month.
 constexpr int kPastTheYear = 91;
 const CardButton kFieldButtons[] = {
-    {"impRitiro", kNowPicture, "txtMeseRit", nullptr, 0, kPastTheYear},
-    {"impVeicolo", "cmd_importa", "txtModello"},
+    {"impRitiro", nullptr, "txtMeseRit", nullptr, 0, kPastTheYear},
+    {"impVeicolo", nullptr, "txtModello"},
     {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
-    {"impCliente", "cmd_importa", "txtEmail"},
-    {"impRiconsegna", kNowPicture, "txtMeseRic", nullptr, 0, kPastTheYear},
+    {"impCliente", nullptr, "txtEmail"},
+    {"impRiconsegna", nullptr, "txtMeseRic", nullptr, 0, kPastTheYear},
 };
 
 const CardGroup kGroups[] = {

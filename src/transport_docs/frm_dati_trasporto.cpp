@@ -4,7 +4,7 @@
 
 #include "common/clock.h"
 #include "common/text.h"
-#include "common/ui/module_frame.h"
+#include "common/ui/import_pictures.h"
 #include "common/ui/widgets.h"
 #include "common/ui/windows.h"
 
@@ -51,8 +51,8 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : LabelFieldsDialog(owner, 
   };
   for (const auto& c : clocks) {
     QWidget* beside = OwnComponent<QWidget>(this, QString::fromUtf8(c.beside));
-    auto* clock = new ImageButton(this, QString::fromUtf8(c.name),
-                                  PicturePath(QString::fromUtf8(kNowPicture)), 24, 24);
+    const QString name = QString::fromUtf8(c.name);
+    auto* clock = new ImageButton(this, name, ImportPicturePath(objectName(), name), 24, 24);
     clock->move(beside->geometry().right() + 8, beside->y());
     connect(clock, &ImageButton::clicked, this, c.click);
   }

@@ -1,5 +1,6 @@
 // Details of the editors' look: the focus frames behind the texts they reach, the pictures of
-// the buttons that write the present moment, the titled groups of the date and time fields.
+// the import buttons and of the page arrows, the commands' ground, the titled groups of the date
+// and time fields.
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -8,9 +9,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "common/ui/document_rows.h"
+#include "common/ui/editor_layout.h"
+#include "common/ui/import_pictures.h"
 #include "common/ui/module_frame.h"
+#include "common/ui/widgets.h"
 #include "support/window_names.h"
 #include "support/window_set_fixture.h"
 #include "transport_docs/frm_dati_trasporto.h"
@@ -29,6 +37,13 @@ class EditorDetailsTest : public WindowSetTest {
     QApplication::processEvents();
     return w;
   }
+  // Shows `name` with its card, also where a year must be chosen first.
+  QWidget* openCard(const char* name) {
+    QWidget* w = open(QString::fromUtf8(name));
+    if (auto* card = w->findChild<QWidget*>(QStringLiteral("panContainer"))) card->show();
+    QApplication::processEvents();
+    return w;
+  }
 };
 
 // What a picture button shows: a push button its icon, a picture label its picture; in the
@@ -40,10 +55,10 @@ QImage Shown(QWidget* button) {
   return shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage Picture(const char* name) {
-  return QImage(PicturePath(QString::fromUtf8(name)))
-      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage Picture(const QString& path) {
+  return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+QImage Picture(const char* name) { return Picture(PicturePath(QString::fromUtf8(name))); }
 
 TEST_F(EditorDetailsTest, FocusFramesLieBehindEveryTextTheyReach) {
   int reached = 0;
@@ -91,27 +106,37 @@ TEST_F(EditorDetailsTest, CustomerCaptionOfTheDocumentsStaysReadableWhileTheFiel
   }
 }
 
-TEST_F(EditorDetailsTest, ButtonsOfThePresentMomentShowAClockOrACalendar) {
+TEST_F(EditorDetailsTest, ImportButtonsShowTheirDesignedPictures) {
   struct Case {
     const char* window;
     const char* button;
     const char* picture;
   };
-  // The reservation fills in the date and the time, the documents today's date.
+  // An import from another archive: the green arrow pointing left at the field it fills. The
+  // reservation's date and time: a clock; the documents' date: a calendar.
   const Case cases[] = {
+      {"frmPreventivi", "impCliente", "imp_freccia"},
+      {"frmPreventivi", "impMag01", "imp_freccia"},
+      {"frmPreventivi", "impOggi", "cmd_oggi"},
+      {"frmDDT", "impCliente", "imp_freccia"},
+      {"frmDDT", "impMag05", "imp_freccia"},
+      {"frmDDT", "impOggi", "cmd_oggi"},
+      {"frmContrattiNSC", "impCliente", "imp_freccia"},
+      {"frmContrattiNSC", "impVeicolo", "imp_freccia"},
+      {"frmContrattiNSC", "impTariffa", "imp_freccia"},
+      {"frmPrenotazioni", "impVeicolo", "imp_freccia"},
+      {"frmPrenotazioni", "impCliente", "imp_freccia"},
       {"frmPrenotazioni", "impRitiro", "cmd_adesso"},
       {"frmPrenotazioni", "impRiconsegna", "cmd_adesso"},
-      {"frmPreventivi", "impOggi", "cmd_oggi"},
-      {"frmDDT", "impOggi", "cmd_oggi"},
+      {"frmFlotta", "impAutomezzo", "imp_freccia"},
   };
-  const QImage customerImport = Picture("cmd_importa");
   for (const Case& c : cases) {
     QWidget* w = open(QString::fromUtf8(c.window));
-    const QImage shown = Shown(w->findChild<QWidget*>(QString::fromUtf8(c.button)));
-    EXPECT_EQ(shown, Picture(c.picture)) << c.window << "." << c.button;
-    EXPECT_NE(shown, customerImport) << c.window << "." << c.button;
+    EXPECT_EQ(Shown(w->findChild<QWidget*>(QString::fromUtf8(c.button))), Picture(c.picture))
+        << c.window << "." << c.button;
     w->hide();
   }
+  EXPECT_EQ(Picture("imp_freccia").size(), QSize(22, 22));
   // The transport data's two clocks ("Ore 09:05 del ...").
   TfrmDatiTrasporto dialog(window("frmDDT"));
   dialog.show();
@@ -119,6 +144,101 @@ TEST_F(EditorDetailsTest, ButtonsOfThePresentMomentShowAClockOrACalendar) {
   for (const char* clock : {"impOraPartenza", "impOraConsegna"})
     EXPECT_EQ(Shown(dialog.findChild<QWidget*>(QString::fromUtf8(clock))), Picture("cmd_adesso"))
         << clock;
+}
+
+TEST_F(EditorDetailsTest, EveryImportTakesItsPictureFromTheOneTable) {
+  // Every import of every module window, the rows of every page included.
+  std::set<std::pair<QString, QString>> onScreen;
+  for (const char* name : ModuleWindowNames()) {
+    QWidget* w = openCard(name);
+    for (int page = 1; page <= kRowPages && w->findChild<QWidget*>(QStringLiteral("grpPage01"));
+         ++page) {
+      ShowRowPage(w, page, false);
+      QApplication::processEvents();
+    }
+    for (QWidget* button : w->findChildren<QWidget*>()) {
+      if (!IsImportButton(button->objectName())) continue;
+      SCOPED_TRACE(std::string(name) + "." + button->objectName().toStdString());
+      EXPECT_EQ(Shown(button),
+                Picture(ImportPicturePath(QString::fromUtf8(name), button->objectName())));
+      EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+      QString key = button->objectName();
+      if (key.startsWith(QLatin1String("impMag"))) key.truncate(6);
+      onScreen.insert({QString::fromUtf8(name), key});
+    }
+    w->hide();
+  }
+  // Nothing in the table that no window has: the transport data's clocks stand in a dialog.
+  for (const ImportPicture& p : ImportPictures()) {
+    if (qstrcmp(p.window, "frmDatiTrasporto") == 0) continue;
+    EXPECT_TRUE(onScreen.count({QString::fromUtf8(p.window), QString::fromUtf8(p.component)}))
+        << p.window << "." << p.component;
+  }
+}
+
+TEST_F(EditorDetailsTest, PageArrowsAreGreenWhereTheyTurnThePageAndGreyAtTheEnds) {
+  for (const char* name : {"frmPreventivi", "frmDDT"}) {
+    QWidget* w = open(QString::fromUtf8(name));
+    for (int page = 1; page <= kRowPages; ++page) {
+      ShowRowPage(w, page, false);
+      QApplication::processEvents();
+      const char letter = char('A' + page - 1);
+      const struct {
+        QString name;
+        bool inert;
+        const char* active;
+        const char* grey;
+      } arrows[] = {
+          {QStringLiteral("imgIndietro_%1").arg(letter), page == 1, "pag_indietro",
+           "pag_indietro_grigio"},
+          {QStringLiteral("imgAvanti_%1").arg(letter), page == kRowPages, "pag_avanti",
+           "pag_avanti_grigio"},
+      };
+      for (const auto& a : arrows) {
+        SCOPED_TRACE(std::string(name) + "." + a.name.toStdString());
+        auto* arrow = w->findChild<QLabel*>(a.name);
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->size(), QSize(22, 15));
+        EXPECT_EQ(Shown(arrow), Picture(a.inert ? a.grey : a.active));
+        // An inert arrow is a plain picture: no click, no hint, the ordinary cursor.
+        EXPECT_EQ(qobject_cast<ClickableLabel*>(arrow) == nullptr, a.inert);
+        EXPECT_EQ(arrow->cursor().shape(), a.inert ? Qt::ArrowCursor : Qt::PointingHandCursor);
+      }
+    }
+    w->hide();
+  }
+  for (const char* picture :
+       {"pag_indietro", "pag_avanti", "pag_indietro_grigio", "pag_avanti_grigio"})
+    EXPECT_EQ(Picture(picture).size(), QSize(22, 15)) << picture;
+}
+
+// A command picture's ground and border: one colour along each line, as every command has.
+TEST_F(EditorDetailsTest, EveryCommandOfTheEditorsIsDrawnOnThePlainGround) {
+  std::vector<QRgb> lines;  // the colours of the first command seen, line by line
+  int commands = 0;
+  for (const char* name : ModuleWindowNames()) {
+    QWidget* w = openCard(name);
+    for (ImageButton* command : w->findChildren<ImageButton*>()) {
+      if (command->size() != kCommandImage || command->isHidden()) continue;
+      SCOPED_TRACE(std::string(name) + "." + command->objectName().toStdString());
+      ++commands;
+      const QImage shown = Shown(command);
+      ASSERT_EQ(shown.size(), kCommandImage);
+      // The border along the top and the ground above and below the icon and the caption.
+      const int rows[] = {0, 2, 35};
+      for (std::size_t i = 0; i < std::size(rows); ++i) {
+        std::set<QRgb> colours;
+        for (int x = 10; x < kCommandImage.width() - 10; ++x)
+          colours.insert(shown.pixel(x, rows[i]));
+        ASSERT_EQ(colours.size(), 1u) << "line " << rows[i];
+        if (lines.size() <= i) lines.push_back(*colours.begin());
+        EXPECT_EQ(*colours.begin(), lines[i]) << "line " << rows[i];
+      }
+    }
+    w->hide();
+  }
+  // The reservation editor's twelve and the others' columns.
+  EXPECT_GT(commands, 40);
 }
 
 TEST_F(EditorDetailsTest, DateAndTimeFieldsStandInTheirTitledGroups) {
@@ -221,6 +341,29 @@ TEST_F(EditorDetailsTest, EditorsWithACommandColumnKeepTheirCommandsInIt) {
     EXPECT_GT(arrows->findChild<QWidget*>(QStringLiteral("cmdAvanti"))->x(),
               position->geometry().right());
   }
+}
+
+TEST_F(EditorDetailsTest, CaptionsAndFocusFramesKeepClearOfTheirGroupsFrame) {
+  // Room between the group's line and what it holds: the line and its rounding, a gap.
+  constexpr int kClear = 6;
+  int held = 0;
+  for (const char* name : ModuleWindowNames())
+    for (QGroupBox* box : window(QString::fromUtf8(name))->findChildren<QGroupBox*>()) {
+      const QRect inside =
+          box->geometry().adjusted(kClear, box->fontMetrics().height(), -kClear, -kClear);
+      // The focus frames too, hidden until their field takes the focus.
+      for (QWidget* member :
+           box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (member == box || !member->geometry().intersects(box->geometry())) continue;
+        ++held;
+        EXPECT_TRUE(inside.contains(member->geometry()))
+            << name << "." << qPrintable(box->objectName()) << ": "
+            << qPrintable(member->objectName());
+      }
+    }
+  // The reservation's four groups and the schedule's two, each with its captions, fields and
+  // focus frames.
+  EXPECT_GT(held, 40);
 }
 
 }  // namespace

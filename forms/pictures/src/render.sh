@@ -1,7 +1,8 @@
 #!/bin/sh
 # Re-renders every picture of forms/pictures from the SVG sources in this folder.
 # Needs rsvg-convert (librsvg2-bin); pngquant and optipng are used when present
-# to keep the PNG files small (palette images).
+# to keep the PNG files small (palette images, without dithering: a dithered plain ground
+# shows speckles).
 # Usage: forms/pictures/src/render.sh [name ...]   (without names: all pictures)
 set -eu
 SRC=$(cd "$(dirname "$0")" && pwd)
@@ -26,7 +27,7 @@ for svg in "$@"; do
     png="$OUT/$name.png"
     rsvg-convert -w "$w" -h "$h" -o "$png" "$svg"
     if command -v pngquant >/dev/null 2>&1; then
-        pngquant --force --skip-if-larger --quality=80-100 --speed 1 --output "$png" "$png" || true
+        pngquant --force --skip-if-larger --nofs --quality=80-100 --speed 1 --output "$png" "$png" || true
     fi
     if command -v optipng >/dev/null 2>&1; then
         optipng -quiet -o5 -strip all "$png"

@@ -1,7 +1,5 @@
 #include "common/ui/document_design_tables.h"
 
-#include "common/ui/module_frame.h"
-
 namespace {
 
 constexpr int Row(int r) { return DocumentHeaderRow(r); }
@@ -20,10 +18,10 @@ const CardButton kDocumentButtons[8] = {
     {"btnLogo", "btn_logo", "txtViaDitta"},
     {"btnIvaDitta", "cmd_verifica", "txtIvaDitta"},
     {"btnCodFiscDitta", "cmd_verifica", "txtCodFiscDitta"},
-    {"impCliente", "cmd_importa", "txtCliente"},
+    {"impCliente", nullptr, "txtCliente"},
     {"btnIvaCliente", "cmd_verifica", "txtIvaCliente"},
     {"btnCodFiscCliente", "cmd_verifica", "txtCodFiscCliente"},
-    {"impOggi", kTodayPicture, "txtData"},
+    {"impOggi", nullptr, "txtData"},
 };
 
 const DocumentCommand kDocumentCommands[16] = {

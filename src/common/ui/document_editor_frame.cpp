@@ -17,6 +17,7 @@
 #include "common/ui/dialogs/shared_dialogs.h"
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
+#include "common/ui/import_pictures.h"
 #include "common/ui/message_box.h"
 #include "common/ui/windows.h"
 
@@ -140,8 +141,9 @@ void DocumentEditorFrame::BuildDocument() {
       if (f.place.caption && f.place.block == int(block)) addField(f);
   for (const CardButton& b : d.buttons) {
     QWidget* beside = OwnComponent<QWidget>(panel, QString::fromUtf8(b.beside));
-    auto* button = new ImageButton(beside->parentWidget(), QString::fromUtf8(b.component),
-                                   PicturePath(QString::fromUtf8(b.picture)), 22, 22);
+    auto* button =
+        new ImageButton(beside->parentWidget(), QString::fromUtf8(b.component),
+                        FieldButtonPicture(objectName(), b.component, b.picture), 22, 22);
     button->move(beside->geometry().right() + 4, beside->y());
   }
 

@@ -8,12 +8,14 @@
 #include <QRect>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/editor_layout.h"
 #include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
+#include "common/ui/import_pictures.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
 #include "common/ui/windows.h"
@@ -64,8 +66,14 @@ const struct {
 constexpr int kFirstRowTop = 66;
 constexpr int kRowStep = 32;
 constexpr int kFieldHeight = 22;
+// The page arrows: double arrows, green where they turn the page, grey on the first page's
+// left and the last page's right.
 constexpr int kArrowWidth = 22;
 constexpr int kArrowHeight = 15;
+constexpr struct {
+  const char* active;
+  const char* inert;
+} kBackArrow{"pag_indietro", "pag_indietro_grigio"}, kForthArrow{"pag_avanti", "pag_avanti_grigio"};
 
 const char kPageLetters[] = "ABCDEF";
 
@@ -142,8 +150,9 @@ void BuildRow(QWidget* window, QWidget* page, int row, int top, const DocumentRo
       }
     }
   }
-  auto* import = new ImageButton(page, QString::fromUtf8(RowComponent("impMag", row)),
-                                 PicturePath(QStringLiteral("cmd_importa")), 22, 22);
+  const QString importName = QString::fromUtf8(RowComponent("impMag", row));
+  auto* import = new ImageButton(page, importName,
+                                 ImportPicturePath(window->objectName(), importName), 22, 22);
   import->move(910, top);
   hints.push_back({RowComponent("impMag", row), "Importa i dati dell'articolo dal magazzino."});
   if (setup.importArticle)
@@ -179,13 +188,18 @@ void BuildRowPages(QWidget* window, QWidget* panel, const QRect& area, int from,
     const QString forth = PagePart("imgAvanti_", p);
     const QRect left(6, 5, kArrowWidth, kArrowHeight);
     const QRect right(area.width() - 6 - kArrowWidth, 5, kArrowWidth, kArrowHeight);
-    // The first page has no page before it and the last none after it: grey, without action.
+    // Each arrow stands on a small white rectangle on the title band.
+    for (const auto& [name, place] : {std::pair{PagePart("shpIndietro_", p), left},
+                                      std::pair{PagePart("shpAvanti_", p), right}})
+      background.push_back(MakeShape(page, name, place.adjusted(-3, -3, 3, 3),
+                                     QStringLiteral("background: white; border-radius: 3px;")));
+    // The first page has no page before it and the last none after it: grey, without action
+    // and without the hand cursor.
     if (p == 1) {
-      MakePicture(page, back, PicturePath(QStringLiteral("cmd_indietro")), left.x(), left.y(),
-                  left.width(), left.height())
-          ->setEnabled(false);
+      MakePicture(page, back, PicturePath(QString::fromLatin1(kBackArrow.inert)), left.x(),
+                  left.y(), left.width(), left.height());
     } else {
-      auto* arrow = new ImageButton(page, back, PicturePath(QStringLiteral("cmd_indietro")),
+      auto* arrow = new ImageButton(page, back, PicturePath(QString::fromLatin1(kBackArrow.active)),
                                     kArrowWidth, kArrowHeight);
       arrow->move(left.topLeft());
       QObject::connect(arrow, &ImageButton::clicked, window,
@@ -193,12 +207,12 @@ void BuildRowPages(QWidget* window, QWidget* panel, const QRect& area, int from,
       hints.push_back({Intern(back), "Visualizza i cinque articoli precedenti."});
     }
     if (p == kRowPages) {
-      MakePicture(page, forth, PicturePath(QStringLiteral("cmd_avanti")), right.x(), right.y(),
-                  right.width(), right.height())
-          ->setEnabled(false);
+      MakePicture(page, forth, PicturePath(QString::fromLatin1(kForthArrow.inert)), right.x(),
+                  right.y(), right.width(), right.height());
     } else {
-      auto* arrow = new ImageButton(page, forth, PicturePath(QStringLiteral("cmd_avanti")),
-                                    kArrowWidth, kArrowHeight);
+      auto* arrow =
+          new ImageButton(page, forth, PicturePath(QString::fromLatin1(kForthArrow.active)),
+                          kArrowWidth, kArrowHeight);
       arrow->move(right.topLeft());
       QObject::connect(arrow, &ImageButton::clicked, window,
                        [window, p] { ShowRowPage(window, p + 1, true); });

@@ -20,6 +20,7 @@
 #include "common/ui/design_font.h"
 #include "common/ui/editor_fields.h"
 #include "common/ui/field_rules.h"
+#include "common/ui/import_pictures.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/widgets.h"
 #include "common/ui/windows.h"
@@ -154,17 +155,30 @@ class CardGroupBox final : public QGroupBox {
 };
 
 // Room a row with groups takes above its captions (the titles) and below its fields (the
-// frames, with a gap to the next row's captions); the frames keep clear of what they hold.
+// frames, with a gap to the next row's captions). The frames keep clear of what they hold, the
+// focus frames around the fields included: the frame stands `kGroupMargin` left of the group's
+// first place and its entries `kGroupIndent` further right of it.
 constexpr int kGroupAbove = 14;
-constexpr int kGroupBelow = 8;
-constexpr int kGroupFrameBelow = 6;
+constexpr int kGroupBelow = 12;
+constexpr int kGroupFrameBelow = 10;
 constexpr int kGroupMargin = 6;
+constexpr int kGroupIndent = 6;
 
 constexpr int kFieldAreaWithoutIcon = 12;
 
 bool RowHasGroup(const CardLayout& layout, int section, int row) {
   return std::any_of(layout.groups.begin(), layout.groups.end(),
                      [&](const CardGroup& g) { return g.section == section && g.row == row; });
+}
+
+// How far an entry stands right of its place: inside a group, clear of the group's frame.
+int GroupIndent(const CardLayout& layout, const CardEntry& entry) {
+  const bool grouped =
+      std::any_of(layout.groups.begin(), layout.groups.end(), [&](const CardGroup& g) {
+        return g.section == entry.section && g.row == entry.row && entry.x >= g.x &&
+               entry.x < g.x + g.width;
+      });
+  return grouped ? kGroupIndent : 0;
 }
 
 // The top of a row's captions within its section.
@@ -308,23 +322,27 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
     group->setFocusPolicy(Qt::NoFocus);
     const int top = RowTop(layout, g.section, g.row);
     group->setGeometry(FieldArea(layout.sections[std::size_t(g.section)]) + g.x - kGroupMargin,
-                       top - kGroupAbove, g.width + 2 * kGroupMargin,
+                       top - kGroupAbove, g.width + 2 * (kGroupMargin + kGroupIndent),
                        kGroupAbove + kCaptionHeight + kFieldHeight + kGroupFrameBelow);
     captions.push_back(group);
   }
   for (const CardEntry& entry : entries)
     MakeEntry(sections[std::size_t(entry.section)],
-              FieldArea(layout.sections[std::size_t(entry.section)]),
+              FieldArea(layout.sections[std::size_t(entry.section)]) + GroupIndent(layout, entry),
               RowTop(layout, entry.section, entry.row), entry, captions);
 
+  // An import names no picture: its picture comes from the one table of import pictures.
+  const QString window = panel->window()->objectName();
   for (const CardButton& b : layout.buttons) {
     QWidget* field = OwnComponent<QWidget>(panel, QString::fromUtf8(b.beside));
     if (!field) qFatal("No field %s for the button %s", b.beside, b.component);
     auto* button = new QPushButton(field->parentWidget());
     button->setObjectName(QString::fromUtf8(b.component));
-    if (b.picture) {
-      button->setIcon(QIcon(PicturePath(QString::fromUtf8(b.picture))));
-      button->setIconSize(QSize(20, 20));
+    // The picture at the size it is drawn in.
+    if (const QString picture = FieldButtonPicture(window, b.component, b.picture);
+        !picture.isEmpty()) {
+      button->setIcon(QIcon(picture));
+      button->setIconSize(QImageReader(picture).size());
     }
     if (b.text) {
       button->setText(QString::fromUtf8(b.text));
