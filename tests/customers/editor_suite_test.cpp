@@ -21,3 +21,9 @@ struct CustomerEditorTraits {
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Customers, EditorSuite, CustomerEditorTraits);
+
+struct CustomerEuroTraits : CustomerEditorTraits {
+  static constexpr const char* kEuroField = "txtNome";
+  static void ShowEuroField(const CardDriver&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Customers, EuroSignSuite, CustomerEuroTraits);

@@ -44,10 +44,11 @@ TEST_F(FieldRulesTest, KeyFiltersAndTypingRulesShapeWhatIsTyped) {
       {"txtDitta", "A/B<C>D", "ABCD"},
       {"txtRecapito", "£1°2", "12"},
       {"txtIndirizzoRes", "ÀÈÌÒÙàèìòùçñü", ""},
-      {"txtNome", "10€", "10"},  // the euro sign is the code page's 0x80
+      // The set holds the control character U+0080; the euro sign and every other
+      // character above 0xFF pass, like the letters outside the set.
+      {"txtNome", QStringLiteral("10€\u0080"), "10€"},
       {"txtComuneNasc", "10€", "10€"},
-      // Letters outside the set and the code page's other symbols pass.
-      {"txtCognome", "ÃÕÅÆØÝßÿ$¥©", "ÃÕÅÆØÝßÿ$¥©"},
+      {"txtCognome", "ÃÕÅÆØÝßÿ$¥©Ω", "ÃÕÅÆØÝßÿ$¥©Ω"},
       // Province fields: trimmed and upper-cased at each change.
       {"txtProvRes", " rm", "RM"},
       {"txtProvRes", "rè", "R"},
@@ -187,8 +188,8 @@ TEST_F(FieldRulesTest, ForbiddenSetHoldsItsFiftyOneCharacters) {
   }
   EXPECT_EQ(forbidden, 51);
   EXPECT_EQ(withAmpersand, 50);
-  EXPECT_TRUE(IsForbiddenTextChar(QChar(0x20AC)));
-  EXPECT_FALSE(IsForbiddenTextChar(QChar(0x80)));
+  EXPECT_TRUE(IsForbiddenTextChar(QChar(0x80)));
+  EXPECT_FALSE(IsForbiddenTextChar(QChar(0x20AC)));
 }
 
 TEST_F(FieldRulesTest, HintsFollowTheMouseAndTheBackgroundEmptiesThem) {

@@ -7,3 +7,4 @@ inline constexpr char kQuoteArchive[] = "2026.pre";
 using QuoteEditorTraits = DocumentEditorTraits<kQuoteWindow, kQuoteArchive, kQuoteRecordSize>;
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Quotes, EditorSuite, QuoteEditorTraits);
+INSTANTIATE_TYPED_TEST_SUITE_P(Quotes, EuroSignSuite, QuoteEditorTraits);

@@ -310,8 +310,8 @@ TEST_F(QuoteEditorTest, RowFieldsFollowTheirKeyAndExitRules) {
   type("2.,-x5 1234");
   EXPECT_EQ(text("txtQuant18"), "2,5123") << "digits and comma only, six at most";
   focusEmpty("txtDesc18");
-  type(QStringLiteral("A&é/°€b"));
-  EXPECT_EQ(text("txtDesc18"), QStringLiteral("A°b"));
+  type(QStringLiteral("A&é/°€\u0080b"));
+  EXPECT_EQ(text("txtDesc18"), QStringLiteral("A°€b"));
   focusEmpty("txtCodice18");
   type(QStringLiteral("A&é/"));
   EXPECT_EQ(text("txtCodice18"), QStringLiteral("A&é/"));

@@ -68,6 +68,12 @@ struct DocumentEditorTraits {
     card.set("txtNumFatt", "7");
     card.set("txtData", "05/03/2026");
   }
+  // A row description on the second page.
+  static constexpr const char* kEuroField = "txtDesc07";
+  template <class Driver>
+  static void ShowEuroField(const Driver& card) {
+    card.click("imgAvanti_A");
+  }
 };
 
 // A document editor on the year 2026, as the shared list and export suites open it.

@@ -211,3 +211,27 @@ REGISTER_TYPED_TEST_SUITE_P(EditorSuite, NavigationOnAMissingArchiveCreatesItEmp
                             DuplicateSavesACopyAndIsRefusedForAnUnsavedCard,
                             AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWritesNothing,
                             ASaveAgainstAnotherDesksLockShowsTheAccessErrorAndWritesNothing);
+
+// Fields that refuse the forbidden characters keep the euro sign, and a save stores it as the
+// code page's byte 0x80; the control character U+0080 is the one the set refuses. The traits
+// also give kEuroField and ShowEuroField (what brings that field into view).
+template <class Traits>
+class EuroSignSuite : public EditorSuite<Traits> {};
+
+TYPED_TEST_SUITE_P(EuroSignSuite);
+
+TYPED_TEST_P(EuroSignSuite, TheEuroSignTypedIsKeptAndSavedAsByte0x80) {
+  const QString field = QString::fromUtf8(TypeParam::kEuroField);
+  this->click("cmdNuovo");
+  this->fill("EURO");
+  TypeParam::ShowEuroField(this->driver());
+  this->focusEmpty(field);
+  this->type(QStringLiteral("10 €") + QChar(0x80) + QStringLiteral(" l'ora"));
+  EXPECT_EQ(this->text(field), QStringLiteral("10 € l'ora"));
+  this->click("cmdSalva");
+  EXPECT_EQ(this->position(), "1") << this->messageTexts().join(" | ").toStdString();
+  EXPECT_TRUE(this->record(0).contains(QByteArray("10 \x80 l'ora")));
+  EXPECT_FALSE(this->record(0).contains('?'));
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EuroSignSuite, TheEuroSignTypedIsKeptAndSavedAsByte0x80);

@@ -8,3 +8,4 @@ inline constexpr char kDdtArchive[] = "2026.ddt";
 using DdtEditorTraits = DocumentEditorTraits<kDdtWindow, kDdtArchive, kDdtRecordSize>;
 
 INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, EditorSuite, DdtEditorTraits);
+INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, EuroSignSuite, DdtEditorTraits);

@@ -23,3 +23,9 @@ struct WarehouseEditorTraits {
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Warehouse, EditorSuite, WarehouseEditorTraits);
+
+struct WarehouseEuroTraits : WarehouseEditorTraits {
+  static constexpr const char* kEuroField = "txtDescrizione";
+  static void ShowEuroField(const CardDriver&) {}
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Warehouse, EuroSignSuite, WarehouseEuroTraits);

@@ -20,9 +20,9 @@
 
 namespace {
 
-// The set was drawn up in the code page: its 0x80 is the euro sign, not the control character.
+// 0x80 here is the control character: the euro sign, like every character above 0xFF, passes.
 constexpr char16_t kForbidden[] = {
-    u'&', u'/', u'<', u'>', u'\u20AC', u'\xA3', u'\xB0',
+    u'&', u'/', u'<', u'>', u'\x80', u'\xA3', u'\xB0',
     // À Á Â Ä Ç È É Ê Ë Ì Í Î Ï Ñ Ò Ó Ô Ö Ù Ú Û Ü
     u'\xC0', u'\xC1', u'\xC2', u'\xC4', u'\xC7', u'\xC8', u'\xC9', u'\xCA', u'\xCB', u'\xCC',
     u'\xCD', u'\xCE', u'\xCF', u'\xD1', u'\xD2', u'\xD3', u'\xD4', u'\xD6', u'\xD9', u'\xDA',

@@ -80,7 +80,7 @@ void ApplyFieldRules(QWidget* window, const FieldRulesSetup& setup);
 // commands that read fields call it first, so a text is never read as half-typed.
 void ApplyFocusedExitRule(QWidget* window);
 
-// ForbiddenTextChars: & / < > € £ ° and the accented capitals and small letters of the
+// ForbiddenTextChars: & / < > U+0080 £ ° and the accented capitals and small letters of the
 // Western code page. With `allowAmpersand` the "&" is accepted.
 bool IsForbiddenTextChar(QChar c, bool allowAmpersand = false);
 
