@@ -124,6 +124,12 @@ QString CompactList::line(qsizetype i) const {
   return QString(reinterpret_cast<const QChar*>(l.text), qsizetype(l.length));
 }
 
+qsizetype CompactList::longest() const {
+  quint32 longest = 0;
+  for (const Line& l : lines_) longest = std::max(longest, l.length);
+  return qsizetype(longest);
+}
+
 CompactList CompactList::Joined(std::vector<CompactList>& parts, std::span<const Slice> slices) {
   CompactList joined;
   std::size_t total = 0;

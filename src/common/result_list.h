@@ -54,6 +54,8 @@ class CompactList {
   QString line(qsizetype i) const;
   qint64 record(qsizetype i) const { return lines_[std::size_t(i)].record; }
   ListEntry entry(qsizetype i) const { return {line(i), record(i)}; }
+  // The length of the longest line, in characters; 0 for none.
+  qsizetype longest() const;
 
   void append(const QString& line, qint64 record);
   // The line of `record` built in place by `line`.

@@ -17,6 +17,7 @@ const ResultListSetup kSetup{
     .copies = {{.tag = nullptr, .window = kContractEditor, .loadRecord = &LoadIntoArchiveEditor}},
     .flag = "DaSaldare",
     .fileOrder = true,
+    .clientSize = {862, 560},
 };
 
 }  // namespace

@@ -48,6 +48,8 @@ const ExportWindowSetup kSetup{
             {"Note", 300, 300, {Named("Note")}, true},
         },
     .open = &TMisc::Open,
+    .clientSize = {862, 560},
+    .ground = kLightGreyGround,
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ const ResultListSetup kSetup{
                 .window = kContractEditor,
                 .loadRecord = &LoadIntoArchiveEditor}},
     .criteria = ContractCriteria(),
+    .clientSize = {862, 560},
 };
 
 }  // namespace

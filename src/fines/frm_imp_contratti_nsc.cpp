@@ -52,6 +52,7 @@ const ResultListSetup kSetup{
                     }}},
     .criteria = ContractCriteria(),
     .yearStep = &kYear,
+    .clientSize = {862, 560},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ const ResultListSetup kSetup{
     // No caller tag: the chosen fine always goes to the editor.
     .copies = {{.tag = nullptr, .window = kFineEditor, .loadRecord = &LoadIntoArchiveEditor}},
     .flag = "Sospeso",
+    .clientSize = {862, 560},
 };
 
 }  // namespace

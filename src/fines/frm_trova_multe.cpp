@@ -28,6 +28,7 @@ const ResultListSetup kSetup{
             {"txtArticolo", "Articolo violato:", "Articolo", "effCampo03"},
             {"txtEsito", "Esito ricorso:", "Esito", "effCampo04"},
         },
+    .clientSize = {862, 560},
 };
 
 }  // namespace

@@ -58,6 +58,10 @@ QString CalendarText() {
 }
 QString CalendarYearFile() { return DeadlineYearFile(TakeMid(CalendarText(), 7, 4)); }
 
+// The four views share one design: 862 x 560 on a plain grey ground.
+constexpr QSize kViewSize{862, 560};
+const QColor kViewGround{0xEE, 0xED, 0xED};
+
 ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*path)(),
                          const char* fileName, const char* sheetName,
                          ExportRecordTest (*listed)()) {
@@ -72,6 +76,8 @@ ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*
       // The test is made once per listing: what it compares with is worked out then.
       .filter = [listed](const QList<int>&) { return listed(); },
       .sortColumn = kKeyColumn,
+      .clientSize = kViewSize,
+      .ground = kViewGround,
   };
 }
 
@@ -112,6 +118,8 @@ const ExportWindowSetup kWholeYear{
     .sheetName = "Scadenzario Manutenzioni",
     .columns = DeadlineColumns(),
     .open = &TMisc::Open,
+    .clientSize = kViewSize,
+    .ground = kViewGround,
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ ResultListSetup FlagList(const char* objectName, const char* caption, const char
                   .window = "frmScadenzario",
                   .loadRecord = &LoadIntoArchiveEditor}},
       .flag = flag,
+      .clientSize = {862, 560},
   };
 }
 
@@ -55,6 +56,7 @@ const ResultListSetup kFinder{
             {"txtNote", "Note:", "Note"},
         },
     .countText = "Il presente elenco contiene %1 schede.",
+    .clientSize = {862, 560},
 };
 
 }  // namespace

@@ -47,6 +47,8 @@ const ExportWindowSetup kSetup{
             {"Note", 350, 400, {Named("Note")}},
         },
     .open = &TMisc::Open,
+    .clientSize = {862, 560},
+    .ground = kLightGreyGround,
 };
 
 }  // namespace

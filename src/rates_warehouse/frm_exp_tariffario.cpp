@@ -43,6 +43,7 @@ const ExportWindowSetup kSetup{
             {"Altri requisiti", 300, 300, {Named("Requisiti")}},
         },
     .open = &TMisc::Open,
+    .clientSize = {862, 560},
 };
 
 }  // namespace

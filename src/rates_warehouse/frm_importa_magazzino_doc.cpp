@@ -60,6 +60,7 @@ const ResultListSetup kSetup{
     .copies = RowCopies(),
     .criteria = ArticleCriteria(),
     .countText = "Il presente elenco contiene %1 schede.",
+    .clientSize = {862, 560},
 };
 
 const QString kNoArticle = QStringLiteral(
@@ -71,7 +72,7 @@ const QString kAboveStock = QStringLiteral(
     "importare l'articolo senza aggiornare la giacenza.");
 
 // The list leaves room below it for the chosen article and the two import commands.
-constexpr QRect kShortList{30, 130, 940, 220};
+constexpr int kRoomBelowList = 160;
 
 QLabel* Caption(QWidget* panel, const char* name, const char* text, int x, int y) {
   return MakeText(panel, QString::fromUtf8(name), QString::fromUtf8(text),
@@ -99,29 +100,37 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(
   QWidget* panel = panContainer();
   if (auto* hint = OwnComponent<QLabel>(panel, QStringLiteral("lblIstruzioni3")))
     hint->setText(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
-  list()->setGeometry(kShortList);
+  QRect shortList = list()->geometry();
+  shortList.setHeight(shortList.height() - kRoomBelowList);
+  list()->setGeometry(shortList);
 
-  // The criteria have their titCodice and titDescrizione.
-  Caption(panel, "titCodiceArticolo", "Codice articolo:", 30, 362);
-  Caption(panel, "titDescrizioneArticolo", "Descrizione:", 260, 362);
-  Caption(panel, "titGiacenza", "Giacenza attuale:", 600, 362);
-  Caption(panel, "titQuant", "Quantità da scaricare:", 780, 362);
-  Shown(panel, "lblCodice", 30, 386, 220);
-  Shown(panel, "lblDescrizione", 260, 386, 330);
-  Shown(panel, "lblGiacenza", 600, 386, 170);
+  // Under the list, left to right: the chosen article's code, description and stock, and the
+  // quantity to unload, each below its title; then the two import commands side by side.
+  const int captions = shortList.bottom() + 13, values = captions + 24;
+  const int codeX = shortList.x(), descriptionX = codeX + 230;
+  const int quantityX = shortList.right() - 180, stockX = quantityX - 170;
+  Caption(panel, "titCodiceArticolo", "Codice articolo:", codeX, captions);
+  Caption(panel, "titDescrizioneArticolo", "Descrizione:", descriptionX, captions);
+  Caption(panel, "titGiacenza", "Giacenza attuale:", stockX, captions);
+  Caption(panel, "titQuant", "Quantità da scaricare:", quantityX, captions);
+  Shown(panel, "lblCodice", codeX, values, descriptionX - codeX - 10);
+  Shown(panel, "lblDescrizione", descriptionX, values, stockX - descriptionX - 10);
+  Shown(panel, "lblGiacenza", stockX, values, quantityX - stockX - 10);
   txtQuant_ = new QLineEdit(QStringLiteral("0"), panel);
   txtQuant_->setObjectName(QStringLiteral("txtQuant"));
-  txtQuant_->setGeometry(780, 384, 150, 28);
+  txtQuant_->setGeometry(quantityX, values - 2, 150, 28);
   MakeHiddenLabel(panel, QStringLiteral("lblCosto"), QStringLiteral("0"));
   MakeHiddenLabel(panel, QStringLiteral("lblValore"), QStringLiteral("0"));
   MakeHiddenLabel(panel, QStringLiteral("lblPosizione"), QStringLiteral("0"));
 
-  auto* btnNonAggiornare = MakeDialogButton(
-      panel, QStringLiteral("btnNonAggiornare"),
-      QStringLiteral("Importa articolo senza aggiornare giacenza"), QRect(30, 440, 450, 34));
-  auto* btnAggiorna = MakeDialogButton(panel, QStringLiteral("btnAggiorna"),
-                                       QStringLiteral("Importa articolo e aggiorna giacenza"),
-                                       QRect(520, 440, 450, 34));
+  const int commandWidth = (shortList.width() - 40) / 2, commands = captions + 78;
+  auto* btnNonAggiornare =
+      MakeDialogButton(panel, QStringLiteral("btnNonAggiornare"),
+                       QStringLiteral("Importa articolo senza aggiornare giacenza"),
+                       QRect(codeX, commands, commandWidth, 34));
+  auto* btnAggiorna = MakeDialogButton(
+      panel, QStringLiteral("btnAggiorna"), QStringLiteral("Importa articolo e aggiorna giacenza"),
+      QRect(shortList.right() + 1 - commandWidth, commands, commandWidth, 34));
   connect(btnNonAggiornare, &QPushButton::clicked, this,
           &TfrmImportaMagazzinoDoc::btnNonAggiornareClick);
   connect(btnAggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::btnAggiornaClick);

@@ -18,6 +18,7 @@ const ResultListSetup kSetup{
     .printTitle = "Materiali in esaurimento",
     // No caller tag: the chosen article always goes to the editor.
     .copies = {{.tag = nullptr, .window = "frmMagazzino", .loadRecord = &LoadIntoArchiveEditor}},
+    .clientSize = {862, 560},
 };
 
 }  // namespace

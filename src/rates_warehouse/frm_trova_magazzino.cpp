@@ -20,6 +20,7 @@ const ResultListSetup kSetup{
                 .loadRecord = &LoadIntoArchiveEditor}},
     .criteria = ArticleCriteria(),
     .countText = "Il presente elenco contiene %1 schede.",
+    .clientSize = {862, 560},
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ const ResultListSetup kSetup{
             {"txtListino", "Listino appartenenza:", "Listino", "effCampo03"},
             {"txtNote", "Note:", "Note", "effCampo04"},
         },
+    .clientSize = {862, 560},
 };
 
 }  // namespace

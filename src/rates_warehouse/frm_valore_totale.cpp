@@ -21,6 +21,7 @@ const ResultListSetup kSetup{
     .line = InventoryListLine(),
     .printTitle = "Valore totale articoli in giacenza: ",
     .copies = {{.tag = nullptr, .window = "frmMagazzino", .loadRecord = &LoadIntoArchiveEditor}},
+    .clientSize = {862, 590},
 };
 
 }  // namespace
@@ -32,10 +33,13 @@ QString InventoryTotalText(double sum) {
 
 TfrmValoreTotale::TfrmValoreTotale(QWidget* owner) : ResultListWindow(owner, kSetup) {
   ApplyFormatSettings();
+  // The total stands at the right, under the list.
+  const QRect list = this->list()->geometry();
+  const int y = list.bottom() + 12;
   MakeText(panContainer(), QStringLiteral("titValoreTotale"), QStringLiteral("VALORE TOTALE:"),
-           QStringLiteral("Verdana"), 14, true, 540, 520);
+           QStringLiteral("Verdana"), 14, true, list.right() - 430, y);
   lblTotale_ = MakeText(panContainer(), QStringLiteral("lblTotale"), QStringLiteral("0,00"),
-                        QStringLiteral("Verdana"), 14, true, 690, 520);
+                        QStringLiteral("Verdana"), 14, true, list.right() - 280, y);
   lblTotale_->setFixedWidth(280);
   lblTotale_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

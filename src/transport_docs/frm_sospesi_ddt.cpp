@@ -19,6 +19,7 @@ const ResultListSetup kSetup{
     .copies = {{.tag = nullptr, .window = "frmDDT", .loadRecord = &LoadIntoArchiveEditor}},
     .flag = "Saldata",
     .fileOrder = true,
+    .clientSize = {862, 560},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ const ResultListSetup kSetup{
     .copies = {{.tag = "ddt", .window = "frmDDT", .loadRecord = &LoadIntoArchiveEditor}},
     .criteria = DocumentFinderCriteria("Documento di Trasporto n."),
     .countText = "Il presente elenco contiene %1 schede.",
+    .clientSize = {862, 560},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The warehouse's result lines and lists: the finder's line and criteria, the below-minimum
 // list, the inventory with its total and print title, and the recall into the editor.
 #include <QListView>
+#include <QScrollBar>
 
 #include "common/list_line.h"
 #include "rates_warehouse/article_list_line.h"
@@ -198,6 +199,26 @@ TEST_F(ArticleListsTest, FindInTheListWrapsAndIgnoresTheCaseOfAToZ) {
     EXPECT_EQ(SelectedLine(l.list()), 2);
     l.btnTrovaClick();
     EXPECT_EQ(SelectedLine(l.list()), 0);
+  });
+}
+
+TEST_F(ArticleListsTest, AWholeNoteScrollsIntoTheNarrowListToItsLastCharacter) {
+  // 125 fixed characters and a note of 250: much wider than the list, and than its 1600 pixels.
+  addArticles({Article({{"Codice", "LUNGO"},
+                        {"Giacenza", "0"},
+                        {"Sottoscorta", "1"},
+                        {"Note", (QString(249, u'n') + u'Z').toUtf8()}})});
+  linesOf<TfrmSottoscorta>([](TfrmSottoscorta& l) {
+    QListView* list = l.list();
+    QApplication::processEvents();
+    const QModelIndex line = list->model()->index(0, 0);
+    const QString text = line.data().toString();
+    ASSERT_TRUE(text.endsWith(u'Z'));
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    const QFontMetrics metrics(line.data(Qt::FontRole).value<QFont>());
+    const int end = list->visualRect(line).left() + metrics.horizontalAdvance(text);
+    EXPECT_LE(end, list->viewport()->width());
+    EXPECT_GT(end, 0);
   });
 }
 

@@ -276,6 +276,14 @@ void PaintPanelGradient(QWidget* panel) {
   panel->setAutoFillBackground(true);
 }
 
+void PaintGround(QWidget* widget, const QColor& plain) {
+  if (!plain.isValid()) return PaintPanelGradient(widget);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, plain);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
 std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
                                 std::span<const CardEntry> entries) {
   // The sections stand in rows of the card, one row or two beside each other.

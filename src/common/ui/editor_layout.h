@@ -3,6 +3,7 @@
 // above the fields; a white column of command images; the navigation strip with the record
 // position; the blue status strip. Each editor describes its card in tables.
 #include <QAbstractButton>
+#include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -100,6 +101,9 @@ QLabel* AddTimeColon(QWidget* hourField, const QString& objectName);
 
 // The panel's own blue-to-white gradient.
 void PaintPanelGradient(QWidget* panel);
+// The ground a window's design gives it: a plain colour, or the blue-to-white gradient for an
+// invalid colour.
+void PaintGround(QWidget* widget, const QColor& plain);
 
 // A frame drawn with `style` (a background shape, a box behind a label).
 class QFrame;

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QCache>
 #include <QComboBox>
+#include <QFrame>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,9 +37,38 @@
 
 namespace {
 
-constexpr int kWidth = 1000;
-constexpr int kHeight = 560;
 constexpr int kRowHeight = 21;
+
+// The places of an export window, worked out from its client size as the designs draw them: a
+// centred panel a little smaller than the client area holding, top to bottom, the white band
+// with the commands, the grid and the status strip.
+constexpr QSize kPanelMargins{25, 27};
+constexpr int kInset = 8;
+constexpr int kBandHeight = 65;
+constexpr int kStripHeight = 32;
+constexpr int kCommandGap = 8;
+
+QRect PanelPlace(QSize client) {
+  const QSize panel = client - kPanelMargins;
+  return {QPoint((client.width() - panel.width()) / 2, (client.height() - panel.height()) / 2),
+          panel};
+}
+QRect BandPlace(QSize panel) { return {kInset, kInset, panel.width() - 2 * kInset, kBandHeight}; }
+QRect GridPlace(QSize panel) {
+  const int top = kInset + kBandHeight + 7;
+  return {kInset, top, panel.width() - 2 * kInset,
+          panel.height() - top - kStripHeight - kInset - 4};
+}
+QRect StripPlace(QSize panel) {
+  return {kInset, panel.height() - kInset - kStripHeight, panel.width() - 2 * kInset, kStripHeight};
+}
+// The commands from the right end of the band leftwards, in the panel's coordinates:
+// 0 is the exit, 1 help, 2 the export.
+QPoint CommandAt(QSize panel, int fromRight) {
+  const QRect band = BandPlace(panel);
+  return {band.right() + 1 - 10 - (fromRight + 1) * kCommandImage.width() - fromRight * kCommandGap,
+          band.top() + (band.height() - kCommandImage.height()) / 2};
+}
 
 constexpr CommandHint kHints[] = {
     {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
@@ -316,16 +346,30 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
       setup_(setup) {
   RemoveTitleBarButtons(this);
-  FixClientSize(this, kWidth, kHeight);
+  const QSize client = setup.clientSize;
+  FixClientSize(this, client.width(), client.height());
+  PaintGround(this, setup.ground);
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panContainer"));
-  panel->setGeometry(0, 0, kWidth, kHeight);
-  PaintPanelGradient(panel);
+  panel->setGeometry(PanelPlace(client));
+  const QSize inside = panel->size();
+  QFrame* band = MakeShape(panel, QStringLiteral("shpSfondo"), BandPlace(inside),
+                           QStringLiteral("background: white; border: 1px solid #9DB3C8;"));
+  // The band's banner, left of the commands: what the window exports, in its own words.
+  auto* imgLogo = new QLabel(windowTitle().trimmed(), panel);
+  imgLogo->setObjectName(QStringLiteral("imgLogo"));
+  imgLogo->setFont(DesignFont(QStringLiteral("Verdana"), 15, true));
+  imgLogo->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+  imgLogo->setWordWrap(true);
+  imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QRect banner = band->geometry().adjusted(16, 2, 0, -2);
+  banner.setRight(CommandAt(inside, 2).x() - 16);
+  imgLogo->setGeometry(banner);
 
   grdRecords_ = new ExportGrid(panel);
   grdRecords_->setObjectName(QStringLiteral("grdRecords"));
-  grdRecords_->setGeometry(12, 12, kWidth - 24, 470);
+  grdRecords_->setGeometry(GridPlace(inside));
   grdRecords_->setModel(new ExportModel(setup_, grdRecords_));
   grdRecords_->setAlternatingRowColors(true);
   grdRecords_->verticalHeader()->hide();
@@ -338,24 +382,27 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
   for (std::size_t c = 0; c < setup_.columns.size(); ++c)
     grdRecords_->setColumnWidth(int(c) + 1, setup_.columns[c].gridWidth);
 
-  panInfo_ = BuildStatusStrip(panel, QRect(12, 494, 506, 48),
+  panInfo_ = BuildStatusStrip(panel, StripPlace(inside),
                               QStringLiteral("Esportazione archivio in Microsoft Excel."));
-  auto* cmdEsporta = new ImageButton(panel, QStringLiteral("cmdEsporta"),
-                                     QStringLiteral(":/pictures/exp_excel.png"), 146, 38);
-  cmdEsporta->move(530, 499);
-  auto* cmdGuida = new ImageButton(panel, QStringLiteral("cmdGuida"),
-                                   QStringLiteral(":/pictures/cmd_guida.png"), 146, 38);
-  cmdGuida->move(684, 499);
-  auto* cmdEsci = new ImageButton(panel, QStringLiteral("cmdEsci"),
-                                  QStringLiteral(":/pictures/cmd_esci.png"), 146, 38);
-  cmdEsci->move(838, 499);
-  connect(cmdEsporta, &ImageButton::clicked, this, &ExportWindow::cmdEsportaClick);
-  connect(cmdGuida, &ImageButton::clicked, this, &ExportWindow::cmdGuidaClick);
-  connect(cmdEsci, &ImageButton::clicked, this, &ExportWindow::cmdEsciClick);
+  const struct {
+    const char* name;
+    const char* picture;
+    void (ExportWindow::*handler)();
+  } commands[] = {{"cmdEsci", "cmd_esci", &ExportWindow::cmdEsciClick},
+                  {"cmdGuida", "cmd_guida", &ExportWindow::cmdGuidaClick},
+                  {"cmdEsporta", "exp_excel", &ExportWindow::cmdEsportaClick}};
+  for (int i = 0; i < 3; ++i) {
+    auto* command = new ImageButton(panel, QString::fromUtf8(commands[i].name),
+                                    PicturePath(QString::fromUtf8(commands[i].picture)),
+                                    kCommandImage.width(), kCommandImage.height());
+    command->move(CommandAt(inside, i));
+    connect(command, &ImageButton::clicked, this, commands[i].handler);
+  }
 
   BindCommandHints(this, panInfo_, kHints);
   QWidget* background[] = {this,
                            panel,
+                           band,
                            grdRecords_,
                            grdRecords_->viewport(),
                            grdRecords_->horizontalHeader(),
@@ -366,10 +413,11 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
 }
 
 void ExportWindow::buildSelection(const ExportSelection& selection) {
+  const QSize client = setup_.clientSize;
   panAnno_ = new QWidget(this);
   panAnno_->setObjectName(QStringLiteral("panAnno"));
-  panAnno_->setGeometry(0, 0, kWidth, kHeight);
-  PaintPanelGradient(panAnno_);
+  panAnno_->setGeometry(QRect(QPoint(), client));
+  PaintGround(panAnno_, setup_.ground);
 
   const QString verdana = QStringLiteral("Verdana");
   MakeText(panAnno_, QStringLiteral("lblApri"), QString::fromUtf8(selection.prompt), verdana, 14,
@@ -393,19 +441,20 @@ void ExportWindow::buildSelection(const ExportSelection& selection) {
   btnVisualizza->setGeometry(430, 300, 140, 30);
   connect(btnVisualizza, &QPushButton::clicked, this, &ExportWindow::btnVisualizzaClick);
 
-  // Help and exit stay within reach while the panel covers the grid's commands.
+  // Help and exit stay within reach, where the grid's own stand, while the panel covers them.
   const struct {
     const char* name;
     const char* picture;
-    int x;
     void (ExportWindow::*handler)();
-  } icons[] = {{"icoGuida", "cmd_guida", 684, &ExportWindow::cmdGuidaClick},
-               {"icoEsci", "cmd_esci", 838, &ExportWindow::cmdEsciClick}};
-  for (const auto& icon : icons) {
-    auto* button = new ImageButton(panAnno_, QString::fromUtf8(icon.name),
-                                   PicturePath(QString::fromUtf8(icon.picture)), 146, 38);
-    button->move(icon.x, 499);
-    connect(button, &ImageButton::clicked, this, icon.handler);
+  } icons[] = {{"icoEsci", "cmd_esci", &ExportWindow::cmdEsciClick},
+               {"icoGuida", "cmd_guida", &ExportWindow::cmdGuidaClick}};
+  const QRect panel = PanelPlace(client);
+  for (int i = 0; i < 2; ++i) {
+    auto* button = new ImageButton(panAnno_, QString::fromUtf8(icons[i].name),
+                                   PicturePath(QString::fromUtf8(icons[i].picture)),
+                                   kCommandImage.width(), kCommandImage.height());
+    button->move(panel.topLeft() + CommandAt(panel.size(), i));
+    connect(button, &ImageButton::clicked, this, icons[i].handler);
   }
   panAnno_->raise();
 }

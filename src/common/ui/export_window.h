@@ -1,9 +1,12 @@
 #pragma once
 // The spreadsheet export windows: on showing, the whole archive goes into a grid, one row per
 // record (ten empty rows when the archive has none); the export command writes the grid, as it
-// stands, to a ".xls" file in the program's folder and offers to open it. Each window supplies
-// its archive, its file and its columns as a table.
+// stands, to a ".xls" file in the program's folder and offers to open it. The commands stand on
+// a white band above the grid, the status strip below it. Each window supplies its archive, its
+// file, its columns, its size and its ground as a table.
+#include <QColor>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -54,6 +57,11 @@ struct ExportSelection {
 // listed until then stay, unsorted.
 using ExportRecordTest = std::function<std::optional<bool>(const RecordBuffer& record)>;
 
+// The client area of an export window whose design gives none.
+inline constexpr QSize kExportClientSize{1000, 560};
+// The plain light grey that some export windows' designs give as their ground.
+inline const QColor kLightGreyGround{0xD3, 0xD3, 0xD3};
+
 struct ExportWindowSetup {
   const char* objectName;
   const char* caption;
@@ -72,6 +80,10 @@ struct ExportWindowSetup {
   // The grid column (1 to n) whose texts order the rows (SortGridByColumn); 0 keeps the file
   // order. The "N." of each row stays its place in the list.
   int sortColumn = 0;
+  // The client area and the ground of the window's design; a window whose design gives none
+  // keeps these.
+  QSize clientSize = kExportClientSize;
+  QColor ground = {};  // invalid: the blue-to-white gradient
 };
 
 inline const QString kExportQuestion = QStringLiteral(

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <cmath>
 
 #include "common/criteria_search.h"
 #include "common/find_in_list.h"
@@ -30,22 +31,36 @@
 
 namespace {
 
-constexpr int kWidth = 1000;
-constexpr int kHeight = 600;
-constexpr QRect kPanelPlace{0, 0, kWidth, kHeight};
-constexpr QRect kList{30, 130, 940, 380};
-constexpr QRect kTextToFind{30, 88, 560, 26};
-constexpr QRect kFindButton{610, 86, 110, 30};
-constexpr QPoint kCount{30, 522};
-constexpr QRect kLeftButton{730, 548, 110, 32};
-constexpr QRect kRightButton{860, 548, 110, 32};
+// The places on a list window's panels, worked out from its client size: the list takes what
+// the instructions above and the count and buttons below leave.
+constexpr int kLeft = 30;
+constexpr QRect kTextToFind{kLeft, 88, 560, 26};
+constexpr QRect kFindButton{kLeft + 580, 86, 110, 30};
+constexpr int kListTop = 130;
+constexpr QSize kButton{110, 32};
 // The criteria: two columns of five, each edit below its title.
-constexpr int kCriteriaTop = 96;
+constexpr int kCriteriaTop = 116;
 constexpr int kCriteriaStep = 80;
-constexpr int kCriteriaLeft[] = {30, 510};
-constexpr int kCriteriaWidth = 460;
+constexpr int kCriteriaGap = 20;
 constexpr int kEditHeight = 28;
-constexpr QPoint kWaitNotice{30, 556};
+
+QRect PanelPlace(QSize client) { return {QPoint(), client}; }
+QRect ListPlace(QSize client) {
+  return {kLeft, kListTop, client.width() - 2 * kLeft, client.height() - kListTop - 90};
+}
+QPoint CountPlace(QSize client) { return {kLeft, client.height() - 78}; }
+QPoint WaitNoticePlace(QSize client) { return {kLeft, client.height() - 44}; }
+QRect LeftButtonPlace(QSize client) {
+  return {QPoint(client.width() - kLeft - 2 * kButton.width() - 20, client.height() - 52), kButton};
+}
+QRect RightButtonPlace(QSize client) {
+  return {QPoint(client.width() - kLeft - kButton.width(), client.height() - 52), kButton};
+}
+QRect CriterionPlace(QSize client, int index) {
+  const int width = (client.width() - 2 * kLeft - kCriteriaGap) / 2;
+  return {kLeft + (index / 5) * (width + kCriteriaGap), kCriteriaTop + kCriteriaStep * (index % 5),
+          width, kEditHeight};
+}
 constexpr unsigned long kReleaseDelayMs = 300;
 
 const char* const kResultInstructions[] = {
@@ -87,11 +102,12 @@ void EnterMovesTo(QWidget* field, QWidget* next) {
                 }});
 }
 
-QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect& place) {
+QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect& place,
+                         const QColor& ground) {
   auto* panel = new QWidget(parent);
   panel->setObjectName(objectName);
   panel->setGeometry(place);
-  PaintPanelGradient(panel);
+  PaintGround(panel, ground);
   return panel;
 }
 
@@ -111,7 +127,9 @@ ResultListModel* MakeResultList(QWidget* panel, const QRect& place, int itemWidt
 }
 
 ResultListModel::ResultListModel(QObject* parent, int itemWidth)
-    : QAbstractListModel(parent), font_(DesignFont(QStringLiteral("Courier New"), 12)) {
+    : QAbstractListModel(parent),
+      font_(DesignFont(QStringLiteral("Courier New"), 12)),
+      itemWidth_(itemWidth) {
   font_.setStyleHint(QFont::TypeWriter);
   itemSize_ = QSize(itemWidth, QFontMetrics(font_).height() + 2);
 }
@@ -139,6 +157,10 @@ void ResultListModel::releaseLater() {
 void ResultListModel::setLines(CompactList lines) {
   beginResetModel();
   lines_ = std::move(lines);
+  // A line longer than the item (a long note at the end) still scrolls into view to its end.
+  const qreal character = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('0'));
+  const int longest = int(std::ceil(character * qreal(lines_.longest() + 2)));
+  itemSize_.setWidth(std::max(itemWidth_, longest));
   endResetModel();
 }
 
@@ -205,23 +227,25 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
       setup_(setup),
       line_(*setup.source.layout, setup.line) {
   RemoveTitleBarButtons(this);
-  FixClientSize(this, kWidth, kHeight);
+  const QSize client = setup.clientSize;
+  FixClientSize(this, client.width(), client.height());
 
-  panContainer_ = MakeResultPanel(this, QStringLiteral("panContainer"), kPanelPlace);
+  panContainer_ =
+      MakeResultPanel(this, QStringLiteral("panContainer"), PanelPlace(client), setup.ground);
   AddInstructions(panContainer_, kResultInstructions, 1);
   txtTrova_ = MakeEdit(panContainer_, QStringLiteral("txtTrova"), kTextToFind);
   QPushButton* btnTrova = MakeDialogButton(panContainer_, QStringLiteral("btnTrova"),
                                            QStringLiteral("Trova"), kFindButton);
   EnterMovesTo(txtTrova_, btnTrova);
 
-  model_ = MakeResultList(panContainer_, kList);
+  model_ = MakeResultList(panContainer_, ListPlace(client));
   lstRecords_ = qobject_cast<QListView*>(model_->parent());
   lstRecords_->viewport()->installEventFilter(this);
 
   QPushButton* btnStampa = MakeDialogButton(panContainer_, QStringLiteral("btnStampa"),
-                                            QStringLiteral("Stampa"), kLeftButton);
+                                            QStringLiteral("Stampa"), LeftButtonPlace(client));
   QPushButton* btnChiudi = MakeDialogButton(panContainer_, QStringLiteral("btnChiudi"),
-                                            QStringLiteral("Chiudi"), kRightButton);
+                                            QStringLiteral("Chiudi"), RightButtonPlace(client));
   connect(btnTrova, &QPushButton::clicked, this, &ResultListWindow::btnTrovaClick);
   connect(btnStampa, &QPushButton::clicked, this, &ResultListWindow::btnStampaClick);
   connect(btnChiudi, &QPushButton::clicked, this, &ResultListWindow::btnChiudiClick);
@@ -288,20 +312,21 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
   if (setup.criteria.size() > std::size_t(kMaxCriteria))
     qFatal("%s: more than %d criteria", setup.objectName, kMaxCriteria);
   panContainer()->hide();
+  const QSize client = setup.clientSize;
+  const QPoint count = CountPlace(client);
   lblTrovate_ = MakeText(panContainer(), QStringLiteral("lblTrovate"),
                          QStringLiteral("Il presente elenco contiene 0 schede."),
-                         QStringLiteral("Verdana"), 13, true, kCount.x(), kCount.y());
+                         QStringLiteral("Verdana"), 13, true, count.x(), count.y());
 
-  panAvvio_ = MakeResultPanel(this, QStringLiteral("panAvvio"), kPanelPlace);
+  panAvvio_ = MakeResultPanel(this, QStringLiteral("panAvvio"), PanelPlace(client), setup.ground);
   AddInstructions(panAvvio_, kCriteriaInstructions, 4);
   for (std::size_t i = 0; i < setup.criteria.size(); ++i) {
     const FinderCriterion& c = setup.criteria[i];
     const QString name = QString::fromUtf8(c.edit);
-    const int x = kCriteriaLeft[i / 5];
-    const int y = kCriteriaTop + kCriteriaStep * int(i % 5);
+    const QRect place = CriterionPlace(client, int(i));
     MakeText(panAvvio_, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(c.title),
-             QStringLiteral("Verdana"), 12, true, x, y);
-    QLineEdit* edit = MakeEdit(panAvvio_, name, QRect(x, y + 20, kCriteriaWidth, kEditHeight));
+             QStringLiteral("Verdana"), 12, true, place.x(), place.y() - 20);
+    QLineEdit* edit = MakeEdit(panAvvio_, name, place);
     AddFocusHighlight(
         edit, c.highlight ? QString::fromUtf8(c.highlight) : QStringLiteral("eff") + name.mid(3));
     if (!criteria_.empty()) setTabOrder(criteria_.back(), edit);
@@ -312,20 +337,21 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     EnterMovesTo(criteria_[i], criteria_[(i + 1) % criteria_.size()]);
 
   lblConta_ = MakeHiddenLabel(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
+  const QPoint wait = WaitNoticePlace(client);
   lblAttendere_ = MakeText(panAvvio_, QStringLiteral("lblAttendere"),
                            QStringLiteral("Ricerca schede in corso. Attendere..."),
-                           QStringLiteral("Verdana"), 13, true, kWaitNotice.x(), kWaitNotice.y());
+                           QStringLiteral("Verdana"), 13, true, wait.x(), wait.y());
   lblAttendere_->hide();
   QPushButton* btnAnnulla = MakeDialogButton(panAvvio_, QStringLiteral("btnAnnulla"),
-                                             QStringLiteral("Chiudi"), kLeftButton);
+                                             QStringLiteral("Chiudi"), LeftButtonPlace(client));
   QPushButton* btnCerca = MakeDialogButton(panAvvio_, QStringLiteral("btnCerca"),
-                                           QStringLiteral("Cerca"), kRightButton);
+                                           QStringLiteral("Cerca"), RightButtonPlace(client));
   connect(btnCerca, &QPushButton::pressed, this, &FinderWindow::btnCercaMouseDown);
   connect(btnCerca, &QPushButton::clicked, this, &FinderWindow::btnCercaClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &FinderWindow::btnAnnullaClick);
 
   if (const FinderYearStep* year = setup.yearStep) {
-    panAnno_ = MakeResultPanel(this, QStringLiteral("panAnno"), kPanelPlace);
+    panAnno_ = MakeResultPanel(this, QStringLiteral("panAnno"), PanelPlace(client), setup.ground);
     MakeText(panAnno_, QStringLiteral("lblTitolo"), QString::fromUtf8(year->title),
              QStringLiteral("Verdana"), 16, true, 30, 24);
     int y = 70;
@@ -339,10 +365,11 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
                                             QStringLiteral("Apri"), QRect(210, y + 40, 110, 32));
     AttachYearRule(txtAnno_, btnApri);
     // Only marks where "Cerca" will be.
-    MakeDialogButton(panAnno_, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"), kRightButton)
+    MakeDialogButton(panAnno_, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"),
+                     RightButtonPlace(client))
         ->setEnabled(false);
     QPushButton* btnClose = MakeDialogButton(panAnno_, QStringLiteral("btnClose"),
-                                             QStringLiteral("Chiudi"), kLeftButton);
+                                             QStringLiteral("Chiudi"), LeftButtonPlace(client));
     lblFile_ = MakeHiddenLabel(panAnno_, QStringLiteral("lblFile"), QStringLiteral("lblFile"));
     connect(btnApri, &QPushButton::clicked, this, &FinderWindow::btnApriClick);
     connect(btnClose, &QPushButton::clicked, this, &FinderWindow::btnCloseClick);

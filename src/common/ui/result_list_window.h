@@ -6,6 +6,7 @@
 // its panel `panAvvio`; a list of flagged records shows them at once. Each window supplies its
 // archive, its line, its criteria or flag, its print title and its copy tables as a table.
 #include <QAbstractListModel>
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QSize>
@@ -26,7 +27,8 @@ class QPushButton;
 class RecordLayout;
 
 // The lines of a result list, each with the index of its record; shown in Courier New 12,
-// black, whatever the style, each item 1600 pixels wide so that long lines scroll sideways.
+// black, whatever the style, each item 1600 pixels wide, or as wide as the longest line, so
+// that long lines scroll sideways to their end.
 class ResultListModel final : public QAbstractListModel {
   Q_OBJECT
  public:
@@ -48,13 +50,16 @@ class ResultListModel final : public QAbstractListModel {
  private:
   CompactList lines_;
   QFont font_;
+  int itemWidth_;
   QSize itemSize_;
 };
 
 // The parts of the list windows, for a window that lays them out its own way: a panel with the
-// blue-to-white gradient and the list `lstRecords` with its model (the list is the model's
-// parent; single selection, read-only, both scroll bars shown). Their buttons are the dialogs'.
-QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect& place);
+// window's ground (the blue-to-white gradient for an invalid colour) and the list `lstRecords`
+// with its model (the list is the model's parent; single selection, read-only, both scroll bars
+// shown). Their buttons are the dialogs'.
+QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect& place,
+                         const QColor& ground = {});
 ResultListModel* MakeResultList(QWidget* panel, const QRect& place,
                                 int itemWidth = ResultListModel::kItemWidth);
 
@@ -97,6 +102,9 @@ struct FinderYearStep {
   std::vector<const char*> noticeNames = {};
 };
 
+// The client area of a list window whose design gives none.
+inline constexpr QSize kListClientSize{1000, 600};
+
 struct ResultListSetup {
   const char* objectName;
   const char* caption;
@@ -116,6 +124,10 @@ struct ResultListSetup {
   const char* countText = nullptr;
   // A finder over a yearly archive chosen in the finder itself; nullptr for none.
   const FinderYearStep* yearStep = nullptr;
+  // The client area and the ground of the window's design; a window whose design gives none
+  // keeps these.
+  QSize clientSize = kListClientSize;
+  QColor ground = {};  // invalid: the blue-to-white gradient
 };
 
 class ResultListWindow : public OnDemandWindow {
