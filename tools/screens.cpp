@@ -1,8 +1,8 @@
 // Developer tool: renders windows into PNG files, to look at a window without a display.
 // Usage: movira-screens [--schermo] [--cartella FOLDER] [--anno YEAR] OUTDIR window...
-// A window is a module window (frmAvvio), or a finder, list or export opened by its editor
-// (frmTrovaContrattiNSC); "+cerca" after a finder's name runs its search before the picture,
-// "+destra" after a list's name scrolls its lines to their right end.
+// A window is a module window (frmAvvio), or a finder, list, export or output window opened by
+// its editor (frmTrovaContrattiNSC); "+cerca" after a finder's name runs its search before the
+// picture, "+destra" after a list's name scrolls its lines to their right end.
 // --schermo: on the display given (a desktop with its window manager), the picture is the whole
 // screen with the window on it, frame and all. --cartella: the program folder to read the
 // archives from (a temporary empty one otherwise). --anno: the year the yearly editors have open.
@@ -27,6 +27,8 @@
 #include "common/runtime_folder.h"
 #include "common/ui/dialogs/frm_guida.h"
 #include "common/ui/dialogs/help.h"
+#include "common/ui/document_output.h"
+#include "common/ui/report_print.h"
 #include "common/ui/windows.h"
 #include "contracts/frm_da_saldare.h"
 #include "contracts/frm_exp_contratti.h"
@@ -45,8 +47,12 @@
 #include "maintenance/deadline_exports.h"
 #include "maintenance/deadline_lists.h"
 #include "planner/frm_riep_prenotazioni.h"
+#include "planner/frm_stampa_planning.h"
+#include "quotes/frm_anteprima_prev.h"
+#include "quotes/frm_crea_pdf_prev.h"
 #include "quotes/frm_exp_preventivi.h"
 #include "quotes/frm_sospesi.h"
+#include "quotes/frm_stampa_prev.h"
 #include "quotes/frm_trova_preventivi.h"
 #include "rates_warehouse/frm_exp_magazzino.h"
 #include "rates_warehouse/frm_exp_tariffario.h"
@@ -61,8 +67,11 @@
 #include "reservations/frm_trova_prenotazioni.h"
 #include "shell/frm_splash.h"
 #include "shell/startup.h"
+#include "transport_docs/frm_anteprima_ddt.h"
+#include "transport_docs/frm_crea_pdf_ddt.h"
 #include "transport_docs/frm_exp_ddt.h"
 #include "transport_docs/frm_sospesi_ddt.h"
+#include "transport_docs/frm_stampa_ddt.h"
 #include "transport_docs/frm_trova_ddt.h"
 
 namespace {
@@ -120,6 +129,14 @@ const std::map<QString, Opened>& OpenedWindows() {
       {"frmTrovaDDT", By<TfrmTrovaDDT>("frmDDT")},
       {"frmExpDDT", By<TfrmExpDDT>("frmDDT")},
       {"frmSospesiDDT", By<TfrmSospesiDDT>("frmDDT")},
+      {"frmStampaPlanning", By<TfrmStampaPlanning>("frmPlanning")},
+      {"frmAnteprimaPlanning", By<TfrmAnteprimaPlanning>("frmPlanning")},
+      {"frmStampaPrev", By<TfrmStampaPrev>("frmPreventivi")},
+      {"frmAnteprimaPrev", By<TfrmAnteprimaPrev>("frmPreventivi")},
+      {"frmCrea_PDF_Prev", By<TfrmCrea_PDF_Prev>("frmPreventivi")},
+      {"frmStampaDDT", By<TfrmStampaDDT>("frmDDT")},
+      {"frmAnteprimaDDT", By<TfrmAnteprimaDDT>("frmDDT")},
+      {"frmCrea_PDF_DDT", By<TfrmCrea_PDF_DDT>("frmDDT")},
   };
   return windows;
 }
@@ -133,6 +150,9 @@ std::unique_ptr<QWidget> MakeOnDemand(const QString& name) {
     help->txtGuida->setPlainText(HelpText(HelpTopics::Avvio));
     return help;
   }
+  // The preview of the planner's year sheet, as the empty board prints it.
+  if (name == QLatin1String("frmAnteprima"))
+    return std::make_unique<ReportPreview>(FillDocument(kPlannerYearSheet).prepare());
   const auto opened = OpenedWindows().find(name);
   if (opened == OpenedWindows().end()) return nullptr;
   return opened->second.make(FindModuleWindow(QString::fromUtf8(opened->second.owner)));

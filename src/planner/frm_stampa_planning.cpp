@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "common/ui/design_font.h"
+#include "common/ui/document_dialog.h"
 #include "common/ui/document_output.h"
 #include "planner/booking_dialog.h"
 #include "planner/frm_planning.h"
@@ -39,25 +39,15 @@ const DocumentOutput kPlannerYearSheet{
 };
 
 PlannerPrintWindow::PlannerPrintWindow(QWidget* owner, const QString& objectName,
-                                       const QString& caption, const QString& action, bool preview)
+                                       const QString& caption, const QString& action,
+                                       const ExplainedStep& step, bool preview)
     : OnDemandWindow(owner, objectName, caption), preview_(preview) {
   ShapeDialog(this, 364, 287, SteelBlueGround());
   auto* shpSfondo = new QFrame(this);
   shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
   shpSfondo->setGeometry(18, 18, 326, 215);
   shpSfondo->setStyleSheet(QStringLiteral("background: white; border: 1px solid white;"));
-  auto* words = new QLabel(
-      preview ? QStringLiteral("Anteprima di stampa\n\nL'operazione mostra in anteprima i dati "
-                               "che compariranno in stampa.\n\nFare clic su Mostra anteprima per "
-                               "vedere il documento a video prima di stamparlo su carta.")
-              : QStringLiteral("Stampa scheda\n\nL'operazione stampa su carta la scheda corrente "
-                               "con i dati inseriti dall'utente.\n\nPremere Stampa per avviare la "
-                               "stampa oppure Annulla per annullare l'operazione."),
-      this);
-  words->setObjectName(preview ? QStringLiteral("imgLogo02") : QStringLiteral("icoInf01"));
-  words->setGeometry(28, 28, 306, 195);
-  words->setWordWrap(true);
-  words->setFont(DesignFont(QStringLiteral("Verdana"), 12));
+  MakeExplainedStep(this, step);
 
   QPushButton* btnAnnulla = MakePlannerButton(this, QStringLiteral("btnAnnulla"),
                                               QStringLiteral("Annulla"), {18, 243, 137, 28});
@@ -77,11 +67,44 @@ void PlannerPrintWindow::btnStampaClick() {
 void PlannerPrintWindow::btnAnnullaClick() { close(); }
 
 TfrmStampaPlanning::TfrmStampaPlanning(QWidget* owner)
-    : PlannerPrintWindow(owner, QStringLiteral("frmStampaPlanning"),
-                         QStringLiteral(" Stampa scheda corrente"), QStringLiteral("Stampa"),
-                         false) {}
+    : PlannerPrintWindow(
+          owner, QStringLiteral("frmStampaPlanning"), QStringLiteral(" Stampa scheda corrente"),
+          QStringLiteral("Stampa"),
+          {.heading = QStringLiteral("Stampa scheda"),
+           .sentence = QStringLiteral("L'operazione stampa su carta la scheda corrente con i dati "
+                                      "inseriti dall'utente."),
+           .instruction = QStringLiteral("Premere Stampa per avviare la stampa oppure Annulla per "
+                                         "annullare l'operazione."),
+           .picture = {},
+           .words = {QStringLiteral("icoInf01"), {28, 28, 240, 83}},
+           .rule = {26, 120, 311, 4},
+           .instructionText = {QStringLiteral("icoInf02"), {122, 140, 206, 71}},
+           .wordsPicture = {QStringLiteral("imgLogo01"),
+                            {280, 31, 51, 81},
+                            QStringLiteral("stampa_lettore")},
+           .instructionPicture = {QStringLiteral("imgSezione04"),
+                                  {30, 140, 82, 72},
+                                  QStringLiteral("stampa_stampante")}},
+          false) {}
 
+// One picture tells it all: the reader, the rule, the printer under its magnifier.
 TfrmAnteprimaPlanning::TfrmAnteprimaPlanning(QWidget* owner)
-    : PlannerPrintWindow(owner, QStringLiteral("frmAnteprimaPlanning"),
-                         QStringLiteral(" Anteprima di stampa"), QStringLiteral("Mostra anteprima"),
-                         true) {}
+    : PlannerPrintWindow(
+          owner, QStringLiteral("frmAnteprimaPlanning"), QStringLiteral(" Anteprima di stampa"),
+          QStringLiteral("Mostra anteprima"),
+          {.heading = QStringLiteral("Anteprima di stampa"),
+           .sentence = QStringLiteral("L'operazione mostra in anteprima i dati che compariranno "
+                                      "in stampa."),
+           .instruction = QStringLiteral("Fare clic su Mostra anteprima per vedere il documento a "
+                                         "video prima di stamparlo su carta."),
+           .picture = {QStringLiteral("imgLogo02"), {23, 30, 315, 191}},
+           .words = {QString(), {5, 0, 245, 83}},
+           .rule = {3, 90, 311, 4},
+           .instructionText = {QStringLiteral("lblIstruzioni"), {99, 108, 212, 80}},
+           .wordsPicture = {QStringLiteral("imgLettore"),
+                            {257, 1, 51, 81},
+                            QStringLiteral("stampa_lettore")},
+           .instructionPicture = {QStringLiteral("imgStampante"),
+                                  {7, 110, 82, 72},
+                                  QStringLiteral("stampa_anteprima")}},
+          true) {}

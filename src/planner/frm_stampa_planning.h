@@ -6,11 +6,12 @@
 class QPushButton;
 
 struct DocumentOutput;
+struct ExplainedStep;
 
 // "Planning Annuale" filled from the board as it stands now.
 extern const DocumentOutput kPlannerYearSheet;
 
-// The two windows differ only in their texts and in where the filled page goes.
+// The two windows differ only in their texts and pictures and in where the filled page goes.
 class PlannerPrintWindow : public OnDemandWindow {
   Q_OBJECT
  public:
@@ -20,7 +21,7 @@ class PlannerPrintWindow : public OnDemandWindow {
 
  protected:
   PlannerPrintWindow(QWidget* owner, const QString& objectName, const QString& caption,
-                     const QString& action, bool preview);
+                     const QString& action, const ExplainedStep& step, bool preview);
 
  private:
   bool preview_;

@@ -8,10 +8,16 @@
 
 #include "contracts/frm_stampa_contratto_nsc.h"
 #include "fines/frm_stampa_ricorso.h"
+#include "quotes/frm_anteprima_prev.h"
+#include "quotes/frm_crea_pdf_prev.h"
 #include "quotes/frm_dati_veicolo.h"
 #include "quotes/frm_stampa_prev.h"
+#include "support/window_look.h"
 #include "support/window_set_fixture.h"
+#include "transport_docs/frm_anteprima_ddt.h"
+#include "transport_docs/frm_crea_pdf_ddt.h"
 #include "transport_docs/frm_dati_trasporto.h"
+#include "transport_docs/frm_stampa_ddt.h"
 
 namespace {
 
@@ -62,6 +68,55 @@ TEST_F(PaintedDialogsTest, DialogsHaveTheGroundAndTheHeadedSheetOfTheirSiblings)
               << field->objectName().toStdString();
         }
       }
+    }
+  }
+}
+
+TEST_F(PaintedDialogsTest, OutputWindowsRuleTheirPictureBetweenWhatTheStepDoesAndHowToGoOn) {
+  const QRect print(23, 30, 315, 195), preview(23, 30, 315, 191), pdf(23, 26, 317, 209);
+  const struct {
+    QWidget* (*make)(QWidget*);
+    QRect picture;
+    const char* heading;
+    const char* action;
+  } windows[] = {
+      {&Made<TfrmStampaPrev>, print, "Stampa preventivo", "Stampa"},
+      {&Made<TfrmAnteprimaPrev>, preview, "Anteprima di stampa", "Mostra anteprima"},
+      {&Made<TfrmCrea_PDF_Prev>, pdf, "Esporta in PDF", "Crea PDF"},
+      {&Made<TfrmStampaDDT>, print, "Stampa DDT", "Stampa"},
+      {&Made<TfrmAnteprimaDDT>, preview, "Anteprima di stampa", "Mostra anteprima"},
+      {&Made<TfrmCrea_PDF_DDT>, pdf, "Esporta in PDF", "Crea PDF"},
+  };
+  for (const auto& x : windows) {
+    std::unique_ptr<QWidget> w(x.make(&owner));
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->show();
+    QApplication::processEvents();
+    auto* picture = w->findChild<QWidget*>("imgLogo02");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(ClientPlace(w.get(), picture), x.picture);
+    EXPECT_TRUE(w->findChild<QWidget*>("shpSfondo")->geometry().contains(picture->geometry()));
+
+    auto* heading = picture->findChild<QLabel*>("lblTitolo");
+    auto* sentence = picture->findChild<QLabel*>("lblSpiegazione");
+    auto* rule = picture->findChild<QWidget*>("shpSepara");
+    auto* instruction = picture->findChild<QLabel*>("lblIstruzioni");
+    ASSERT_TRUE(heading && sentence && rule && instruction);
+    EXPECT_EQ(heading->text(), x.heading);
+    EXPECT_TRUE(instruction->text().contains(x.action));
+    // Top to bottom, none over another: heading, sentence, the rule across the picture, the
+    // instruction; every text whole.
+    const QRect top = ClientPlace(w.get(), heading), middle = ClientPlace(w.get(), sentence),
+                line = ClientPlace(w.get(), rule), bottom = ClientPlace(w.get(), instruction);
+    EXPECT_LE(top.bottom(), middle.top());
+    EXPECT_LT(middle.bottom(), line.top());
+    EXPECT_LT(line.bottom(), bottom.top());
+    EXPECT_EQ(line.width(), x.picture.width());
+    EXPECT_LE(line.height(), 4);
+    EXPECT_EQ(ShownColour(w.get(), rule), QColor(0x42, 0x7A, 0xA8));
+    for (QLabel* text : {sentence, instruction}) {
+      EXPECT_TRUE(ShowsAllItsText(text)) << text->objectName().toStdString();
+      EXPECT_TRUE(picture->rect().contains(ClientPlace(picture, text)));
     }
   }
 }

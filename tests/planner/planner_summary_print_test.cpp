@@ -2,6 +2,7 @@
 #include "planner/frm_riep_prenotazioni.h"
 #include "planner/frm_stampa_planning.h"
 #include "planner_window.h"
+#include "support/window_look.h"
 
 namespace {
 
@@ -95,6 +96,62 @@ class PlannerPrintTest : public PlannerSummaryTest {
     desktop.onModal = nullptr;
   }
 };
+
+TEST_F(PlannerPrintTest, ThePrintWindowDrawsItsPicturesAndTheRuleWhereDesigned) {
+  const struct {
+    const char* name;
+    QRect place;
+    bool picture;
+  } parts[] = {
+      {"icoInf01", {28, 28, 240, 83}, false},   {"imgLogo01", {280, 31, 51, 81}, true},
+      {"shpSepara", {26, 120, 311, 4}, false},  {"imgSezione04", {30, 140, 82, 72}, true},
+      {"icoInf02", {122, 140, 206, 71}, false},
+  };
+  desktop.onModal = [&](QDialog& d) {
+    for (const auto& p : parts) {
+      auto* part = d.findChild<QWidget*>(p.name);
+      ASSERT_NE(part, nullptr) << p.name;
+      EXPECT_TRUE(part->isVisible()) << p.name;
+      EXPECT_EQ(ClientPlace(&d, part), p.place) << p.name;
+      if (p.picture) {
+        EXPECT_FALSE(static_cast<QLabel*>(part)->pixmap().isNull()) << p.name;
+      }
+    }
+    EXPECT_EQ(ShownColour(&d, d.findChild<QWidget*>("shpSepara")), QColor(0x42, 0x7A, 0xA8));
+    // The heading and its sentence above the rule, the instruction below it, each whole.
+    auto* icoInf01 = d.findChild<QWidget*>("icoInf01");
+    EXPECT_EQ(icoInf01->findChild<QLabel*>("lblTitolo")->text(), "Stampa scheda");
+    for (auto* text :
+         {icoInf01->findChild<QLabel*>("lblSpiegazione"), d.findChild<QLabel*>("icoInf02")}) {
+      EXPECT_FALSE(text->text().isEmpty());
+      EXPECT_TRUE(ShowsAllItsText(text)) << text->objectName().toStdString();
+    }
+  };
+  QTest::mouseClick(component<QWidget>("frmPlanning", "cmdStampa"), Qt::LeftButton);
+
+  // The preview's one picture holds the reader, the rule and the printer under its magnifier.
+  desktop.onModal = [&](QDialog& d) {
+    auto* imgLogo02 = d.findChild<QWidget*>("imgLogo02");
+    ASSERT_NE(imgLogo02, nullptr);
+    EXPECT_EQ(ClientPlace(&d, imgLogo02), QRect(23, 30, 315, 191));
+    EXPECT_EQ(DrawnPictures(imgLogo02), 2);
+    auto* rule = imgLogo02->findChild<QWidget*>("shpSepara");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(ShownColour(&d, rule), QColor(0x42, 0x7A, 0xA8));
+    EXPECT_EQ(imgLogo02->findChild<QLabel*>("lblTitolo")->text(), "Anteprima di stampa");
+    for (auto* text : {imgLogo02->findChild<QLabel*>("lblSpiegazione"),
+                       imgLogo02->findChild<QLabel*>("lblIstruzioni")}) {
+      EXPECT_TRUE(ShowsAllItsText(text)) << text->objectName().toStdString();
+      EXPECT_TRUE(imgLogo02->rect().contains(text->geometry()));
+    }
+    EXPECT_TRUE(
+        imgLogo02->findChild<QLabel*>("lblIstruzioni")->text().contains("Mostra anteprima"));
+    EXPECT_EQ(d.findChild<QWidget*>("icoInf01"), nullptr);
+  };
+  QTest::mouseClick(component<QWidget>("frmPlanning", "cmdAnteprima"), Qt::LeftButton);
+  desktop.onModal = nullptr;
+  EXPECT_EQ(desktop.modalWindows, (QStringList{"frmStampaPlanning", "frmAnteprimaPlanning"}));
+}
 
 TEST_F(PlannerPrintTest, TheYearSheetMarksTheBookedDaysAndNamesTheVehicle) {
   board()->setDay(1, "Rossi");

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "common/report_documents.h"
 #include "common/ui/desktop_module/report_printer.h"
@@ -164,15 +166,39 @@ TEST(ReportPreview, ShowsThePagesWithZoomFullScreenAndClose) {
   EXPECT_FALSE(preview.isVisible());
 }
 
-TEST(ReportPreview, FitsTheScreenItOpensOnWithItsTitleBar) {
+TEST(ReportPreview, OpensMaximisedAndRestoredFitsTheScreenWithItsTitleBar) {
   FixedClock clock;
+  QWidget owner;
+  // As the program opens it: modally, through the desktop's preview step.
+  Qt::WindowStates shownState;
+  QRect shownPlace, area;
+  QTimer::singleShot(0, [&] {
+    auto* preview = owner.findChild<ReportPreview*>();
+    ASSERT_NE(preview, nullptr);
+    area = preview->screen()->availableGeometry();
+    // The platform places the window once its events have come through.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->frameGeometry() == area; }, 2000));
+    shownState = preview->windowState();
+    shownPlace = preview->frameGeometry();
+    // Leaving full screen gives the maximised window back.
+    preview->btnSchermoInteroClick();
+    EXPECT_TRUE(preview->isFullScreen());
+    preview->btnSchermoInteroClick();
+    EXPECT_EQ(preview->windowState(), Qt::WindowMaximized);
+    preview->btnChiudiClick();
+  });
+  QString reason;
+  ASSERT_TRUE(ShowPreview(Card(), &owner, &reason)) << reason.toStdString();
+  EXPECT_EQ(shownState, Qt::WindowMaximized);
+  EXPECT_EQ(shownPlace, area);
+
+  // Restored, it keeps room for a title bar and frame (this platform draws none) on a screen
+  // smaller than its usual 1000 x 760.
   ReportPreview preview(Card());
   preview.show();
+  preview.showNormal();
   QApplication::processEvents();
-  const QRect area = preview.screen()->availableGeometry();
-  // The test screen is smaller than the preview's usual 1000 x 760.
   ASSERT_LT(area.height(), 760 + 48);
-  // Room is left for a title bar and frame (this platform draws none).
   EXPECT_TRUE(area.contains(preview.frameGeometry()));
   EXPECT_EQ(preview.width(), std::min(1000, area.width() - 16));
   EXPECT_EQ(preview.height(), std::min(760, area.height() - 48));

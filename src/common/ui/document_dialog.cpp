@@ -66,6 +66,55 @@ QLabel* MakeHeadedSheet(QWidget* dialog, const QRect& place, const QString& head
   return text;
 }
 
+QFrame* MakeSeparatorBar(QWidget* parent, const QRect& place) {
+  return MakeShape(parent, QStringLiteral("shpSepara"), place,
+                   QStringLiteral("background: %1; border: 1px solid white;")
+                       .arg(kSeparatorBlue.name().toUpper()));
+}
+
+namespace {
+
+QLabel* MakeStepText(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                     int pixels, bool bold) {
+  QLabel* label =
+      MakeDialogText(parent, name, text, place.x(), place.y(), place.width(), place.height());
+  label->setFont(DesignFont(QStringLiteral("Verdana"), pixels, bold));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+void MakeStepPicture(QWidget* host, const StepPart& part) {
+  if (part.place.isEmpty()) return;
+  MakePicture(host, part.name, PicturePath(part.picture), part.place.x(), part.place.y(),
+              part.place.width(), part.place.height());
+}
+
+}  // namespace
+
+void MakeExplainedStep(QWidget* window, const ExplainedStep& step) {
+  constexpr int kHeadingHeight = 24;
+  QWidget* host = window;
+  if (!step.picture.place.isEmpty()) {
+    host = new QWidget(window);
+    host->setObjectName(step.picture.name);
+    host->setGeometry(step.picture.place);
+  }
+  auto* words = new QWidget(host);
+  words->setObjectName(step.words.name);
+  words->setGeometry(step.words.place);
+  const int width = step.words.place.width();
+  MakeStepText(words, QStringLiteral("lblTitolo"), step.heading, {0, 0, width, kHeadingHeight}, 15,
+               true);
+  MakeStepText(words, QStringLiteral("lblSpiegazione"), step.sentence,
+               {0, kHeadingHeight + 4, width, step.words.place.height() - kHeadingHeight - 4}, 12,
+               false);
+  MakeStepPicture(host, step.wordsPicture);
+  MakeSeparatorBar(host, step.rule);
+  MakeStepPicture(host, step.instructionPicture);
+  MakeStepText(host, step.instructionText.name, step.instruction, step.instructionText.place, 12,
+               false);
+}
+
 RtfExportWindow::RtfExportWindow(QWidget* owner, const RtfExportWindowSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
       setup_(setup) {

@@ -35,6 +35,36 @@ QLabel* MakeHeadedSheet(QWidget* dialog, const QRect& place, const QString& head
                         const QString& explanationName, const QString& explanation,
                         int explanationHeight);
 
+// The rule `shpSepara` of the print windows' pictures: a bar of the documents' blue with a white
+// border.
+inline constexpr QColor kSeparatorBlue = kDocumentBlue;
+QFrame* MakeSeparatorBar(QWidget* parent, const QRect& place);
+
+// One part of an explained step: its name (none: unnamed), its place in the host, and for a
+// picture the picture drawn there. An empty place leaves the part out.
+struct StepPart {
+  QString name;
+  QRect place;
+  QString picture;
+};
+
+// What a print, preview or PDF window's pictures tell: the heading over a sentence on what the
+// step does, the rule, then the instruction to go on; a picture may stand beside the words and
+// one beside the instruction. The parts stand on the window, or together in one picture.
+struct ExplainedStep {
+  QString heading;
+  QString sentence;
+  QString instruction;
+  StepPart picture;  // the one picture that holds the parts; no place: they stand on the window
+  StepPart words;    // holds the heading `lblTitolo` over the sentence `lblSpiegazione`
+  QRect rule;        // places within the picture, or on the window
+  StepPart instructionText;
+  StepPart wordsPicture = {};
+  StepPart instructionPicture = {};
+};
+
+void MakeExplainedStep(QWidget* window, const ExplainedStep& step);
+
 // The small window that writes a rich-text document from the window on screen (the long-form
 // contract, the appeal letter): its title panel says what the document is; "Esporta e stampa"
 // exports when the caller's tag is the window's own and then closes, whatever the outcome; with

@@ -1,9 +1,11 @@
 #pragma once
 // The small windows that print, preview or export to PDF a document filled from an editor's
-// components as they stand (quotes, transport documents): a picture explaining the step,
-// "Annulla" and the action button `btnStampa`. The firm's logo "Logo.bmp" is loaded when the
-// window shows, the built-in picture standing in for a missing or unreadable one.
+// components as they stand (quotes, transport documents): a picture explaining the step (what
+// it does, a rule, how to go on), "Annulla" and the action button `btnStampa`. The firm's logo
+// "Logo.bmp" is loaded when the window shows, the built-in picture standing in for a missing or
+// unreadable one.
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include "common/ui/document_output.h"
@@ -12,12 +14,21 @@
 
 using DocumentEnding = OutputEnding;
 
+// Where the parts of an output window stand, as its design draws them.
+struct DocumentOutputPlaces {
+  QSize client;
+  QRect sheet;    // the white sheet `shpSfondo`
+  QRect picture;  // the explanatory picture `imgLogo02` on it
+  QRect annulla;
+  QRect action;
+};
+
 struct DocumentOutputSetup {
   const char* objectName;
   const char* caption;
   const char* action;  // the action button's text
   DocumentEnding ending;
-  QSize client;
+  DocumentOutputPlaces places;
   const char* heading;  // what the explanatory picture says
   const char* explanation;
   // Filled from the editor's components; its logo box shows the logo loaded on show.

@@ -94,7 +94,9 @@ ReportPreview::ReportPreview(const PreparedReport& report, QWidget* parent)
   setObjectName(QStringLiteral("frmAnteprima"));
   setWindowTitle(QStringLiteral(" Anteprima di stampa"));
   setModal(true);
+  // It opens maximised; restored, it still fits the screen with its title bar.
   FitOnScreen(this, QSize(1000, 760));
+  setWindowState(Qt::WindowMaximized);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
@@ -151,10 +153,8 @@ void ReportPreview::btnIngrandisciClick() {
 }
 
 void ReportPreview::btnSchermoInteroClick() {
-  if (isFullScreen())
-    showNormal();
-  else
-    showFullScreen();
+  // Leaving full screen gives back the window as it was, maximised or not.
+  setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void ReportPreview::btnChiudiClick() { close(); }

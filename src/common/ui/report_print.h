@@ -13,7 +13,8 @@ class QScrollArea;
 // module (loaded on the first print) is missing or broken.
 bool PrintWithDialog(const PreparedReport& report, QWidget* parent, QString* reason);
 
-// The preview: the pages one below the other, with print, zoom, full screen and close only.
+// The preview, opened maximised: the pages one below the other, with print, zoom, full screen
+// and close only.
 class ReportPreview : public QDialog {
   Q_OBJECT
  public:

@@ -1,0 +1,31 @@
+#pragma once
+// How a component of a shown window stands on screen: its place in the window's client area,
+// the colour painted at its middle, and whether a text label shows all of its text.
+#include <QImage>
+#include <QLabel>
+#include <QRect>
+#include <QWidget>
+
+#include "common/ui/windows.h"
+
+inline QRect ClientPlace(const QWidget* window, const QWidget* component) {
+  return QRect(component->mapTo(window, QPoint()), component->size())
+      .translated(-ClientArea(window).topLeft());
+}
+
+inline QColor ShownColour(QWidget* window, const QWidget* component) {
+  return window->grab().toImage().pixelColor(component->mapTo(window, component->rect().center()));
+}
+
+// The label's words, wrapped to its width, fit its height.
+inline bool ShowsAllItsText(const QLabel* label) {
+  return label->heightForWidth(label->width()) <= label->height();
+}
+
+// Every picture of the window's part that has been given one, drawn when shown.
+inline int DrawnPictures(const QWidget* part) {
+  int drawn = 0;
+  for (const QLabel* label : part->findChildren<QLabel*>())
+    if (label->isVisible() && !label->pixmap().isNull()) ++drawn;
+  return drawn;
+}
