@@ -235,3 +235,5 @@ TYPED_TEST_P(EuroSignSuite, TheEuroSignTypedIsKeptAndSavedAsByte0x80) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(EuroSignSuite, TheEuroSignTypedIsKeptAndSavedAsByte0x80);
+// Only the editors with such a field run it.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EuroSignSuite);
