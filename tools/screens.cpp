@@ -2,7 +2,8 @@
 // Usage: movira-screens [--schermo] [--cartella FOLDER] [--anno YEAR] OUTDIR window...
 // A window is a module window (frmAvvio), or a finder, list, export or output window opened by
 // its editor (frmTrovaContrattiNSC); "+cerca" after a finder's name runs its search before the
-// picture, "+destra" after a list's name scrolls its lines to their right end.
+// picture, "+destra" after a list's name scrolls its lines to their right end, "+apri" after a
+// yearly editor's name opens the year in its year field.
 // --schermo: on the display given (a desktop with its window manager), the picture is the whole
 // screen with the window on it, frame and all. --cartella: the program folder to read the
 // archives from (a temporary empty one otherwise). --anno: the year the yearly editors have open.
@@ -220,6 +221,7 @@ int main(int argc, char** argv) {
     const QString name = parts.first();
     const bool search = parts.contains(QLatin1String("cerca"));
     const bool toTheRight = parts.contains(QLatin1String("destra"));
+    const bool openYear = parts.contains(QLatin1String("apri"));
     std::unique_ptr<QWidget> onDemand = MakeOnDemand(name);
     QWidget* w = onDemand ? onDemand.get() : FindModuleWindow(name);
     if (!w) {
@@ -235,6 +237,14 @@ int main(int argc, char** argv) {
     if (onScreen && onDemand && !(w->windowState() & Qt::WindowMaximized)) CenterOnScreen(w);
     w->show();
     Settle(onScreen ? 1200 : 0);
+    // The year step's "Apri", for the form behind it.
+    if (openYear)
+      for (auto* button : w->findChildren<QPushButton*>())
+        if (button->isVisible() && button->text() == QLatin1String("Apri")) {
+          button->click();
+          Settle(onScreen ? 800 : 0);
+          break;
+        }
     if (search)
       if (auto* cerca = OwnComponent<QPushButton>(w, QStringLiteral("btnCerca"))) {
         cerca->click();
