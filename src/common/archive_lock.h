@@ -34,11 +34,17 @@ class ArchiveLock {
   struct Timing {
     std::chrono::milliseconds wait{8000};  // how long a save waits for another desk
     std::chrono::seconds staleAge{30};     // a lock older than this was left by a dead desk
+    // A name moved aside that is still there after this was left by a desk that ended.
+    std::chrono::milliseconds leftAside{30000};
   };
   static void SetTimingForTests(const Timing& timing);
+  // For `lasting`, the removals of what was moved aside fail with `error`, as on a share that
+  // answers "busy" or has lost its connection; with 0 they answer done and leave the name, as
+  // a share does while another desk has it open.
+  static void SetRemovalFaultForTests(int error, std::chrono::milliseconds lasting);
   // Lock files and gates that were moved aside are removed in the background, in the folder
   // ".tolti" beside the archive; this waits until they are gone (at exit the program does it
-  // by itself).
+  // by itself, for up to half a minute).
   static void WaitForRemovals();
   static Timing DefaultTiming();
 
