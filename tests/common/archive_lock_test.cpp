@@ -48,6 +48,28 @@ class ArchiveLockTest : public ::testing::Test {
     ArchiveLock::WaitForRemovals();  // the names moved aside go before the folder does
   }
   QString archive() const { return dir.filePath("Clienti.pro"); }
+  // Another desk that takes the archive's lock and holds it until it is killed: its pid, or
+  // -1 when it could not take it.
+  pid_t holdLockElsewhere() const {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t holder = fork();
+    if (holder == 0) {
+      ArchiveLock lock(archive());
+      const char held = lock.acquire() ? 'y' : 'n';
+      (void)!write(ready[1], &held, 1);
+      for (;;) pause();
+    }
+    char held = 0;
+    const bool holding = holder > 0 && read(ready[0], &held, 1) == 1 && held == 'y';
+    ::close(ready[0]);
+    ::close(ready[1]);
+    if (holder > 0 && !holding) {
+      kill(holder, SIGKILL);
+      waitpid(holder, nullptr, 0);
+    }
+    return holding ? holder : -1;
+  }
   QString lockFile() const { return archive() + ".lck"; }
   QString gate() const { return lockFile() + ".d"; }
   bool append(char c) {
@@ -104,19 +126,8 @@ TEST_F(ArchiveLockTest, ASizeThatLagsBehindNeverPutsARecordOverAnother) {
 
 TEST_F(ArchiveLockTest, ALockNeverReleasedMakesTheWriteGiveUpUntilItsHolderDies) {
   ASSERT_TRUE(append('a'));
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    ArchiveLock lock(archive());
-    const char held = lock.acquire() ? 'y' : 'n';
-    (void)!write(ready[1], &held, 1);
-    for (;;) pause();  // holds it until killed
-  }
-  char held = 0;
-  ASSERT_EQ(read(ready[0], &held, 1), 1);
-  ASSERT_EQ(held, 'y');
+  const pid_t holder = holdLockElsewhere();
+  ASSERT_GT(holder, 0);
   const QByteArray heldLock = ReadFileBytes(lockFile());
 
   EXPECT_FALSE(append('b'));
@@ -133,6 +144,32 @@ TEST_F(ArchiveLockTest, ALockNeverReleasedMakesTheWriteGiveUpUntilItsHolderDies)
   waitpid(holder, nullptr, 0);
   EXPECT_TRUE(append('b'));
   EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('b'));
+  EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+}
+
+// A missing archive is created under the lock: some share clients create a file by replacing
+// whatever has that name, and would empty an archive another desk made and wrote a moment
+// after this desk found none. An archive that is there opens at once, lock or not.
+TEST_F(ArchiveLockTest, AMissingArchiveIsCreatedOnlyUnderTheLock) {
+  const pid_t holder = holdLockElsewhere();
+  ASSERT_GT(holder, 0);
+
+  RecordFile missing(archive(), kSize);
+  EXPECT_FALSE(missing.open());
+  EXPECT_FALSE(QFile::exists(archive()));
+
+  ASSERT_TRUE(WriteFileBytes(archive(), Record('a')));  // made by the desk holding the lock
+  RecordFile existing(archive(), kSize);
+  ASSERT_TRUE(existing.open());
+  EXPECT_EQ(existing.count(), 1);
+  existing.close();
+
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  ASSERT_TRUE(QFile::remove(archive()));
+  ASSERT_TRUE(missing.open());
+  EXPECT_EQ(missing.count(), 0);
+  missing.close();
   EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
 }
 
