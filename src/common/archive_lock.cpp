@@ -80,6 +80,8 @@ using Clock = std::chrono::steady_clock;
 // done and leaves the name), and until when.
 std::atomic<int> gRemovalFault{0};
 std::atomic<Clock::rep> gRemovalFaultUntil{0};
+// Moves aside still to be answered "no such file" once made, for the tests.
+std::atomic<int> gLostMoveAnswers{0};
 
 QByteArray FolderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
@@ -95,6 +97,19 @@ int RemovePath(const QByteArray& path, bool folder) {
     return errno == 0 ? 0 : -1;
   }
   return folder ? ::rmdir(path.constData()) : ::unlink(path.constData());
+}
+
+// Renames a lock file or gate once: 0, or -1 with errno.
+int MoveName(const QByteArray& from, const QByteArray& to) {
+  const int result = ::rename(from.constData(), to.constData());
+  int lost = gLostMoveAnswers.load();
+  while (result == 0 && lost > 0 && !gLostMoveAnswers.compare_exchange_weak(lost, lost - 1)) {
+  }
+  if (result == 0 && lost > 0) {
+    errno = ENOENT;
+    return -1;
+  }
+  return result;
 }
 
 bool RemoveFile(const QByteArray& path) {
@@ -356,7 +371,13 @@ class AsideRemover {
 enum class Removal { Now, Later };
 bool MoveAsideAndRemove(const QByteArray& path, bool folder, Removal removal = Removal::Now) {
   const QByteArray aside = path + "." + RandomHex() + ".tolto";
-  if (!UnlessBusy([&] { return ::rename(path.constData(), aside.constData()); })) return false;
+  // A share client that lost its connection while the server made the move makes it again on
+  // a new one, and answers that the name is not there. The name it was moved to is this
+  // desk's alone and tells: if it is there, the move was made, and it must go like any other.
+  struct stat moved = {};
+  if (!UnlessBusy([&] { return MoveName(path, aside); }) &&
+      !UnlessBusy([&] { return ::lstat(aside.constData(), &moved); }))
+    return false;
   // What cannot be removed now (a share still answering "busy") is left to the remover too,
   // and so is seeing that what was removed is gone.
   const bool removed =
@@ -397,6 +418,7 @@ void ArchiveLock::SetRemovalFaultForTests(int error, std::chrono::milliseconds l
   gRemovalFault = error;
   gRemovalFaultUntil = (Clock::now() + lasting).time_since_epoch().count();
 }
+void ArchiveLock::SetLostMoveAnswersForTests(int moves) { gLostMoveAnswers = moves; }
 void ArchiveLock::WaitForRemovals() { AsideRemover::Get().finish(std::chrono::seconds(15)); }
 ArchiveLock::Timing ArchiveLock::DefaultTiming() { return Timing{}; }
 

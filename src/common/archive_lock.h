@@ -42,6 +42,9 @@ class ArchiveLock {
   // answers "busy" or has lost its connection; with 0 they answer done and leave the name, as
   // a share does while another desk has it open.
   static void SetRemovalFaultForTests(int error, std::chrono::milliseconds lasting);
+  // The next `moves` lock files or gates moved aside are moved and answered "no such file", as
+  // by a share client that made a move again after losing the answer to it.
+  static void SetLostMoveAnswersForTests(int moves);
   // Lock files and gates that were moved aside are removed in the background, in the folder
   // ".tolti" beside the archive; this waits until they are gone (at exit the program does it
   // by itself, for up to half a minute).

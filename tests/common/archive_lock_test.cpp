@@ -216,6 +216,27 @@ TEST_F(ArchiveLockTest, AGateWithoutALockFileHoldsOffOtherDesksUntilTheServerSay
   }
 }
 
+// A share client that loses its connection while the server moves the lock aside makes the
+// move again on a new connection and answers "no such file": the lock is released all the
+// same, the save is reported done, and nothing moved aside stays beside the archive.
+TEST_F(ArchiveLockTest, AMoveAsideWhoseAnswerWasLostStillReleasesTheLockAndLeavesNothing) {
+  struct Case {
+    const char* lost;
+    int moves;
+  };
+  for (const Case c : {Case{"lock file", 1}, Case{"lock file and gate", 2}}) {
+    SCOPED_TRACE(c.lost);
+    QFile::remove(archive());
+    ASSERT_TRUE(append('a'));
+    ArchiveLock::SetLostMoveAnswersForTests(c.moves);
+    EXPECT_TRUE(append('b'));
+    ArchiveLock::SetLostMoveAnswersForTests(0);
+    EXPECT_TRUE(append('c'));  // the next save finds the lock free
+    EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('b') + Record('c'));
+    EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+  }
+}
+
 // What a desk left moved aside (it was killed, or its share kept refusing) goes with a later
 // desk's save, once that desk has seen it there longer than any desk takes to remove its own;
 // a name another desk moved aside a moment ago is never touched, since looking it up while
