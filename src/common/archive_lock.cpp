@@ -445,10 +445,14 @@ bool ArchiveLock::tryCreate() {
   }
   token_ = "movira " + HostName() + " " + QByteArray::number(::getpid()) + " " + RandomHex() + "\n";
   const bool written = WriteAllTo(fd, token_);
-  if (::close(fd) != 0 || !written) {
+  int error = errno;
+  const bool closed = ::close(fd) == 0;
+  if (written) error = errno;
+  if (!closed || !written) {
     MoveAsideAndRemove(path, false);
     MoveAsideAndRemove(gate, true);
-    errno = EIO;
+    // A full disk is said as it is; any other failure counts as the share's for a moment.
+    errno = error == ENOSPC || error == EDQUOT ? error : EIO;
     return false;
   }
   held_ = true;
@@ -493,7 +497,10 @@ bool ArchiveLock::acquire() {
       nextLook = Clock::now() + std::chrono::milliseconds(500);
       if (takeOverIfStale(ReadSmallFile(QFile::encodeName(lockPath_)))) continue;
     }
-    if (Clock::now() >= deadline) return false;
+    if (Clock::now() >= deadline) {
+      errno = EBUSY;  // held by another desk throughout
+      return false;
+    }
     // A few milliseconds, spread so that waiting desks do not retry in step.
     std::this_thread::sleep_for(
         std::chrono::microseconds(QRandomGenerator::global()->bounded(pause * 500, pause * 1500)));

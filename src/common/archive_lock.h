@@ -22,7 +22,8 @@ class ArchiveLock {
   ArchiveLock(const ArchiveLock&) = delete;
   ArchiveLock& operator=(const ArchiveLock&) = delete;
 
-  // Waits for the lock; false when it could not be had in time (or the folder is not writable).
+  // Waits for the lock; false when it could not be had in time (errno EBUSY) or could not be
+  // made (errno says why: a folder that is not writable, a full disk).
   bool acquire();
   // Whether the lock file is still the one this object created (nobody took it over).
   bool stillHeld() const;

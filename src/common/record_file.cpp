@@ -108,6 +108,10 @@ bool RecordFile::open() {
     if (lock.acquire()) {
       fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
       lock.release();
+    } else if (errno == ENOSPC || errno == EDQUOT) {
+      // On a full disk no lock can be made, by this desk or any other, so none writes; an
+      // empty file may still fit.
+      fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     }
   }
   writable_ = true;
