@@ -7,8 +7,10 @@
 # (FUSE) instance, so each has its own caches, as separate machines would. INSTANCES program
 # instances per desk (movira-lan-desk) save CARDS cards each through the customer editor. The
 # run counts the cards found in "Clienti.pro", torn records, the saves reported as done and
-# those among them that are not there (lost). RUNS repeats with a fresh archive and prints a
-# table. LOCAL=1 runs the same instances on a local folder instead, for comparison.
+# those among them that are not there (lost), and lists the folder once every instance has
+# ended: a run that leaves anything but the archive and the empty bin ".tolti" fails. RUNS
+# repeats with a fresh archive and prints a table. LOCAL=1 runs the same instances on a local
+# folder instead, for comparison.
 # BLOCKED=1 checks the failure path instead: another desk's lock, kept fresh, stays in the
 # folder for the whole run, so every save must end with the access error and write nothing.
 #
@@ -61,6 +63,7 @@ FUSE_PIDS=()
 INSTANCE_PIDS=()
 BLOCKER_PID=
 failed_runs=0
+left_runs=0
 
 cleanup() {
   local status=$?
@@ -190,6 +193,21 @@ client_deaths() {
 
 field() { sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p" <<<"$2"; }
 
+# Everything in a folder, its subfolders included: "Clienti.pro (160701 bytes), .tolti/ (empty)".
+folder_listing() {
+  local name type size entries=()
+  while read -r name type size; do
+    if [ "$type" = d ]; then
+      if [ -z "$(find "$1/$name" -mindepth 1 -print -quit)" ]; then entries+=("$name/ (empty)"); else entries+=("$name/"); fi
+    else
+      entries+=("$name ($size bytes)")
+    fi
+  done < <(find "$1" -mindepth 1 -printf '%P %y %s\n' | LC_ALL=C sort)
+  [ ${#entries[@]} -gt 0 ] || { echo "(empty)"; return; }
+  local IFS=,
+  sed 's/,/, /g' <<<"${entries[*]}"
+}
+
 for ((run = 1; run <= RUNS; run++)); do
   # Each run writes into a folder of its own: a fresh archive that no desk has cached yet.
   RUN_DIR=$WORK/run$run
@@ -250,10 +268,11 @@ for ((run = 1; run <= RUNS; run++)); do
   saved=$(field reported-saved "$summary"); lost=$(field lost "$summary")
   duplicate=$(field duplicate "$summary"); unreported=$(field found-not-reported "$summary")
   tail_bytes=$(field tail-bytes "$summary")
-  # Anything but the archive and the (empty) bin of what was moved aside left in the folder: a
-  # lock or a probe that was not removed.
-  leftovers=$(find "$SHARE/run$run" -mindepth 1 ! -name Clienti.pro ! -path "$SHARE/run$run/.tolti" \
-    -printf '%P ' | sed 's/ $//')
+  # Once every program has ended the folder holds the archive and the bin of what was moved
+  # aside, empty; anything else (a lock, a name moved aside, a probe) was left behind.
+  listing=$(folder_listing "$SHARE/run$run")
+  leftovers=$(find "$SHARE/run$run" -mindepth 1 ! -path "$SHARE/run$run/Clienti.pro" \
+    ! \( -path "$SHARE/run$run/.tolti" -type d \) -printf '%P ' | sed 's/ $//')
 
   deaths=$(client_deaths)
   [ "$deaths" = - ] || deaths=$((deaths - deaths_before))
@@ -267,6 +286,8 @@ for ((run = 1; run <= RUNS; run++)); do
   [ "${tail_bytes:-0}" -eq 0 ] || notes+=("$tail_bytes bytes of a partial record at the end")
   [ -z "$leftovers" ] || notes+=("left in the folder: $leftovers")
   if [ ${#notes[@]} -gt 0 ]; then printf '     run %s: %s\n' "$run" "$(IFS=';'; echo "${notes[*]}")" >>"$TABLE"; fi
+  printf '     shared folder after run %s: %s\n' "$run" "$listing" >>"$TABLE"
+  [ -z "$leftovers" ] || left_runs=$((left_runs + 1))
   sed -n '/^torn\|^lost/p' "$RUN_DIR/check.txt" | head -n 20 | sed 's/^/     /' >>"$TABLE"
 
   if [ "$BLOCKED" = 1 ]; then
@@ -277,7 +298,7 @@ for ((run = 1; run <= RUNS; run++)); do
        [ "$saved" != "$found" ] || [ "$other" != 0 ] || [ ${#notes[@]} -gt 0 ]; then
     failed_runs=$((failed_runs + 1))
   fi
-  echo "run $run of $RUNS: $(tr -s ' ' <<<"$row")"
+  echo "run $run of $RUNS: $(tr -s ' ' <<<"$row"); shared folder: $listing"
 done
 
 where="local folder"
@@ -286,6 +307,9 @@ where="local folder"
 echo
 echo "$DESKS desks x $INSTANCES instances x $CARDS cards, $RUNS runs ($where)"
 cat "$TABLE"
+if [ "$left_runs" -ne 0 ]; then
+  echo "$left_runs of $RUNS runs left something in the shared folder after every program had ended."
+fi
 if [ "$BLOCKED" = 1 ]; then
   if [ "$failed_runs" -ne 0 ]; then
     echo "$failed_runs of $RUNS runs did not refuse every save with the access error."
@@ -295,7 +319,7 @@ if [ "$BLOCKED" = 1 ]; then
   exit 0
 fi
 if [ "$failed_runs" -ne 0 ]; then
-  echo "$failed_runs of $RUNS runs did not store every card intact."
+  echo "$failed_runs of $RUNS runs did not store every card intact or left the folder unclean."
   exit 1
 fi
-echo "Every run stored every card intact."
+echo "Every run stored every card intact and left only the archive and the empty bin."

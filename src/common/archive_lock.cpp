@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
-#include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -72,21 +74,80 @@ bool UnlessBusy(Step step) {
   }
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A share that refuses removals for a while, for the tests: the errno (0: the removal answers
+// done and leaves the name), and until when.
+std::atomic<int> gRemovalFault{0};
+std::atomic<Clock::rep> gRemovalFaultUntil{0};
+// Moves aside still to be answered "no such file" once made, for the tests.
+std::atomic<int> gLostMoveAnswers{0};
+
+QByteArray FolderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash < 0 ? QByteArray(".") : path.left(slash);
+}
+
+QByteArray NameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
+
 // Removes a lock file or an empty gate folder once: 0, or -1 with errno.
 int RemovePath(const QByteArray& path, bool folder) {
+  if (Clock::now().time_since_epoch().count() < gRemovalFaultUntil.load()) {
+    errno = gRemovalFault.load();
+    return errno == 0 ? 0 : -1;
+  }
   return folder ? ::rmdir(path.constData()) : ::unlink(path.constData());
+}
+
+// Renames a lock file or gate once: 0, or -1 with errno.
+int MoveName(const QByteArray& from, const QByteArray& to) {
+  const int result = ::rename(from.constData(), to.constData());
+  int lost = gLostMoveAnswers.load();
+  while (result == 0 && lost > 0 && !gLostMoveAnswers.compare_exchange_weak(lost, lost - 1)) {
+  }
+  if (result == 0 && lost > 0) {
+    errno = ENOENT;
+    return -1;
+  }
+  return result;
 }
 
 bool RemoveFile(const QByteArray& path) {
   return UnlessBusy([&] { return ::unlink(path.constData()); });
 }
 
+// The names in a folder; none when it is not there, nullopt when it cannot be read.
+std::optional<std::set<QByteArray>> NamesIn(const QByteArray& folder) {
+  std::set<QByteArray> names;
+  DIR* listing = ::opendir(folder.constData());
+  if (!listing) return errno == ENOENT ? std::optional(names) : std::nullopt;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(listing);
+    if (!entry) break;
+    const QByteArray name(entry->d_name);
+    if (name != "." && name != "..") names.insert(name);
+  }
+  const bool whole = errno == 0;
+  ::closedir(listing);
+  return whole ? std::optional(names) : std::nullopt;
+}
+
 // Removes what was moved aside, on a thread of its own and from a folder of its own: the name
 // is free once moved, and removing a folder holds the folder it is in for tens of
 // microseconds on a local disk (more than the whole record write) and milliseconds on a
 // share, so in the archives' folder it would hold up the next save. Moved first into the
-// bin beside the archives (a rename is quick), it is removed there. What is still queued at
-// exit is removed before the program ends.
+// bin beside the archives (a rename is quick), it is removed there.
+//
+// A share's "removed" is not the last word: when another desk has the name open at that
+// moment (looking up the gate it is waiting for, a moment before it was moved), the server
+// removes it only when that desk closes it, and under the name it had then, so the name may
+// stay. A name counts as gone once its folder no longer lists it. One still listed is only
+// looked for again for a while, since looking it up while its removal is pending makes some
+// share clients drop their connection; then it is removed again. A name that cannot be
+// removed yet (a share answering "busy", a client that lost its connection and answers I/O
+// errors for seconds) is tried again, less and less often, for as long as the program runs;
+// at exit the program waits until its own names are gone.
 class AsideRemover {
  public:
   // The remover of this process: a child made by fork() gets one of its own, since the
@@ -97,31 +158,60 @@ class AsideRemover {
     const std::lock_guard<std::mutex> guard(making);
     if (!current || current->pid_ != ::getpid()) {
       current = new AsideRemover;  // lives as long as the process: its thread may outlive main
-      std::atexit([] { Get().finish(std::chrono::seconds(5)); });
+      std::atexit([] { Get().finishAtExit(); });
     }
     return *current;
   }
 
-  void post(QByteArray path, bool folder) {
+  // `removed`: the share has already said it removed the name, which is yet to be seen.
+  void post(QByteArray path, bool folder, bool removed = false) {
     {
       const std::lock_guard<std::mutex> guard(mutex_);
-      queue_.push_back({std::move(path), folder});
+      Item item{std::move(path), {}, folder, gTiming.leftAside};
+      item.archives = FolderOf(item.path);
+      if (removed) item.markRemoved(Clock::now());
+      queue_.push_back(std::move(item));
     }
     changed_.notify_all();
   }
 
-  // Returns when what is queued now is removed, or `limit` has passed.
-  void finish(std::chrono::milliseconds limit) {
+  // Returns when every name posted so far is gone (or cannot be removed), or `limit` has
+  // passed.
+  bool finish(std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> guard(mutex_);
-    changed_.wait_for(guard, limit, [this] { return queue_.empty() && !busy_; });
+    return changed_.wait_for(guard, limit, [this] { return queue_.empty() && !busy_; });
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   struct Item {
-    QByteArray path;
+    QByteArray path;      // where the name is now: beside the archive, or in the bin
+    QByteArray archives;  // the folder of the archive whose lock it was
     bool folder;
+    std::chrono::milliseconds leftAside;
+    bool inBin = false;
+    bool removed = false;  // the share said so; it is yet to be seen
+    Clock::time_point removedWhen = {};
+    Clock::time_point due = {};
+    std::chrono::milliseconds pause{1};
+
+    void markRemoved(Clock::time_point when) {
+      removed = true;
+      removedWhen = when;
+      due = when + kBeforeLooking;
+    }
+  };
+  enum class Outcome { Gone, Removed, Again, Kept };
+  // Names removed within this time are looked for in one listing of their folder.
+  static constexpr std::chrono::milliseconds kBeforeLooking{10};
+  // A removal pending on another desk's lookup is done well within this.
+  static constexpr std::chrono::seconds kPendingFor{3};
+
+  // What a folder held, moved aside, when this desk first looked at it.
+  struct Look {
+    Clock::time_point when;
+    std::chrono::milliseconds leftAside;
+    std::set<QByteArray> names;
+    bool done = false;
   };
 
   AsideRemover() : pid_(::getpid()) {
@@ -131,74 +221,144 @@ class AsideRemover {
   void run() {
     std::unique_lock<std::mutex> guard(mutex_);
     for (;;) {
-      changed_.wait(guard, [this] { return !queue_.empty(); });
-      const Item item = queue_.front();
-      queue_.pop_front();
+      if (queue_.empty()) {
+        changed_.wait(guard);
+        continue;
+      }
+      const auto next = std::min_element(
+          queue_.begin(), queue_.end(), [](const Item& a, const Item& b) { return a.due < b.due; });
+      if (next->due > Clock::now()) {
+        changed_.wait_until(guard, next->due);
+        continue;
+      }
       busy_ = true;
-      guard.unlock();
-      Remove(item);
-      guard.lock();
+      if (next->removed) {
+        // Every name of that folder waiting to be seen gone is looked for in one listing.
+        const QByteArray where = FolderOf(next->path);
+        std::vector<Item> removed;
+        for (auto it = queue_.begin(); it != queue_.end();) {
+          if (it->removed && FolderOf(it->path) == where) {
+            removed.push_back(std::move(*it));
+            it = queue_.erase(it);
+          } else {
+            ++it;
+          }
+        }
+        guard.unlock();
+        const std::optional<std::set<QByteArray>> listed = NamesIn(where);
+        guard.lock();
+        const Clock::time_point now = Clock::now();
+        for (Item& item : removed) {
+          if (listed && !listed->count(NameOf(item.path))) continue;
+          if (!listed || now - item.removedWhen < kPendingFor) {
+            item.pause = std::clamp(item.pause * 2, std::chrono::milliseconds(100),
+                                    std::chrono::milliseconds(1000));
+            item.due = now + item.pause;
+          } else {
+            item.removed = false;  // its removal was lost: removed again
+            item.due = now;
+          }
+          queue_.push_back(std::move(item));
+        }
+      } else {
+        Item item = std::move(*next);
+        queue_.erase(next);
+        guard.unlock();
+        const Outcome outcome = TryRemove(item);
+        lookForLeftovers(item.archives, item.leftAside);
+        guard.lock();
+        if (outcome == Outcome::Removed) {
+          item.markRemoved(Clock::now());
+          queue_.push_back(std::move(item));
+        } else if (outcome == Outcome::Again) {
+          item.due = Clock::now() + item.pause;
+          item.pause = std::min(item.pause * 2, std::chrono::milliseconds(1000));
+          queue_.push_back(std::move(item));
+        }
+      }
       busy_ = false;
       changed_.notify_all();
     }
   }
 
-  void Remove(const Item& item) {
-    const int slash = item.path.lastIndexOf('/');
-    const QByteArray folder = item.path.left(slash);
-    const QByteArray bin = folder + "/.tolti";
-    const QByteArray inBin = bin + "/" + item.path.mid(slash + 1);
-    if ((::mkdir(bin.constData(), 0777) == 0 || errno == EEXIST) &&
-        ::rename(item.path.constData(), inBin.constData()) == 0)
-      RemoveWithin(inBin, item.folder, std::chrono::seconds(10));
-    else
-      RemoveWithin(item.path, item.folder, std::chrono::seconds(10));
-    if (swept_.insert(folder).second) {
-      Sweep(bin, "");
-      Sweep(folder, ".tolto");
-    }
+  // A program that ends waits for its own names, long enough for a client that lost its
+  // connection to make a new one; and removes what other desks left, if it looked long ago.
+  void finishAtExit() {
+    if (!finish(std::chrono::seconds(30))) return;
+    const std::lock_guard<std::mutex> guard(mutex_);
+    for (auto& [archives, look] : looks_) lookForLeftovers(archives, look.leftAside);
   }
 
-  // Whatever is in the bin, or moved aside in the folder, is no longer anybody's: what a desk
-  // could not remove before it ended (a share that kept answering "busy") goes the first time
-  // this desk moves a name aside there.
-  static void Sweep(const QByteArray& where, const QByteArray& ending) {
-    DIR* folder = ::opendir(where.constData());
-    if (!folder) return;
-    std::vector<QByteArray> left;
-    while (const dirent* entry = ::readdir(folder)) {
-      const QByteArray name(entry->d_name);
-      if (name != "." && name != ".." && name.endsWith(ending)) left.push_back(where + "/" + name);
+  // Once a name cannot be removed, it is left to the desks that come later.
+  static bool WorthAnotherTry(int error) {
+    return error != EACCES && error != EPERM && error != EROFS && error != ENOTDIR &&
+           error != EISDIR && error != ENAMETOOLONG && error != ELOOP;
+  }
+
+  static Outcome TryRemove(Item& item) {
+    const auto removal = [&item] {
+      if (RemovePath(item.path, item.folder) == 0) return Outcome::Removed;
+      if (errno == ENOENT) return Outcome::Gone;
+      return WorthAnotherTry(errno) ? Outcome::Again : Outcome::Kept;
+    };
+    if (!item.inBin) {
+      const QByteArray bin = item.archives + "/.tolti";
+      const QByteArray inBin = bin + "/" + NameOf(item.path);
+      if ((::mkdir(bin.constData(), 0777) == 0 || errno == EEXIST) &&
+          ::rename(item.path.constData(), inBin.constData()) == 0) {
+        item.path = inBin;
+        item.inBin = true;
+      } else {
+        // Removed where it is, when it cannot be moved.
+        const Outcome here = removal();
+        if (here != Outcome::Gone) return here;
+        // Not beside the archive any more: moved by a try whose answer was lost, or removed
+        // by a desk that took it for left behind.
+        item.path = inBin;
+        item.inBin = true;
+      }
     }
-    ::closedir(folder);
-    for (const QByteArray& path : left) {
+    return removal();
+  }
+
+  // What a desk left moved aside and did not remove (it was killed, or its share kept
+  // refusing until it ended) is removed by the desks that come later, beside the archive and
+  // in the bin; but only what was there already when this desk looked before, longer ago than
+  // any desk takes to remove its own. A name that another desk moved aside a moment ago is
+  // never touched: looking it up while that desk removes it makes some share clients drop
+  // their connection to the server.
+  void lookForLeftovers(const QByteArray& archives, std::chrono::milliseconds leftAside) {
+    const auto [at, first] = looks_.try_emplace(archives);
+    Look& look = at->second;
+    if (first) {
+      look = {Clock::now(), leftAside, MovedAside(archives)};
+      return;
+    }
+    if (look.done || Clock::now() - look.when < look.leftAside) return;
+    look.done = true;
+    for (const QByteArray& path : MovedAside(archives)) {
       struct stat info = {};
-      if (::lstat(path.constData(), &info) == 0)
-        RemoveWithin(path, S_ISDIR(info.st_mode), std::chrono::seconds(1));
+      if (look.names.count(path) && ::lstat(path.constData(), &info) == 0)
+        RemovePath(path, S_ISDIR(info.st_mode));
     }
   }
 
-  // A share may answer "busy" or "not empty" for a while after the name was moved: it still
-  // has the old one open for another desk's lookup.
-  static void RemoveWithin(const QByteArray& path, bool folder, std::chrono::milliseconds limit) {
-    const auto deadline = Clock::now() + limit;
-    auto pause = std::chrono::milliseconds(1);
-    for (;;) {
-      const int result = RemovePath(path, folder);
-      if (result == 0 || errno == ENOENT) return;
-      if (errno != EINTR && errno != EBUSY && errno != EIO && errno != ENOTEMPTY) return;
-      if (Clock::now() >= deadline) return;
-      std::this_thread::sleep_for(pause);
-      pause = std::min(pause * 2, std::chrono::milliseconds(200));
-    }
+  // The names moved aside beside the archives, and those in the bin.
+  static std::set<QByteArray> MovedAside(const QByteArray& archives) {
+    std::set<QByteArray> found;
+    for (const QByteArray& name : NamesIn(archives).value_or(std::set<QByteArray>()))
+      if (name.endsWith(".tolto")) found.insert(archives + "/" + name);
+    for (const QByteArray& name : NamesIn(archives + "/.tolti").value_or(std::set<QByteArray>()))
+      found.insert(archives + "/.tolti/" + name);
+    return found;
   }
 
   const pid_t pid_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Item> queue_;
+  std::vector<Item> queue_;
   bool busy_ = false;
-  std::set<QByteArray> swept_;  // the worker's own
+  std::map<QByteArray, Look> looks_;  // the worker's own, and at exit the exiting thread's
 };
 
 // Frees the name of a lock file or gate: moved aside under a name of its own, then removed.
@@ -211,10 +371,18 @@ class AsideRemover {
 enum class Removal { Now, Later };
 bool MoveAsideAndRemove(const QByteArray& path, bool folder, Removal removal = Removal::Now) {
   const QByteArray aside = path + "." + RandomHex() + ".tolto";
-  if (!UnlessBusy([&] { return ::rename(path.constData(), aside.constData()); })) return false;
-  // What cannot be removed now (a share still answering "busy") is left to the remover too.
-  if (removal == Removal::Later || !UnlessBusy([&] { return RemovePath(aside, folder); }))
-    AsideRemover::Get().post(aside, folder);
+  // A share client that lost its connection while the server made the move makes it again on
+  // a new one, and answers that the name is not there. The name it was moved to is this
+  // desk's alone and tells: if it is there, the move was made, and it must go like any other.
+  struct stat moved = {};
+  if (!UnlessBusy([&] { return MoveName(path, aside); }) &&
+      !UnlessBusy([&] { return ::lstat(aside.constData(), &moved); }))
+    return false;
+  // What cannot be removed now (a share still answering "busy") is left to the remover too,
+  // and so is seeing that what was removed is gone.
+  const bool removed =
+      removal == Removal::Now && UnlessBusy([&] { return RemovePath(aside, folder); });
+  AsideRemover::Get().post(aside, folder, removed);
   return true;
 }
 
@@ -246,6 +414,11 @@ std::optional<qint64> AgeOnServer(const QByteArray& lockPath) {
 }  // namespace
 
 void ArchiveLock::SetTimingForTests(const Timing& timing) { gTiming = timing; }
+void ArchiveLock::SetRemovalFaultForTests(int error, std::chrono::milliseconds lasting) {
+  gRemovalFault = error;
+  gRemovalFaultUntil = (Clock::now() + lasting).time_since_epoch().count();
+}
+void ArchiveLock::SetLostMoveAnswersForTests(int moves) { gLostMoveAnswers = moves; }
 void ArchiveLock::WaitForRemovals() { AsideRemover::Get().finish(std::chrono::seconds(15)); }
 ArchiveLock::Timing ArchiveLock::DefaultTiming() { return Timing{}; }
 
@@ -272,10 +445,14 @@ bool ArchiveLock::tryCreate() {
   }
   token_ = "movira " + HostName() + " " + QByteArray::number(::getpid()) + " " + RandomHex() + "\n";
   const bool written = WriteAllTo(fd, token_);
-  if (::close(fd) != 0 || !written) {
+  int error = errno;
+  const bool closed = ::close(fd) == 0;
+  if (written) error = errno;
+  if (!closed || !written) {
     MoveAsideAndRemove(path, false);
     MoveAsideAndRemove(gate, true);
-    errno = EIO;
+    // A full disk is said as it is; any other failure counts as the share's for a moment.
+    errno = error == ENOSPC || error == EDQUOT ? error : EIO;
     return false;
   }
   held_ = true;
@@ -320,7 +497,10 @@ bool ArchiveLock::acquire() {
       nextLook = Clock::now() + std::chrono::milliseconds(500);
       if (takeOverIfStale(ReadSmallFile(QFile::encodeName(lockPath_)))) continue;
     }
-    if (Clock::now() >= deadline) return false;
+    if (Clock::now() >= deadline) {
+      errno = EBUSY;  // held by another desk throughout
+      return false;
+    }
     // A few milliseconds, spread so that waiting desks do not retry in step.
     std::this_thread::sleep_for(
         std::chrono::microseconds(QRandomGenerator::global()->bounded(pause * 500, pause * 1500)));

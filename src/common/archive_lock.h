@@ -22,7 +22,8 @@ class ArchiveLock {
   ArchiveLock(const ArchiveLock&) = delete;
   ArchiveLock& operator=(const ArchiveLock&) = delete;
 
-  // Waits for the lock; false when it could not be had in time (or the folder is not writable).
+  // Waits for the lock; false when it could not be had in time (errno EBUSY) or could not be
+  // made (errno says why: a folder that is not writable, a full disk).
   bool acquire();
   // Whether the lock file is still the one this object created (nobody took it over).
   bool stillHeld() const;
@@ -34,11 +35,20 @@ class ArchiveLock {
   struct Timing {
     std::chrono::milliseconds wait{8000};  // how long a save waits for another desk
     std::chrono::seconds staleAge{30};     // a lock older than this was left by a dead desk
+    // A name moved aside that is still there after this was left by a desk that ended.
+    std::chrono::milliseconds leftAside{30000};
   };
   static void SetTimingForTests(const Timing& timing);
+  // For `lasting`, the removals of what was moved aside fail with `error`, as on a share that
+  // answers "busy" or has lost its connection; with 0 they answer done and leave the name, as
+  // a share does while another desk has it open.
+  static void SetRemovalFaultForTests(int error, std::chrono::milliseconds lasting);
+  // The next `moves` lock files or gates moved aside are moved and answered "no such file", as
+  // by a share client that made a move again after losing the answer to it.
+  static void SetLostMoveAnswersForTests(int moves);
   // Lock files and gates that were moved aside are removed in the background, in the folder
   // ".tolti" beside the archive; this waits until they are gone (at exit the program does it
-  // by itself).
+  // by itself, for up to half a minute).
   static void WaitForRemovals();
   static Timing DefaultTiming();
 

@@ -97,7 +97,23 @@ RecordFile::~RecordFile() { close(); }
 bool RecordFile::open() {
   close();
   // Never O_TRUNC: an existing archive is opened as it is, a missing one created empty.
-  fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const QByteArray path = QFile::encodeName(path_);
+  fd_ = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+  if (fd_ < 0 && errno == ENOENT) {
+    // Created under the lock of its writes: some share clients create a file by replacing
+    // whatever has that name, so a desk that found none a moment before another desk made it
+    // and stored a record would empty it. Under the lock no other desk creates it, and one
+    // made before is found.
+    ArchiveLock lock(path_);
+    if (lock.acquire()) {
+      fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      lock.release();
+    } else if (errno == ENOSPC || errno == EDQUOT) {
+      // On a full disk no lock can be made, by this desk or any other, so none writes; an
+      // empty file may still fit.
+      fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    }
+  }
   writable_ = true;
   index_ = 0;
   return fd_ >= 0;

@@ -13,7 +13,8 @@ class RecordFile {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // Opens the existing file for reading and writing, or creates it empty.
+  // Opens the existing file for reading and writing, or creates it empty (under the lock of
+  // its writes, so creating it may wait for another desk's save).
   bool open();
   // Opens an existing plain file for reading only, never creating it: for a reader that may
   // show an archive it is not allowed to change. Every write through it fails.

@@ -12,11 +12,18 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "common/record_file.h"
 #include "support/files.h"
+#include "support/print.h"
 
 namespace {
 
@@ -41,6 +48,28 @@ class ArchiveLockTest : public ::testing::Test {
     ArchiveLock::WaitForRemovals();  // the names moved aside go before the folder does
   }
   QString archive() const { return dir.filePath("Clienti.pro"); }
+  // Another desk that takes the archive's lock and holds it until it is killed: its pid, or
+  // -1 when it could not take it.
+  pid_t holdLockElsewhere() const {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t holder = fork();
+    if (holder == 0) {
+      ArchiveLock lock(archive());
+      const char held = lock.acquire() ? 'y' : 'n';
+      (void)!write(ready[1], &held, 1);
+      for (;;) pause();
+    }
+    char held = 0;
+    const bool holding = holder > 0 && read(ready[0], &held, 1) == 1 && held == 'y';
+    ::close(ready[0]);
+    ::close(ready[1]);
+    if (holder > 0 && !holding) {
+      kill(holder, SIGKILL);
+      waitpid(holder, nullptr, 0);
+    }
+    return holding ? holder : -1;
+  }
   QString lockFile() const { return archive() + ".lck"; }
   QString gate() const { return lockFile() + ".d"; }
   bool append(char c) {
@@ -97,19 +126,8 @@ TEST_F(ArchiveLockTest, ASizeThatLagsBehindNeverPutsARecordOverAnother) {
 
 TEST_F(ArchiveLockTest, ALockNeverReleasedMakesTheWriteGiveUpUntilItsHolderDies) {
   ASSERT_TRUE(append('a'));
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    ArchiveLock lock(archive());
-    const char held = lock.acquire() ? 'y' : 'n';
-    (void)!write(ready[1], &held, 1);
-    for (;;) pause();  // holds it until killed
-  }
-  char held = 0;
-  ASSERT_EQ(read(ready[0], &held, 1), 1);
-  ASSERT_EQ(held, 'y');
+  const pid_t holder = holdLockElsewhere();
+  ASSERT_GT(holder, 0);
   const QByteArray heldLock = ReadFileBytes(lockFile());
 
   EXPECT_FALSE(append('b'));
@@ -126,6 +144,32 @@ TEST_F(ArchiveLockTest, ALockNeverReleasedMakesTheWriteGiveUpUntilItsHolderDies)
   waitpid(holder, nullptr, 0);
   EXPECT_TRUE(append('b'));
   EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('b'));
+  EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+}
+
+// A missing archive is created under the lock: some share clients create a file by replacing
+// whatever has that name, and would empty an archive another desk made and wrote a moment
+// after this desk found none. An archive that is there opens at once, lock or not.
+TEST_F(ArchiveLockTest, AMissingArchiveIsCreatedOnlyUnderTheLock) {
+  const pid_t holder = holdLockElsewhere();
+  ASSERT_GT(holder, 0);
+
+  RecordFile missing(archive(), kSize);
+  EXPECT_FALSE(missing.open());
+  EXPECT_FALSE(QFile::exists(archive()));
+
+  ASSERT_TRUE(WriteFileBytes(archive(), Record('a')));  // made by the desk holding the lock
+  RecordFile existing(archive(), kSize);
+  ASSERT_TRUE(existing.open());
+  EXPECT_EQ(existing.count(), 1);
+  existing.close();
+
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  ASSERT_TRUE(QFile::remove(archive()));
+  ASSERT_TRUE(missing.open());
+  EXPECT_EQ(missing.count(), 0);
+  missing.close();
   EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
 }
 
@@ -172,14 +216,118 @@ TEST_F(ArchiveLockTest, AGateWithoutALockFileHoldsOffOtherDesksUntilTheServerSay
   }
 }
 
-// What a desk that ended could not remove, in the bin or beside the archive, goes with the next
-// desk's save.
-TEST_F(ArchiveLockTest, WhatAnotherDeskLeftInTheBinIsRemovedAtTheNextSave) {
-  ASSERT_TRUE(QDir(dir.path()).mkpath(".tolti/Clienti.pro.lck.d.1a2b.tolto"));
-  ASSERT_TRUE(QDir(dir.path()).mkpath("Clienti.pro.lck.d.5e6f.tolto"));
-  ASSERT_TRUE(WriteFileBytes(dir.filePath(".tolti/Clienti.pro.lck.3c4d.tolto"), "movira x 1 2\n"));
+// A share client that loses its connection while the server moves the lock aside makes the
+// move again on a new connection and answers "no such file": the lock is released all the
+// same, the save is reported done, and nothing moved aside stays beside the archive.
+TEST_F(ArchiveLockTest, AMoveAsideWhoseAnswerWasLostStillReleasesTheLockAndLeavesNothing) {
+  struct Case {
+    const char* lost;
+    int moves;
+  };
+  for (const Case c : {Case{"lock file", 1}, Case{"lock file and gate", 2}}) {
+    SCOPED_TRACE(c.lost);
+    QFile::remove(archive());
+    ASSERT_TRUE(append('a'));
+    ArchiveLock::SetLostMoveAnswersForTests(c.moves);
+    EXPECT_TRUE(append('b'));
+    ArchiveLock::SetLostMoveAnswersForTests(0);
+    EXPECT_TRUE(append('c'));  // the next save finds the lock free
+    EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('b') + Record('c'));
+    EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+  }
+}
+
+// What a desk left moved aside (it was killed, or its share kept refusing) goes with a later
+// desk's save, once that desk has seen it there longer than any desk takes to remove its own;
+// a name another desk moved aside a moment ago is never touched, since looking it up while
+// that desk removes it makes some share clients drop their connection.
+TEST_F(ArchiveLockTest, WhatAnotherDeskLeftMovedAsideGoesOnlyOnceItHasBeenThereAWhile) {
+  ArchiveLock::SetTimingForTests({.wait = 300ms, .staleAge = 30s, .leftAside = 300ms});
+  struct Name {
+    const char* path;
+    bool folder;
+    bool beforeFirstSave;  // there already when this desk first looked
+  };
+  const Name names[] = {
+      {".tolti/Clienti.pro.lck.d.1a2b.tolto", true, true},
+      {".tolti/Clienti.pro.lck.3c4d.tolto", false, true},
+      {"Clienti.pro.lck.d.5e6f.tolto", true, true},
+      {"Clienti.pro.lck.7a8b.tolto", false, true},
+      {".tolti/Clienti.pro.lck.d.9c0d.tolto", true, false},
+      {"Clienti.pro.lck.d.e1f2.tolto", true, false},
+  };
+  const auto make = [&](bool beforeFirstSave) {
+    for (const Name& name : names) {
+      if (name.beforeFirstSave != beforeFirstSave) continue;
+      if (name.folder)
+        ASSERT_TRUE(QDir(dir.path()).mkpath(name.path));
+      else
+        ASSERT_TRUE(WriteFileBytes(dir.filePath(name.path), "movira x 1 2\n"));
+    }
+  };
+  const auto left = [&] {
+    QStringList there;
+    for (const Name& name : names)
+      if (QFileInfo::exists(dir.filePath(name.path))) there << name.path;
+    return there;
+  };
+  QStringList old, recent;
+  for (const Name& name : names) (name.beforeFirstSave ? old : recent) << name.path;
+
+  make(true);
   ASSERT_TRUE(append('a'));
+  ArchiveLock::WaitForRemovals();
+  EXPECT_EQ(left(), old);  // another desk may be removing them right now
+  make(false);
+
+  QThread::msleep(400);
+  ASSERT_TRUE(append('b'));
+  ArchiveLock::WaitForRemovals();
+  EXPECT_EQ(left(), recent);
+  EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('b'));
+  for (const Name& name : names)
+    if (!name.beforeFirstSave) QDir(dir.path()).rmdir(name.path);
   EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+}
+
+// A program that ends normally waits until what its saves moved aside is gone, even when the
+// share refuses the removals for a while: busy, a client that lost its connection (I/O
+// errors), a name still being removed (invalid argument), a folder not yet seen empty, or a
+// removal answered done while another desk has the name open, which the server then forgets.
+TEST_F(ArchiveLockTest, AProgramThatEndsLeavesNothingBehindWhenTheShareRefusesForAWhile) {
+  struct Desk {
+    int error;
+    QTemporaryDir shared;
+    pid_t pid = -1;
+  };
+  Desk desks[] = {{EBUSY}, {EIO}, {EINVAL}, {ENOTEMPTY}, {0}};
+  for (Desk& desk : desks) {  // side by side: each waits seconds at its end
+    const QString path = desk.shared.filePath("Clienti.pro");
+    desk.pid = fork();
+    ASSERT_GE(desk.pid, 0);
+    if (desk.pid == 0) {
+      ArchiveLock::SetRemovalFaultForTests(desk.error, 700ms);
+      RecordFile file(path, kSize);
+      bool ok = file.open();
+      for (char c : {'a', 'b', 'c'}) ok = ok && file.append(Record(c));
+      file.close();
+      std::exit(ok ? 0 : 1);  // as a program ends: what it still has to remove, it waits for
+    }
+  }
+  for (Desk& desk : desks) {
+    SCOPED_TRACE(desk.error ? strerror(desk.error) : "answered done, name kept");
+    int status = 0;
+    ASSERT_EQ(waitpid(desk.pid, &status, 0), desk.pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadFileBytes(desk.shared.filePath("Clienti.pro")),
+              Record('a') + Record('b') + Record('c'));
+    QStringList left;
+    QDirIterator it(desk.shared.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) left << QDir(desk.shared.path()).relativeFilePath(it.next());
+    left.sort();
+    EXPECT_EQ(left, (QStringList{".tolti", "Clienti.pro"}));
+  }
 }
 
 }  // namespace
