@@ -48,6 +48,8 @@ class Range {
   char* take(std::size_t bytes) {
     if (!base_) return nullptr;
     std::lock_guard lock(mutex_);
+    // A list being made writes its own pages: making more ready now would only hold it up.
+    wanted_ = std::min(wanted_, ready_);
     for (auto it = free_.begin(); it != free_.end(); ++it) {
       if (it->second < bytes) continue;
       const std::size_t at = it->first;

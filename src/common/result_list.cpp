@@ -135,7 +135,8 @@ QString CompactList::line(qsizetype i) const {
   if (l.wide) return QString(reinterpret_cast<const QChar*>(l.text), qsizetype(l.length));
   QString text(qsizetype(l.length), Qt::Uninitialized);
   QChar* out = text.data();
-  for (quint32 c = 0; c < l.length; ++c) out[c] = QChar(kCp1252Characters[quint8(l.text[c])]);
+  for (quint32 c = 0; c < quint32(l.length); ++c)
+    out[c] = QChar(kCp1252Characters[quint8(l.text[c])]);
   return text;
 }
 
@@ -190,7 +191,7 @@ void CompactList::add(const char* text, quint32 length, bool wide, qint64 record
   const std::size_t bytes = wide ? 2 * std::size_t(length) : std::size_t(length);
   free_ += bytes;
   room_ -= bytes;
-  Line line{{0, 0}, text, record, length, wide};
+  Line line{{0, 0}, text, length, wide, qint32(record)};
   // A wide line's key stays empty: a list with one sorts by its texts.
   if (!wide) SetKey(line.key, text, length, 0);
   wide_ = wide_ || wide;
@@ -236,8 +237,8 @@ struct CompactList::Keyed {
 namespace {
 
 // Adds to `ties` the runs among `n` lines from `first` on whose neighbours share their keys
-// (`same(a, b)`), where a line goes on past the key's last character `end`: lines that are
-// equal up to their ends are equal.
+// (`same(a, b)`), where a line goes on past the key's last character `end`, to be ordered from
+// there on: lines that are equal up to their ends are equal.
 template <class Same, class Length, class Runs>
 void CollectTies(std::size_t first, std::size_t n, quint32 end, Same&& same, Length&& length,
                  Runs& ties) {
@@ -245,7 +246,7 @@ void CollectTies(std::size_t first, std::size_t n, quint32 end, Same&& same, Len
     std::size_t b = a + 1;
     bool longer = length(a) > end;
     for (; b < n && same(a, b); ++b) longer = longer || length(b) > end;
-    if (b - a > 1 && longer) ties.push_back({first + a, first + b});
+    if (b - a > 1 && longer) ties.push_back({first + a, first + b, end});
     a = b;
   }
 }
@@ -287,25 +288,45 @@ void CompactList::mergeSorted(std::vector<std::size_t> bounds) {
   }
 }
 
-// Lines sharing a key are ordered by their next sixteen characters, a step at a time, until
-// none shares one: each step keys the lines of all its runs in one pass, asking for each text
-// a little ahead of its turn (the texts of a run lie apart in memory).
-void CompactList::sortRuns(std::vector<Run> runs, quint32 depth) {
+quint32 CompactList::shared(const Run& run) const {
+  const Line& a = lines_[run.first];
+  const auto* first = reinterpret_cast<const quint8*>(a.text) + run.from;
+  quint32 shared = quint32(a.length) > run.from ? quint32(a.length) - run.from : 0;
+  for (std::size_t i = run.first + 1; i < run.last && shared > 0; ++i) {
+    const Line& b = lines_[i];
+    const auto* other = reinterpret_cast<const quint8*>(b.text) + run.from;
+    shared = std::min(shared, quint32(b.length) > run.from ? quint32(b.length) - run.from : 0);
+    quint32 c = 0;
+    while (c < shared && kPlaceOfByte[first[c]] == kPlaceOfByte[other[c]]) ++c;
+    shared = c;
+  }
+  return shared;
+}
+
+// Lines sharing a key are ordered by the sixteen characters that follow what they all share,
+// a step at a time, until none shares one: each step keys the lines of all its runs in one
+// pass, asking for each text a little ahead of its turn (the texts of a run lie apart in
+// memory). Lines of a fixed-width list often share many characters after the first sixteen,
+// the blanks that fill a column: a step skips them at once.
+void CompactList::sortRuns(std::vector<Run> runs) {
   std::vector<Keyed, ListAllocator<Keyed>> keyed;
   Lines sorted;
   std::vector<Run> next;
-  for (; !runs.empty(); ++depth) {
-    const quint32 from = depth * kKeyCharacters;
+  while (!runs.empty()) {
     std::size_t total = 0;
     for (const Run& run : runs) total += run.last - run.first;
     keyed.resize(total);
     std::size_t k = 0;
-    for (const Run& run : runs)
+    for (Run& run : runs) {
+      for (std::size_t i = run.first; i < std::min(run.last, run.first + kAhead); ++i)
+        __builtin_prefetch(lines_[i].text + run.from);
+      run.from += shared(run);
       for (std::size_t i = run.first; i < run.last; ++i, ++k) {
-        if (i + kAhead < run.last) __builtin_prefetch(lines_[i + kAhead].text + from);
-        SetKey(keyed[k].key, lines_[i].text, lines_[i].length, from);
+        if (i + kAhead < run.last) __builtin_prefetch(lines_[i + kAhead].text + run.from);
+        SetKey(keyed[k].key, lines_[i].text, lines_[i].length, run.from);
         keyed[k].position = quint32(i - run.first);
       }
+    }
     next.clear();
     k = 0;
     for (const Run& run : runs) {
@@ -318,9 +339,9 @@ void CompactList::sortRuns(std::vector<Run> runs, quint32 depth) {
       std::copy(sorted.begin(), sorted.begin() + std::ptrdiff_t(size),
                 lines_.begin() + std::ptrdiff_t(run.first));
       CollectTies(
-          run.first, size, from + kKeyCharacters,
+          run.first, size, run.from + kKeyCharacters,
           [order](std::size_t a, std::size_t b) { return order[a].sameKey(order[b]); },
-          [this, &run](std::size_t a) { return lines_[run.first + a].length; }, next);
+          [this, &run](std::size_t a) { return quint32(lines_[run.first + a].length); }, next);
     }
     runs.swap(next);
   }
@@ -333,7 +354,7 @@ void CompactList::sortTies() {
       [this](std::size_t a, std::size_t b) {
         return lines_[a].key[0] == lines_[b].key[0] && lines_[a].key[1] == lines_[b].key[1];
       },
-      [this](std::size_t a) { return lines_[a].length; }, ties);
+      [this](std::size_t a) { return quint32(lines_[a].length); }, ties);
   if (ties.empty()) return;
   // Shared out among a few threads by their lines.
   std::size_t tied = 0;
@@ -345,7 +366,7 @@ void CompactList::sortTies() {
     shares[std::min<std::size_t>(parts - 1, counted * parts / tied)].push_back(run);
     counted += run.last - run.first;
   }
-  InParts(parts, [&](unsigned part) { sortRuns(std::move(shares[part]), 1); });
+  InParts(parts, [&](unsigned part) { sortRuns(std::move(shares[part])); });
 }
 
 void CompactList::sortByTexts() {
@@ -552,21 +573,43 @@ unsigned ReadThreads(qint64 blocks) {
   return unsigned(std::min<qint64>(blocks / 2, std::max(WorkThreads(), 2u)));
 }
 
-// Each thread takes the next block still unread, reads it, tests its records and makes their
-// lines into a list of its own, which it sorts when it finds no block left, while the others
-// may still read; the lists are then merged, or joined in the blocks' order. A block that
-// cannot be read ends the list before it, as a single reader's would end.
-CompactResult ListInParallel(const RecordFile& archive, qint64 count, qint64 perBlock,
-                             const ListLine& line, const RecordTest& test, bool sorted) {
+// Each of them reads a block in a few pieces, each into a buffer of its own small enough to
+// stay in the processor's cache while its records are tested and listed.
+constexpr qint64 kPiecesPerBlock = 4;
+
+struct Piece {
+  qint64 first = 0;
+  qint64 n = 0;  // none past the last record
+};
+Piece PieceOf(qint64 piece, qint64 perBlock, qint64 count) {
+  const qint64 block = piece / kPiecesPerBlock * perBlock;
+  const qint64 part = piece % kPiecesPerBlock;
+  const qint64 first = block + part * perBlock / kPiecesPerBlock;
+  const qint64 end = std::min(block + (part + 1) * perBlock / kPiecesPerBlock, count);
+  return {first, std::max<qint64>(0, end - first)};
+}
+qint64 LargestPiece(qint64 perBlock) {
+  return std::max<qint64>(1, (perBlock + kPiecesPerBlock - 1) / kPiecesPerBlock);
+}
+
+// Each thread takes the next piece still unread, reads it, tests its records and makes their
+// lines into a list of its own, which it sorts when it finds no piece left, while the others
+// may still read; the lists are then merged, or joined in the pieces' order. A piece that
+// cannot be read ends the list before its block, as a single reader's would end.
+CompactResult ListInParallel(const RecordFile& archive, qint64 count, const ListLine& line,
+                             const RecordTest& test, bool sorted) {
   const int size = line.recordSize();
+  const qint64 perBlock = RecordsPerBlock(size);
   const qint64 blocks = (count + perBlock - 1) / perBlock;
+  const qint64 pieces = blocks * kPiecesPerBlock;
   const unsigned threads = ReadThreads(blocks);
   std::vector<CompactList> parts(threads);
-  std::vector<CompactList::Slice> done(static_cast<std::size_t>(blocks));
+  std::vector<CompactList::Slice> done(static_cast<std::size_t>(pieces));
   std::atomic<qint64> next{0};
-  std::atomic<qint64> failed{blocks};  // the first block that could not be read
+  std::atomic<qint64> failed{pieces};  // the first piece that could not be read
   InParts(threads, [&](unsigned part) {
-    const ListBuffer block = TakeBuffer(std::size_t(perBlock * size));
+    const ListBuffer buffer = TakeBuffer(std::size_t(LargestPiece(perBlock) * size));
+    char* const records = buffer.get();
     CompactList& own = parts[part];
     // Room for a thread's share of a whole archive: a list of every record never grows. A
     // shorter one leaves the rest unwritten, which costs nothing.
@@ -574,30 +617,30 @@ CompactResult ListInParallel(const RecordFile& archive, qint64 count, qint64 per
     for (;;) {
       const qint64 at = next.fetch_add(1);
       if (at >= failed.load()) break;
-      const qint64 first = at * perBlock;
-      const qint64 n = std::min(perBlock, count - first);
-      if (!archive.readRecordsAt(first, block.get(), n)) {
+      const Piece piece = PieceOf(at, perBlock, count);
+      if (piece.n > 0 && !archive.readRecordsAt(piece.first, records, piece.n)) {
         qint64 seen = failed.load();
         while (at < seen && !failed.compare_exchange_weak(seen, at)) {
         }
         break;
       }
       const qsizetype begin = own.size();
-      for (qint64 i = 0; i < n; ++i)
-        if (test(block.get() + i * size)) own.append(line, block.get() + i * size, first + i);
+      for (qint64 i = 0; i < piece.n; ++i)
+        if (test(records + i * size)) own.append(line, records + i * size, piece.first + i);
       done[std::size_t(at)] = {part, begin, own.size()};
     }
     if (sorted) own.sortPart();
   });
   CompactResult result;
-  const qint64 read = failed.load();
-  result.ok = read == blocks;
+  // The whole blocks before the first piece that failed.
+  const qint64 read = failed.load() / kPiecesPerBlock * kPiecesPerBlock;
+  result.ok = read == pieces;
   if (!sorted) {
     result.lines = CompactList::Joined(parts, std::span(done.data(), std::size_t(read)));
     return result;
   }
   if (!result.ok)
-    for (CompactList& part : parts) part.dropFrom(read * perBlock);
+    for (CompactList& part : parts) part.dropFrom(read / kPiecesPerBlock * perBlock);
   result.lines = CompactList::Merged(parts);
   return result;
 }
@@ -618,9 +661,8 @@ CompactResult ListRecordsCompact(const QString& path, const ListLine& line, cons
     result.ok = count == 0;
     return result;
   }
+  if (threads == TestThreads::Any) return ListInParallel(archive, count, line, test, sorted);
   const qint64 perBlock = RecordsPerBlock(size);
-  if (threads == TestThreads::Any)
-    return ListInParallel(archive, count, perBlock, line, test, sorted);
   // The test runs here, on the caller's thread, as the windows' tests expect.
   LineMakers makers(line, std::size_t(perBlock * size));
   for (qint64 first = 0; first < count; first += perBlock) {
@@ -699,7 +741,7 @@ void PrepareListing(const QString& path, const ListLine& line) {
       characters += line.write(text.data(), record.constData());
     }
     const qint64 perBlock = RecordsPerBlock(line.recordSize());
-    const qint64 buffered = ReadThreads((count + perBlock - 1) / perBlock) * perBlock;
+    const qint64 buffered = ReadThreads((count + perBlock - 1) / perBlock) * LargestPiece(perBlock);
     return CompactList::WorkingBytes(
         std::size_t(count), std::size_t(count * characters / samples * (line.inCodePage() ? 1 : 2) +
                                         buffered * line.recordSize()));

@@ -92,22 +92,26 @@ class CompactList {
     // The places of the first sixteen characters in the order (a byte each, zero beyond the
     // end), for a text in the code page.
     quint64 key[2];
-    const char* text;  // a byte a character; UTF-16 when `wide`
-    qint64 record;
-    quint32 length;  // in characters
-    bool wide;
+    const char* text;     // a byte a character; UTF-16 when `wide`
+    quint32 length : 31;  // in characters
+    quint32 wide : 1;
+    qint32 record;  // an archive holds fewer records
   };
   using Lines = std::vector<Line, ListAllocator<Line>>;
   struct Keyed;
+  // Lines [first, last) that share their characters before `from`.
   struct Run {
     std::size_t first, last;
+    quint32 from;
   };
   static bool KeyLess(const Line& a, const Line& b);
   // Merges the runs [bounds[i], bounds[i + 1]), each sorted by KeyLess.
   void mergeSorted(std::vector<std::size_t> bounds);
   // Orders the lines that share their first characters by the characters that follow.
   void sortTies();
-  void sortRuns(std::vector<Run> runs, quint32 depth);
+  void sortRuns(std::vector<Run> runs);
+  // The characters from `run.from` on that every line of the run shares.
+  quint32 shared(const Run& run) const;
   // The lines in the order of the whole comparison, for lines with a character outside the
   // code page or an order of their own.
   void sortByTexts();

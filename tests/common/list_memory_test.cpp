@@ -1,6 +1,5 @@
 // The memory of the result lists: a block let go is what the next list takes, blocks in use
-// never share a byte, and memory asked for beforehand is made ready beside the lists that
-// take and give blocks meanwhile.
+// never share a byte, and memory asked for beforehand is made ready.
 #include "common/list_memory.h"
 
 #include <gtest/gtest.h>
@@ -71,11 +70,9 @@ TEST(ListMemory, BlocksInUseNeverShareAByte) {
   for (std::thread& thread : threads) thread.join();
 }
 
-TEST(ListMemory, MemoryAskedForBeforehandIsMadeReadyBesideTheLists) {
+TEST(ListMemory, MemoryAskedForBeforehandIsMadeReady) {
   const std::size_t wanted = ReadyListMemory() + 24 * kMiB;
   PrepareListMemory([wanted] { return wanted; });
-  // Lists go on taking, writing and giving blocks while it is made ready.
-  for (int round = 0; round < 10; ++round) TakeMarkCheckGive({kMiB, 4 * kMiB, 300000}, 'p');
   WaitForListMemory();
 #if !defined(__SANITIZE_ADDRESS__)
   EXPECT_GE(ReadyListMemory(), wanted);
@@ -85,6 +82,11 @@ TEST(ListMemory, MemoryAskedForBeforehandIsMadeReadyBesideTheLists) {
   PrepareListMemory([ready] { return ready / 2; });
   WaitForListMemory();
   EXPECT_EQ(ReadyListMemory(), ready);
+  // A list that starts meanwhile takes and writes its blocks as ever (making more ready stops
+  // for it).
+  PrepareListMemory([ready] { return ready + 64 * kMiB; });
+  for (int round = 0; round < 10; ++round) TakeMarkCheckGive({kMiB, 4 * kMiB, 300000}, 'p');
+  WaitForListMemory();
 }
 
 }  // namespace
