@@ -2,28 +2,14 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <array>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "common/cp1252.h"
 #include "common/record.h"
 
 namespace {
-
-// The code page's characters by byte, taken once from the program's codec, so that a line is
-// built straight from the record's bytes without a text per field.
-const std::array<char16_t, 256>& CharacterOfByte() {
-  static const std::array<char16_t, 256> table = [] {
-    QByteArray bytes(256, '\0');
-    for (int b = 0; b < 256; ++b) bytes[b] = char(b);
-    const QString text = FromCp1252(bytes);
-    std::array<char16_t, 256> t{};
-    for (int b = 0; b < 256; ++b) t[std::size_t(b)] = text[b].unicode();
-    return t;
-  }();
-  return table;
-}
 
 bool IsBlankByte(char c) { return quint8(c) <= 32; }
 
@@ -39,10 +25,15 @@ QByteArrayView TrimmedFieldBytes(const char* field, int capacity) {
 }
 
 namespace {
-// Writes the field's trimmed text at `out`; returns the end of what it wrote.
-QChar* WriteFieldText(QChar* out, const char* field, int capacity) {
-  const auto& table = CharacterOfByte();
-  for (const char c : TrimmedFieldBytes(field, capacity)) *out++ = QChar(table[quint8(c)]);
+// Writes the field's trimmed text at `out`, as stored or as characters; returns the end of what
+// it wrote.
+char* WriteField(char* out, const char* field, int capacity) {
+  const QByteArrayView bytes = TrimmedFieldBytes(field, capacity);
+  return std::copy(bytes.begin(), bytes.end(), out);
+}
+QChar* WriteField(QChar* out, const char* field, int capacity) {
+  for (const char c : TrimmedFieldBytes(field, capacity))
+    *out++ = QChar(kCp1252Characters[quint8(c)]);
   return out;
 }
 }  // namespace
@@ -69,6 +60,9 @@ ListLine::ListLine(const RecordLayout& layout, std::span<const LineColumn> colum
         part.fields.push_back({layout.offset(index), layout.field(index).capacity});
       }
     }
+    part.textBytes = ToCp1252(part.text);
+    part.joinerBytes = ToCp1252(part.joiner);
+    inCodePage_ = inCodePage_ && IsCp1252(part.text) && IsCp1252(part.joiner);
     int longest = int(part.text.size());
     for (const Spot& spot : part.fields) longest += spot.capacity + int(part.joiner.size());
     longest_ += std::max(longest, part.width);
@@ -84,26 +78,35 @@ QString ListLine::operator()(const char* record) const {
   return QString(scratch.data(), write(scratch.data(), record));
 }
 
-int ListLine::write(QChar* into, const char* record) const {
-  QChar* const begin = into;
-  QChar* out = begin;
+template <class Out>
+int ListLine::writeAs(Out* into, const char* record) const {
+  Out* out = into;
+  const auto put = [&out](const QString& text, const QByteArray& bytes) {
+    if constexpr (std::is_same_v<Out, char>)
+      out = std::copy(bytes.cbegin(), bytes.cend(), out);
+    else
+      out = std::copy(text.cbegin(), text.cend(), out);
+  };
   for (const Part& part : parts_) {
     if (part.width == kLineText) {
-      out = std::copy(part.text.cbegin(), part.text.cend(), out);
+      put(part.text, part.textBytes);
       continue;
     }
-    QChar* const column = out;
+    Out* const column = out;
     for (std::size_t i = 0; i < part.fields.size(); ++i) {
-      if (i > 0) out = std::copy(part.joiner.cbegin(), part.joiner.cend(), out);
-      out = WriteFieldText(out, record + part.fields[i].offset, part.fields[i].capacity);
+      if (i > 0) put(part.joiner, part.joinerBytes);
+      out = WriteField(out, record + part.fields[i].offset, part.fields[i].capacity);
     }
     if (part.width == kLineRest) continue;
-    QChar* const end = column + part.width;
-    if (out > end) out = end;
-    while (out < end) *out++ = QLatin1Char(' ');
+    Out* const end = column + part.width;
+    out = out > end ? end : std::fill_n(out, end - out, Out(' '));
   }
-  return int(out - begin);
+  return int(out - into);
 }
+
+int ListLine::write(QChar* into, const char* record) const { return writeAs(into, record); }
+
+int ListLine::write(char* into, const char* record) const { return writeAs(into, record); }
 
 void ListLine::prefetch(const char* record) const {
   for (const Part& part : parts_)

@@ -38,6 +38,10 @@ class ListLine {
   QString operator()(const char* record) const;
   // The same line written at `into`, which has room for longest() characters; its length.
   int write(QChar* into, const char* record) const;
+  // The same in the archives' code page, a byte a character, for a line whose fixed texts are
+  // all in it (inCodePage()): the fields are copied as they are stored.
+  int write(char* into, const char* record) const;
+  bool inCodePage() const { return inCodePage_; }
   // Asks for the bytes of the record's fields ahead of write(), for a writer that goes
   // through many records.
   void prefetch(const char* record) const;
@@ -54,10 +58,15 @@ class ListLine {
     std::vector<Spot> fields;
     int width;
     QString joiner;
+    QByteArray textBytes, joinerBytes;  // in the code page
   };
+  template <class Out>
+  int writeAs(Out* into, const char* record) const;
+
   std::vector<Part> parts_;
   int recordSize_;
   int longest_ = 0;  // the longest line the columns can make
+  bool inCodePage_ = true;
 };
 
 // The bytes of the FixedText field at `field` (length byte first), trimmed. A length byte

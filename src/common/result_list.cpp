@@ -1,17 +1,18 @@
 #include "common/result_list.h"
 
-#include <sys/mman.h>
-
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "common/cp1252.h"
@@ -22,7 +23,28 @@
 
 namespace {
 
-char16_t FoldAZ(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
+constexpr char16_t FoldAZ(char16_t c) {
+  return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+// Each character of the code page, A-Z folded, by its place in the lists' order, from 1 up: a
+// byte each. Zero stands beyond a line's end, which comes before any character.
+constexpr std::array<quint8, 256> kPlaceOfByte = [] {
+  std::array<char16_t, 256> sorted{};
+  for (std::size_t b = 0; b < 256; ++b) sorted[b] = FoldAZ(kCp1252Characters[b]);
+  for (std::size_t i = 1; i < 256; ++i)
+    for (std::size_t j = i; j > 0 && sorted[j - 1] > sorted[j]; --j)
+      std::swap(sorted[j - 1], sorted[j]);
+  std::array<quint8, 256> place{};
+  for (std::size_t b = 0; b < 256; ++b) {
+    const char16_t c = FoldAZ(kCp1252Characters[b]);
+    int below = 0;  // the distinct characters before it
+    for (std::size_t i = 0; i < 256 && sorted[i] < c; ++i)
+      below += i == 0 || sorted[i] != sorted[i - 1];
+    place[b] = quint8(below + 1);
+  }
+  return place;
+}();
 
 // Hands every whole record of the archive to `visit` with its index, first to last. The
 // archive is opened as every window opens it (a missing one is created empty); the records are
@@ -39,168 +61,32 @@ bool ScanRecords(const QString& path, int recordSize, Visit&& visit) {
   });
 }
 
+char16_t Folded(char byte) { return FoldAZ(kCp1252Characters[quint8(byte)]); }
+char16_t Folded(char16_t c) { return FoldAZ(c); }
+
 // Negative, zero or positive as the text at `a` sorts before, with or after the one at `b`;
 // their first `from` characters are known to be equal in the order.
-int CompareLineTexts(const char16_t* a, qsizetype na, const char16_t* b, qsizetype nb,
-                     qsizetype from = 0) {
+template <class A, class B>
+int CompareTexts(const A* a, qsizetype na, const B* b, qsizetype nb, qsizetype from = 0) {
   const qsizetype n = std::min(na, nb);
   for (qsizetype i = from; i < n; ++i) {
-    if (a[i] == b[i]) continue;
-    const char16_t ca = FoldAZ(a[i]);
-    const char16_t cb = FoldAZ(b[i]);
+    if constexpr (std::is_same_v<A, B>)
+      if (a[i] == b[i]) continue;
+    const char16_t ca = Folded(a[i]);
+    const char16_t cb = Folded(b[i]);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   return na < nb ? -1 : na > nb ? 1 : 0;
 }
 
-int CompareLines(const QString& a, const QString& b) {
-  return CompareLineTexts(reinterpret_cast<const char16_t*>(a.utf16()), a.size(),
-                          reinterpret_cast<const char16_t*>(b.utf16()), b.size());
-}
-
-// Four characters of a line from `from` on, A-Z folded, zero beyond its end, as a number that
-// orders as they do.
-quint64 FoldedWord(const char16_t* text, quint32 length, quint32 from) {
-  quint64 word = 0;
-  for (quint32 i = from; i < from + 4; ++i)
-    word = (word << 16) | (i < length ? FoldAZ(text[i]) : 0);
-  return word;
+const char16_t* Utf16(const QString& text) {
+  return reinterpret_cast<const char16_t*>(text.utf16());
 }
 
 // The blocks of a list's texts: the first small, each next one twice as large up to the
 // largest.
 constexpr std::size_t kFirstChunk = std::size_t(1) << 15;
 constexpr std::size_t kLargestChunk = std::size_t(1) << 20;
-
-// The largest blocks of the lists freed lately, kept for the next list: a search that follows
-// another writes into memory the system has already handed over, instead of having every page
-// of a long list found and cleared again. The system may take the kept pages back whenever it
-// needs them.
-class ChunkPool {
- public:
-  static constexpr std::size_t kKept = 64;  // 128 MiB at most
-
-  char16_t* take() {
-    std::lock_guard lock(mutex_);
-    if (kept_.empty()) return nullptr;
-    char16_t* chunk = kept_.back();
-    kept_.pop_back();
-    return chunk;
-  }
-  void give(char16_t* chunk) {
-    {
-      std::lock_guard lock(mutex_);
-      if (kept_.size() < kKept) {
-        ::madvise(chunk, kLargestChunk * sizeof(char16_t), MADV_FREE);
-        kept_.push_back(chunk);
-        return;
-      }
-    }
-    std::free(chunk);
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<char16_t*> kept_;
-};
-
-ChunkPool& Pool() {
-  static ChunkPool* pool = new ChunkPool;  // never freed: lists may outlive the statics
-  return *pool;
-}
-
-}  // namespace
-
-bool ListLineLess(const QString& a, const QString& b) { return CompareLines(a, b) < 0; }
-
-void SortListEntries(std::vector<ListEntry>& entries) {
-  std::stable_sort(entries.begin(), entries.end(), [](const ListEntry& a, const ListEntry& b) {
-    return CompareLines(a.line, b.line) < 0;
-  });
-}
-
-QString CompactList::line(qsizetype i) const {
-  const Line& l = lines_[std::size_t(i)];
-  return QString(reinterpret_cast<const QChar*>(l.text), qsizetype(l.length));
-}
-
-qsizetype CompactList::longest() const {
-  quint32 longest = 0;
-  for (const Line& l : lines_) longest = std::max(longest, l.length);
-  return qsizetype(longest);
-}
-
-CompactList CompactList::Joined(std::vector<CompactList>& parts, std::span<const Slice> slices) {
-  CompactList joined;
-  std::size_t total = 0;
-  for (const Slice& slice : slices) total += std::size_t(slice.end - slice.begin);
-  joined.lines_.reserve(total);
-  for (const Slice& slice : slices) {
-    const std::vector<Line>& from = parts[slice.part].lines_;
-    joined.lines_.insert(joined.lines_.end(), from.begin() + slice.begin, from.begin() + slice.end);
-  }
-  for (CompactList& part : parts) {
-    std::move(part.chunks_.begin(), part.chunks_.end(), std::back_inserter(joined.chunks_));
-    part = CompactList();
-  }
-  return joined;
-}
-
-CompactList& CompactList::operator=(CompactList&& other) noexcept {
-  chunks_ = std::move(other.chunks_);
-  other.chunks_.clear();
-  lines_ = std::move(other.lines_);
-  other.lines_.clear();
-  free_ = std::exchange(other.free_, nullptr);
-  room_ = std::exchange(other.room_, 0);
-  nextChunk_ = std::exchange(other.nextChunk_, 0);
-  return *this;
-}
-
-void CompactList::FreeChunk::operator()(char16_t* chunk) const {
-  if (size == kLargestChunk)
-    Pool().give(chunk);
-  else
-    std::free(chunk);
-}
-
-char16_t* CompactList::room(std::size_t characters) {
-  if (characters <= room_) return free_;
-  nextChunk_ = std::clamp(nextChunk_ * 2, kFirstChunk, kLargestChunk);
-  const std::size_t size = std::max(nextChunk_, characters);
-  char16_t* chunk = size == kLargestChunk ? Pool().take() : nullptr;
-  if (!chunk) chunk = static_cast<char16_t*>(std::malloc(size * sizeof(char16_t)));
-  if (!chunk) throw std::bad_alloc();
-  chunks_.emplace_back(chunk, FreeChunk{size});
-  free_ = chunk;
-  room_ = size;
-  return free_;
-}
-
-void CompactList::append(const QString& line, qint64 record) {
-  const std::size_t length = std::size_t(line.size());
-  char16_t* text = room(length);
-  std::copy_n(reinterpret_cast<const char16_t*>(line.utf16()), length, text);
-  free_ += length;
-  room_ -= length;
-  lines_.push_back({{FoldedWord(text, quint32(length), 0), FoldedWord(text, quint32(length), 4)},
-                    text,
-                    quint32(length),
-                    record});
-}
-
-void CompactList::append(const ListLine& line, const char* record, qint64 index) {
-  char16_t* text = room(std::size_t(line.longest()));
-  const int length = line.write(reinterpret_cast<QChar*>(text), record);
-  free_ += length;
-  room_ -= std::size_t(length);
-  lines_.push_back({{FoldedWord(text, quint32(length), 0), FoldedWord(text, quint32(length), 4)},
-                    text,
-                    quint32(length),
-                    index});
-}
-
-namespace {
 
 // Runs `work(part)` for parts 0..parts-1, each but the last on a thread of its own.
 template <class Work>
@@ -218,80 +104,236 @@ unsigned SortThreads(std::size_t lines) {
   return WorkThreads();
 }
 
+// The characters a key holds; each step of the sort orders the lines that share the steps
+// before it by as many more.
+constexpr quint32 kKeyCharacters = 16;
+constexpr std::size_t kAhead = 16;
+
+// The places of the characters `from` to `from` + 15 of a text in the code page, in two
+// numbers that compare as the characters do.
+void SetKey(quint64 (&key)[2], const char* text, quint32 length, quint32 from) {
+  key[0] = key[1] = 0;
+  const auto* at = reinterpret_cast<const quint8*>(text);
+  for (quint32 c = from; c < std::min(length, from + kKeyCharacters); ++c)
+    key[(c - from) / 8] |= quint64(kPlaceOfByte[at[c]]) << (56 - 8 * ((c - from) % 8));
+}
+
 }  // namespace
 
-// The lines are sorted sixteen characters at a time: small items that sort fast, equal ones in
-// their order; the lines of each run that shares them by the next sixteen, and past a few
-// steps by the whole comparison. The first eight characters are kept with each line; the rest
-// are read from the texts, every run of a step in one pass, each text asked for a little ahead
-// of its turn (the texts of a run lie apart in memory).
+bool ListLineLess(const QString& a, const QString& b) {
+  return CompareTexts(Utf16(a), a.size(), Utf16(b), b.size()) < 0;
+}
+
+void SortListEntries(std::vector<ListEntry>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const ListEntry& a, const ListEntry& b) {
+    return ListLineLess(a.line, b.line);
+  });
+}
+
+QString CompactList::line(qsizetype i) const {
+  const Line& l = lines_[std::size_t(i)];
+  if (l.wide) return QString(reinterpret_cast<const QChar*>(l.text), qsizetype(l.length));
+  QString text(qsizetype(l.length), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (quint32 c = 0; c < quint32(l.length); ++c)
+    out[c] = QChar(kCp1252Characters[quint8(l.text[c])]);
+  return text;
+}
+
+qsizetype CompactList::longest() const {
+  quint32 longest = 0;
+  for (const Line& l : lines_) longest = std::max(longest, quint32(l.length));
+  return qsizetype(longest);
+}
+
+CompactList CompactList::Joined(std::vector<CompactList>& parts, std::span<const Slice> slices) {
+  CompactList joined;
+  std::size_t total = 0;
+  for (const Slice& slice : slices) total += std::size_t(slice.end - slice.begin);
+  joined.lines_.reserve(total);
+  for (const Slice& slice : slices) {
+    const Lines& from = parts[slice.part].lines_;
+    joined.lines_.insert(joined.lines_.end(), from.begin() + slice.begin, from.begin() + slice.end);
+  }
+  for (CompactList& part : parts) {
+    std::move(part.chunks_.begin(), part.chunks_.end(), std::back_inserter(joined.chunks_));
+    joined.wide_ = joined.wide_ || part.wide_;
+    part = CompactList();
+  }
+  return joined;
+}
+
+CompactList& CompactList::operator=(CompactList&& other) noexcept {
+  chunks_ = std::move(other.chunks_);
+  other.chunks_.clear();
+  lines_ = std::move(other.lines_);
+  other.lines_.clear();
+  free_ = std::exchange(other.free_, nullptr);
+  room_ = std::exchange(other.room_, 0);
+  nextChunk_ = std::exchange(other.nextChunk_, 0);
+  wide_ = std::exchange(other.wide_, false);
+  return *this;
+}
+
+void CompactList::FreeChunk::operator()(char* chunk) const { GiveListMemory(chunk, bytes); }
+
+char* CompactList::room(std::size_t bytes, bool wide) {
+  const std::size_t skip = wide ? reinterpret_cast<quintptr>(free_) % 2 : 0;
+  if (bytes + skip <= room_) {
+    free_ += skip;
+    room_ -= skip;
+    return free_;
+  }
+  nextChunk_ = std::clamp(nextChunk_ * 2, kFirstChunk, kLargestChunk);
+  const std::size_t size = std::max(nextChunk_, bytes);
+  chunks_.emplace_back(static_cast<char*>(TakeListMemory(size)), FreeChunk{size});
+  free_ = chunks_.back().get();
+  room_ = size;
+  return free_;
+}
+
+// The text is at free_, in room().
+void CompactList::add(const char* text, quint32 length, bool wide, qint64 record) {
+  const std::size_t bytes = wide ? 2 * std::size_t(length) : std::size_t(length);
+  free_ += bytes;
+  room_ -= bytes;
+  Line line{{0, 0}, text, length, wide, qint32(record)};
+  // A wide line's key stays empty: a list with one sorts by its texts.
+  if (!wide) SetKey(line.key, text, length, 0);
+  wide_ = wide_ || wide;
+  lines_.push_back(line);
+}
+
+void CompactList::append(const QString& line, qint64 record) {
+  const quint32 length = quint32(line.size());
+  if (IsCp1252(line)) {
+    const QByteArray bytes = ToCp1252(line);
+    char* text = room(length, false);
+    std::memcpy(text, bytes.constData(), length);
+    add(text, length, false, record);
+  } else {
+    char* text = room(2 * std::size_t(length), true);
+    std::memcpy(text, line.utf16(), 2 * std::size_t(length));
+    add(text, length, true, record);
+  }
+}
+
+void CompactList::append(const ListLine& line, const char* record, qint64 index) {
+  if (line.inCodePage()) {
+    char* text = room(std::size_t(line.longest()), false);
+    add(text, quint32(line.write(text, record)), false, index);
+  } else {
+    char* text = room(2 * std::size_t(line.longest()), true);
+    add(text, quint32(line.write(reinterpret_cast<QChar*>(text), record)), true, index);
+  }
+}
+
+// A line's key from its character `from` on, with its place in the run it is sorted in.
 struct CompactList::Keyed {
-  quint64 key[4];
-  quint32 position;  // in its run
+  quint64 key[2];
+  quint32 position;
   bool operator<(const Keyed& o) const {
-    for (int w = 0; w < 4; ++w)
-      if (key[w] != o.key[w]) return key[w] < o.key[w];
+    if (key[0] != o.key[0]) return key[0] < o.key[0];
+    if (key[1] != o.key[1]) return key[1] < o.key[1];
     return position < o.position;
   }
-  bool sameKey(const Keyed& o) const {
-    return key[0] == o.key[0] && key[1] == o.key[1] && key[2] == o.key[2] && key[3] == o.key[3];
-  }
+  bool sameKey(const Keyed& o) const { return key[0] == o.key[0] && key[1] == o.key[1]; }
 };
 
 namespace {
-constexpr quint32 kSortSteps = 3;
-constexpr quint32 kStepCharacters = 16;
-constexpr std::size_t kAhead = 16;
-}  // namespace
 
-void CompactList::keyLine(Keyed& keyed, const Line& l, quint32 depth, quint32 position) {
-  const quint32 from = depth * kStepCharacters;
-  if (depth == 0) {
-    keyed.key[0] = l.key[0];
-    keyed.key[1] = l.key[1];
-  } else {
-    keyed.key[0] = FoldedWord(l.text, l.length, from);
-    keyed.key[1] = FoldedWord(l.text, l.length, from + 4);
-  }
-  keyed.key[2] = FoldedWord(l.text, l.length, from + 8);
-  keyed.key[3] = FoldedWord(l.text, l.length, from + 12);
-  keyed.position = position;
-}
-
-void CompactList::splitRun(const Run& run, const Keyed* order, quint32 depth,
-                           std::vector<Run>& next, std::vector<Run>& ended) const {
-  const std::size_t size = run.last - run.first;
-  const quint32 end = (depth + 1) * kStepCharacters;
-  for (std::size_t a = 0; a < size;) {
+// Adds to `ties` the runs among `n` lines from `first` on whose neighbours share their keys
+// (`same(a, b)`), where a line goes on past the key's last character `end`, to be ordered from
+// there on: lines that are equal up to their ends are equal.
+template <class Same, class Length, class Runs>
+void CollectTies(std::size_t first, std::size_t n, quint32 end, Same&& same, Length&& length,
+                 Runs& ties) {
+  for (std::size_t a = 0; a < n;) {
     std::size_t b = a + 1;
-    while (b < size && order[b].sameKey(order[a])) ++b;
-    if (b - a > 1) {
-      bool longer = false;
-      for (std::size_t i = a; i < b && !longer; ++i) longer = lines_[run.first + i].length > end;
-      (longer ? next : ended).push_back({run.first + a, run.first + b});
-    }
+    bool longer = length(a) > end;
+    for (; b < n && same(a, b); ++b) longer = longer || length(b) > end;
+    if (b - a > 1 && longer) ties.push_back({first + a, first + b, end});
     a = b;
   }
 }
 
-void CompactList::sortRuns(std::vector<Run> runs, quint32 depth) {
-  std::vector<Run> ended;  // lines equal up to the end of the shorter: their lengths decide
-  std::vector<Keyed> keyed;
-  std::vector<std::size_t> at;  // the lines of the runs, one after another
-  std::vector<Line> sorted;
-  for (; depth < kSortSteps && !runs.empty(); ++depth) {
-    const quint32 from = depth * kStepCharacters;
-    at.clear();
-    for (const Run& run : runs)
-      for (std::size_t i = run.first; i < run.last; ++i) at.push_back(i);
-    keyed.resize(at.size());
+}  // namespace
+
+bool CompactList::KeyLess(const Line& a, const Line& b) {
+  if (a.key[0] != b.key[0]) return a.key[0] < b.key[0];
+  if (a.key[1] != b.key[1]) return a.key[1] < b.key[1];
+  return a.record < b.record;
+}
+
+void CompactList::sortPart() { std::sort(lines_.begin(), lines_.end(), KeyLess); }
+
+void CompactList::dropFrom(qint64 record) {
+  lines_.erase(std::remove_if(lines_.begin(), lines_.end(),
+                              [record](const Line& l) { return l.record >= record; }),
+               lines_.end());
+}
+
+void CompactList::mergeSorted(std::vector<std::size_t> bounds) {
+  if (bounds.size() <= 2) return;
+  Lines merged(lines_.size());
+  while (bounds.size() > 2) {
+    const std::size_t runs = bounds.size() - 1;
+    InParts(unsigned((runs + 1) / 2), [&](unsigned pair) {
+      const std::size_t a = bounds[2 * pair];
+      const std::size_t m = bounds[std::min<std::size_t>(2 * pair + 1, runs)];
+      const std::size_t e = bounds[std::min<std::size_t>(2 * pair + 2, runs)];
+      std::merge(lines_.begin() + std::ptrdiff_t(a), lines_.begin() + std::ptrdiff_t(m),
+                 lines_.begin() + std::ptrdiff_t(m), lines_.begin() + std::ptrdiff_t(e),
+                 merged.begin() + std::ptrdiff_t(a), KeyLess);
+    });
+    std::vector<std::size_t> next;
+    for (std::size_t i = 0; i < runs; i += 2) next.push_back(bounds[i]);
+    next.push_back(bounds.back());
+    bounds = std::move(next);
+    lines_.swap(merged);
+  }
+}
+
+quint32 CompactList::shared(const Run& run) const {
+  const Line& a = lines_[run.first];
+  const auto* first = reinterpret_cast<const quint8*>(a.text) + run.from;
+  quint32 shared = quint32(a.length) > run.from ? quint32(a.length) - run.from : 0;
+  for (std::size_t i = run.first + 1; i < run.last && shared > 0; ++i) {
+    const Line& b = lines_[i];
+    const auto* other = reinterpret_cast<const quint8*>(b.text) + run.from;
+    shared = std::min(shared, quint32(b.length) > run.from ? quint32(b.length) - run.from : 0);
+    quint32 c = 0;
+    while (c < shared && kPlaceOfByte[first[c]] == kPlaceOfByte[other[c]]) ++c;
+    shared = c;
+  }
+  return shared;
+}
+
+// Lines sharing a key are ordered by the sixteen characters that follow what they all share,
+// a step at a time, until none shares one: each step keys the lines of all its runs in one
+// pass, asking for each text a little ahead of its turn (the texts of a run lie apart in
+// memory). Lines of a fixed-width list often share many characters after the first sixteen,
+// the blanks that fill a column: a step skips them at once.
+void CompactList::sortRuns(std::vector<Run> runs) {
+  std::vector<Keyed, ListAllocator<Keyed>> keyed;
+  Lines sorted;
+  std::vector<Run> next;
+  while (!runs.empty()) {
+    std::size_t total = 0;
+    for (const Run& run : runs) total += run.last - run.first;
+    keyed.resize(total);
     std::size_t k = 0;
-    for (const Run& run : runs)
+    for (Run& run : runs) {
+      for (std::size_t i = run.first; i < std::min(run.last, run.first + kAhead); ++i)
+        __builtin_prefetch(lines_[i].text + run.from);
+      run.from += shared(run);
       for (std::size_t i = run.first; i < run.last; ++i, ++k) {
-        if (k + kAhead < at.size()) __builtin_prefetch(lines_[at[k + kAhead]].text + from);
-        keyLine(keyed[k], lines_[i], depth, quint32(i - run.first));
+        if (i + kAhead < run.last) __builtin_prefetch(lines_[i + kAhead].text + run.from);
+        SetKey(keyed[k].key, lines_[i].text, lines_[i].length, run.from);
+        keyed[k].position = quint32(i - run.first);
       }
-    std::vector<Run> next;
+    }
+    next.clear();
     k = 0;
     for (const Run& run : runs) {
       const std::size_t size = run.last - run.first;
@@ -300,69 +342,92 @@ void CompactList::sortRuns(std::vector<Run> runs, quint32 depth) {
       std::sort(order, order + size);
       sorted.resize(size);
       for (std::size_t i = 0; i < size; ++i) sorted[i] = lines_[run.first + order[i].position];
-      std::copy(sorted.begin(), sorted.end(), lines_.begin() + std::ptrdiff_t(run.first));
-      splitRun(run, order, depth, next, ended);
+      std::copy(sorted.begin(), sorted.begin() + std::ptrdiff_t(size),
+                lines_.begin() + std::ptrdiff_t(run.first));
+      CollectTies(
+          run.first, size, run.from + kKeyCharacters,
+          [order](std::size_t a, std::size_t b) { return order[a].sameKey(order[b]); },
+          [this, &run](std::size_t a) { return quint32(lines_[run.first + a].length); }, next);
     }
-    runs = std::move(next);
+    runs.swap(next);
   }
-  // Past the steps the whole comparison decides; it gives the lines that ended their lengths'
-  // order as well.
-  const quint32 from = kSortSteps * kStepCharacters;
-  for (const std::vector<Run>* list : {&runs, &ended})
-    for (const Run& run : *list)
-      std::stable_sort(lines_.begin() + std::ptrdiff_t(run.first),
-                       lines_.begin() + std::ptrdiff_t(run.last),
-                       [from](const Line& a, const Line& b) {
-                         return CompareLineTexts(a.text, a.length, b.text, b.length, from) < 0;
-                       });
+}
+
+void CompactList::sortTies() {
+  std::vector<Run> ties;
+  CollectTies(
+      0, lines_.size(), kKeyCharacters,
+      [this](std::size_t a, std::size_t b) {
+        return lines_[a].key[0] == lines_[b].key[0] && lines_[a].key[1] == lines_[b].key[1];
+      },
+      [this](std::size_t a) { return quint32(lines_[a].length); }, ties);
+  if (ties.empty()) return;
+  // Shared out among a few threads by their lines.
+  std::size_t tied = 0;
+  for (const Run& run : ties) tied += run.last - run.first;
+  const unsigned parts = SortThreads(tied);
+  std::vector<std::vector<Run>> shares(parts);
+  std::size_t counted = 0;
+  for (const Run& run : ties) {
+    shares[std::min<std::size_t>(parts - 1, counted * parts / tied)].push_back(run);
+    counted += run.last - run.first;
+  }
+  InParts(parts, [&](unsigned part) { sortRuns(std::move(shares[part])); });
+}
+
+void CompactList::sortByTexts() {
+  std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) {
+    const auto text = [](const Line& l) { return reinterpret_cast<const char16_t*>(l.text); };
+    if (a.wide && b.wide) return CompareTexts(text(a), a.length, text(b), b.length) < 0;
+    if (a.wide) return CompareTexts(text(a), a.length, b.text, b.length) < 0;
+    if (b.wide) return CompareTexts(a.text, a.length, text(b), b.length) < 0;
+    return CompareTexts(a.text, a.length, b.text, b.length) < 0;
+  });
 }
 
 void CompactList::sort() {
   const std::size_t n = lines_.size();
   if (n < 2) return;
+  // The keys order lines in the code page; among equal ones the records keep the lines'
+  // order, when the lines follow their records.
+  bool follow = true;
+  for (std::size_t i = 1; i < n && follow; ++i) follow = lines_[i - 1].record < lines_[i].record;
+  if (wide_ || !follow) {
+    sortByTexts();
+    return;
+  }
   const unsigned parts = SortThreads(n);
-  // The first step over the whole list: each part keyed and sorted on its own, then merged.
-  std::vector<Keyed> order(n);
-  const auto partBegin = [n, parts](unsigned part) { return n * part / parts; };
+  std::vector<std::size_t> bounds;
+  for (unsigned part = 0; part <= parts; ++part) bounds.push_back(n * part / parts);
   InParts(parts, [&](unsigned part) {
-    const std::size_t begin = partBegin(part);
-    const std::size_t end = partBegin(part + 1);
-    for (std::size_t i = begin; i < end; ++i) keyLine(order[i], lines_[i], 0, quint32(i));
-    std::sort(order.begin() + std::ptrdiff_t(begin), order.begin() + std::ptrdiff_t(end));
+    std::sort(lines_.begin() + std::ptrdiff_t(bounds[part]),
+              lines_.begin() + std::ptrdiff_t(bounds[part + 1]), KeyLess);
   });
-  for (unsigned width = 1; width < parts; width *= 2)
-    for (unsigned part = 0; part + width < parts; part += 2 * width)
-      std::inplace_merge(
-          order.begin() + std::ptrdiff_t(partBegin(part)),
-          order.begin() + std::ptrdiff_t(partBegin(part + width)),
-          order.begin() + std::ptrdiff_t(partBegin(std::min(part + 2 * width, parts))));
-  {
-    std::vector<Line> sorted(n);
-    InParts(parts, [&](unsigned part) {
-      const std::size_t end = partBegin(part + 1);
-      for (std::size_t i = partBegin(part); i < end; ++i) {
-        if (i + kAhead < end) __builtin_prefetch(&lines_[order[i + kAhead].position]);
-        sorted[i] = lines_[order[i].position];
-      }
-    });
-    lines_.swap(sorted);
+  mergeSorted(std::move(bounds));
+  sortTies();
+}
+
+CompactList CompactList::Merged(std::vector<CompactList>& parts) {
+  std::vector<Slice> whole;
+  std::vector<std::size_t> bounds = {0};
+  for (std::size_t part = 0; part < parts.size(); ++part) {
+    whole.push_back({part, 0, parts[part].size()});
+    bounds.push_back(bounds.back() + parts[part].lines_.size());
   }
-  // The runs that share the first step's characters, shared out among the parts by their
-  // lines, each part sorting its own to the end.
-  std::vector<Run> next, ended;
-  splitRun({0, n}, order.data(), 0, next, ended);
-  order = {};
-  std::size_t tied = 0;
-  for (const Run& run : next) tied += run.last - run.first;
-  std::vector<std::vector<Run>> shares(parts);
-  std::size_t counted = 0;
-  for (const Run& run : next) {
-    shares[std::min<std::size_t>(parts - 1, counted * parts / std::max<std::size_t>(tied, 1))]
-        .push_back(run);
-    counted += run.last - run.first;
-  }
-  shares.back().insert(shares.back().end(), ended.begin(), ended.end());
-  InParts(parts, [&](unsigned part) { sortRuns(std::move(shares[part]), 1); });
+  CompactList merged = Joined(parts, whole);
+  // The parts' lines of one record order each: merged by their keys, a wide list ends in its
+  // records' order.
+  merged.mergeSorted(std::move(bounds));
+  if (merged.wide_)
+    merged.sortByTexts();
+  else
+    merged.sortTies();
+  return merged;
+}
+
+std::size_t CompactList::WorkingBytes(std::size_t lines, std::size_t bytes) {
+  // The lines of the parts and joined, then joined and merged; their keys as ties are sorted.
+  return bytes + lines * (2 * sizeof(Line) + sizeof(Keyed));
 }
 
 std::vector<ListEntry> CompactList::toEntries() const {
@@ -373,6 +438,16 @@ std::vector<ListEntry> CompactList::toEntries() const {
 }
 
 namespace {
+
+// A buffer of list memory.
+struct GiveBack {
+  std::size_t bytes;
+  void operator()(char* block) const { GiveListMemory(block, bytes); }
+};
+using ListBuffer = std::unique_ptr<char[], GiveBack>;
+ListBuffer TakeBuffer(std::size_t bytes) {
+  return ListBuffer(static_cast<char*>(TakeListMemory(bytes)), GiveBack{bytes});
+}
 
 // Makes the lines of the blocks handed to it on a few threads of their own, while the caller
 // reads the next blocks: the reading and the lines' making overlap. Each thread writes into a
@@ -392,7 +467,7 @@ class LineMakers {
   char* buffer() {
     std::unique_lock lock(mutex_);
     if (free_.empty() && buffers_.size() < threads_ + 2) {
-      buffers_.emplace_back(new char[bufferBytes_]);
+      buffers_.push_back(TakeBuffer(bufferBytes_));
       return buffers_.back().get();
     }
     freed_.wait(lock, [this] { return !free_.empty(); });
@@ -418,14 +493,16 @@ class LineMakers {
     done_.push_back({threads_, begin, own.size()});
     free_.push_back(block);
   }
-  // Every line, in the blocks' order.
-  CompactList finish() {
+  // Every line, sorted or in the blocks' order.
+  CompactList finish(bool sorted) {
     {
       std::unique_lock lock(mutex_);
       freed_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
     }
     stop();
-    return CompactList::Joined(parts_, done_);
+    if (!sorted) return CompactList::Joined(parts_, done_);
+    InParts(unsigned(parts_.size()), [this](unsigned part) { parts_[part].sortPart(); });
+    return CompactList::Merged(parts_);
   }
 
  private:
@@ -480,7 +557,7 @@ class LineMakers {
   std::vector<CompactList> parts_;        // one per thread, the caller's last
   std::vector<CompactList::Slice> done_;  // the lines of each block, in the blocks' order
   const std::size_t bufferBytes_;
-  std::vector<std::unique_ptr<char[]>> buffers_;
+  std::vector<ListBuffer> buffers_;
   std::vector<char*> free_;
   std::deque<Job> jobs_;
   int busy_ = 0;
@@ -502,42 +579,75 @@ unsigned ReadThreads(qint64 blocks) {
   return unsigned(std::min<qint64>(blocks / 2, std::max(WorkThreads(), 2u)));
 }
 
-// Each thread takes the next block still unread, reads it, tests its records and makes their
-// lines into a list of its own; the lists are joined in the blocks' order. A block that cannot
-// be read ends the list before it, as a single reader's would end.
-CompactResult ListInParallel(const RecordFile& archive, qint64 count, qint64 perBlock,
-                             const ListLine& line, const RecordTest& test) {
+// Each of them reads a block in a few pieces, each into a buffer of its own small enough to
+// stay in the processor's cache while its records are tested and listed.
+constexpr qint64 kPiecesPerBlock = 4;
+
+struct Piece {
+  qint64 first = 0;
+  qint64 n = 0;  // none past the last record
+};
+Piece PieceOf(qint64 piece, qint64 perBlock, qint64 count) {
+  const qint64 block = piece / kPiecesPerBlock * perBlock;
+  const qint64 part = piece % kPiecesPerBlock;
+  const qint64 first = block + part * perBlock / kPiecesPerBlock;
+  const qint64 end = std::min(block + (part + 1) * perBlock / kPiecesPerBlock, count);
+  return {first, std::max<qint64>(0, end - first)};
+}
+qint64 LargestPiece(qint64 perBlock) {
+  return std::max<qint64>(1, (perBlock + kPiecesPerBlock - 1) / kPiecesPerBlock);
+}
+
+// Each thread takes the next piece still unread, reads it, tests its records and makes their
+// lines into a list of its own, which it sorts when it finds no piece left, while the others
+// may still read; the lists are then merged, or joined in the pieces' order. A piece that
+// cannot be read ends the list before its block, as a single reader's would end.
+CompactResult ListInParallel(const RecordFile& archive, qint64 count, const ListLine& line,
+                             const RecordTest& test, bool sorted) {
   const int size = line.recordSize();
+  const qint64 perBlock = RecordsPerBlock(size);
   const qint64 blocks = (count + perBlock - 1) / perBlock;
+  const qint64 pieces = blocks * kPiecesPerBlock;
   const unsigned threads = ReadThreads(blocks);
   std::vector<CompactList> parts(threads);
-  std::vector<CompactList::Slice> done(static_cast<std::size_t>(blocks));
+  std::vector<CompactList::Slice> done(static_cast<std::size_t>(pieces));
   std::atomic<qint64> next{0};
-  std::atomic<qint64> failed{blocks};  // the first block that could not be read
+  std::atomic<qint64> failed{pieces};  // the first piece that could not be read
   InParts(threads, [&](unsigned part) {
-    const std::unique_ptr<char[]> block(new char[std::size_t(perBlock * size)]);
+    const ListBuffer buffer = TakeBuffer(std::size_t(LargestPiece(perBlock) * size));
+    char* const records = buffer.get();
     CompactList& own = parts[part];
+    // Room for a thread's share of a whole archive: a list of every record never grows. A
+    // shorter one leaves the rest unwritten, which costs nothing.
+    own.reserve(count / threads + perBlock);
     for (;;) {
       const qint64 at = next.fetch_add(1);
-      if (at >= failed.load()) return;
-      const qint64 first = at * perBlock;
-      const qint64 n = std::min(perBlock, count - first);
-      if (!archive.readRecordsAt(first, block.get(), n)) {
+      if (at >= failed.load()) break;
+      const Piece piece = PieceOf(at, perBlock, count);
+      if (piece.n > 0 && !archive.readRecordsAt(piece.first, records, piece.n)) {
         qint64 seen = failed.load();
         while (at < seen && !failed.compare_exchange_weak(seen, at)) {
         }
-        return;
+        break;
       }
       const qsizetype begin = own.size();
-      for (qint64 i = 0; i < n; ++i)
-        if (test(block.get() + i * size)) own.append(line, block.get() + i * size, first + i);
+      for (qint64 i = 0; i < piece.n; ++i)
+        if (test(records + i * size)) own.append(line, records + i * size, piece.first + i);
       done[std::size_t(at)] = {part, begin, own.size()};
     }
+    if (sorted) own.sortPart();
   });
   CompactResult result;
-  const qint64 read = failed.load();
-  result.ok = read == blocks;
-  result.lines = CompactList::Joined(parts, std::span(done.data(), std::size_t(read)));
+  // The whole blocks before the first piece that failed.
+  const qint64 read = failed.load() / kPiecesPerBlock * kPiecesPerBlock;
+  result.ok = read == pieces;
+  if (!sorted) {
+    result.lines = CompactList::Joined(parts, std::span(done.data(), std::size_t(read)));
+    return result;
+  }
+  if (!result.ok)
+    for (CompactList& part : parts) part.dropFrom(read / kPiecesPerBlock * perBlock);
+  result.lines = CompactList::Merged(parts);
   return result;
 }
 
@@ -557,12 +667,8 @@ CompactResult ListRecordsCompact(const QString& path, const ListLine& line, cons
     result.ok = count == 0;
     return result;
   }
+  if (threads == TestThreads::Any) return ListInParallel(archive, count, line, test, sorted);
   const qint64 perBlock = RecordsPerBlock(size);
-  if (threads == TestThreads::Any) {
-    result = ListInParallel(archive, count, perBlock, line, test);
-    if (sorted) result.lines.sort();
-    return result;
-  }
   // The test runs here, on the caller's thread, as the windows' tests expect.
   LineMakers makers(line, std::size_t(perBlock * size));
   for (qint64 first = 0; first < count; first += perBlock) {
@@ -583,8 +689,7 @@ CompactResult ListRecordsCompact(const QString& path, const ListLine& line, cons
     else
       makers.hand(block, first, std::move(listed));
   }
-  result.lines = makers.finish();
-  if (sorted) result.lines.sort();
+  result.lines = makers.finish(sorted);
   return result;
 }
 
@@ -624,4 +729,27 @@ std::optional<PickedRecord> PickByListLine(const QString& path, const ListLine& 
       found = PickedRecord{index, QByteArray(record, line.recordSize())};
   });
   return read ? found : std::nullopt;
+}
+
+void PrepareListing(const QString& path, const ListLine& line) {
+  PrepareListMemory([path, line]() -> std::size_t {
+    RecordFile archive(path, line.recordSize());
+    if (!archive.openForReading()) return 0;
+    const qint64 count = archive.count();
+    if (count <= 0) return 0;
+    // A few records spread over the archive tell how long its lines are.
+    const qint64 samples = std::min<qint64>(count, 16);
+    QByteArray record(line.recordSize(), Qt::Uninitialized);
+    std::vector<QChar> text(std::size_t(line.longest()));
+    qint64 characters = 0;
+    for (qint64 i = 0; i < samples; ++i) {
+      if (!archive.readRecordsAt(count * i / samples, record.data(), 1)) return 0;
+      characters += line.write(text.data(), record.constData());
+    }
+    const qint64 perBlock = RecordsPerBlock(line.recordSize());
+    const qint64 buffered = ReadThreads((count + perBlock - 1) / perBlock) * LargestPiece(perBlock);
+    return CompactList::WorkingBytes(
+        std::size_t(count), std::size_t(count * characters / samples * (line.inCodePage() ? 1 : 2) +
+                                        buffered * line.recordSize()));
+  });
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/list_line.h"
+#include "common/list_memory.h"
 
 class RecordLayout;
 
@@ -40,9 +41,9 @@ struct ListResult {
 // last in large blocks and lists every record that `test` lets through.
 ListResult ListRecords(const QString& path, const ListLine& line, const RecordTest& test);
 
-// Result lines kept compact: every text in one block, each line with its record and the first
-// characters of its sort key worked out once, so that listing a whole archive costs little more
-// than reading it.
+// Result lines kept compact: their texts in large blocks, a byte a character in the archives'
+// code page, each line with its record and its first characters' places in the order worked
+// out once, so that listing a whole archive costs little more than reading it.
 class CompactList {
  public:
   CompactList() = default;
@@ -61,6 +62,7 @@ class CompactList {
   // The line of `record` built in place by `line`.
   void append(const ListLine& line, const char* record, qint64 index);
   void remove(qsizetype i) { lines_.erase(lines_.begin() + i); }
+  void reserve(qsizetype lines) { lines_.reserve(std::size_t(lines)); }
   // In the order of ListLineLess; equal lines keep their order.
   void sort();
   std::vector<ListEntry> toEntries() const;
@@ -75,39 +77,64 @@ class CompactList {
   // empty.
   static CompactList Joined(std::vector<CompactList>& parts, std::span<const Slice> slices);
 
+  // Parts of a list whose lines were added in their records' order, each sorted by
+  // sortPart() and then merged: every line in the order of sort(). sortPart() sorts only
+  // as far as the first characters, for the merge to finish.
+  void sortPart();
+  static CompactList Merged(std::vector<CompactList>& parts);
+  // Drops the lines of the records from `record` on.
+  void dropFrom(qint64 record);
+
+  // The memory a list of `lines` lines takes while it is made and sorted, `bytes` of texts
+  // and read buffers besides.
+  static std::size_t WorkingBytes(std::size_t lines, std::size_t bytes);
+
  private:
   struct Line {
-    quint64 key[2];  // the first eight characters, A-Z folded, zero beyond the end
-    const char16_t* text;
-    quint32 length;
-    qint64 record;
+    // The places of the first sixteen characters in the order (a byte each, zero beyond the
+    // end), for a text in the code page.
+    quint64 key[2];
+    const char* text;     // a byte a character; UTF-16 when `wide`
+    quint32 length : 31;  // in characters
+    quint32 wide : 1;
+    qint32 record;  // an archive holds fewer records
   };
+  using Lines = std::vector<Line, ListAllocator<Line>>;
   struct Keyed;
+  // Lines [first, last) that share their characters before `from`.
   struct Run {
     std::size_t first, last;
+    quint32 from;
   };
-  static void keyLine(Keyed& keyed, const Line& line, quint32 depth, quint32 position);
-  // Adds the runs of `run`'s lines (in `order`) that share their key to `next`, or to `ended`
-  // when none of them goes beyond it.
-  void splitRun(const Run& run, const Keyed* order, quint32 depth, std::vector<Run>& next,
-                std::vector<Run>& ended) const;
-  // Sorts each run, whose lines are equal in their first `depth` steps.
-  void sortRuns(std::vector<Run> runs, quint32 depth);
+  static bool KeyLess(const Line& a, const Line& b);
+  // Merges the runs [bounds[i], bounds[i + 1]), each sorted by KeyLess.
+  void mergeSorted(std::vector<std::size_t> bounds);
+  // Orders the lines that share their first characters by the characters that follow.
+  void sortTies();
+  void sortRuns(std::vector<Run> runs);
+  // The characters from `run.from` on that every line of the run shares.
+  quint32 shared(const Run& run) const;
+  // The lines in the order of the whole comparison, for lines with a character outside the
+  // code page or an order of their own.
+  void sortByTexts();
 
   struct FreeChunk {
-    std::size_t size;  // in characters
-    void operator()(char16_t* chunk) const;
+    std::size_t bytes;
+    void operator()(char* chunk) const;
   };
-  // Room for `characters` more characters of text; the texts already there never move.
-  char16_t* room(std::size_t characters);
+  // Room for `bytes` more bytes of text, at an even place for a wide text; the texts already
+  // there never move.
+  char* room(std::size_t bytes, bool wide);
+  void add(const char* text, quint32 length, bool wide, qint64 record);
 
   // The texts, in blocks that grow with the list: a short list takes little, a long one is
   // never copied to grow.
-  std::vector<std::unique_ptr<char16_t[], FreeChunk>> chunks_;
-  char16_t* free_ = nullptr;  // the first unused character of the last block
-  std::size_t room_ = 0;      // unused characters there
+  std::vector<std::unique_ptr<char[], FreeChunk>> chunks_;
+  char* free_ = nullptr;  // the first unused byte of the last block
+  std::size_t room_ = 0;  // unused bytes there
   std::size_t nextChunk_ = 0;
-  std::vector<Line> lines_;
+  bool wide_ = false;  // a line holds a character outside the code page
+  Lines lines_;
 };
 
 struct CompactResult {
@@ -123,6 +150,10 @@ enum class TestThreads { Caller, Any };
 // ListRecords' lines, kept compact.
 CompactResult ListRecordsCompact(const QString& path, const ListLine& line, const RecordTest& test,
                                  bool sorted = true, TestThreads threads = TestThreads::Caller);
+
+// Has the memory of a list of every record of the archive at `path` made ready in the
+// background (see PrepareListMemory), for a window about to list it.
+void PrepareListing(const QString& path, const ListLine& line);
 
 // Lets through the records whose field, trimmed, is exactly `value`. It only reads the record.
 RecordTest FieldIs(const RecordLayout& layout, std::string_view field, const QString& value);

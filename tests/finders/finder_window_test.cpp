@@ -6,8 +6,10 @@
 #include <QFont>
 #include <QScrollBar>
 
+#include "common/list_memory.h"
 #include "common/ui/record_editor.h"
 #include "common/ui/result_list_window.h"
+#include "support/files.h"
 
 namespace {
 
@@ -132,6 +134,23 @@ TEST_F(FinderTest, AnEmptyArchiveGivesAnEmptyListAndACountOfNought) {
   EXPECT_EQ(desktop.messages[0].kind, BoxKind::Plain);
   EXPECT_EQ(desktop.messages[0].text,
             "Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+// While the criteria are filled in, the finder has the memory of its list made ready; it only
+// reads the archive for that, and a missing one is still created by the search alone.
+TEST_F(FinderTest, OpeningMakesMemoryReadyForTheListAndCreatesNoArchive) {
+  runFinder("clienti", [&](TfrmTrovaClienti&) { WaitForListMemory(); });
+  EXPECT_FALSE(QFile::exists(archivePath()));
+
+  QByteArray bytes;
+  for (int i = 0; i < 3000; ++i)
+    bytes += CustomerRecord({{"Cognome", "Rossi"}, {"Note", "Cliente abituale"}});
+  ASSERT_TRUE(WriteFileBytes(archivePath(), bytes));
+  runFinder("clienti", [&](TfrmTrovaClienti&) { WaitForListMemory(); });
+#if !defined(__SANITIZE_ADDRESS__)  // the address checker's builds take the heap's memory
+  // At least the texts of the 3000 lines, of 115 characters each.
+  EXPECT_GE(ReadyListMemory(), std::size_t(3000 * 115));
+#endif
 }
 
 TEST_F(FinderTest, AnArchiveThatCannotBeReadKeepsTheCriteriaPanel) {

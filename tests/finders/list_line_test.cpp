@@ -98,6 +98,35 @@ TEST(SortedLists, LettersAzFoldToCapitalsAndEveryOtherCharacterByItsCode) {
   EXPECT_FALSE(ListLineLess(QStringLiteral("aBC"), QStringLiteral("Abc")));
 }
 
+// A compact list keeps a line as the bytes of the code page: read back, it is the line of the
+// record, whatever bytes its fields hold. A line whose fixed texts are not in the code page is
+// kept as it is.
+TEST(CompactLists, ReadBackTheLinesOfTheirRecords) {
+  const ListLine customer(kCustomerLayout, CustomerLineColumns("Note"));
+  const LineColumn arrow[] = {ListColumn("Cognome", 12), ListText(" \u2192 "), ListRest("Nome")};
+  const ListLine outside(kCustomerLayout, arrow);
+  EXPECT_TRUE(customer.inCodePage());
+  EXPECT_FALSE(outside.inCodePage());
+  CompactList compact;
+  QStringList expected;
+  for (int first = 0; first < 256; first += 16) {
+    QByteArray bytes;
+    for (int b = first; b < first + 16; ++b) bytes += char(b);
+    QByteArray record = CustomerRecord({{"Nome", "Anna"}, {"Recapito", "€ 0,50"}});
+    StoreRaw(record, "Cognome", "x" + bytes);
+    StoreRaw(record, "Note", bytes + "x");
+    for (const ListLine* line : {&customer, &outside}) {
+      compact.append(*line, record.constData(), expected.size());
+      expected.append((*line)(record.constData()));
+    }
+  }
+  ASSERT_EQ(compact.size(), expected.size());
+  for (qsizetype i = 0; i < compact.size(); ++i) {
+    EXPECT_EQ(compact.line(i), expected[i]) << i;
+    EXPECT_EQ(compact.record(i), i);
+  }
+}
+
 TEST(SortedLists, EqualLinesKeepTheOrderOfTheirRecords) {
   std::vector<ListEntry> entries = {{"rossi", 0},   {"Bianchi", 1}, {"ROSSI", 2},
                                     {"bianchi", 3}, {"Rossi", 4},   {"Abate", 5}};
@@ -151,6 +180,27 @@ TEST(SortedLists, ALongCompactListSortsAsTheLinesCompare) {
     if (i % 11 == 0) line = line.left(i % 70);
     lines.append(line);
   }
+  ExpectCompactSortAsTheLinesCompare(lines);
+}
+
+// Lines sorted sixteen characters at a time: lines that share their first 16, 32, 48 characters
+// and more, that end where a step ends or just before or after it, many lines of the same
+// text, in case only different; and the same with one line outside the code page among them,
+// which sorts the whole list by the texts.
+TEST(SortedLists, LinesThatShareLongBeginningsSortAsTheLinesCompare) {
+  const QString text = QStringLiteral("Rossi Mario                     Tel. 333 1234567  C.F. ") +
+                       QStringLiteral("RSSMRA80A01H501U  Patente: B");
+  QStringList lines;
+  for (int i = 0; i < 30000; ++i) {
+    const int ends[] = {15, 16, 17, 31, 32, 33, 47, 48, 49, 63, 64, 65, int(text.size())};
+    QString line = text.left(ends[i % 13]);
+    if (i % 4 == 1) line = line.toLower();
+    if (i % 6 == 2) line += QChar(u'a' + i % 3);
+    if (i % 10 == 3) line[line.size() - 1] = QChar(0xE8);  // è
+    lines.append(line);
+  }
+  ExpectCompactSortAsTheLinesCompare(lines);
+  lines.insert(12345, QStringLiteral("Rossi Mario \u0141ukasz"));
   ExpectCompactSortAsTheLinesCompare(lines);
 }
 

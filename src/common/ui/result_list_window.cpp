@@ -385,6 +385,8 @@ void FinderWindow::FormShow() {
     return;
   }
   if (!criteria_.empty()) criteria_.front()->setFocus(Qt::OtherFocusReason);
+  // While the user fills in the criteria.
+  PrepareListing(archivePath(), line());
 }
 
 void FinderWindow::btnApriClick() {
@@ -394,6 +396,7 @@ void FinderWindow::btnApriClick() {
   panContainer()->hide();
   panAnno_->hide();
   if (!criteria_.empty()) criteria_.front()->setFocus(Qt::OtherFocusReason);
+  PrepareListing(archivePath(), line());
 }
 
 void FinderWindow::btnCloseClick() { close(); }
