@@ -69,7 +69,7 @@ QLabel* MakeHeadedSheet(QWidget* dialog, const QRect& place, const QString& head
 QFrame* MakeSeparatorBar(QWidget* parent, const QRect& place) {
   return MakeShape(parent, QStringLiteral("shpSepara"), place,
                    QStringLiteral("background: %1; border: 1px solid white;")
-                       .arg(kSeparatorBlue.name().toUpper()));
+                       .arg(kDocumentBlue.name().toUpper()));
 }
 
 namespace {

@@ -37,7 +37,6 @@ QLabel* MakeHeadedSheet(QWidget* dialog, const QRect& place, const QString& head
 
 // The rule `shpSepara` of the print windows' pictures: a bar of the documents' blue with a white
 // border.
-inline constexpr QColor kSeparatorBlue = kDocumentBlue;
 QFrame* MakeSeparatorBar(QWidget* parent, const QRect& place);
 
 // One part of an explained step: its name (none: unnamed), its place in the host, and for a
