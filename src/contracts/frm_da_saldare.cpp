@@ -18,6 +18,7 @@ const ResultListSetup kSetup{
     .flag = "DaSaldare",
     .fileOrder = true,
     .clientSize = {862, 560},
+    .headerPicture = "lista_da_saldare",
 };
 
 }  // namespace

@@ -49,6 +49,8 @@ const ResultListSetup kSetup{
                     }}},
     .criteria = ReservationCriteria(),
     .yearStep = &kYear,
+    .headerPicture = "lista_imp_prenotazioni",
+    .countLine = true,
 };
 
 }  // namespace

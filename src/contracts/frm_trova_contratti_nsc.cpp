@@ -18,6 +18,8 @@ const ResultListSetup kSetup{
                 .loadRecord = &LoadIntoArchiveEditor}},
     .criteria = ContractCriteria(),
     .clientSize = {862, 560},
+    .headerPicture = "lista_trova_contratti",
+    .countLine = true,
 };
 
 }  // namespace

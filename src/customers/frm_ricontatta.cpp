@@ -16,6 +16,7 @@ const ResultListSetup kSetup{
     // No caller tag: the chosen customer always goes to the editor.
     .copies = {{.tag = nullptr, .window = "frmClienti", .loadRecord = &LoadIntoArchiveEditor}},
     .flag = "Ricontatta",
+    .headerPicture = "lista_ricontatta",
 };
 
 }  // namespace

@@ -77,6 +77,8 @@ const ResultListSetup kSetup{
             {"txtQuestioni", "Questioni in sospeso:", "Questioni"},
             {"txtNote", "Note:", "Note"},
         },
+    .headerPicture = "lista_trova_clienti",
+    .countLine = true,
 };
 
 }  // namespace

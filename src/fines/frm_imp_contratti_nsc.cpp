@@ -53,6 +53,9 @@ const ResultListSetup kSetup{
     .criteria = ContractCriteria(),
     .yearStep = &kYear,
     .clientSize = {862, 560},
+    .headerPicture = "lista_imp_contratti",
+    .countLine = true,
+    .hintColour = Qt::red,
 };
 
 }  // namespace

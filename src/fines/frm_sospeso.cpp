@@ -17,6 +17,8 @@ const ResultListSetup kSetup{
     .copies = {{.tag = nullptr, .window = kFineEditor, .loadRecord = &LoadIntoArchiveEditor}},
     .flag = "Sospeso",
     .clientSize = {862, 560},
+    .headerPicture = "lista_sospeso",
+    .hintColour = Qt::red,
 };
 
 }  // namespace

@@ -29,6 +29,9 @@ const ResultListSetup kSetup{
             {"txtEsito", "Esito ricorso:", "Esito", "effCampo04"},
         },
     .clientSize = {862, 560},
+    .headerPicture = "lista_trova_multe",
+    .countLine = true,
+    .hintColour = Qt::red,
 };
 
 }  // namespace

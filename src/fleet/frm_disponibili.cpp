@@ -16,6 +16,7 @@ const ResultListSetup kSetup{
     // No caller tag: the chosen vehicle always goes to the editor.
     .copies = {{.tag = nullptr, .window = "frmFlotta", .loadRecord = &LoadIntoArchiveEditor}},
     .flag = "Disponibile",
+    .headerPicture = "lista_disponibili",
 };
 
 }  // namespace

@@ -62,6 +62,8 @@ const ResultListSetup kSetup{
             {"txtIncidenti", "Incidenti subiti:", "Incidenti"},
             {"txtNote", "Note:", "Note"},
         },
+    .headerPicture = "lista_trova_flotta",
+    .countLine = true,
 };
 
 }  // namespace

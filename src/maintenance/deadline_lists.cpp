@@ -8,7 +8,7 @@
 namespace {
 
 ResultListSetup FlagList(const char* objectName, const char* caption, const char* flag,
-                         const char* value, const char* printTitle) {
+                         const char* value, const char* printTitle, const char* picture) {
   return {
       .objectName = objectName,
       .caption = caption,
@@ -22,16 +22,19 @@ ResultListSetup FlagList(const char* objectName, const char* caption, const char
                   .loadRecord = &LoadIntoArchiveEditor}},
       .flag = flag,
       .clientSize = {862, 560},
+      .headerPicture = picture,
   };
 }
 
-const ResultListSetup kToDo = FlagList("frmConfermati", " Riepilogo manutenzioni da effettuare",
-                                       "Effettuata", "No", "Riepilogo manutenzioni da effettuare");
-const ResultListSetup kDone = FlagList("frmNonConfermati", " Riepilogo manutenzioni effettuate",
-                                       "Effettuata", "Sì", "Riepilogo manutenzioni effettuate");
+const ResultListSetup kToDo =
+    FlagList("frmConfermati", " Riepilogo manutenzioni da effettuare", "Effettuata", "No",
+             "Riepilogo manutenzioni da effettuare", "lista_confermati");
+const ResultListSetup kDone =
+    FlagList("frmNonConfermati", " Riepilogo manutenzioni effettuate", "Effettuata", "Sì",
+             "Riepilogo manutenzioni effettuate", "lista_non_confermati");
 const ResultListSetup kToConfirm =
     FlagList("frmDaConfermare", " Riepilogo appuntamenti da confermare", "DaConfermare", "Sì",
-             "Riepilogo appuntamenti da confermare");
+             "Riepilogo appuntamenti da confermare", "lista_da_confermare");
 
 const ResultListSetup kFinder{
     .objectName = "frmTrovaScadenzario",
@@ -57,6 +60,8 @@ const ResultListSetup kFinder{
         },
     .countText = "Il presente elenco contiene %1 schede.",
     .clientSize = {862, 560},
+    .headerPicture = "lista_trova_scadenzario",
+    .countLine = true,
 };
 
 }  // namespace

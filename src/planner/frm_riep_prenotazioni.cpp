@@ -8,8 +8,10 @@
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/field_events.h"
+#include "common/ui/module_frame.h"
 #include "common/ui/report_output.h"
 #include "common/ui/result_list_window.h"
+#include "common/ui/widgets.h"
 #include "planner/booking_dialog.h"
 #include "planner/frm_planning.h"
 
@@ -21,12 +23,8 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panContainer"));
   panel->setGeometry(10, 10, 842, 540);
-  auto* imgLogo = new QLabel(QStringLiteral("RIEPILOGO PRENOTAZIONI"), panel);
-  imgLogo->setObjectName(QStringLiteral("imgLogo"));
-  imgLogo->setGeometry(20, 8, 801, 50);
-  imgLogo->setAlignment(Qt::AlignCenter);
-  imgLogo->setFont(DesignFont(QStringLiteral("Verdana"), 26, true));
-  imgLogo->setStyleSheet(QStringLiteral("color: white;"));
+  MakePicture(panel, QStringLiteral("imgLogo"),
+              PicturePath(QStringLiteral("lista_riep_prenotazioni")), 20, 8, 801, kHeaderHeight);
   auto* icoIstruzioni01 = new QLabel(
       QStringLiteral("Digitare una o più parole consecutive della voce cercata e premere Trova.\n"
                      "Fare clic di nuovo su Trova per passare alla voce successiva con la stessa "
@@ -36,16 +34,20 @@ TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
   icoIstruzioni01->setGeometry(20, 64, 801, 40);
   icoIstruzioni01->setFont(DesignFont(QStringLiteral("Verdana"), 11));
 
+  const QRect band{20, 110, 801, 40};
+  MakeSearchBand(panel, band);
   txtTrova_ = new QLineEdit(panel);
   txtTrova_->setObjectName(QStringLiteral("txtTrova"));
-  txtTrova_->setGeometry(70, 116, 600, 28);
+  txtTrova_->setGeometry(band.x() + kSearchFieldLeft, 116, 600, 28);
   txtTrova_->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
   QPushButton* btnTrova = MakePlannerButton(panel, QStringLiteral("btnTrova"),
-                                            QStringLiteral("Trova"), {690, 116, 131, 28});
+                                            QStringLiteral("Trova"), {690, 116, 123, 28});
 
+  const QRect list{20, 160, 801, 297};
+  MakeListFrame(panel, list);
   lstRecords_ = new QListWidget(panel);
   lstRecords_->setObjectName(QStringLiteral("lstRecords"));
-  lstRecords_->setGeometry(20, 160, 801, 297);
+  lstRecords_->setGeometry(list);
   lstRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
   lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lstRecords_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -17,6 +17,7 @@ const ResultListSetup kSetup{
     .copies = {{.tag = nullptr, .window = "frmPreventivi", .loadRecord = &LoadIntoArchiveEditor}},
     .flag = "Saldata",
     .fileOrder = true,
+    .headerPicture = "lista_sospesi",
 };
 
 }  // namespace

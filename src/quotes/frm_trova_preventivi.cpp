@@ -19,6 +19,8 @@ const ResultListSetup kSetup{
                 .loadRecord = &LoadIntoArchiveEditor}},
     .criteria = DocumentFinderCriteria("Preventivo n."),
     .countText = "Il presente elenco contiene %1 schede.",
+    .headerPicture = "lista_trova_preventivi",
+    .countLine = true,
 };
 
 }  // namespace

@@ -51,6 +51,10 @@ std::vector<CopyTable> RowCopies() {
   return tables;
 }
 
+// Under the list: the chosen article, its description whole, and the two import commands.
+constexpr int kRoomBelowList = 180;
+constexpr int kCommandHeight = 34;
+
 const ResultListSetup kSetup{
     .objectName = "frmImportaMagazzinoDoc",
     .caption = " Importa articoli da magazzino",
@@ -61,6 +65,10 @@ const ResultListSetup kSetup{
     .criteria = ArticleCriteria(),
     .countText = "Il presente elenco contiene %1 schede.",
     .clientSize = {862, 560},
+    .headerPicture = "lista_importa_magazzino",
+    .countLine = true,
+    .hintAboveList = "Richiamare i dati di una scheda selezionandola con un clic.",
+    .roomUnderList = kRoomBelowList,
 };
 
 const QString kNoArticle = QStringLiteral(
@@ -70,9 +78,6 @@ const QString kAboveStock = QStringLiteral(
     "Attenzione: la quantità da scaricare non può essere superiore alla giacenza in "
     "magazzino.\n\r\n\rIndicare una quantità inferiore oppure utilizzare il pulsante per "
     "importare l'articolo senza aggiornare la giacenza.");
-
-// The list leaves room below it for the chosen article and the two import commands.
-constexpr int kRoomBelowList = 160;
 
 QLabel* Caption(QWidget* panel, const char* name, const char* text, int x, int y) {
   return MakeText(panel, QString::fromUtf8(name), QString::fromUtf8(text),
@@ -98,23 +103,23 @@ QString QuantityText(const QString& text) {
 TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(owner, kSetup) {
   ApplyFormatSettings();
   QWidget* panel = panContainer();
-  if (auto* hint = OwnComponent<QLabel>(panel, QStringLiteral("lblIstruzioni3")))
-    hint->setText(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
-  QRect shortList = list()->geometry();
-  shortList.setHeight(shortList.height() - kRoomBelowList);
-  list()->setGeometry(shortList);
-
-  // Under the list, left to right: the chosen article's code, description and stock, and the
-  // quantity to unload, each below its title; then the two import commands side by side.
-  const int captions = shortList.bottom() + 13, values = captions + 24;
-  const int codeX = shortList.x(), descriptionX = codeX + 230;
-  const int quantityX = shortList.right() - 180, stockX = quantityX - 170;
+  // Left to right: the chosen article's code, description and stock, and the quantity to
+  // unload, each below its title; the description wraps to show all of it. Under them, the
+  // two import commands side by side.
+  const QRect room = roomUnderList();
+  const int captions = room.y(), values = captions + 22;
+  const int codeX = room.x(), descriptionX = codeX + 160;
+  const int quantityX = room.right() + 1 - 170, stockX = quantityX - 145;
   Caption(panel, "titCodiceArticolo", "Codice articolo:", codeX, captions);
   Caption(panel, "titDescrizioneArticolo", "Descrizione:", descriptionX, captions);
   Caption(panel, "titGiacenza", "Giacenza attuale:", stockX, captions);
   Caption(panel, "titQuant", "Quantità da scaricare:", quantityX, captions);
   Shown(panel, "lblCodice", codeX, values, descriptionX - codeX - 10);
-  Shown(panel, "lblDescrizione", descriptionX, values, stockX - descriptionX - 10);
+  QLabel* description =
+      Shown(panel, "lblDescrizione", descriptionX, values, stockX - descriptionX - 10);
+  description->setWordWrap(true);
+  description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  description->setFixedHeight(room.bottom() + 1 - kCommandHeight - 6 - values);
   Shown(panel, "lblGiacenza", stockX, values, quantityX - stockX - 10);
   txtQuant_ = new QLineEdit(QStringLiteral("0"), panel);
   txtQuant_->setObjectName(QStringLiteral("txtQuant"));
@@ -123,14 +128,15 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(
   MakeHiddenLabel(panel, QStringLiteral("lblValore"), QStringLiteral("0"));
   MakeHiddenLabel(panel, QStringLiteral("lblPosizione"), QStringLiteral("0"));
 
-  const int commandWidth = (shortList.width() - 40) / 2, commands = captions + 78;
+  const int commandWidth = (room.width() - 40) / 2;
+  const int commands = room.bottom() + 1 - kCommandHeight;
   auto* btnNonAggiornare =
       MakeDialogButton(panel, QStringLiteral("btnNonAggiornare"),
                        QStringLiteral("Importa articolo senza aggiornare giacenza"),
-                       QRect(codeX, commands, commandWidth, 34));
+                       QRect(codeX, commands, commandWidth, kCommandHeight));
   auto* btnAggiorna = MakeDialogButton(
       panel, QStringLiteral("btnAggiorna"), QStringLiteral("Importa articolo e aggiorna giacenza"),
-      QRect(shortList.right() + 1 - commandWidth, commands, commandWidth, 34));
+      QRect(room.right() + 1 - commandWidth, commands, commandWidth, kCommandHeight));
   connect(btnNonAggiornare, &QPushButton::clicked, this,
           &TfrmImportaMagazzinoDoc::btnNonAggiornareClick);
   connect(btnAggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzinoDoc::btnAggiornaClick);

@@ -19,6 +19,7 @@ const ResultListSetup kSetup{
     // No caller tag: the chosen article always goes to the editor.
     .copies = {{.tag = nullptr, .window = "frmMagazzino", .loadRecord = &LoadIntoArchiveEditor}},
     .clientSize = {862, 560},
+    .headerPicture = "lista_sottoscorta",
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ const ResultListSetup kSetup{
     .criteria = ArticleCriteria(),
     .countText = "Il presente elenco contiene %1 schede.",
     .clientSize = {862, 560},
+    .headerPicture = "lista_trova_magazzino",
+    .countLine = true,
 };
 
 }  // namespace

@@ -41,6 +41,8 @@ const ResultListSetup kSetup{
             {"txtNote", "Note:", "Note", "effCampo04"},
         },
     .clientSize = {862, 560},
+    .headerPicture = "lista_trova_tariffa",
+    .countLine = true,
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "rates_warehouse/frm_valore_totale.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "common/number.h"
 #include "common/text.h"
 #include "common/ui/archive_editor_frame.h"
+#include "common/ui/editor_layout.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/module_frame.h"
 #include "rates_warehouse/article_list_line.h"
@@ -22,6 +24,9 @@ const ResultListSetup kSetup{
     .printTitle = "Valore totale articoli in giacenza: ",
     .copies = {{.tag = nullptr, .window = "frmMagazzino", .loadRecord = &LoadIntoArchiveEditor}},
     .clientSize = {862, 590},
+    .headerPicture = "lista_valore_totale",
+    // The total band.
+    .roomUnderList = 34,
 };
 
 }  // namespace
@@ -33,14 +38,18 @@ QString InventoryTotalText(double sum) {
 
 TfrmValoreTotale::TfrmValoreTotale(QWidget* owner) : ResultListWindow(owner, kSetup) {
   ApplyFormatSettings();
-  // The total stands at the right, under the list.
-  const QRect list = this->list()->geometry();
-  const int y = list.bottom() + 12;
-  MakeText(panContainer(), QStringLiteral("titValoreTotale"), QStringLiteral("VALORE TOTALE:"),
-           QStringLiteral("Verdana"), 14, true, list.right() - 430, y);
-  lblTotale_ = MakeText(panContainer(), QStringLiteral("lblTotale"), QStringLiteral("0,00"),
-                        QStringLiteral("Verdana"), 14, true, list.right() - 280, y);
-  lblTotale_->setFixedWidth(280);
+  // The total band under the list: the title, then the total at the right.
+  const QRect room = roomUnderList();
+  QFrame* bakBottom = MakeShape(
+      panContainer(), QStringLiteral("bakBottom"), room,
+      QStringLiteral("background: #DCEBF8; border: 1px solid #8EA9C8; border-radius: 4px;"));
+  QLabel* title =
+      MakeText(bakBottom, QStringLiteral("titValoreTotale"), QStringLiteral("VALORE TOTALE:"),
+               QStringLiteral("Verdana"), 14, true, room.width() - 440, 0);
+  title->setFixedHeight(room.height());
+  lblTotale_ = MakeText(bakBottom, QStringLiteral("lblTotale"), QStringLiteral("0,00"),
+                        QStringLiteral("Verdana"), 14, true, room.width() - 290, 0);
+  lblTotale_->setFixedSize(280, room.height());
   lblTotale_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -21,6 +21,8 @@ const ResultListSetup kSetup{
              .loadRecord = &LoadIntoArchiveEditor},
         },
     .criteria = ReservationCriteria(),
+    .headerPicture = "lista_trova_prenotazioni",
+    .countLine = true,
 };
 
 }  // namespace

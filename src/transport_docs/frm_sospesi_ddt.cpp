@@ -20,6 +20,7 @@ const ResultListSetup kSetup{
     .flag = "Saldata",
     .fileOrder = true,
     .clientSize = {862, 560},
+    .headerPicture = "lista_sospesi_ddt",
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ const ResultListSetup kSetup{
     .criteria = DocumentFinderCriteria("Documento di Trasporto n."),
     .countText = "Il presente elenco contiene %1 schede.",
     .clientSize = {862, 560},
+    .headerPicture = "lista_trova_ddt",
+    .countLine = true,
 };
 
 }  // namespace

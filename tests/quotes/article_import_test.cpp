@@ -302,4 +302,23 @@ bool stillOpen = true;
     }
   }
 
+  TEST_F(ArticleImportTest, TheChosenArticleShowsItsWholeDescription) {
+    // The longest description the card holds, in words, as a long one is written.
+    QString description;
+    while (description.size() < 245)
+      description += QStringLiteral("Pastiglie freno anteriori ceramiche con sensore usura ");
+    description = description.left(250).trimmed();
+    stock({Article("PST-09", description.toUtf8().constData(), "4", "30,00", "120,00")});
+  import(3, 0, [&](TfrmImportaMagazzinoDoc& f) {
+    auto* shown = Part<QLabel>(f, "lblDescrizione");
+  EXPECT_EQ(shown->text(), description);
+  // Every line of it within the label, and the label clear of what stands around it.
+  EXPECT_LE(shown->heightForWidth(shown->width()), shown->height());
+  const QRect label = shown->geometry();
+  for (const char* beside : {"lblCodice", "lblGiacenza", "btnNonAggiornare", "btnAggiorna"})
+    EXPECT_FALSE(label.intersects(Part<QWidget>(f, beside)->geometry())) << beside;
+  EXPECT_FALSE(label.intersects(f.list()->geometry()));
+  });
+  }
+
   }  // namespace

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,16 +28,13 @@
 #include "common/ui/module_frame.h"
 #include "common/ui/record_editor.h"
 #include "common/ui/report_output.h"
+#include "common/ui/widgets.h"
 #include "common/ui/year_panel.h"
 
 namespace {
 
-// The places on a list window's panels, worked out from its client size: the list takes what
-// the instructions above and the count and buttons below leave.
+// The places on a list window's panels, worked out from its client size.
 constexpr int kLeft = 30;
-constexpr QRect kTextToFind{kLeft, 88, 560, 26};
-constexpr QRect kFindButton{kLeft + 580, 86, 110, 30};
-constexpr int kListTop = 130;
 constexpr QSize kButton{110, 32};
 // The criteria: two columns of five, each edit below its title.
 constexpr int kCriteriaTop = 116;
@@ -45,10 +43,6 @@ constexpr int kCriteriaGap = 20;
 constexpr int kEditHeight = 28;
 
 QRect PanelPlace(QSize client) { return {QPoint(), client}; }
-QRect ListPlace(QSize client) {
-  return {kLeft, kListTop, client.width() - 2 * kLeft, client.height() - kListTop - 90};
-}
-QPoint CountPlace(QSize client) { return {kLeft, client.height() - 78}; }
 QPoint WaitNoticePlace(QSize client) { return {kLeft, client.height() - 44}; }
 QRect LeftButtonPlace(QSize client) {
   return {QPoint(client.width() - kLeft - 2 * kButton.width() - 20, client.height() - 52), kButton};
@@ -92,6 +86,64 @@ QLineEdit* MakeEdit(QWidget* panel, const QString& objectName, const QRect& plac
   return edit;
 }
 
+// The result panel, top to bottom: the title picture, the two lines on finding, the search
+// band, the list, what the window adds under it, the line on choosing a record (above the
+// list instead where one click chooses) and the bottom row: "Chiudi" at the left, the count
+// centred, "Stampa" at the right.
+struct ResultPlaces {
+  QRect header, band, find, findButton, hint, list, room;
+  QRect close, count, print;
+  int firstLine, secondLine;
+};
+
+constexpr int kGap = 8;
+constexpr int kHintHeight = 18;
+
+ResultPlaces PlaceResultPanel(const ResultListSetup& setup) {
+  const QSize client = setup.clientSize;
+  const int width = client.width() - 2 * kLeft;
+  ResultPlaces p;
+  p.header = {kLeft, 10, width, kHeaderHeight};
+  p.firstLine = p.header.y() + kHeaderHeight + kGap;
+  p.secondLine = p.firstLine + 20;
+  p.band = {kLeft, p.secondLine + 22, width, 44};
+  p.findButton = {kLeft + width - kGap - kButton.width(), p.band.y() + 7, kButton.width(), 30};
+  const int findLeft = kLeft + kSearchFieldLeft;
+  p.find = {findLeft, p.band.y() + 8, p.findButton.x() - 12 - findLeft, 28};
+
+  const int bottomRow = client.height() - 14 - kButton.height();
+  p.close = {QPoint(kLeft, bottomRow), kButton};
+  p.print = {QPoint(client.width() - kLeft - kButton.width(), bottomRow), kButton};
+  const int countLeft = p.close.x() + kButton.width() + 10;
+  p.count = {countLeft, bottomRow, p.print.x() - 10 - countLeft, kButton.height()};
+
+  int top = p.band.y() + p.band.height() + kGap;
+  int bottom = bottomRow - kGap;
+  if (setup.hintAboveList) {
+    p.hint = {kLeft, top, width, kHintHeight};
+    top += kHintHeight + 4;
+  } else {
+    p.hint = {kLeft, bottom - kHintHeight, width, kHintHeight};
+    bottom = p.hint.y() - 4;
+  }
+  if (setup.roomUnderList > 0) {
+    p.room = {kLeft, bottom - setup.roomUnderList, width, setup.roomUnderList};
+    bottom = p.room.y() - 4;
+  }
+  p.list = QRect(kLeft, top, width, bottom - top)
+               .adjusted(kListFrame, kListFrame, -kListFrame, -kListFrame);
+  return p;
+}
+
+const QColor kCrimson{0xDC, 0x14, 0x3C};
+const QColor kDarkCyan{0x00, 0x8B, 0x8B};
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
 }  // namespace
 
 void EnterMovesTo(QWidget* field, QWidget* next) {
@@ -124,6 +176,29 @@ ResultListModel* MakeResultList(QWidget* panel, const QRect& place, int itemWidt
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return model;
+}
+
+QFrame* MakeSearchBand(QWidget* panel, const QRect& band) {
+  QFrame* shpSfondo = MakeShape(
+      panel, QStringLiteral("shpSfondo"), band,
+      QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, "
+                     "stop:1 #C6D9EC); border: 1px solid #8EA9C8; border-radius: 6px;"));
+  const QSize lens{40, 34};
+  QFrame* shpLente = MakeShape(
+      panel, QStringLiteral("shpLente"),
+      QRect(QPoint(band.x() + 8, band.y() + (band.height() - lens.height()) / 2), lens),
+      QStringLiteral("background: #FFFFFF; border: 1px solid #8EA9C8; border-radius: 4px;"));
+  MakePicture(shpLente, QStringLiteral("imgLente"), PicturePath(QStringLiteral("lente")), 6, 3, 28,
+              28);
+  return shpSfondo;
+}
+
+QFrame* MakeListFrame(QWidget* panel, const QRect& list) {
+  return MakeShape(
+      panel, QStringLiteral("shpLista"),
+      list.adjusted(-kListFrame, -kListFrame, kListFrame, kListFrame),
+      QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, "
+                     "stop:1 #C6D9EC); border: 1px solid #8EA9C8; border-radius: 4px;"));
 }
 
 ResultListModel::ResultListModel(QObject* parent, int itemWidth)
@@ -232,20 +307,45 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
 
   panContainer_ =
       MakeResultPanel(this, QStringLiteral("panContainer"), PanelPlace(client), setup.ground);
-  AddInstructions(panContainer_, kResultInstructions, 1);
-  txtTrova_ = MakeEdit(panContainer_, QStringLiteral("txtTrova"), kTextToFind);
+  const ResultPlaces places = PlaceResultPanel(setup);
+  MakePicture(panContainer_, QStringLiteral("imgLogo"),
+              PicturePath(QString::fromUtf8(setup.headerPicture ? setup.headerPicture : "")),
+              places.header.x(), places.header.y(), places.header.width(), places.header.height());
+  for (int i = 0; i < 2; ++i)
+    MakeText(panContainer_, QStringLiteral("lblRigo0%1").arg(i + 1),
+             QString::fromUtf8(kResultInstructions[i]), QStringLiteral("Verdana"), 12, false, kLeft,
+             i == 0 ? places.firstLine : places.secondLine);
+
+  MakeSearchBand(panContainer_, places.band);
+  txtTrova_ = MakeEdit(panContainer_, QStringLiteral("txtTrova"), places.find);
   QPushButton* btnTrova = MakeDialogButton(panContainer_, QStringLiteral("btnTrova"),
-                                           QStringLiteral("Trova"), kFindButton);
+                                           QStringLiteral("Trova"), places.findButton);
   EnterMovesTo(txtTrova_, btnTrova);
 
-  model_ = MakeResultList(panContainer_, ListPlace(client));
+  MakeListFrame(panContainer_, places.list);
+  model_ = MakeResultList(panContainer_, places.list);
   lstRecords_ = qobject_cast<QListView*>(model_->parent());
   lstRecords_->viewport()->installEventFilter(this);
+  room_ = places.room;
 
-  QPushButton* btnStampa = MakeDialogButton(panContainer_, QStringLiteral("btnStampa"),
-                                            QStringLiteral("Stampa"), LeftButtonPlace(client));
+  QLabel* lblRigo03 = MakeText(
+      panContainer_, QStringLiteral("lblRigo03"),
+      QString::fromUtf8(setup.hintAboveList ? setup.hintAboveList : kResultInstructions[2]),
+      QStringLiteral("Verdana"), 12, true, places.hint.x(), places.hint.y());
+  SetTextColour(lblRigo03, setup.hintColour.isValid() ? setup.hintColour : kCrimson);
+
   QPushButton* btnChiudi = MakeDialogButton(panContainer_, QStringLiteral("btnChiudi"),
-                                            QStringLiteral("Chiudi"), RightButtonPlace(client));
+                                            QStringLiteral("Chiudi"), places.close);
+  if (setup.countLine) {
+    lblTrovate_ = MakeText(panContainer_, QStringLiteral("lblTrovate"),
+                           QStringLiteral("Il presente elenco contiene 0 schede."),
+                           QStringLiteral("Verdana"), 13, true, 0, 0);
+    lblTrovate_->setGeometry(places.count);
+    lblTrovate_->setAlignment(Qt::AlignCenter);
+    SetTextColour(lblTrovate_, kDarkCyan);
+  }
+  QPushButton* btnStampa = MakeDialogButton(panContainer_, QStringLiteral("btnStampa"),
+                                            QStringLiteral("Stampa"), places.print);
   connect(btnTrova, &QPushButton::clicked, this, &ResultListWindow::btnTrovaClick);
   connect(btnStampa, &QPushButton::clicked, this, &ResultListWindow::btnStampaClick);
   connect(btnChiudi, &QPushButton::clicked, this, &ResultListWindow::btnChiudiClick);
@@ -313,10 +413,6 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     qFatal("%s: more than %d criteria", setup.objectName, kMaxCriteria);
   panContainer()->hide();
   const QSize client = setup.clientSize;
-  const QPoint count = CountPlace(client);
-  lblTrovate_ = MakeText(panContainer(), QStringLiteral("lblTrovate"),
-                         QStringLiteral("Il presente elenco contiene 0 schede."),
-                         QStringLiteral("Verdana"), 13, true, count.x(), count.y());
 
   panAvvio_ = MakeResultPanel(this, QStringLiteral("panAvvio"), PanelPlace(client), setup.ground);
   AddInstructions(panAvvio_, kCriteriaInstructions, 4);
@@ -423,9 +519,9 @@ void FinderWindow::btnCercaClick() {
   lblAttendere_->hide();
   // After a failure the criteria stay for another try.
   if (!showLines(std::move(result))) return;
-  lblTrovate_->setText(setup().countText ? QString::fromUtf8(setup().countText).arg(found)
-                                         : SearchCountText(found));
-  lblTrovate_->adjustSize();
+  if (lblTrovate())
+    lblTrovate()->setText(setup().countText ? QString::fromUtf8(setup().countText).arg(found)
+                                            : SearchCountText(found));
   panContainer()->show();
   panAvvio_->hide();
   txtTrova()->clear();

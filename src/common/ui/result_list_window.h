@@ -20,6 +20,7 @@
 #include "common/ui/copy_table.h"
 #include "common/ui/windows.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -62,6 +63,15 @@ QWidget* MakeResultPanel(QWidget* parent, const QString& objectName, const QRect
                          const QColor& ground = {});
 ResultListModel* MakeResultList(QWidget* panel, const QRect& place,
                                 int itemWidth = ResultListModel::kItemWidth);
+
+// The search band `shpSfondo` of a list window, with the magnifier `imgLente` in its white
+// frame `shpLente` at the band's left; the find field stands on the band from
+// kSearchFieldLeft on, "Trova" at its right, as the caller places them.
+inline constexpr int kSearchFieldLeft = 58;
+QFrame* MakeSearchBand(QWidget* panel, const QRect& band);
+// The frame `shpLista` around a list standing at `list`.
+inline constexpr int kListFrame = 3;
+QFrame* MakeListFrame(QWidget* panel, const QRect& list);
 
 // Enter in `field` moves the focus to `next` (the find field to "Trova") and goes no further.
 void EnterMovesTo(QWidget* field, QWidget* next);
@@ -128,7 +138,22 @@ struct ResultListSetup {
   // keeps these.
   QSize clientSize = kListClientSize;
   QColor ground = {};  // invalid: the blue-to-white gradient
+  // The title picture across the top of the result panel, naming the list in capitals; its
+  // size is the list's width by kHeaderHeight.
+  const char* headerPicture = nullptr;
+  // The count line `lblTrovate`, between "Chiudi" and "Stampa".
+  bool countLine = false;
+  // The colour of the line on choosing a record (`lblRigo03`); invalid: crimson.
+  QColor hintColour = {};
+  // That line's own text when it stands above the list instead of under it (a list whose
+  // records are chosen with one click).
+  const char* hintAboveList = nullptr;
+  // The height the window fills by itself between the list and the lines under it.
+  int roomUnderList = 0;
 };
+
+// The height of a list window's title picture.
+inline constexpr int kHeaderHeight = 50;
 
 class ResultListWindow : public OnDemandWindow {
   Q_OBJECT
@@ -159,6 +184,10 @@ class ResultListWindow : public OnDemandWindow {
   const ResultListSetup& setup() const { return setup_; }
   const ListLine& line() const { return line_; }
   QWidget* panContainer() const { return panContainer_; }
+  // The count line; nullptr in a window without one.
+  QLabel* lblTrovate() const { return lblTrovate_; }
+  // The place the setup's `roomUnderList` keeps free under the list, as wide as its frame.
+  QRect roomUnderList() const { return room_; }
   QString archivePath() const;
 
  private:
@@ -170,6 +199,8 @@ class ResultListWindow : public OnDemandWindow {
   QLineEdit* txtTrova_;
   QListView* lstRecords_;
   ResultListModel* model_;
+  QLabel* lblTrovate_ = nullptr;
+  QRect room_;
 };
 
 // A finder: the criteria panel first, then, after "Cerca", the result list.
@@ -197,7 +228,6 @@ class FinderWindow : public ResultListWindow {
   std::vector<QLineEdit*> criteria_;
   QLabel* lblConta_;
   QLabel* lblAttendere_;
-  QLabel* lblTrovate_;
   QWidget* panAnno_ = nullptr;
   QLineEdit* txtAnno_ = nullptr;
   QLabel* lblFile_ = nullptr;
