@@ -18,6 +18,12 @@ const ResultListSetup kSetup{
                 .loadRecord = &LoadIntoArchiveEditor}},
     .criteria = ContractCriteria(),
     .clientSize = {862, 560},
+    .criteriaPictures =
+        {
+            {"icoContratto", "trova_contratto", 1, 1},
+            {"icoCliente", "trova_cliente", 2, 3},
+            {"icoVeicolo", "trova_veicolo", 4, 5},
+        },
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ const ResultListSetup kSetup{
                 .loadRecord = &LoadIntoArchiveEditor}},
     .criteria = DocumentFinderCriteria("Preventivo n."),
     .countText = "Il presente elenco contiene %1 schede.",
+    .titleLabels = "lblCampo",
 };
 
 }  // namespace
