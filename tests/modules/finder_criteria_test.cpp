@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "common/ui/result_list_window.h"
+#include "support/window_names.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -247,7 +248,9 @@ TEST_F(FinderCriteriaTest, EveryFinderLaysOutItsCriteriaPanelAsDesigned) {
     for (const char* line : {"lblRigo04", "lblRigo05", "lblRigo06"}) {
       auto* label = On<QLabel>(panel, line);
       ASSERT_NE(label, nullptr);
-      if (box) EXPECT_TRUE(box->geometry().contains(label->geometry())) << line;
+      if (box) {
+        EXPECT_TRUE(box->geometry().contains(label->geometry())) << line;
+      }
       EXPECT_LT(label->geometry().bottom(), leftColumn.top() - 20) << line;
     }
 
