@@ -3,7 +3,8 @@
 // A window is a module window (frmAvvio), or a finder, list, export or output window opened by
 // its editor (frmTrovaContrattiNSC); "+cerca" after a finder's name runs its search before the
 // picture, "+destra" after a list's name scrolls its lines to their right end, "+apri" after a
-// yearly editor's name opens the year in its year field.
+// yearly editor's name opens the year in its year field, "+attendere" after a finder's name shows
+// its wait notice.
 // --schermo: on the display given (a desktop with its window manager), the picture is the whole
 // screen with the window on it, frame and all. --cartella: the program folder to read the
 // archives from (a temporary empty one otherwise). --anno: the year the yearly editors have open.
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
     const bool search = parts.contains(QLatin1String("cerca"));
     const bool toTheRight = parts.contains(QLatin1String("destra"));
     const bool openYear = parts.contains(QLatin1String("apri"));
+    const bool waitNotice = parts.contains(QLatin1String("attendere"));
     std::unique_ptr<QWidget> onDemand = MakeOnDemand(name);
     QWidget* w = onDemand ? onDemand.get() : FindModuleWindow(name);
     if (!w) {
@@ -245,6 +247,11 @@ int main(int argc, char** argv) {
           Settle(onScreen ? 800 : 0);
           break;
         }
+    if (waitNotice)
+      if (auto* notice = OwnComponent<QLabel>(w, QStringLiteral("lblAttendere"))) {
+        notice->show();
+        Settle(onScreen ? 300 : 0);
+      }
     if (search)
       if (auto* cerca = OwnComponent<QPushButton>(w, QStringLiteral("btnCerca"))) {
         cerca->click();

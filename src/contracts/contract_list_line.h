@@ -18,18 +18,20 @@ inline std::vector<LineColumn> ContractLineColumns() {
 }
 
 // The ten criteria of a contract search (the finder, the fine's contract import), in the order
-// of their Enter ring. The highlight frames keep the numbers they were drawn with.
+// of their Enter ring, in five rows of two. The highlight frames keep the numbers they were
+// drawn with.
 inline std::vector<FinderCriterion> ContractCriteria() {
+  using enum CriterionColumn;
   return {
-      {"txtNumContratto", "Contratto n.", "NumContratto", "effCampo01"},
-      {"txtData", "Data stipula:", "Data", "effCampo02"},
-      {"txtCliente", "Cognome e nome cliente:", "Cliente", "effCampo09"},
-      {"txtCodFisc", "Codice fiscale:", "CodFisc", "effCampo10"},
-      {"txtConducente", "Conducente supplementare:", "Conducente", "effCampo05"},
-      {"txtTariffa", "Tipologia tariffa:", "Tariffa", "effCampo06"},
-      {"txtMarca", "Marca e modello veicolo:", "Marca", "effCampo07"},
-      {"txtTarga", "Targa:", "Targa", "effCampo08"},
-      {"txtDifetti", "Difetti veicolo al rientro:", "Difetti", "effCampo03"},
-      {"txtNote", "Note:", "Note", "effCampo04"},
+      {"txtNumContratto", "Contratto n.", "NumContratto", "effCampo01", {1, Left}},
+      {"txtData", "Data stipula:", "Data", "effCampo02", {1, Right}},
+      {"txtCliente", "Cognome e nome cliente:", "Cliente", "effCampo09", {2, Left}},
+      {"txtCodFisc", "Codice fiscale:", "CodFisc", "effCampo10", {2, Right}},
+      {"txtConducente", "Conducente supplementare:", "Conducente", "effCampo05", {3, Left}},
+      {"txtTariffa", "Tipologia tariffa:", "Tariffa", "effCampo06", {3, Right}},
+      {"txtMarca", "Marca e modello veicolo:", "Marca", "effCampo07", {4, Left}},
+      {"txtTarga", "Targa:", "Targa", "effCampo08", {4, Right}},
+      {"txtDifetti", "Difetti veicolo al rientro:", "Difetti", "effCampo03", {5, Left}},
+      {"txtNote", "Note:", "Note", "effCampo04", {5, Right}},
   };
 }

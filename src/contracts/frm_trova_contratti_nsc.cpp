@@ -20,6 +20,12 @@ const ResultListSetup kSetup{
     .clientSize = {862, 560},
     .headerPicture = "lista_trova_contratti",
     .countLine = true,
+    .criteriaPictures =
+        {
+            {"icoContratto", "trova_contratto", 1, 1},
+            {"icoCliente", "trova_cliente", 2, 3},
+            {"icoVeicolo", "trova_veicolo", 4, 5},
+        },
 };
 
 }  // namespace

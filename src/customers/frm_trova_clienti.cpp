@@ -7,6 +7,8 @@
 
 namespace {
 
+using enum CriterionColumn;
+
 // The person's name, as every window but the customer editor receives it.
 const std::vector<ValuePiece> kName = {Named("Cognome"), Fixed(" "), Named("Nome")};
 
@@ -64,18 +66,19 @@ const ResultListSetup kSetup{
             {.tag = "preventivi", .window = "frmPreventivi", .values = kDocumentCustomer},
             {.tag = "ddt", .window = "frmDDT", .values = kDocumentCustomer},
         },
+    // Down the left column, then down the right one.
     .criteria =
         {
-            {"txtCognome", "Cognome cliente:", "Cognome"},
-            {"txtDitta", "Denominazione Ditta:", "Ditta"},
-            {"txtPartitaIva", "Partita IVA:", "PartitaIva"},
-            {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-            {"txtComuneRes", "Comune di residenza:", "ComuneRes"},
-            {"txtNumPat", "Numero patente:", "NumPat"},
-            {"txtConducente", "Conducente supplementare:", "Conducente"},
-            {"txtCodiceDest", "Codice Destinatario:", "CodiceDest"},
-            {"txtQuestioni", "Questioni in sospeso:", "Questioni"},
-            {"txtNote", "Note:", "Note"},
+            {"txtCognome", "Cognome cliente:", "Cognome", nullptr, {1, Left}},
+            {"txtDitta", "Denominazione Ditta:", "Ditta", nullptr, {2, Left}},
+            {"txtPartitaIva", "Partita IVA:", "PartitaIva", nullptr, {3, Left}},
+            {"txtCodFisc", "Codice fiscale:", "CodFisc", nullptr, {4, Left}},
+            {"txtComuneRes", "Comune di residenza:", "ComuneRes", nullptr, {5, Left}},
+            {"txtNumPat", "Numero patente:", "NumPat", nullptr, {1, Right}},
+            {"txtConducente", "Conducente supplementare:", "Conducente", nullptr, {2, Right}},
+            {"txtCodiceDest", "Codice Destinatario:", "CodiceDest", nullptr, {3, Right}},
+            {"txtQuestioni", "Questioni in sospeso:", "Questioni", nullptr, {4, Right}},
+            {"txtNote", "Note:", "Note", nullptr, {5, Right}},
         },
     .headerPicture = "lista_trova_clienti",
     .countLine = true,

@@ -7,6 +7,8 @@
 
 namespace {
 
+using enum CriterionColumn;
+
 const ResultListSetup kSetup{
     .objectName = "frmTrovaMulte",
     .caption = " Trova ricorsi contro multe in archivio",
@@ -14,19 +16,20 @@ const ResultListSetup kSetup{
     .line = FineLineColumns(),
     .printTitle = "Riepilogo Ricorsi contro Multe",
     .copies = {{.tag = "multe", .window = kFineEditor, .loadRecord = &LoadIntoArchiveEditor}},
-    // The highlight frames keep the numbers they were drawn with, not the order of the ring.
+    // Down the left column, then down the right one. The highlight frames keep the numbers they
+    // were drawn with, not the order of the ring.
     .criteria =
         {
-            {"txtNumVerb", "Verbale n.", "NumVerb", "effCampo01"},
-            {"txtDataVerb", "Data verbale:", "DataVerb", "effCampo02"},
-            {"txtEnteVerb", "Ente emittente:", "EnteVerb", "effCampo09"},
-            {"txtAgente", "Agente accertatore:", "Agente", "effCampo10"},
-            {"txtCliente", "Cliente responsabile:", "Cliente", "effCampo05"},
-            {"txtCodFisc", "Codice fiscale Cliente:", "CodFisc", "effCampo06"},
-            {"txtTarga", "Targa veicolo:", "Targa", "effCampo07"},
-            {"txtInfrazione", "Infrazione:", "Infrazione", "effCampo08"},
-            {"txtArticolo", "Articolo violato:", "Articolo", "effCampo03"},
-            {"txtEsito", "Esito ricorso:", "Esito", "effCampo04"},
+            {"txtNumVerb", "Verbale n.", "NumVerb", "effCampo01", {1, Left}},
+            {"txtDataVerb", "Data verbale:", "DataVerb", "effCampo02", {2, Left}},
+            {"txtEnteVerb", "Ente emittente:", "EnteVerb", "effCampo09", {3, Left}},
+            {"txtAgente", "Agente accertatore:", "Agente", "effCampo10", {4, Left}},
+            {"txtCliente", "Cliente responsabile:", "Cliente", "effCampo05", {5, Left}},
+            {"txtCodFisc", "Codice fiscale Cliente:", "CodFisc", "effCampo06", {1, Right}},
+            {"txtTarga", "Targa veicolo:", "Targa", "effCampo07", {2, Right}},
+            {"txtInfrazione", "Infrazione:", "Infrazione", "effCampo08", {3, Right}},
+            {"txtArticolo", "Articolo violato:", "Articolo", "effCampo03", {4, Right}},
+            {"txtEsito", "Esito ricorso:", "Esito", "effCampo04", {5, Right}},
         },
     .clientSize = {862, 560},
     .headerPicture = "lista_trova_multe",

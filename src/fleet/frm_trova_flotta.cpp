@@ -7,6 +7,8 @@
 
 namespace {
 
+using enum CriterionColumn;
+
 const ResultListSetup kSetup{
     .objectName = "frmTrovaFlotta",
     .caption = " Trova automezzi in archivio",
@@ -49,18 +51,19 @@ const ResultListSetup kSetup{
                         {"txtTarga", {Named("Targa")}},
                         {"txtPosti", {Named("Posti")}}}},
         },
+    // Down the left column, then down the right one.
     .criteria =
         {
-            {"txtVeicolo", "Tipo veicolo:", "Veicolo"},
-            {"txtAlimentazione", "Alimentazione:", "Alimentazione"},
-            {"txtMarca", "Marca:", "Marca"},
-            {"txtModello", "Modello:", "Modello"},
-            {"txtTarga", "Targa:", "Targa"},
-            {"txtTelaio", "Telaio:", "Telaio"},
-            {"txtConducente", "Proprietario o responsabile:", "Conducente"},
-            {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-            {"txtIncidenti", "Incidenti subiti:", "Incidenti"},
-            {"txtNote", "Note:", "Note"},
+            {"txtVeicolo", "Tipo veicolo:", "Veicolo", nullptr, {1, Left}},
+            {"txtAlimentazione", "Alimentazione:", "Alimentazione", nullptr, {2, Left}},
+            {"txtMarca", "Marca:", "Marca", nullptr, {3, Left}},
+            {"txtModello", "Modello:", "Modello", nullptr, {4, Left}},
+            {"txtTarga", "Targa:", "Targa", nullptr, {5, Left}},
+            {"txtTelaio", "Telaio:", "Telaio", nullptr, {1, Right}},
+            {"txtConducente", "Proprietario o responsabile:", "Conducente", nullptr, {2, Right}},
+            {"txtCodFisc", "Codice fiscale:", "CodFisc", nullptr, {3, Right}},
+            {"txtIncidenti", "Incidenti subiti:", "Incidenti", nullptr, {4, Right}},
+            {"txtNote", "Note:", "Note", nullptr, {5, Right}},
         },
     .headerPicture = "lista_trova_flotta",
     .countLine = true,

@@ -7,6 +7,8 @@
 
 namespace {
 
+using enum CriterionColumn;
+
 ResultListSetup FlagList(const char* objectName, const char* caption, const char* flag,
                          const char* value, const char* printTitle, const char* picture) {
   return {
@@ -45,23 +47,31 @@ const ResultListSetup kFinder{
     .copies = {{.tag = "Scadenzario",
                 .window = "frmScadenzario",
                 .loadRecord = &LoadIntoArchiveEditor}},
+    // In pairs, left and right; the details and the notes across the panel below them.
     .criteria =
         {
-            {"txtData", "Data scadenza (gg/mm/aaaa):", "Data"},
-            {"txtOra", "Ora appuntamento (hh:mm):", "Ora"},
-            {"txtConducente", "Proprietario o responsabile:", "Conducente"},
-            {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-            {"txtManutenzione", "Tipo manutenzione:", "Manutenzione"},
-            {"txtTarga", "Targa veicolo:", "Targa"},
-            {"txtMarca", "Marca:", "Marca"},
-            {"txtModello", "Modello:", "Modello"},
-            {"txtDettagli", "Dettagli intervento:", "Dettagli"},
-            {"txtNote", "Note:", "Note"},
+            {"txtData", "Data scadenza (gg/mm/aaaa):", "Data", nullptr, {1, Left}},
+            {"txtOra", "Ora appuntamento (hh:mm):", "Ora", nullptr, {1, Right}},
+            {"txtConducente", "Proprietario o responsabile:", "Conducente", nullptr, {2, Left}},
+            {"txtCodFisc", "Codice fiscale:", "CodFisc", nullptr, {2, Right}},
+            {"txtManutenzione", "Tipo manutenzione:", "Manutenzione", nullptr, {3, Left}},
+            {"txtTarga", "Targa veicolo:", "Targa", nullptr, {3, Right}},
+            {"txtMarca", "Marca:", "Marca", nullptr, {4, Left}},
+            {"txtModello", "Modello:", "Modello", nullptr, {4, Right}},
+            {"txtDettagli", "Dettagli intervento:", "Dettagli", nullptr, {5, Both}},
+            {"txtNote", "Note:", "Note", nullptr, {6, Both}},
         },
     .countText = "Il presente elenco contiene %1 schede.",
     .clientSize = {862, 560},
     .headerPicture = "lista_trova_scadenzario",
     .countLine = true,
+    .criteriaPictures =
+        {
+            {"icoCalendario", "trova_calendario", 1, 1},
+            {"icoPersona", "trova_cliente", 2, 2},
+            {"icoManutenzione", "trova_manutenzione", 3, 4},
+        },
+    .instructionsBox = "trova_istruzioni",
 };
 
 }  // namespace

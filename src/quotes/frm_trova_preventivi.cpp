@@ -21,6 +21,7 @@ const ResultListSetup kSetup{
     .countText = "Il presente elenco contiene %1 schede.",
     .headerPicture = "lista_trova_preventivi",
     .countLine = true,
+    .titleLabels = "lblCampo",
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 namespace {
 
+using enum CriterionColumn;
+
 const ResultListSetup kSetup{
     .objectName = "frmTrovaTariffa",
     .caption = " Trova tariffe in archivio",
@@ -27,18 +29,19 @@ const ResultListSetup kSetup{
                         {"txtCauzione", {Named("Cauzione")}},
                         {"txtAssicurazioni", {Named("Assicurazioni")}}}},
         },
+    // Down the left column, then down the right one.
     .criteria =
         {
-            {"txtTariffa", "Tariffa:", "Tariffa", "effCampo01"},
-            {"txtDescrizione", "Descrizione:", "Descrizione", "effCampo02"},
-            {"txtCodice", "Codice:", "Codice", "effCampo09"},
-            {"txtConteggio", "Criterio conteggio:", "Conteggio", "effCampo10"},
-            {"txtVeicolo", "Tipo veicolo:", "Veicolo", "effCampo05"},
-            {"txtClasse", "Classe:", "Classe", "effCampo06"},
-            {"txtAlimentazione", "Alimentazione:", "Alimentazione", "effCampo07"},
-            {"txtPatente", "Patente:", "Patente", "effCampo08"},
-            {"txtListino", "Listino appartenenza:", "Listino", "effCampo03"},
-            {"txtNote", "Note:", "Note", "effCampo04"},
+            {"txtTariffa", "Tariffa:", "Tariffa", "effCampo01", {1, Left}},
+            {"txtDescrizione", "Descrizione:", "Descrizione", "effCampo02", {2, Left}},
+            {"txtCodice", "Codice:", "Codice", "effCampo09", {3, Left}},
+            {"txtConteggio", "Criterio conteggio:", "Conteggio", "effCampo10", {4, Left}},
+            {"txtVeicolo", "Tipo veicolo:", "Veicolo", "effCampo05", {5, Left}},
+            {"txtClasse", "Classe:", "Classe", "effCampo06", {1, Right}},
+            {"txtAlimentazione", "Alimentazione:", "Alimentazione", "effCampo07", {2, Right}},
+            {"txtPatente", "Patente:", "Patente", "effCampo08", {3, Right}},
+            {"txtListino", "Listino appartenenza:", "Listino", "effCampo03", {4, Right}},
+            {"txtNote", "Note:", "Note", "effCampo04", {5, Right}},
         },
     .clientSize = {862, 560},
     .headerPicture = "lista_trova_tariffa",

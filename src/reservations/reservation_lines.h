@@ -29,19 +29,20 @@ inline std::vector<LineColumn> ReservationListLine() {
 }
 
 // The ten criteria of a reservation search (the finder, the contract's reservation import), in
-// the order of their Enter ring.
+// the order of their Enter ring, down the left column and then down the right one.
 inline std::vector<FinderCriterion> ReservationCriteria() {
+  using enum CriterionColumn;
   return {
-      {"txtDataRit", "Data partenza (gg/mm/aaaa):", "DataRit"},
-      {"txtDataRic", "Data rientro (gg/mm/aaaa):", "DataRic"},
-      {"txtVeicolo", "Tipo veicolo:", "Veicolo"},
-      {"txtMarca", "Marca:", "Marca"},
-      {"txtModello", "Modello:", "Modello"},
-      {"txtTarga", "Targa:", "Targa"},
-      {"txtCliente", "Cognome e nome cliente:", "Cliente"},
-      {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-      {"txtSedeRit", "Sede partenza:", "SedeRit"},
-      {"txtSedeRic", "Sede rientro:", "SedeRic"},
+      {"txtDataRit", "Data partenza (gg/mm/aaaa):", "DataRit", nullptr, {1, Left}},
+      {"txtDataRic", "Data rientro (gg/mm/aaaa):", "DataRic", nullptr, {2, Left}},
+      {"txtVeicolo", "Tipo veicolo:", "Veicolo", nullptr, {3, Left}},
+      {"txtMarca", "Marca:", "Marca", nullptr, {4, Left}},
+      {"txtModello", "Modello:", "Modello", nullptr, {5, Left}},
+      {"txtTarga", "Targa:", "Targa", nullptr, {1, Right}},
+      {"txtCliente", "Cognome e nome cliente:", "Cliente", nullptr, {2, Right}},
+      {"txtCodFisc", "Codice fiscale:", "CodFisc", nullptr, {3, Right}},
+      {"txtSedeRit", "Sede partenza:", "SedeRit", nullptr, {4, Right}},
+      {"txtSedeRic", "Sede rientro:", "SedeRic", nullptr, {5, Right}},
   };
 }
 

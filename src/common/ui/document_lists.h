@@ -4,5 +4,6 @@
 
 #include "common/ui/result_list_window.h"
 
-// The ten criteria in the order of the Enter ring; the number's title is the editor's own.
+// The ten criteria in the order of the Enter ring, down the left column and then down the right
+// one; the number's title is the editor's own.
 std::vector<FinderCriterion> DocumentFinderCriteria(const char* numberTitle);

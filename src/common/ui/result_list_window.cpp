@@ -36,24 +36,13 @@ namespace {
 // The places on a list window's panels, worked out from its client size.
 constexpr int kLeft = 30;
 constexpr QSize kButton{110, 32};
-// The criteria: two columns of five, each edit below its title.
-constexpr int kCriteriaTop = 116;
-constexpr int kCriteriaStep = 80;
-constexpr int kCriteriaGap = 20;
-constexpr int kEditHeight = 28;
 
 QRect PanelPlace(QSize client) { return {QPoint(), client}; }
-QPoint WaitNoticePlace(QSize client) { return {kLeft, client.height() - 44}; }
-QRect LeftButtonPlace(QSize client) {
-  return {QPoint(client.width() - kLeft - 2 * kButton.width() - 20, client.height() - 52), kButton};
-}
+// Both panels' bottom row: "Chiudi" at the left, the panel's action at the right.
+int BottomRow(QSize client) { return client.height() - 14 - kButton.height(); }
+QRect CloseButtonPlace(QSize client) { return {QPoint(kLeft, BottomRow(client)), kButton}; }
 QRect RightButtonPlace(QSize client) {
-  return {QPoint(client.width() - kLeft - kButton.width(), client.height() - 52), kButton};
-}
-QRect CriterionPlace(QSize client, int index) {
-  const int width = (client.width() - 2 * kLeft - kCriteriaGap) / 2;
-  return {kLeft + (index / 5) * (width + kCriteriaGap), kCriteriaTop + kCriteriaStep * (index % 5),
-          width, kEditHeight};
+  return {QPoint(client.width() - kLeft - kButton.width(), BottomRow(client)), kButton};
 }
 constexpr unsigned long kReleaseDelayMs = 300;
 
@@ -70,13 +59,6 @@ const char* const kCriteriaInstructions[] = {
     "Lasciare in bianco tutti gli altri campi.",
     "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.",
 };
-
-// The lines are numbered from `first`: a finder's two panels number theirs on from each other.
-void AddInstructions(QWidget* panel, const char* const (&lines)[3], int first) {
-  for (int i = 0; i < 3; ++i)
-    MakeText(panel, QStringLiteral("lblIstruzioni%1").arg(first + i), QString::fromUtf8(lines[i]),
-             QStringLiteral("Verdana"), 12, false, 30, 16 + 20 * i);
-}
 
 QLineEdit* MakeEdit(QWidget* panel, const QString& objectName, const QRect& place) {
   auto* edit = new QLineEdit(panel);
@@ -111,9 +93,9 @@ ResultPlaces PlaceResultPanel(const ResultListSetup& setup) {
   const int findLeft = kLeft + kSearchFieldLeft;
   p.find = {findLeft, p.band.y() + 8, p.findButton.x() - 12 - findLeft, 28};
 
-  const int bottomRow = client.height() - 14 - kButton.height();
-  p.close = {QPoint(kLeft, bottomRow), kButton};
-  p.print = {QPoint(client.width() - kLeft - kButton.width(), bottomRow), kButton};
+  const int bottomRow = BottomRow(client);
+  p.close = CloseButtonPlace(client);
+  p.print = RightButtonPlace(client);
   const int countLeft = p.close.x() + kButton.width() + 10;
   p.count = {countLeft, bottomRow, p.print.x() - 10 - countLeft, kButton.height()};
 
@@ -406,6 +388,97 @@ void ResultListWindow::lstRecordsDblClick() {
   if (caller) PaintNow(caller);
 }
 
+namespace {
+
+// The criteria panel: the instructions at the top, then the rows of criteria, each edit under its
+// title, with the pictures of a finder that has them in a column at their left; "Chiudi" at the
+// bottom left, "Cerca" at the bottom right and the wait notice centred between the two.
+constexpr int kCriteriaTop = 116;  // the first row's edits
+constexpr int kEditHeight = 28;
+constexpr int kLargestRowStep = 80;
+constexpr int kTitleAbove = 20;
+constexpr int kColumnGap = 20;
+constexpr int kRoomAboveButtons = 20;
+constexpr int kRowPictureSide = 48;
+constexpr int kPictureColumn = kRowPictureSide + 16;
+constexpr int kInstructionsBoxMargin = 14;
+
+// The places of the rows and columns of a criteria panel; the rows share the room above the
+// buttons, never further apart than kLargestRowStep.
+class CriteriaGrid {
+ public:
+  CriteriaGrid(QSize client, int rows, bool pictures)
+      : left_(kLeft + (pictures ? kPictureColumn : 0)),
+        width_(client.width() - kLeft - left_),
+        step_(rows < 2
+                  ? 0
+                  : std::min(kLargestRowStep, (CloseButtonPlace(client).top() - kRoomAboveButtons -
+                                               kEditHeight - kCriteriaTop) /
+                                                  (rows - 1))) {}
+
+  QRect edit(CriterionCell cell) const {
+    const int half = (width_ - kColumnGap) / 2;
+    const int y = kCriteriaTop + step_ * (cell.row - 1);
+    switch (cell.column) {
+      case CriterionColumn::Left:
+        return {left_, y, half, kEditHeight};
+      case CriterionColumn::Right:
+        return {left_ + width_ - half, y, half, kEditHeight};
+      case CriterionColumn::Both:
+        break;
+    }
+    return {left_, y, width_, kEditHeight};
+  }
+  // Level with the middle of its rows, their titles included.
+  QRect picture(int firstRow, int lastRow) const {
+    const int top = edit({firstRow}).top() - kTitleAbove;
+    const int bottom = edit({lastRow}).bottom();
+    return {kLeft, (top + bottom + 1 - kRowPictureSide) / 2, kRowPictureSide, kRowPictureSide};
+  }
+
+ private:
+  int left_;
+  int width_;
+  int step_;
+};
+
+// The rows a finder's criteria take. A criterion outside the rows, two in one place or one that
+// shares the row it should have to itself is a mistake in the window's table: stop at once.
+int CriteriaRows(const ResultListSetup& setup) {
+  int rows = 0;
+  QHash<int, int> taken;  // per row: 1 the left column, 2 the right one, 3 both
+  for (const FinderCriterion& c : setup.criteria) {
+    const int wants = c.cell.column == CriterionColumn::Left    ? 1
+                      : c.cell.column == CriterionColumn::Right ? 2
+                                                                : 3;
+    int& row = taken[c.cell.row];
+    if (c.cell.row < 1 || (row & wants) != 0)
+      qFatal("%s: no place of its own for %s", setup.objectName, c.edit);
+    row |= wants;
+    rows = std::max(rows, c.cell.row);
+  }
+  return rows;
+}
+
+// The three instruction lines, standing in the finder's box picture if it has one.
+void AddCriteriaInstructions(QWidget* panel, QSize client, const char* box) {
+  if (box)
+    MakePicture(panel, QStringLiteral("imgIstruzioni"), PicturePath(QString::fromUtf8(box)),
+                kInstructionsBoxMargin, 6, client.width() - 2 * kInstructionsBoxMargin, 74);
+  for (int i = 0; i < 3; ++i)
+    MakeText(panel, QStringLiteral("lblRigo%1").arg(4 + i, 2, 10, QLatin1Char('0')),
+             QString::fromUtf8(kCriteriaInstructions[i]), QStringLiteral("Verdana"), 12, false, 30,
+             16 + 20 * i);
+}
+
+QString TitleLabelName(const ResultListSetup& setup, std::size_t index, const QString& edit) {
+  if (!setup.titleLabels) return QStringLiteral("tit") + edit.mid(3);
+  return QString::fromUtf8(setup.titleLabels) +
+         QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
 FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     : ResultListWindow(owner, setup) {
   // More criteria than the panel holds is a mistake in the window's table: stop at once.
@@ -415,13 +488,20 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
   const QSize client = setup.clientSize;
 
   panAvvio_ = MakeResultPanel(this, QStringLiteral("panAvvio"), PanelPlace(client), setup.ground);
-  AddInstructions(panAvvio_, kCriteriaInstructions, 4);
+  AddCriteriaInstructions(panAvvio_, client, setup.instructionsBox);
+  const CriteriaGrid grid(client, CriteriaRows(setup), !setup.criteriaPictures.empty());
+  for (const CriteriaPicture& p : setup.criteriaPictures) {
+    const QRect place = grid.picture(p.firstRow, p.lastRow);
+    MakePicture(panAvvio_, QString::fromUtf8(p.objectName),
+                PicturePath(QString::fromUtf8(p.picture)), place.x(), place.y(), place.width(),
+                place.height());
+  }
   for (std::size_t i = 0; i < setup.criteria.size(); ++i) {
     const FinderCriterion& c = setup.criteria[i];
     const QString name = QString::fromUtf8(c.edit);
-    const QRect place = CriterionPlace(client, int(i));
-    MakeText(panAvvio_, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(c.title),
-             QStringLiteral("Verdana"), 12, true, place.x(), place.y() - 20);
+    const QRect place = grid.edit(c.cell);
+    MakeText(panAvvio_, TitleLabelName(setup, i, name), QString::fromUtf8(c.title),
+             QStringLiteral("Verdana"), 12, true, place.x(), place.y() - kTitleAbove);
     QLineEdit* edit = MakeEdit(panAvvio_, name, place);
     AddFocusHighlight(
         edit, c.highlight ? QString::fromUtf8(c.highlight) : QStringLiteral("eff") + name.mid(3));
@@ -433,15 +513,18 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     EnterMovesTo(criteria_[i], criteria_[(i + 1) % criteria_.size()]);
 
   lblConta_ = MakeHiddenLabel(panAvvio_, QStringLiteral("lblConta"), QStringLiteral("0"));
-  const QPoint wait = WaitNoticePlace(client);
-  lblAttendere_ = MakeText(panAvvio_, QStringLiteral("lblAttendere"),
-                           QStringLiteral("Ricerca schede in corso. Attendere..."),
-                           QStringLiteral("Verdana"), 13, true, wait.x(), wait.y());
-  lblAttendere_->hide();
   QPushButton* btnAnnulla = MakeDialogButton(panAvvio_, QStringLiteral("btnAnnulla"),
-                                             QStringLiteral("Chiudi"), LeftButtonPlace(client));
+                                             QStringLiteral("Chiudi"), CloseButtonPlace(client));
   QPushButton* btnCerca = MakeDialogButton(panAvvio_, QStringLiteral("btnCerca"),
                                            QStringLiteral("Cerca"), RightButtonPlace(client));
+  lblAttendere_ = MakeText(panAvvio_, QStringLiteral("lblAttendere"),
+                           QStringLiteral("Ricerca schede in corso. Attendere..."),
+                           QStringLiteral("Verdana"), 13, true, 0, 0);
+  lblAttendere_->setGeometry(QRect(btnAnnulla->geometry().topRight() + QPoint(1, 0),
+                                   btnCerca->geometry().bottomLeft() - QPoint(1, 0)));
+  lblAttendere_->setAlignment(Qt::AlignCenter);
+  SetTextColour(lblAttendere_, kDarkCyan);
+  lblAttendere_->hide();
   connect(btnCerca, &QPushButton::pressed, this, &FinderWindow::btnCercaMouseDown);
   connect(btnCerca, &QPushButton::clicked, this, &FinderWindow::btnCercaClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &FinderWindow::btnAnnullaClick);
@@ -460,12 +543,12 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
     QPushButton* btnApri = MakeDialogButton(panAnno_, QStringLiteral("btnApri"),
                                             QStringLiteral("Apri"), QRect(210, y + 40, 110, 32));
     AttachYearRule(txtAnno_, btnApri);
-    // Only marks where "Cerca" will be.
+    // Only marks where "Cerca" will be; "Chiudi" stands where the criteria panel has its own.
     MakeDialogButton(panAnno_, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"),
                      RightButtonPlace(client))
         ->setEnabled(false);
     QPushButton* btnClose = MakeDialogButton(panAnno_, QStringLiteral("btnClose"),
-                                             QStringLiteral("Chiudi"), LeftButtonPlace(client));
+                                             QStringLiteral("Chiudi"), CloseButtonPlace(client));
     lblFile_ = MakeHiddenLabel(panAnno_, QStringLiteral("lblFile"), QStringLiteral("lblFile"));
     connect(btnApri, &QPushButton::clicked, this, &FinderWindow::btnApriClick);
     connect(btnClose, &QPushButton::clicked, this, &FinderWindow::btnCloseClick);

@@ -93,12 +93,30 @@ void FindInList(QListView* list, const QString& text, QString& remembered);
 // The text FindInList remembers, one per window class for the whole run.
 QString& RememberedFindText(const QObject* window);
 
+// Where a criterion stands on a finder's criteria panel: its row, counted from 1 at the top, and
+// its column; one across both columns has its row to itself.
+enum class CriterionColumn { Left, Right, Both };
+struct CriterionCell {
+  int row = 0;
+  CriterionColumn column = CriterionColumn::Left;
+};
+
 struct FinderCriterion {
   const char* edit;
   const char* title;  // the text of its title label
   std::string_view field;
   // Its highlight frame; nullptr: "eff" followed by the edit's word.
   const char* highlight = nullptr;
+  CriterionCell cell = {};
+};
+
+// A decorative picture in the column at the left of the criteria, level with the rows from
+// `firstRow` to `lastRow`.
+struct CriteriaPicture {
+  const char* objectName;
+  const char* picture;  // by name, as PicturePath takes it
+  int firstRow;
+  int lastRow;
 };
 
 // A finder that first asks for the year of the yearly archive it searches: its panel `panAnno`
@@ -150,6 +168,13 @@ struct ResultListSetup {
   const char* hintAboveList = nullptr;
   // The height the window fills by itself between the list and the lines under it.
   int roomUnderList = 0;
+  // The criteria panel's own pictures: those beside its rows, and the box its instructions
+  // stand in (nullptr: plain lines).
+  std::vector<CriteriaPicture> criteriaPictures = {};
+  const char* instructionsBox = nullptr;
+  // The criteria's title labels, numbered in ring order after this prefix ("lblCampo01", ...);
+  // nullptr: "tit" followed by the edit's word.
+  const char* titleLabels = nullptr;
 };
 
 // The height of a list window's title picture.
