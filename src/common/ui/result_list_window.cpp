@@ -313,7 +313,7 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
   QLabel* lblRigo03 = MakeText(
       panContainer_, QStringLiteral("lblRigo03"),
       QString::fromUtf8(setup.hintAboveList ? setup.hintAboveList : kResultInstructions[2]),
-      QStringLiteral("Verdana"), 12, true, places.hint.x(), places.hint.y());
+      QStringLiteral("Verdana"), 12, false, places.hint.x(), places.hint.y());
   SetTextColour(lblRigo03, setup.hintColour.isValid() ? setup.hintColour : kCrimson);
 
   QPushButton* btnChiudi = MakeDialogButton(panContainer_, QStringLiteral("btnChiudi"),
