@@ -52,6 +52,7 @@
 #include "planner/frm_stampa_planning.h"
 #include "quotes/frm_anteprima_prev.h"
 #include "quotes/frm_crea_pdf_prev.h"
+#include "quotes/frm_dati_veicolo.h"
 #include "quotes/frm_exp_preventivi.h"
 #include "quotes/frm_sospesi.h"
 #include "quotes/frm_stampa_prev.h"
@@ -71,6 +72,7 @@
 #include "shell/startup.h"
 #include "transport_docs/frm_anteprima_ddt.h"
 #include "transport_docs/frm_crea_pdf_ddt.h"
+#include "transport_docs/frm_dati_trasporto.h"
 #include "transport_docs/frm_exp_ddt.h"
 #include "transport_docs/frm_sospesi_ddt.h"
 #include "transport_docs/frm_stampa_ddt.h"
@@ -139,6 +141,8 @@ const std::map<QString, Opened>& OpenedWindows() {
       {"frmStampaDDT", By<TfrmStampaDDT>("frmDDT")},
       {"frmAnteprimaDDT", By<TfrmAnteprimaDDT>("frmDDT")},
       {"frmCrea_PDF_DDT", By<TfrmCrea_PDF_DDT>("frmDDT")},
+      {"frmDatiVeicolo", By<TfrmDatiVeicolo>("frmPreventivi")},
+      {"frmDatiTrasporto", By<TfrmDatiTrasporto>("frmDDT")},
   };
   return windows;
 }

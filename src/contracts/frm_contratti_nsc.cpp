@@ -156,8 +156,8 @@ const CardButton kFieldButtons[] = {
     {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
     {"impVeicolo", nullptr, "txtMarca"},
     {"impTariffa", nullptr, "txtConteggio"},
-    {"cmdCalcola", nullptr, "txtTotGiorni", "Calcola", 80},
-    {"btnPrivacy", nullptr, "txtPrivacy", "P"},
+    {"cmdCalcola", nullptr, "txtTotGiorni", "Calcola", 80, 5, ButtonLook::Framed},
+    {"btnPrivacy", "btn_privacy", "txtPrivacy"},
 };
 
 // The toolbar, left to right, the record position between the two pairs of arrows.

@@ -95,10 +95,16 @@ const CardSection kSections[] = {
     {"shpSezione05", "bkgSezione05", "icoSezione05", "sez_note", 2},
 };
 
+// The e-mail and check buttons are framed buttons.
+constexpr CardButton Framed(const char* component, const char* picture, const char* beside) {
+  return {.component = component, .picture = picture, .beside = beside, .look = ButtonLook::Framed};
+}
 const CardButton kFieldButtons[] = {
-    {"btnEmail", "cmd_email", "txtEmail"},    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
-    {"btnCarta", "cmd_verifica", "txtCarta"}, {"btnPartitaIva", "cmd_verifica", "txtPartitaIva"},
-    {"btnIban", "cmd_verifica", "txtIban"},
+    Framed("btnEmail", "cmd_email", "txtEmail"),
+    Framed("btnCodFisc", "cmd_verifica", "txtCodFisc"),
+    Framed("btnCarta", "cmd_verifica", "txtCarta"),
+    Framed("btnPartitaIva", "cmd_verifica", "txtPartitaIva"),
+    Framed("btnIban", "cmd_verifica", "txtIban"),
 };
 
 const CommandPlace kCommands[] = {

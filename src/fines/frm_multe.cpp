@@ -103,8 +103,12 @@ const EditorField kFieldRows[] = {
 };
 const EditorFields kFields(kFieldRows, TMultaRecord, kAttachmentRows);
 
+// The tax-code check is a framed button.
 const CardButton kFieldButtons[] = {
-    {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
+    {.component = "btnCodFisc",
+     .picture = "cmd_verifica",
+     .beside = "txtCodFisc",
+     .look = ButtonLook::Framed},
 };
 
 const CommandPlace kCommands[] = {

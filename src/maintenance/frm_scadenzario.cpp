@@ -77,7 +77,16 @@ const EditorField kFieldRows[] = {
      "MinutiApp",
      {"Minuti:", 0, 0, 510, 70, kCombo, false, kMinuteItems},
      {K::ListOnly, T::None, X::ListEntry}},
-    {"txtAvviso", "Avviso", {"Avvisa n.", 0, 1, 0, 60, EntryKind::Edit, true}, {K::Digits}},
+    // "Avvisa n. 3 giorni prima della scadenza.", on one line.
+    {"txtAvviso",
+     "Avviso",
+     {.caption = "Avvisa n.",
+      .section = 0,
+      .row = 1,
+      .width = 60,
+      .centred = true,
+      .captionBefore = true},
+     {K::Digits}},
     {"txtConducente", "Conducente", {"Proprietario o responsabile:", 1, 0, 0, 290}, {}},
     {"txtCodFisc", "CodFisc", {"Codice fiscale:", 1, 0, 300, 210}, {K::EnterOnly, T::UpperTrim}},
     {"txtRecapito", "Recapito", {"Recapito preferenziale:", 1, 0, 560, 184}, {}},
@@ -188,7 +197,11 @@ const char* const kKeptOnClear[] = {"lblAnno", "lblData", "lblOra"};
 const char* const kYearLabels[] = {"lblAnno"};
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kFieldButtons, {}, kGroups},
+    .card = {.area = kEditorCardArea,
+             .sections = kSections,
+             .buttons = kFieldButtons,
+             .groups = kGroups,
+             .captionsClearOfFocusFrames = true},
     .commands = kCommands,
     .decoration = "menu_scadenzario",
     .idleText = "Pronto per archiviare una nuova scheda...",

@@ -33,11 +33,11 @@ const DocumentField kBefore[] = {
     {"txtPagamento", "Pagamento", {"Pagamento:", 2, 8, Row(1), 292}, {}},
     {"txtBanca", "Banca", {"Banca d'appoggio:", 2, 8, Row(2), 292}, {}},
     {"txtIban", "Iban", {"IBAN:", 2, 8, Row(3), 292}, {K::EnterOnly, T::UpperTrim}},
-    {"txtNote", "Note", {"NOTE:", -1, 10, 600, 800}, {}},
+    {"txtNote", "Note", kDocumentNotesPlace, {}},
 };
 // The vehicle, in hidden labels that its dialog fills.
 const DocumentField kAfter[] = {
-    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 312}, {.next = "txtNumFatt"}},
+    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 168}, {.next = "txtNumFatt"}},
     {"txtPercIva", "PercIva", {}, {K::Amount, T::None, X::Number, "txtNote"}},
     {"memVeicolo", "Veicolo", {}, kOutsideTheRing, "01"},
     {"memMarca", "Marca", {}, kOutsideTheRing, "05"},
@@ -57,8 +57,16 @@ const RequiredField kRequired[] = {
     {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data del preventivo."},
 };
 
-const char* const kTotalCaptions[] = {"Tot. imponibile:",  "IVA:",         "Tot. imposta:",
-                                      "Tot. IVA inclusa:", "Tot. esente:", "TOTALE PREVENTIVO:"};
+// The totals line, left to right: the taxable first, the VAT rate after it.
+const DocumentTotal kTotalsLine[] = {
+    {"txtTotImponibile", "Tot. imponibile:"}, {"txtPercIva", "IVA:"},
+    {"txtTotImposta", "Tot. imposta:"},       {"txtTotIva", "Tot. IVA inclusa:"},
+    {"txtTotEsente", "Tot. esente:"},         {"cmdCalcola", "Calcola"},
+    {"txtTotFattura", "TOTALE PREVENTIVO:"},
+};
+
+// The magnifier below the number block's fields.
+const DocumentPicture kPictures[] = {{"imgLente", "lente_preventivo", 2, 131, 172}};
 
 const CommandHint kOwnHints[] = {
     {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
@@ -95,12 +103,13 @@ const DocumentDesign kQuote{
         "Attenzione: non è stato possibile calcolare i totali del preventivo.\n\r\n\r"
         "Verificare le quantità, i prezzi, gli sconti e l'aliquota IVA indicati.",
     .totals = kDocumentTotals,
-    .totalCaptions = kTotalCaptions,
+    .totalsLine = kTotalsLine,
     .remembered = kDocumentIssuer,
     .hints = kHints,
     .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},
     .vatKeyBlanksTotals = true,
     .dialogButton = &kVehicleButton,
+    .pictures = kPictures,
 };
 
 }  // namespace

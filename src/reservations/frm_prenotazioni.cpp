@@ -77,11 +77,12 @@ const EditorField kFieldRows[] = {
     {"txtSedeRit", "SedeRit", {"Sede partenza:", 0, 1, 0, 744}, {}},
     {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 1, 0, 0, 240}, {}},
     {"txtMarca", "Marca", {"Marca:", 1, 0, 250, 240}, {}},
-    {"txtModello", "Modello", {"Modello:", 1, 0, 500, 200}, {}},
-    {"txtColore", "Colore", {"Colore:", 1, 1, 0, 240}, {}},
-    {"txtPosti", "Posti", {"Posti:", 1, 1, 250, 110, EntryKind::Edit, true}, {}},
-    {"txtTarga", "Targa", {"Targa:", 1, 1, 370, 160}, {K::EnterOnly, T::UpperTrim}},
-    {"txtAlimentazione", "Alimentazione", {"Alimentazione:", 1, 1, 540, 204}, {}},
+    {"txtModello", "Modello", {"Modello:", 1, 0, 500, 244}, {}},
+    {"txtColore", "Colore", {"Colore:", 1, 1, 0, 200}, {}},
+    {"txtPosti", "Posti", {"Posti:", 1, 1, 210, 90, EntryKind::Edit, true}, {}},
+    {"txtTarga", "Targa", {"Targa:", 1, 1, 310, 160}, {K::EnterOnly, T::UpperTrim}},
+    // The vehicle's import after its last field.
+    {"txtAlimentazione", "Alimentazione", {"Alimentazione:", 1, 1, 480, 220}, {}},
     {"txtCliente", "Cliente", {"Cognome e nome cliente:", 2, 0, 0, 330}, {}},
     {"txtCodFisc", "CodFisc", {"Codice fiscale:", 2, 0, 340, 200}, {K::EnterOnly, T::UpperTrim}},
     {"txtRecapito", "Recapito", {"Telefono preferenziale:", 2, 1, 0, 200}, {}},
@@ -110,7 +111,7 @@ const EditorFields kFields(kFieldRows, TPrenotazioneRecord);
 constexpr int kPastTheYear = 91;
 const CardButton kFieldButtons[] = {
     {"impRitiro", nullptr, "txtMeseRit", nullptr, 0, kPastTheYear},
-    {"impVeicolo", nullptr, "txtModello"},
+    {"impVeicolo", nullptr, "txtAlimentazione"},
     {"btnCodFisc", "cmd_verifica", "txtCodFisc"},
     {"impCliente", nullptr, "txtEmail"},
     {"impRiconsegna", nullptr, "txtMeseRic", nullptr, 0, kPastTheYear},
@@ -242,7 +243,11 @@ const RequiredField kRequired[] = {
 };
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kFieldButtons, {}, kGroups},
+    .card = {.area = kEditorCardArea,
+             .sections = kSections,
+             .buttons = kFieldButtons,
+             .groups = kGroups,
+             .captionsClearOfFocusFrames = true},
     .commands = kCommands,
     .decoration = "menu_prenotazioni",
     .idleText = "Pronto per stampare una nuova scheda...",

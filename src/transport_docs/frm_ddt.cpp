@@ -29,7 +29,7 @@ const DocumentLabel kHiddenLabels[] = {{"lblInizio", "1"}, {"lblAnno", "lblAnno"
 // block to the notes and back; the VAT rate lies outside it and leads to the notes. The
 // transport data follow, in hidden labels that its dialog fills.
 const DocumentField kAfter[] = {
-    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 312}, {}},
+    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 168}, {}},
     {"txtNumFatt",
      "NumFatt",
      {"DDT n.", 2, 8, Row(0), 110, EntryKind::Edit, true},
@@ -41,7 +41,7 @@ const DocumentField kAfter[] = {
     {"txtPagamento", "Pagamento", {"Pagamento:", 2, 8, Row(1), 292}, {}},
     {"txtBanca", "Banca", {"Banca d'appoggio:", 2, 8, Row(2), 292}, {}},
     {"txtIban", "Iban", {"IBAN:", 2, 8, Row(3), 292}, {K::EnterOnly, T::UpperTrim}},
-    {"txtNote", "Note", {"NOTE:", -1, 10, 600, 800}, {.next = "txtDitta"}},
+    {"txtNote", "Note", kDocumentNotesPlace, {.next = "txtDitta"}},
     {"txtPercIva", "PercIva", {}, {K::Amount, T::None, X::Number, "txtNote"}},
     {"memVettore", "Vettore", {}, kOutsideTheRing, ""},
     {"memDestinazione", "Destinazione", {}, kOutsideTheRing, ""},
@@ -65,8 +65,16 @@ const RequiredField kRequired[] = {
      "di Trasporto."},
 };
 
-const char* const kTotalCaptions[] = {"Tot. imponibile:",  "IVA:",         "Tot. imposta:",
-                                      "Tot. IVA inclusa:", "Tot. esente:", "TOTALE DDT:"};
+// The totals line, left to right: the VAT rate first, then the totals.
+const DocumentTotal kTotalsLine[] = {
+    {"txtPercIva", "IVA:"},
+    {"txtTotImponibile", "Tot. imponibile:"},
+    {"txtTotImposta", "Tot. imposta:"},
+    {"txtTotIva", "Tot. IVA inclusa:"},
+    {"txtTotEsente", "Tot. esente:"},
+    {"cmdCalcola", "Calcola"},
+    {"txtTotFattura", "TOTALE DDT:"},
+};
 
 const CommandHint kOwnHints[] = {
     {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
@@ -104,7 +112,7 @@ const DocumentDesign kDdt{
         "Attenzione: non è stato possibile calcolare i totali del Documento di Trasporto.\n\r\n\r"
         "Verificare le quantità, i prezzi, gli sconti e l'aliquota IVA indicati.",
     .totals = kDocumentTotals,
-    .totalCaptions = kTotalCaptions,
+    .totalsLine = kTotalsLine,
     .remembered = kDocumentIssuer,
     .hints = kHints,
     .accessErrorBox = {.first = BoxKind::Warning, .save = BoxKind::Warning},

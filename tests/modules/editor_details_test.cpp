@@ -1,6 +1,7 @@
 // Details of the editors' look: the focus frames behind the texts they reach, the pictures of
 // the import buttons and of the page arrows, the commands' ground, the titled groups of the date
 // and time fields.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -131,7 +132,8 @@ TEST_F(EditorDetailsTest, ImportButtonsShowTheirDesignedPictures) {
       {"frmFlotta", "impAutomezzo", "imp_freccia"},
   };
   for (const Case& c : cases) {
-    QWidget* w = open(QString::fromUtf8(c.window));
+    // A picture is drawn once its card is on screen.
+    QWidget* w = openCard(c.window);
     EXPECT_EQ(Shown(w->findChild<QWidget*>(QString::fromUtf8(c.button))), Picture(c.picture))
         << c.window << "." << c.button;
     w->hide();
@@ -364,6 +366,194 @@ TEST_F(EditorDetailsTest, CaptionsAndFocusFramesKeepClearOfTheirGroupsFrame) {
   // The reservation's four groups and the schedule's two, each with its captions, fields and
   // focus frames.
   EXPECT_GT(held, 40);
+}
+
+// Where `w` stands on its window.
+QRect OnWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// Whether `a` and `b` share a line: each reaches into the other's height.
+bool OnOneLine(const QRect& a, const QRect& b) {
+  return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+TEST_F(EditorDetailsTest, ButtonsBesideFieldsAreBarePicturesOrFramedButtonsAsDesigned) {
+  struct Case {
+    const char* window;
+    const char* button;
+    bool picture;  // false: a framed push button
+  };
+  const Case cases[] = {
+      {"frmPrenotazioni", "impRitiro", true},
+      {"frmPrenotazioni", "impRiconsegna", true},
+      {"frmPrenotazioni", "impVeicolo", true},
+      {"frmPrenotazioni", "btnCodFisc", true},
+      {"frmPrenotazioni", "impCliente", true},
+      {"frmContrattiNSC", "btnLogo", true},
+      {"frmContrattiNSC", "impCliente", true},
+      {"frmContrattiNSC", "btnCodFisc", true},
+      {"frmContrattiNSC", "impVeicolo", true},
+      {"frmContrattiNSC", "impTariffa", true},
+      {"frmContrattiNSC", "btnPrivacy", true},
+      {"frmContrattiNSC", "cmdCalcola", false},
+      {"frmFlotta", "impAutomezzo", true},
+      {"frmFlotta", "btnCodFisc", true},
+      {"frmTariffario", "btnIban", true},
+      {"frmScadenzario", "btnCodFisc", true},
+      {"frmPreventivi", "impCliente", true},
+      {"frmPreventivi", "btnLogo", true},
+      {"frmDDT", "impOggi", true},
+      {"frmDDT", "btnCodFiscCliente", true},
+      {"frmClienti", "btnEmail", false},
+      {"frmClienti", "btnCodFisc", false},
+      {"frmClienti", "btnCarta", false},
+      {"frmClienti", "btnPartitaIva", false},
+      {"frmClienti", "btnIban", false},
+      {"frmMulte", "btnCodFisc", false},
+      {"frmMagazzino", "btnCalcola", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + "." + c.button);
+    QWidget* w = openCard(c.window);
+    auto* button = w->findChild<QWidget*>(QString::fromUtf8(c.button));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    if (c.picture) {
+      // A picture and nothing around it: no button face, no frame, no text.
+      EXPECT_FALSE(qobject_cast<QAbstractButton*>(button));
+      auto* image = qobject_cast<QLabel*>(button);
+      ASSERT_TRUE(image);
+      EXPECT_EQ(image->frameShape(), QFrame::NoFrame);
+      EXPECT_TRUE(image->text().isEmpty());
+      EXPECT_FALSE(image->pixmap().isNull());
+    } else {
+      auto* push = qobject_cast<QPushButton*>(button);
+      ASSERT_TRUE(push);
+      EXPECT_FALSE(push->isFlat());
+    }
+    w->hide();
+  }
+}
+
+TEST_F(EditorDetailsTest, TotalsLinesRunInTheirDesignedOrder) {
+  struct Line {
+    const char* window;
+    std::vector<std::pair<const char*, const char*>> parts;  // component and caption
+  };
+  const Line lines[] = {
+      {"frmPreventivi",
+       {{"txtTotImponibile", "Tot. imponibile:"},
+        {"txtPercIva", "IVA:"},
+        {"lblPercento", nullptr},
+        {"txtTotImposta", "Tot. imposta:"},
+        {"txtTotIva", "Tot. IVA inclusa:"},
+        {"txtTotEsente", "Tot. esente:"},
+        {"cmdCalcola", nullptr},
+        {"txtTotFattura", "TOTALE PREVENTIVO:"}}},
+      {"frmDDT",
+       {{"txtPercIva", "IVA:"},
+        {"lblPercento", nullptr},
+        {"txtTotImponibile", "Tot. imponibile:"},
+        {"txtTotImposta", "Tot. imposta:"},
+        {"txtTotIva", "Tot. IVA inclusa:"},
+        {"txtTotEsente", "Tot. esente:"},
+        {"cmdCalcola", nullptr},
+        {"txtTotFattura", "TOTALE DDT:"}}},
+  };
+  for (const Line& line : lines) {
+    QWidget* w = open(QString::fromUtf8(line.window));
+    QRect before;
+    for (const auto& [name, caption] : line.parts) {
+      SCOPED_TRACE(std::string(line.window) + "." + name);
+      auto* part = w->findChild<QWidget*>(QString::fromUtf8(name));
+      ASSERT_TRUE(part);
+      const QRect place = OnWindow(part);
+      if (!before.isNull()) {
+        EXPECT_GT(place.left(), before.right());
+        EXPECT_TRUE(OnOneLine(place, before));
+      }
+      before = place;
+      if (!caption) continue;
+      auto* title = w->findChild<QLabel*>(QStringLiteral("tit") + QString::fromUtf8(name + 3));
+      ASSERT_TRUE(title);
+      EXPECT_EQ(title->text(), QString::fromUtf8(caption));
+      // Over its field (a total's label stands a little inside its frame).
+      EXPECT_NEAR(OnWindow(title).left(), place.left(), 2);
+      EXPECT_LE(OnWindow(title).bottom(), place.top());
+    }
+    EXPECT_EQ(qobject_cast<QPushButton*>(w->findChild<QWidget*>("cmdCalcola"))->text(), "Calcola");
+    w->hide();
+  }
+}
+
+TEST_F(EditorDetailsTest, DocumentEditorsPlaceTheirHeaderButtonsAndBottomLineAsDesigned) {
+  for (const char* name : {"frmPreventivi", "frmDDT"}) {
+    SCOPED_TRACE(name);
+    QWidget* w = open(QString::fromUtf8(name));
+    auto at = [w](const char* component) {
+      auto* c = w->findChild<QWidget*>(QString::fromUtf8(component));
+      EXPECT_TRUE(c) << component;
+      return c ? OnWindow(c) : QRect();
+    };
+    // Left to right on one line, each clear of the one before it.
+    auto expectInOrder = [&](std::vector<const char*> components) {
+      for (std::size_t i = 1; i < components.size(); ++i) {
+        SCOPED_TRACE(components[i]);
+        EXPECT_GT(at(components[i]).left(), at(components[i - 1]).right());
+        EXPECT_TRUE(OnOneLine(at(components[i]), at(components[i - 1])));
+      }
+    };
+    // The logo and the clearing of the issuer right of the issuer's name, inside its block.
+    expectInOrder({"txtDitta", "btnLogo", "btnCancDitta"});
+    EXPECT_TRUE(at("panDitta").contains(at("btnCancDitta")));
+    // The dialog button right of the references, inside the customer block.
+    const char* dialog = qstrcmp(name, "frmDDT") == 0 ? "cmdDatiTrasporto" : "cmdDatiComputer";
+    expectInOrder({"txtRiferimenti", dialog});
+    EXPECT_TRUE(at("panCliente").contains(at(dialog)));
+    // The bottom line: the status strip, the notes, the flag; below the totals.
+    expectInOrder({"shpInfo", "txtNote", "chkSaldata"});
+    EXPECT_TRUE(at("shpInfo").contains(at("panInfo")));
+    EXPECT_GT(at("titNote").top(), at("txtTotFattura").bottom());
+    EXPECT_TRUE(at("panContainer").contains(at("shpInfo")));
+    EXPECT_TRUE(at("panContainer").contains(at("chkSaldata")));
+    w->hide();
+  }
+  // The quote's magnifier below its number block's fields; the transport document has none.
+  auto* magnifier = window("frmPreventivi")->findChild<QLabel*>(QStringLiteral("imgLente"));
+  ASSERT_TRUE(magnifier);
+  EXPECT_EQ(magnifier->parentWidget()->objectName(), "panNumFattura");
+  EXPECT_GT(magnifier->y(),
+            window("frmPreventivi")->findChild<QWidget*>("txtIban")->geometry().bottom());
+  EXPECT_TRUE(magnifier->parentWidget()->rect().contains(magnifier->geometry()));
+  EXPECT_FALSE(window("frmDDT")->findChild<QWidget*>(QStringLiteral("imgLente")));
+}
+
+TEST_F(EditorDetailsTest, CaptionsOfTheDatedCardsStandClearOfTheirFocusFrames) {
+  // The day takes the focus when the card opens: its frame shows at once.
+  for (const char* name : {"frmPrenotazioni", "frmScadenzario"}) {
+    QWidget* w = openCard(name);
+    int captions = 0;
+    for (QFrame* frame : w->findChildren<QFrame*>(QRegularExpression("^eff"))) {
+      auto* caption = frame->parentWidget()->findChild<QLabel*>(
+          QStringLiteral("tit") + frame->objectName().mid(3), Qt::FindDirectChildrenOnly);
+      if (!caption) continue;
+      ++captions;
+      EXPECT_FALSE(caption->geometry().intersects(frame->geometry()))
+          << name << ": " << qPrintable(caption->objectName());
+    }
+    EXPECT_GE(captions, 15) << name;
+    w->hide();
+  }
+  // "Avvisa n." opens the notice's sentence, on the field's line.
+  QWidget* schedule = window("frmScadenzario");
+  auto* avvisa = schedule->findChild<QLabel*>(QStringLiteral("titAvviso"));
+  auto* days = schedule->findChild<QWidget*>(QStringLiteral("txtAvviso"));
+  auto* rest = schedule->findChild<QLabel*>(QStringLiteral("titAvvisoGiorni"));
+  ASSERT_TRUE(avvisa && days && rest);
+  EXPECT_EQ(avvisa->text(), "Avvisa n.");
+  EXPECT_LT(avvisa->geometry().right(), days->x());
+  EXPECT_LT(days->geometry().right(), rest->x());
+  EXPECT_TRUE(OnOneLine(avvisa->geometry(), days->geometry()));
+  EXPECT_TRUE(OnOneLine(rest->geometry(), days->geometry()));
 }
 
 }  // namespace

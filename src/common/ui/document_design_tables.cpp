@@ -13,9 +13,10 @@ const DocumentBlock kDocumentBlocks[3] = {
     {"panNumFattura", {674, 58, 311, 236}},
 };
 
+// The logo and the clearing of the issuer both stand right of the issuer's name.
 const CardButton kDocumentButtons[8] = {
+    {"btnLogo", "btn_logo", "txtDitta"},
     {"btnCancDitta", "cancella", "txtDitta"},
-    {"btnLogo", "btn_logo", "txtViaDitta"},
     {"btnIvaDitta", "cmd_verifica", "txtIvaDitta"},
     {"btnCodFiscDitta", "cmd_verifica", "txtCodFiscDitta"},
     {"impCliente", nullptr, "txtCliente"},
@@ -69,7 +70,7 @@ std::vector<DocumentField> DocumentFields(std::span<const DocumentField> before,
   using T = TypingRule;
   using X = ExitRule;
   const DocumentField parties[] = {
-      {"txtDitta", "Ditta", {"Ditta emittente:", 0, 8, Row(0), 270}, {}},
+      {"txtDitta", "Ditta", {"Ditta emittente:", 0, 8, Row(0), 244}, {}},
       {"txtViaDitta", "ViaDitta", {"Via e numero civico:", 0, 8, Row(1), 270}, {}},
       {"txtCapDitta", "CapDitta", {"CAP:", 0, 8, Row(2), 70}, {}},
       {"txtCittaDitta", "CittaDitta", {"Città:", 0, 84, Row(2), 160}, {}},
@@ -107,7 +108,10 @@ std::vector<DocumentField> DocumentFields(std::span<const DocumentField> before,
       {"txtTotIva", "TotIva"},
       {"txtTotEsente", "TotEsente"},
       {"txtTotFattura", "TotFattura"},
-      {"chkSaldata", "Saldata", {flagCaption, -1, 830, 600, 140, EntryKind::CheckBox}},
+      {"chkSaldata",
+       "Saldata",
+       {flagCaption, -1, kDocumentNotesPlace.x + kDocumentNotesPlace.width + 12, kBottomLineCaption,
+        140, EntryKind::CheckBox}},
   };
   std::vector<DocumentField> fields(before.begin(), before.end());
   fields.insert(fields.end(), std::begin(parties), std::end(parties));

@@ -28,3 +28,8 @@ std::vector<CommandHint> DocumentHints(std::span<const CommandHint> own);
 
 // Places the header blocks' fields, as the tables above lay them out.
 constexpr int DocumentHeaderRow(int r) { return 6 + r * 38; }
+
+// The notes, right of the status strip on the bottom line, with the flag box after them.
+inline constexpr int kBottomLineCaption = kDocumentStatusStrip.top() + 2;
+inline constexpr DocumentPlace kDocumentNotesPlace{"NOTE:", -1, kDocumentStatusStrip.right() + 11,
+                                                   kBottomLineCaption, 340};

@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <map>
 
 #include "common/checks.h"
 #include "common/clock.h"
@@ -35,7 +37,7 @@ constexpr int kPositionWidth = 76;
 constexpr int kCaptionHeight = 16;
 constexpr int kFieldHeight = 22;
 const QRect kRowArea{25, 300, 945, 230};
-constexpr int kTotalsTop = 538;
+constexpr int kTotalsTop = 550;
 
 QString Word(const char* component) {
   const QString name = QString::fromUtf8(component);
@@ -116,6 +118,7 @@ void DocumentEditorFrame::BuildDocument() {
     if (f.kind == EntryKind::CheckBox) {
       auto* box = new QCheckBox(QString::fromUtf8(f.caption), parent);
       box->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+      box->setCursor(Qt::PointingHandCursor);
       box->setGeometry(f.x, f.y + kCaptionHeight, f.width, kFieldHeight);
       field = box;
     } else {
@@ -139,45 +142,55 @@ void DocumentEditorFrame::BuildDocument() {
   for (std::size_t block = 0; block < d.blocks.size(); ++block)
     for (const DocumentField& f : d.fields)
       if (f.place.caption && f.place.block == int(block)) addField(f);
+  // Each image right of its field, or right of the image before it beside the same field.
+  std::map<QWidget*, int> rightEdges;
   for (const CardButton& b : d.buttons) {
     QWidget* beside = OwnComponent<QWidget>(panel, QString::fromUtf8(b.beside));
+    int& right = rightEdges.try_emplace(beside, beside->geometry().right()).first->second;
     auto* button =
         new ImageButton(beside->parentWidget(), QString::fromUtf8(b.component),
                         FieldButtonPicture(objectName(), b.component, b.picture), 22, 22);
-    button->move(beside->geometry().right() + 4, beside->y());
+    button->move(right + 4, beside->y());
+    right = button->geometry().right();
+  }
+  for (const DocumentPicture& p : d.pictures) {
+    const QString path = PicturePath(QString::fromUtf8(p.picture));
+    const QSize size = QImageReader(path).size();
+    background.push_back(MakePicture(placeIn(p.block), QString::fromUtf8(p.component), path, p.x,
+                                     p.y, size.width(), size.height()));
   }
 
-  QLabel* panInfo = BuildStatusStrip(panel, QRect(10, 662, 975, 24),
+  // The bottom line's status strip: a long hint takes a second line.
+  QLabel* panInfo = BuildStatusStrip(panel, kDocumentStatusStrip,
                                      QStringLiteral("Pronto per archiviare una nuova scheda..."));
+  panInfo->setWordWrap(true);
   std::function<void(int)> importArticle;
   if (auto open = setup_.importArticle) importArticle = [this, open](int row) { open(this, row); };
   const DocumentRowsSetup rows{
       .totals = d.totals, .panInfo = panInfo, .importArticle = importArticle};
   BuildRowPages(this, panel, kRowArea, 1, 1, rows);
 
-  // The totals line: taxable, the VAT rate with its "%", VAT, VAT included, exempt, the
-  // computation button and the grand total.
-  const char* totalsLine[] = {d.totals.names[0], d.vatRate, d.totals.names[1], d.totals.names[2],
-                              d.totals.names[3], nullptr,   d.totals.names[4]};
+  // The totals line, left to right as the editor's design lists it.
   int tx = 25;
-  std::size_t caption = 0;
-  for (const char* name : totalsLine) {
-    if (!name) {
-      auto* compute = new QPushButton(QString::fromUtf8(d.totalButtonCaption), panel);
-      compute->setObjectName(QStringLiteral("cmdCalcola"));
+  for (const DocumentTotal& total : d.totalsLine) {
+    const QString name = QString::fromUtf8(total.component);
+    if (name == QLatin1String("cmdCalcola")) {
+      auto* compute = new QPushButton(QString::fromUtf8(total.caption), panel);
+      compute->setObjectName(name);
+      compute->setCursor(Qt::PointingHandCursor);
       compute->setGeometry(tx, kTotalsTop + kCaptionHeight - 2, 96, 28);
       connect(compute, &QPushButton::clicked, this, &DocumentEditorFrame::cmdCalcolaClick);
       tx += 106;
       continue;
     }
-    const bool rate = qstrcmp(name, d.vatRate) == 0;
-    const int width = rate ? 70 : (name == d.totals.names[4] ? 150 : 110);
-    background.push_back(Caption(panel, QStringLiteral("tit") + Word(name),
-                                 QString::fromUtf8(d.totalCaptions[caption++]), tx, kTotalsTop,
-                                 width + 60));
+    const bool rate = qstrcmp(total.component, d.vatRate) == 0;
+    const bool grand = qstrcmp(total.component, d.totals.names[4]) == 0;
+    const int width = rate ? 70 : (grand ? 150 : 110);
+    background.push_back(Caption(panel, QStringLiteral("tit") + Word(total.component),
+                                 QString::fromUtf8(total.caption), tx, kTotalsTop, width + 60));
     if (rate) {
       auto* edit = new QLineEdit(panel);
-      edit->setObjectName(QString::fromUtf8(name));
+      edit->setObjectName(name);
       edit->setAlignment(Qt::AlignCenter);
       edit->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
       edit->setGeometry(tx, kTotalsTop + kCaptionHeight, width, kFieldHeight);
@@ -186,12 +199,12 @@ void DocumentEditorFrame::BuildDocument() {
       tx += width + 22;
       continue;
     }
-    QFrame* frame = MakeShape(panel, QStringLiteral("shp") + Word(name),
+    QFrame* frame = MakeShape(panel, QStringLiteral("shp") + Word(total.component),
                               QRect(tx, kTotalsTop + kCaptionHeight, width, kFieldHeight),
                               QStringLiteral("background: #FFF8DC; border: 1px solid #C8C0A0;"));
     background.push_back(frame);
     auto* label = new QLabel(QStringLiteral("0,00"), panel);
-    label->setObjectName(QString::fromUtf8(name));
+    label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
     label->setGeometry(tx + 2, kTotalsTop + kCaptionHeight, width - 6, kFieldHeight);
@@ -207,12 +220,13 @@ void DocumentEditorFrame::BuildDocument() {
   connect(focus, &QPushButton::clicked, this, &DocumentEditorFrame::btnFocusClick);
 
   if (d.dialogButton) {
-    // Below the customer block's last field, and after it in the tab order.
+    // Right of the customer block's last field, and after it in the tab order.
     QWidget* last = OwnComponent<QWidget>(this, QStringLiteral("txtRiferimenti"));
     auto* button =
         new QPushButton(QString::fromUtf8(d.dialogButton->caption), last->parentWidget());
     button->setObjectName(QString::fromUtf8(d.dialogButton->component));
-    button->setGeometry(8, last->y() + last->height() + 12, 140, 28);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setGeometry(last->geometry().right() + 7, last->y() - 3, 140, 28);
     setTabOrder(last, button);
     setTabOrder(button, OwnComponent<QWidget>(this, QString::fromUtf8(d.numberField)));
   }

@@ -32,6 +32,10 @@ struct DocumentPlace {
 
 inline constexpr FieldTyping kOutsideTheRing{.inRing = false};
 
+// The bottom line of the panel: the status strip at its left, then the notes and the flag box,
+// which stand where the tables place them.
+inline constexpr QRect kDocumentStatusStrip{10, 628, 470, 50};
+
 // A field of the document but its item rows, one row each: the component, the record field
 // it holds (none for a component the record does not keep), its place among the header
 // fields, its typing rules when the Enter ring reaches it, and a hidden label's design text.
@@ -60,12 +64,28 @@ struct DocumentCommand {
   const char* picture;
 };
 
-// A button under the customer block that opens a dialog of the document's own (the window
-// binds its click).
+// A button right of the customer block's last field that opens a dialog of the document's own
+// (the window binds its click).
 struct DocumentDialogButton {
   const char* component;
   const char* caption;
   const char* hint;
+};
+
+// One place of the totals line, left to right: a total label, the VAT rate (its edit and the
+// "%" after it) or the computation button `cmdCalcola`, which shows its caption as its text.
+struct DocumentTotal {
+  const char* component;
+  const char* caption;
+};
+
+// A decorative picture of a header block.
+struct DocumentPicture {
+  const char* component;
+  const char* picture;
+  int block;
+  int x;
+  int y;
 };
 
 struct DocumentDesign {
@@ -89,8 +109,8 @@ struct DocumentDesign {
   const char* computationMessage;
   const char* vatRate = "txtPercIva";
   DocumentTotalLabels totals;
-  std::span<const char* const> totalCaptions;
-  const char* totalButtonCaption = "Calcola";
+  // The totals line, left to right.
+  std::span<const DocumentTotal> totalsLine;
   const char* numberField = "txtNumFatt";
   const char* rememberedSection = "Ditta Emittente";
   std::span<const RememberedField> remembered;
@@ -107,6 +127,7 @@ struct DocumentDesign {
   // Every key in the VAT rate but Tab blanks the totals.
   bool vatKeyBlanksTotals = false;
   const DocumentDialogButton* dialogButton = nullptr;
+  std::span<const DocumentPicture> pictures = {};
 };
 
 struct DocumentEditorSetup {

@@ -144,6 +144,7 @@ void BuildRow(QWidget* window, QWidget* page, int row, int top, const DocumentRo
       case RowKind::Check: {
         auto* box = new QCheckBox(page);
         box->setObjectName(name);
+        box->setCursor(Qt::PointingHandCursor);
         box->setGeometry(place.adjusted(4, 0, 0, 0));
         hints.push_back({Intern(name), "Contrassegna come articolo esente da IVA."});
         break;

@@ -59,7 +59,8 @@ EditorFields::EditorFields(std::span<const EditorField> own, const RecordLayout&
     const FieldPlace& place = row.place;
     if (place.caption) {
       entries_.push_back({row.component, place.caption, place.section, place.row, place.x,
-                          place.width, place.kind, place.centred, place.items, place.pixels});
+                          place.width, place.kind, place.centred, place.items, place.pixels,
+                          place.captionBefore});
       const bool typed = place.kind == EntryKind::Edit || place.kind == EntryKind::Combo;
       if (typed && row.typing.inRing) {
         const FieldTyping& t = row.typing;

@@ -23,7 +23,8 @@ struct FieldPlace {
   EntryKind kind = EntryKind::Edit;
   bool centred = false;
   std::span<const char* const> items = {};
-  int pixels = 0;  // a label's font size; 0: the card's
+  int pixels = 0;              // a label's font size; 0: the card's
+  bool captionBefore = false;  // as the card's entry
 };
 
 struct FieldTyping {

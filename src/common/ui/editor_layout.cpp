@@ -19,6 +19,7 @@
 
 #include "common/ui/design_font.h"
 #include "common/ui/editor_fields.h"
+#include "common/ui/field_events.h"
 #include "common/ui/field_rules.h"
 #include "common/ui/import_pictures.h"
 #include "common/ui/module_frame.h"
@@ -181,9 +182,14 @@ int GroupIndent(const CardLayout& layout, const CardEntry& entry) {
   return grouped ? kGroupIndent : 0;
 }
 
+// Between a caption and its field.
+int CaptionGap(const CardLayout& layout) {
+  return layout.captionsClearOfFocusFrames ? kFocusFrameMargin : 0;
+}
+
 // The top of a row's captions within its section.
 int RowTop(const CardLayout& layout, int section, int row) {
-  int top = kPadding + row * kRowHeight;
+  int top = kPadding + row * (kRowHeight + CaptionGap(layout));
   for (int r = 0; r < row; ++r)
     if (RowHasGroup(layout, section, r)) top += kGroupAbove + kGroupBelow;
   if (RowHasGroup(layout, section, row)) top += kGroupAbove;
@@ -207,8 +213,9 @@ void AddIcon(QWidget* section, const char* frameName, const char* iconName, cons
               (kIconFrame - 32) / 2, (kIconFrame - 32) / 2, 32, 32);
 }
 
-// Makes the entry and its caption, `top` being its row's; the caption joins `captions`.
-QWidget* MakeEntry(QWidget* section, int fieldArea, int top, const CardEntry& entry,
+// Makes the entry and its caption, `top` being its row's and `fieldTop` its field's; the caption
+// joins `captions`.
+QWidget* MakeEntry(QWidget* section, int fieldArea, int top, int fieldTop, const CardEntry& entry,
                    std::vector<QWidget*>& captions) {
   const QString name = QString::fromUtf8(entry.component);
   const QString caption = QString::fromUtf8(entry.caption);
@@ -218,7 +225,7 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, int top, const CardEntry& en
     label->setObjectName(name);
     label->setFont(DesignFont(QStringLiteral("Verdana"),
                               entry.pixels > 0 ? entry.pixels : kCardFontPixels, true));
-    label->setGeometry(x, top + kCaptionHeight, entry.width, kFieldHeight);
+    label->setGeometry(x, fieldTop, entry.width, kFieldHeight);
     return label;
   }
   if (entry.kind == EntryKind::CheckBox) {
@@ -226,13 +233,21 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, int top, const CardEntry& en
     box->setObjectName(name);
     box->setFont(VerdanaFont(true));
     box->setCursor(Qt::PointingHandCursor);
-    box->setGeometry(x, top + kCaptionHeight, entry.width, kFieldHeight);
+    box->setGeometry(x, fieldTop, entry.width, kFieldHeight);
     return box;
   }
   auto* label = new QLabel(caption, section);
   label->setObjectName(QStringLiteral("tit") + name.mid(3));
   label->setFont(VerdanaFont(false));
-  label->setGeometry(x, top, std::max(entry.width, label->sizeHint().width()), kCaptionHeight);
+  int fieldX = x;
+  if (entry.captionBefore) {
+    constexpr int kCaptionGap = 10;
+    label->setGeometry(x, fieldTop, label->sizeHint().width(), kFieldHeight);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fieldX = x + label->width() + kCaptionGap;
+  } else {
+    label->setGeometry(x, top, std::max(entry.width, label->sizeHint().width()), kCaptionHeight);
+  }
   captions.push_back(label);
 
   QWidget* field;
@@ -254,7 +269,7 @@ QWidget* MakeEntry(QWidget* section, int fieldArea, int top, const CardEntry& en
   field->setObjectName(name);
   field->setFont(VerdanaFont(true));
   if (auto* combo = qobject_cast<QComboBox*>(field)) combo->lineEdit()->setFont(field->font());
-  field->setGeometry(x, top + kCaptionHeight, entry.width, kFieldHeight);
+  field->setGeometry(fieldX, fieldTop, entry.width, kFieldHeight);
   return field;
 }
 
@@ -329,26 +344,42 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
     group->setFont(VerdanaFont(false));
     group->setFocusPolicy(Qt::NoFocus);
     const int top = RowTop(layout, g.section, g.row);
-    group->setGeometry(FieldArea(layout.sections[std::size_t(g.section)]) + g.x - kGroupMargin,
-                       top - kGroupAbove, g.width + 2 * (kGroupMargin + kGroupIndent),
-                       kGroupAbove + kCaptionHeight + kFieldHeight + kGroupFrameBelow);
+    group->setGeometry(
+        FieldArea(layout.sections[std::size_t(g.section)]) + g.x - kGroupMargin, top - kGroupAbove,
+        g.width + 2 * (kGroupMargin + kGroupIndent),
+        kGroupAbove + kCaptionHeight + CaptionGap(layout) + kFieldHeight + kGroupFrameBelow);
     captions.push_back(group);
   }
-  for (const CardEntry& entry : entries)
+  for (const CardEntry& entry : entries) {
+    const int top = RowTop(layout, entry.section, entry.row);
     MakeEntry(sections[std::size_t(entry.section)],
               FieldArea(layout.sections[std::size_t(entry.section)]) + GroupIndent(layout, entry),
-              RowTop(layout, entry.section, entry.row), entry, captions);
+              top, top + kCaptionHeight + CaptionGap(layout), entry, captions);
+  }
 
   // An import names no picture: its picture comes from the one table of import pictures.
   const QString window = panel->window()->objectName();
   for (const CardButton& b : layout.buttons) {
     QWidget* field = OwnComponent<QWidget>(panel, QString::fromUtf8(b.beside));
     if (!field) qFatal("No field %s for the button %s", b.beside, b.component);
+    const QString name = QString::fromUtf8(b.component);
+    const QString picture = FieldButtonPicture(window, b.component, b.picture);
+    const int x = field->geometry().right() + b.gap;
+    if (b.look == ButtonLook::Picture) {
+      // The picture alone at the size it is drawn in, level with the field's middle.
+      if (picture.isEmpty() || b.text)
+        qFatal("The button %s of %s is a bare picture: it needs a picture and no text", b.component,
+               qPrintable(window));
+      const QSize size = QImageReader(picture).size();
+      auto* image =
+          new ImageButton(field->parentWidget(), name, picture, size.width(), size.height());
+      image->move(x, field->y() + (field->height() - size.height()) / 2);
+      continue;
+    }
     auto* button = new QPushButton(field->parentWidget());
-    button->setObjectName(QString::fromUtf8(b.component));
+    button->setObjectName(name);
     // The picture at the size it is drawn in.
-    if (const QString picture = FieldButtonPicture(window, b.component, b.picture);
-        !picture.isEmpty()) {
+    if (!picture.isEmpty()) {
       button->setIcon(QIcon(picture));
       button->setIconSize(QImageReader(picture).size());
     }
@@ -359,8 +390,7 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
     button->setCursor(Qt::PointingHandCursor);
     // A mouse command: Tab goes on to the next field.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(field->geometry().right() + b.gap, field->y(),
-                        b.width > 0 ? b.width : kButtonWidth, kFieldHeight);
+    button->setGeometry(x, field->y(), b.width > 0 ? b.width : kButtonWidth, kFieldHeight);
   }
   return captions;
 }

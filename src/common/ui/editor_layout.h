@@ -58,16 +58,24 @@ struct CardEntry {
   // A combo's list; without one a combo lists the province codes.
   std::span<const char* const> items = {};
   int pixels = 0;  // a label's font size; 0: the card's
+  // The caption stands before the field on its line, as the first words of a sentence the
+  // field completes; the field follows it. Otherwise the caption stands above the field.
+  bool captionBefore = false;
 };
+
+// How a small button beside a field looks: a bare picture with the hand cursor, or a framed
+// push button, as its window's design draws it.
+enum class ButtonLook { Picture, Framed };
 
 // A small button right beside a field.
 struct CardButton {
   const char* component;
-  const char* picture;  // nullptr for a button that carries `text` instead
+  const char* picture;  // nullptr for a framed button that carries `text` instead
   const char* beside;
-  const char* text = nullptr;  // "Calcola", "P"
-  int width = 0;               // 0: the small button's width
+  const char* text = nullptr;  // "Calcola"
+  int width = 0;               // a framed button's; 0: the small button's width
   int gap = 5;                 // from the field's right edge
+  ButtonLook look = ButtonLook::Picture;
 };
 
 // A titled frame (" Data partenza: ") around entries of one row of a section. The row makes
@@ -87,6 +95,9 @@ struct CardLayout {
   std::span<const CardButton> buttons;
   std::span<const CardIcon> icons = {};
   std::span<const CardGroup> groups = {};
+  // A card with room stands its fields a focus frame's width below their captions, so that
+  // the frame of the field in focus keeps clear of its caption.
+  bool captionsClearOfFocusFrames = false;
 };
 
 // Creates the sections, their groups and their fields on `panel`. Fields and check boxes are

@@ -47,7 +47,8 @@ void OnFieldEvents(QWidget* field, FieldHandlers handlers) {
 QWidget* AddFocusHighlight(QWidget* field, const QString& objectName) {
   auto* frame = new QFrame(field->parentWidget());
   frame->setObjectName(objectName);
-  frame->setGeometry(field->geometry().adjusted(-4, -4, 4, 4));
+  const int m = kFocusFrameMargin;
+  frame->setGeometry(field->geometry().adjusted(-m, -m, m, m));
   frame->setStyleSheet(QStringLiteral(
       "QFrame { background: #FFFF80; border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1,"
       " stop:0 #FFD700, stop:1 #FFFFFF); border-radius: 3px; }"));

@@ -17,9 +17,12 @@ struct FieldHandlers {
 // Installs the handlers on `field`; they live as long as the field.
 void OnFieldEvents(QWidget* field, FieldHandlers handlers);
 
-// The highlight rectangle of a field: `eff` + the field's word, 4 pixels larger than the
-// field on every side, yellow, visible exactly while the field has the focus, drawn behind the
-// field and the texts it reaches. Creates the frame beside the field and wires the field's
+// How far a field's highlight rectangle reaches beyond the field on every side.
+inline constexpr int kFocusFrameMargin = 4;
+
+// The highlight rectangle of a field: `eff` + the field's word, `kFocusFrameMargin` larger
+// than the field on every side, yellow, visible exactly while the field has the focus, drawn behind
+// the field and the texts it reaches. Creates the frame beside the field and wires the field's
 // enter and exit to it; returns the frame.
 QWidget* AddFocusHighlight(QWidget* field, const QString& objectName);
 
