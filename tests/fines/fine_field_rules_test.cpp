@@ -150,7 +150,8 @@ TEST_F(FineFieldRulesTest, HintsNameEachCommandAndTheBackgroundEmptiesThem) {
   for (const char* background : {"panControlli", "shpNuovo", "shpImporta", "shpStampa", "shpRecord",
                                  "shpSospeso", "shpEsporta", "shpEsci", "shpSezione07"}) {
     hover(part("cmdNuovo"));
-    hover(part(background));
+    // Its own edge: its commands cover the rest of a backdrop.
+    QTest::mouseMove(part(background), QPoint(1, part(background)->height() / 2));
     EXPECT_EQ(panInfo()->text(), "") << background;
   }
 }

@@ -94,7 +94,9 @@ TEST_F(EditorBarsTest, CommandsStandInOneRowAboveTheCardInTheirDesignedOrder) {
         ASSERT_TRUE(shape) << group.backdrop;
         backdrop = placeIn(w, shape);
         EXPECT_TRUE(barPlace.contains(backdrop)) << group.backdrop;
-        if (!previousBackdrop.isNull()) EXPECT_GT(backdrop.left(), previousBackdrop.right());
+        if (!previousBackdrop.isNull()) {
+          EXPECT_GT(backdrop.left(), previousBackdrop.right());
+        }
         previousBackdrop = backdrop;
       }
       for (const char* name : group.items) {
@@ -106,7 +108,9 @@ TEST_F(EditorBarsTest, CommandsStandInOneRowAboveTheCardInTheirDesignedOrder) {
         // One row: every item centred on the same line, each right of the one before, on its
         // group's backdrop, and nothing covers it: a click on its middle lands on it.
         EXPECT_LE(std::abs(at.center().y() - middle), 1);
-        if (!previous.isNull()) EXPECT_GT(at.left(), previous.right());
+        if (!previous.isNull()) {
+          EXPECT_GT(at.left(), previous.right());
+        }
         EXPECT_TRUE(backdrop.contains(at));
         EXPECT_EQ(w->childAt(at.center()), item);
         previous = at;
@@ -160,9 +164,10 @@ TEST_F(EditorBarsTest, SectionsStandOnTheGroundTheirDesignGives) {
       // Right of the fields and inside the border.
       const QImage shown = section->grab().toImage();
       EXPECT_EQ(shown.pixelColor(section->width() - 4, section->height() / 2), d.ground);
-      if (d.everyOneWithIcon)
-        EXPECT_NE(section->findChild<QWidget*>(QRegularExpression(QStringLiteral("^ico"))),
-                  nullptr);
+      if (d.everyOneWithIcon) {
+        EXPECT_FALSE(
+            section->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^ico"))).isEmpty());
+      }
     }
     w->hide();
   }

@@ -317,7 +317,8 @@ TEST_F(RateEditorTest, CommandHintsGoToTheStatusStrip) {
   for (const char* background : {"panControlli", "shpNuovo", "shpStampa", "shpAnteprima",
                                  "shpRecord", "shpRiepiloghi", "shpEsci", "shpSezione03"}) {
     hover(part("cmdListino"));
-    hover(part(background));
+    // Its own edge: its commands cover the rest of a backdrop.
+    QTest::mouseMove(part(background), QPoint(1, part(background)->height() / 2));
     EXPECT_EQ(text("panInfo"), "") << background;
   }
 }

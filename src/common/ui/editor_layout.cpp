@@ -456,7 +456,7 @@ void BuildCommandToolbar(QWidget* panel, const QRect& strip,
   constexpr int kInset = 6;
   constexpr QSize kPosition{60, 28};
   // Within a group: the gap between its commands and its backdrop's margin around them.
-  constexpr int kGroupGap = 2;
+  constexpr int kGroupGap = 3;
   constexpr int kGroupMargin = 2;
   AddCommandPanel(panel, strip);
   struct Item {
@@ -485,6 +485,11 @@ void BuildCommandToolbar(QWidget* panel, const QRect& strip,
     if (groups.empty() || !groups.back().backdrop) groups.push_back({nullptr, {}});
     groups.back().items.push_back({&c, size});
   }
+  // Every backdrop as high as the highest image of the bar and its margins.
+  int tallest = 0;
+  for (const Group& g : groups)
+    for (const Item& item : g.items) tallest = std::max(tallest, item.size.height());
+  const int backdropHeight = tallest + 2 * kGroupMargin;
   int used = 0;
   for (Group& g : groups) {
     for (const Item& item : g.items) g.width += item.size.width();
@@ -499,13 +504,11 @@ void BuildCommandToolbar(QWidget* panel, const QRect& strip,
     const Group& g = groups[i];
     int at = x;
     if (g.backdrop) {
-      int tallest = 0;
-      for (const Item& item : g.items) tallest = std::max(tallest, item.size.height());
-      const int height = tallest + 2 * kGroupMargin;
-      AddShape(panel, QString::fromUtf8(g.backdrop),
-               QRect(x, strip.top() + (strip.height() - height) / 2, g.width, height),
-               QStringLiteral("background: #EAF1F8; border: 1px solid #C5D3E2;"
-                              " border-radius: 7px;"));
+      AddShape(
+          panel, QString::fromUtf8(g.backdrop),
+          QRect(x, strip.top() + (strip.height() - backdropHeight) / 2, g.width, backdropHeight),
+          QStringLiteral("background: #EAF1F8; border: 1px solid #C5D3E2;"
+                         " border-radius: 7px;"));
       at += kGroupMargin;
     }
     for (const Item& item : g.items) {
