@@ -57,6 +57,8 @@
 #include "quotes/frm_sospesi.h"
 #include "quotes/frm_stampa_prev.h"
 #include "quotes/frm_trova_preventivi.h"
+#include "rates_warehouse/frm_aliquote_iva.h"
+#include "rates_warehouse/frm_dati_pneumatici.h"
 #include "rates_warehouse/frm_exp_magazzino.h"
 #include "rates_warehouse/frm_exp_tariffario.h"
 #include "rates_warehouse/frm_importa_magazzino_doc.h"
@@ -114,6 +116,8 @@ const std::map<QString, Opened>& OpenedWindows() {
       {"frmExpMagazzino", By<TfrmExpMagazzino>("frmMagazzino")},
       {"frmSottoscorta", By<TfrmSottoscorta>("frmMagazzino")},
       {"frmValoreTotale", By<TfrmValoreTotale>("frmMagazzino")},
+      {"frmDatiPneumatici", By<TfrmDatiPneumatici>("frmMagazzino")},
+      {"frmAliquoteIva", By<TfrmAliquoteIva>("frmMenuTariffario")},
       {"frmImportaMagazzinoDoc", By<TfrmImportaMagazzinoDoc>("frmPreventivi")},
       {"frmTrovaMulte", By<TfrmTrovaMulte>("frmMulte")},
       {"frmExpMulte", By<TfrmExpMulte>("frmMulte")},

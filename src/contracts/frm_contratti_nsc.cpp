@@ -284,7 +284,9 @@ const EditorPanelSetup kPanel{
 
 }  // namespace
 
-TfrmContrattiNSC::TfrmContrattiNSC() : ArchiveEditorFrame("frmContrattiNSC", kCaption) {
+// The contract form is drawn a pixel narrower than the other editors.
+TfrmContrattiNSC::TfrmContrattiNSC()
+    : ArchiveEditorFrame("frmContrattiNSC", kCaption, QStringLiteral("cmdGuida"), {994, 692}) {
   ApplyFormatSettings();
   RedrawFrameCommands(QStringLiteral("barra_guida"), QStringLiteral("barra_esci"), kToolbarImage);
   year_ = BuildArchiveYearPanel(this, QStringLiteral("Contratti di autonoleggio senza conducente"));

@@ -32,8 +32,8 @@ const QString kTag = QStringLiteral("multe");
 // The firm and its contact; the fine report; the customer; the contract; the vehicle; the
 // offence and the letter.
 const CardSection kSections[] = {
-    {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_codici", 1, false, 0, 380},
-    {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_recapiti", 1, true, 388, 0},
+    {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_codici", 1, false, 0, 460},
+    {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_recapiti", 1, true, 468, 0},
     {"shpSezione03", "bkgSezione03", "icoSezione03", "sez_note", 2},
     {"shpSezione04", "bkgSezione04", "icoSezione04", "sez_anagrafica", 2},
     {"shpSezione05", "bkgSezione05", "icoSezione05", "sez_patente", 1},
@@ -47,59 +47,59 @@ constexpr EntryKind kCombo = EntryKind::Combo;
 // The fields of the card, one row each, in the order of the Enter ring: component, record
 // field, place (caption, section, row, x, width), typing rules, hint.
 const EditorField kFieldRows[] = {
-    {"txtDitta", "Ditta", {"Ditta autonoleggio:", 0, 0, 0, 306}, {}},
-    {"txtNomeCont", "NomeCont", {"Nome contatto:", 1, 0, 0, 170}, {}},
-    {"txtTelCont", "TelCont", {"Tel. contatto:", 1, 0, 178, 172}, {}},
-    {"txtNumVerb", "NumVerb", {"Verbale n.", 2, 0, 0, 130}, {}},
-    {"txtDataVerb", "DataVerb", {"Data verbale:", 2, 0, 138, 110, kEdit, true}, {}},
-    {"txtEnteVerb", "EnteVerb", {"Ente emittente:", 2, 0, 256, 250}, {}},
-    {"txtCittaVerb", "CittaVerb", {"Città:", 2, 0, 514, 232}, {}},
-    {"txtAgente", "Agente", {"Agente accertatore:", 2, 1, 0, 200}, {}},
-    {"txtDataNot", "DataNot", {"Data notifica:", 2, 1, 208, 110, kEdit, true}, {}},
+    {"txtDitta", "Ditta", {"Ditta autonoleggio:", 0, 0, 0, 394}, {}},
+    {"txtNomeCont", "NomeCont", {"Nome contatto:", 1, 0, 0, 215}, {}},
+    {"txtTelCont", "TelCont", {"Tel. contatto:", 1, 0, 223, 218}, {}},
+    {"txtNumVerb", "NumVerb", {"Verbale n.", 2, 0, 0, 150}, {}},
+    {"txtDataVerb", "DataVerb", {"Data verbale:", 2, 0, 158, 130, kEdit, true}, {}},
+    {"txtEnteVerb", "EnteVerb", {"Ente emittente:", 2, 0, 296, 330}, {}},
+    {"txtCittaVerb", "CittaVerb", {"Città:", 2, 0, 634, 275}, {}},
+    {"txtAgente", "Agente", {"Agente accertatore:", 2, 1, 0, 250}, {}},
+    {"txtDataNot", "DataNot", {"Data notifica:", 2, 1, 258, 130, kEdit, true}, {}},
     {"txtImporto",
      "Importo",
-     {"Importo sanzione:", 2, 1, 326, 120},
+     {"Importo sanzione:", 2, 1, 396, 140},
      {K::Amount, T::None, X::Amount}},
-    {"txtProprietario", "Proprietario", {"Proprietario veicolo:", 2, 1, 454, 292}, {}},
-    {"txtCliente", "Cliente", {"Cliente responsabile:", 3, 0, 0, 200}, {}},
+    {"txtProprietario", "Proprietario", {"Proprietario veicolo:", 2, 1, 544, 365}, {}},
+    {"txtCliente", "Cliente", {"Cliente responsabile:", 3, 0, 0, 260}, {}},
     {"txtIndirizzoRes",
      "IndirizzoRes",
-     {"Residente in Via / Piazza e numero civico:", 3, 0, 208, 290},
+     {"Residente in Via / Piazza e numero civico:", 3, 0, 268, 350},
      {}},
-    {"txtComuneRes", "ComuneRes", {"Comune di residenza:", 3, 0, 506, 174}, {}},
+    {"txtComuneRes", "ComuneRes", {"Comune di residenza:", 3, 0, 626, 215}, {}},
     // Any two characters, upper-cased: a province not in the list is taken as typed.
     {"txtProvRes",
      "ProvRes",
-     {"Prov.", 3, 0, 688, 58, kCombo},
+     {"Prov.", 3, 0, 849, 60, kCombo},
      {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
-    {"txtCapRes", "CapRes", {"CAP:", 3, 1, 0, 70}, {}},
-    {"txtCodFisc", "CodFisc", {"Codice fiscale:", 3, 1, 78, 176}, {K::EnterOnly, T::UpperTrim}},
-    {"txtRecapito", "Recapito", {"Tel.", 3, 1, 296, 120}, {}},
-    {"txtDataNasc", "DataNasc", {"Data di nascita:", 3, 1, 424, 110, kEdit, true}, {}},
-    {"txtComuneNasc", "ComuneNasc", {"Comune di nascita:", 3, 1, 542, 138}, {}},
+    {"txtCapRes", "CapRes", {"CAP:", 3, 1, 0, 80}, {}},
+    {"txtCodFisc", "CodFisc", {"Codice fiscale:", 3, 1, 88, 200}, {K::EnterOnly, T::UpperTrim}},
+    {"txtRecapito", "Recapito", {"Tel.", 3, 1, 336, 150}, {}},
+    {"txtDataNasc", "DataNasc", {"Data di nascita:", 3, 1, 494, 130, kEdit, true}, {}},
+    {"txtComuneNasc", "ComuneNasc", {"Comune di nascita:", 3, 1, 632, 209}, {}},
     {"txtProvNasc",
      "ProvNasc",
-     {"Prov.", 3, 1, 688, 58, kCombo},
+     {"Prov.", 3, 1, 849, 60, kCombo},
      {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
-    {"txtNumContratto", "NumContratto", {"Contratto n.", 4, 0, 0, 130}, {}},
-    {"txtDataContratto", "DataContratto", {"Data contratto:", 4, 0, 138, 120, kEdit, true}, {}},
-    {"txtDataInizio", "DataInizio", {"Data inizio noleggio:", 4, 0, 266, 140, kEdit, true}, {}},
-    {"txtOraInizio", "OraInizio", {"Ora inizio:", 4, 0, 414, 70, kEdit, true}, {}},
-    {"txtDataFine", "DataFine", {"Data fine noleggio:", 4, 0, 492, 150, kEdit, true}, {}},
-    {"txtOraFine", "OraFine", {"Ora fine:", 4, 0, 650, 96, kEdit, true}, {}},
-    {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 5, 0, 0, 190, kCombo, false, kVehicleTypes}, {}},
-    {"txtMarca", "Marca", {"Marca:", 5, 0, 198, 180}, {}},
-    {"txtModello", "Modello", {"Modello:", 5, 0, 386, 180}, {}},
-    {"txtTarga", "Targa", {"Targa:", 5, 0, 574, 172}, {K::EnterOnly, T::UpperTrim}},
-    {"txtInfrazione", "Infrazione", {"Infrazione:", 6, 0, 0, 250}, {}},
-    {"txtArticolo", "Articolo", {"Articolo violato:", 6, 0, 258, 120}, {}},
-    {"txtDataInf", "DataInf", {"Data infrazione:", 6, 0, 386, 110, kEdit, true}, {}},
-    {"txtOraInf", "OraInf", {"Ora infrazione:", 6, 0, 504, 100, kEdit, true}, {}},
-    {"txtEsito", "Esito", {"Esito ricorso:", 6, 0, 612, 134}, {}},
-    {"txtLuogo", "Luogo", {"Luogo:", 6, 1, 0, 250}, {}},
-    {"txtData", "Data", {"Data:", 6, 1, 258, 110, kEdit, true}, {}},
-    {"txtFirma", "Firma", {"Firma:", 6, 1, 376, 250}, {}},
-    {"chkSospeso", "Sospeso", {"In sospeso", 6, 1, 642, 104, EntryKind::CheckBox}},
+    {"txtNumContratto", "NumContratto", {"Contratto n.", 4, 0, 0, 150}, {}},
+    {"txtDataContratto", "DataContratto", {"Data contratto:", 4, 0, 158, 150, kEdit, true}, {}},
+    {"txtDataInizio", "DataInizio", {"Data inizio noleggio:", 4, 0, 316, 170, kEdit, true}, {}},
+    {"txtOraInizio", "OraInizio", {"Ora inizio:", 4, 0, 494, 100, kEdit, true}, {}},
+    {"txtDataFine", "DataFine", {"Data fine noleggio:", 4, 0, 602, 170, kEdit, true}, {}},
+    {"txtOraFine", "OraFine", {"Ora fine:", 4, 0, 780, 129, kEdit, true}, {}},
+    {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 5, 0, 0, 220, kCombo, false, kVehicleTypes}, {}},
+    {"txtMarca", "Marca", {"Marca:", 5, 0, 228, 225}, {}},
+    {"txtModello", "Modello", {"Modello:", 5, 0, 461, 225}, {}},
+    {"txtTarga", "Targa", {"Targa:", 5, 0, 694, 215}, {K::EnterOnly, T::UpperTrim}},
+    {"txtInfrazione", "Infrazione", {"Infrazione:", 6, 0, 0, 300}, {}},
+    {"txtArticolo", "Articolo", {"Articolo violato:", 6, 0, 308, 150}, {}},
+    {"txtDataInf", "DataInf", {"Data infrazione:", 6, 0, 466, 130, kEdit, true}, {}},
+    {"txtOraInf", "OraInf", {"Ora infrazione:", 6, 0, 604, 120, kEdit, true}, {}},
+    {"txtEsito", "Esito", {"Esito ricorso:", 6, 0, 732, 177}, {}},
+    {"txtLuogo", "Luogo", {"Luogo:", 6, 1, 0, 300}, {}},
+    {"txtData", "Data", {"Data:", 6, 1, 308, 130, kEdit, true}, {}},
+    {"txtFirma", "Firma", {"Firma:", 6, 1, 446, 300}, {}},
+    {"chkSospeso", "Sospeso", {"In sospeso", 6, 1, 762, 147, EntryKind::CheckBox}},
 };
 const EditorFields kFields(kFieldRows, TMultaRecord, kAttachmentRows);
 
@@ -111,12 +111,20 @@ const CardButton kFieldButtons[] = {
      .look = ButtonLook::Framed},
 };
 
+// The command bar, left to right, each group on its backdrop; the record position between
+// the arrows.
 const CommandPlace kCommands[] = {
-    {"cmdNuovo", "cmd_nuovo"},     {"cmdSalva", "cmd_salva"},
-    {"cmdTrova", "cmd_trova"},     {"cmdImporta", "cmd_importa_contratto"},
-    {"cmdFile", "cmd_file"},       {"cmdStampa", "cmd_ricorso"},
-    {"cmdSospeso", "cmd_sospeso"}, {"cmdEsporta", "cmd_esporta"},
-    {"cmdGuida", "cmd_guida"},     {"cmdEsci", "cmd_esci"},
+    CommandGroup("shpNuovo"),        {"cmdNuovo", "barra_nuovo"},
+    {"cmdSalva", "barra_salva"},     {"cmdTrova", "barra_trova"},
+    CommandGroup("shpImporta"),      {"cmdImporta", "barra_importa"},
+    CommandGroup("shpStampa"),       {"cmdFile", "barra_allega_file"},
+    {"cmdStampa", "barra_ricorso"},  CommandGroup("shpRecord"),
+    {"cmdPrimo", "cmd_primo"},       {"cmdIndietro", "cmd_indietro"},
+    {"lblPosizione", nullptr},       {"cmdAvanti", "cmd_avanti"},
+    {"cmdUltimo", "cmd_ultimo"},     CommandGroup("shpSospeso"),
+    {"cmdSospeso", "barra_sospeso"}, CommandGroup("shpEsporta"),
+    {"cmdEsporta", "barra_esporta"}, CommandGroup("shpEsci"),
+    {"cmdGuida", "barra_guida"},     {"cmdEsci", "barra_esci"},
 };
 
 // cmdGuida and cmdEsci are bound by the editor frame; the arrows, "Nuovo" and "Salva" by the
@@ -136,11 +144,12 @@ const CommandHint kHints[] = {
     {"btnCodFisc", "Controlla il codice fiscale."},
 };
 
+// The white backdrops: the bar, its groups and the sections.
 const char* const kHintReset[] = {
-    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
-    "shpSezione05", "shpSezione06", "shpSezione07", "bkgSezione01", "bkgSezione02",
-    "bkgSezione03", "bkgSezione04", "bkgSezione05", "bkgSezione06", "bkgSezione07",
-    "panControlli", "shpFrecce",    "lblPosizione", "imgDecoro",
+    "panContainer", "panControlli", "shpNuovo",     "shpImporta",   "shpStampa",    "shpRecord",
+    "shpSospeso",   "shpEsporta",   "shpEsci",      "lblPosizione", "shpSezione01", "shpSezione02",
+    "shpSezione03", "shpSezione04", "shpSezione05", "shpSezione06", "shpSezione07", "bkgSezione01",
+    "bkgSezione02", "bkgSezione03", "bkgSezione04", "bkgSezione05", "bkgSezione06", "bkgSezione07",
 };
 
 // The firm's header, the same on most letters: remembered from one use of the window to the
@@ -179,13 +188,16 @@ const RequiredField kRequired[] = {
 };
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kFieldButtons},
+    .card = {.area = kToolbarCardArea,
+             .sections = kSections,
+             .buttons = kFieldButtons,
+             .ground = SectionGround::White},
     .commands = kCommands,
-    .decoration = "menu_multe",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,
+    .placement = CommandPlacement::Toolbar,
 };
 
 }  // namespace
@@ -193,7 +205,7 @@ const EditorPanelSetup kPanel{
 TfrmMulte::TfrmMulte()
     : ArchiveEditorFrame("frmMulte", " Movira 4.0 - Gestione ricorsi contro multe") {
   ApplyFormatSettings();
-  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
+  RedrawFrameCommands(QStringLiteral("barra_guida"), QStringLiteral("barra_esci"), kToolbarImage);
   BuildEditorPanel(this, panContainer(), kPanel);
   auto* amount = OwnComponent<QLineEdit>(this, QStringLiteral("txtImporto"));
   amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

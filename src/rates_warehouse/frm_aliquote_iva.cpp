@@ -38,11 +38,12 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* owner)
   FixClientSize(this, 647, 501);
   PaintPanelGradient(this);
 
-  auto* panel = new QFrame(this);
+  auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panContainer"));
   panel->setGeometry(16, 16, 615, 415);
-  panel->setStyleSheet(
-      QStringLiteral("QFrame#panContainer { background: white; border: 1px solid #AEB7C2; }"));
+  // The white body behind the title, the band and the note.
+  MakeShape(panel, QStringLiteral("shpCorpo"), panel->rect(),
+            QStringLiteral("background: white; border: 1px solid #AEB7C2;"));
   QLabel* title =
       MakeText(panel, QStringLiteral("imgTitolo"), QStringLiteral("IMPOSTAZIONE ALIQUOTE IVA"),
                QStringLiteral("Verdana"), 20, true, 20, 16);
@@ -87,10 +88,11 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* owner)
   txtIva01 = fields[0];
   txtIva02 = fields[1];
   txtIva03 = fields[2];
+  // One line under the band.
   MakeDialogText(panel, QStringLiteral("icoNote"),
-                 QStringLiteral("Premere Applica e chiudi per confermare le impostazioni oppure "
-                                "Annulla per uscire senza salvare."),
-                 20, 365, 575, 36);
+                 QStringLiteral("Applica e chiudi conferma le impostazioni, Annulla esce senza "
+                                "salvare."),
+                 20, 372, 575, 20);
 
   btnAnnulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), 16,
                                 448, 160, 36);

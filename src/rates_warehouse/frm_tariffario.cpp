@@ -29,7 +29,7 @@ using X = ExitRule;
 // price list; the payment; the requirements on the customer.
 const CardSection kSections[] = {
     {"shpSezione01", "bkgSezione01", "icoSezione01", "sez_codici", 1},
-    {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_note", 2},
+    {"shpSezione02", "bkgSezione02", "icoSezione02", "sez_note", 1},
     {"shpSezione03", "bkgSezione03", "icoSezione03", "sez_veicolo", 2},
     {"shpSezione04", "bkgSezione04", "icoSezione04", "sez_codici", 1},
     {"shpSezione05", "bkgSezione05", "icoSezione05", "sez_recapiti", 2},
@@ -46,53 +46,58 @@ constexpr EntryKind kCombo = EntryKind::Combo;
 // The fields of the card, one row each, in the order of the Enter ring: component, record
 // field, place (caption, section, row, x, width), typing rules, hint.
 const EditorField kFieldRows[] = {
-    {"txtTariffa", "Tariffa", {"Tariffa:", 0, 0, 0, 170, kCombo, false, kRateTypes}, {}},
-    {"txtDescrizione", "Descrizione", {"Descrizione:", 0, 0, 180, 300}, {}},
-    {"txtCodice", "Codice", {"Codice:", 0, 0, 490, 140}, {}},
+    {"txtTariffa", "Tariffa", {"Tariffa:", 0, 0, 0, 200, kCombo, false, kRateTypes}, {}},
+    {"txtDescrizione", "Descrizione", {"Descrizione:", 0, 0, 208, 380}, {}},
+    {"txtCodice", "Codice", {"Codice:", 0, 0, 596, 160}, {}},
     {"txtImporto",
      "Importo",
-     {"Importo unitario:", 0, 0, 640, 104},
+     {"Importo unitario:", 0, 0, 764, 145},
      {K::Amount, T::None, X::Amount}},
     {"txtConteggio",
      "Conteggio",
-     {"Criterio conteggio (usato per calcolare ore, giorni ecc.):", 1, 0, 0, 744},
+     {"Criterio conteggio (usato per calcolare ore, giorni ecc.):", 1, 0, 0, 450},
      {}},
-    {"txtEccedenza", "Eccedenza", {"Criterio calcolo eccedenza:", 1, 1, 0, 744}, {}},
-    {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 2, 0, 0, 180, kCombo, false, kVehicleTypes}, {}},
-    {"txtClasse", "Classe", {"Classe veicolo:", 2, 0, 190, 180, kCombo, false, kRateClasses}, {}},
+    {"txtEccedenza", "Eccedenza", {"Criterio calcolo eccedenza:", 1, 0, 458, 451}, {}},
+    {"txtVeicolo", "Veicolo", {"Tipo veicolo:", 2, 0, 0, 220, kCombo, false, kVehicleTypes}, {}},
+    {"txtClasse", "Classe", {"Classe veicolo:", 2, 0, 228, 220, kCombo, false, kRateClasses}, {}},
     {"txtAlimentazione",
      "Alimentazione",
-     {"Alimentazione:", 2, 0, 380, 180, kCombo, false, kFuels},
+     {"Alimentazione:", 2, 0, 456, 220, kCombo, false, kFuels},
      {}},
-    {"txtPosti", "Posti", {"Posti:", 2, 0, 570, 174}, {}},
-    {"txtRitiro", "Ritiro", {"Modalità di ritiro:", 2, 1, 0, 367}, {}},
-    {"txtRiconsegna", "Riconsegna", {"Modalità di riconsegna:", 2, 1, 377, 367}, {}},
-    {"txtListino", "Listino", {"Listino di appartenenza:", 3, 0, 0, 220}, {}},
+    {"txtPosti", "Posti", {"Posti:", 2, 0, 684, 225}, {}},
+    {"txtRitiro", "Ritiro", {"Modalità di ritiro:", 2, 1, 0, 450}, {}},
+    {"txtRiconsegna", "Riconsegna", {"Modalità di riconsegna:", 2, 1, 458, 451}, {}},
+    {"txtListino", "Listino", {"Listino di appartenenza:", 3, 0, 0, 270}, {}},
     {"txtPrezzoList",
      "PrezzoList",
-     {"Prezzo in listino:", 3, 0, 230, 120},
+     {"Prezzo in listino:", 3, 0, 278, 150},
      {K::Amount, T::None, X::Amount}},
-    {"txtDescList", "DescList", {"Descrizione in listino:", 3, 0, 360, 384}, {}},
-    {"txtPagamento", "Pagamento", {"Modalità di pagamento:", 4, 0, 0, 240}, {}},
-    {"txtBanca", "Banca", {"Banca d'appoggio:", 4, 0, 250, 240}, {}},
-    {"txtCauzione", "Cauzione", {"Cauzione:", 4, 0, 500, 244}, {}},
-    {"txtIban", "Iban", {"IBAN:", 4, 1, 0, 266}, {K::EnterOnly, T::UpperTrim}},
-    {"txtIntestatario", "Intestatario", {"Intestatario C/C:", 4, 1, 320, 200}, {}},
-    {"txtNote", "Note", {"Note:", 4, 1, 530, 214}, {}},
-    {"txtPatente", "Patente", {"Patente:", 5, 0, 0, 160}, {}},
-    {"txtDocumenti", "Documenti", {"Documenti richiesti:", 5, 0, 170, 574}, {}},
-    {"txtAssicurazioni", "Assicurazioni", {"Assicurazioni:", 5, 1, 0, 367}, {}},
-    {"txtRequisiti", "Requisiti", {"Altri requisiti:", 5, 1, 377, 367}, {}},
+    {"txtDescList", "DescList", {"Descrizione in listino:", 3, 0, 436, 473}, {}},
+    {"txtPagamento", "Pagamento", {"Modalità di pagamento:", 4, 0, 0, 300}, {}},
+    {"txtBanca", "Banca", {"Banca d'appoggio:", 4, 0, 308, 300}, {}},
+    {"txtCauzione", "Cauzione", {"Cauzione:", 4, 0, 616, 293}, {}},
+    {"txtIban", "Iban", {"IBAN:", 4, 1, 0, 300}, {K::EnterOnly, T::UpperTrim}},
+    {"txtIntestatario", "Intestatario", {"Intestatario C/C:", 4, 1, 348, 260}, {}},
+    {"txtNote", "Note", {"Note:", 4, 1, 616, 293}, {}},
+    {"txtPatente", "Patente", {"Patente:", 5, 0, 0, 200}, {}},
+    {"txtDocumenti", "Documenti", {"Documenti richiesti:", 5, 0, 208, 701}, {}},
+    {"txtAssicurazioni", "Assicurazioni", {"Assicurazioni:", 5, 1, 0, 450}, {}},
+    {"txtRequisiti", "Requisiti", {"Altri requisiti:", 5, 1, 458, 451}, {}},
 };
 const EditorFields kFields(kFieldRows, TTariffaRecord, kAttachmentRows);
 
 const CardButton kFieldButtons[] = {{"btnIban", "cmd_verifica", "txtIban"}};
 
+// The command bar, left to right, each group on its backdrop; the record position between
+// the arrows.
 const CommandPlace kCommands[] = {
-    {"cmdNuovo", "cmd_nuovo"},     {"cmdDuplica", "cmd_duplica"}, {"cmdSalva", "cmd_salva"},
-    {"cmdTrova", "cmd_trova"},     {"cmdFile", "cmd_file"},       {"cmdStampa", "cmd_stampa"},
-    {"cmdEsporta", "cmd_esporta"}, {"cmdListino", "cmd_listino"}, {"cmdGuida", "cmd_guida"},
-    {"cmdEsci", "cmd_esci"},
+    CommandGroup("shpNuovo"),      {"cmdNuovo", "barra_nuovo"},     {"cmdDuplica", "barra_duplica"},
+    {"cmdSalva", "barra_salva"},   {"cmdTrova", "barra_trova"},     CommandGroup("shpStampa"),
+    {"cmdFile", "barra_allega"},   CommandGroup("shpAnteprima"),    {"cmdStampa", "barra_stampa"},
+    CommandGroup("shpRecord"),     {"cmdPrimo", "cmd_primo"},       {"cmdIndietro", "cmd_indietro"},
+    {"lblPosizione", nullptr},     {"cmdAvanti", "cmd_avanti"},     {"cmdUltimo", "cmd_ultimo"},
+    CommandGroup("shpRiepiloghi"), {"cmdEsporta", "barra_esporta"}, {"cmdListino", "barra_listino"},
+    CommandGroup("shpEsci"),       {"cmdGuida", "barra_guida"},     {"cmdEsci", "barra_esci"},
 };
 
 // cmdGuida and cmdEsci are bound by the editor frame.
@@ -112,11 +117,11 @@ const CommandHint kHints[] = {
 
 // Moving the mouse over these empties the status strip (with the window and the captions).
 const char* const kHintReset[] = {
-    "panContainer", "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
-    "shpSezione05", "shpSezione06", "bkgSezione01", "bkgSezione02", "bkgSezione03",
-    "bkgSezione04", "bkgSezione05", "bkgSezione06", "icoSezione01", "icoSezione02",
-    "icoSezione03", "icoSezione04", "icoSezione05", "icoSezione06", "panControlli",
-    "shpFrecce",    "lblPosizione", "imgDecoro",    "shpInfo",      "panInfo",
+    "panContainer",  "panControlli", "shpNuovo",     "shpStampa",    "shpAnteprima", "shpRecord",
+    "shpRiepiloghi", "shpEsci",      "lblPosizione", "shpSezione01", "shpSezione02", "shpSezione03",
+    "shpSezione04",  "shpSezione05", "shpSezione06", "bkgSezione01", "bkgSezione02", "bkgSezione03",
+    "bkgSezione04",  "bkgSezione05", "bkgSezione06", "icoSezione01", "icoSezione02", "icoSezione03",
+    "icoSezione04",  "icoSezione05", "icoSezione06", "shpInfo",      "panInfo",
 };
 
 const RequiredField kRequired[] = {
@@ -137,13 +142,16 @@ const RequiredField kRequired[] = {
 const char* const kAmountFields[] = {"txtImporto", "txtPrezzoList"};
 
 const EditorPanelSetup kPanel{
-    .card = {kEditorCardArea, kSections, kFieldButtons},
+    .card = {.area = kToolbarCardArea,
+             .sections = kSections,
+             .buttons = kFieldButtons,
+             .ground = SectionGround::White},
     .commands = kCommands,
-    .decoration = "menu_tariffario",
     .idleText = "Pronto per stampare una nuova scheda...",
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,
+    .placement = CommandPlacement::Toolbar,
 };
 
 }  // namespace
@@ -151,7 +159,7 @@ const EditorPanelSetup kPanel{
 TfrmTariffario::TfrmTariffario()
     : ArchiveEditorFrame("frmTariffario", " Movira 4.0 - Tariffario Noleggi") {
   ApplyFormatSettings();
-  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), kCommandImage);
+  RedrawFrameCommands(QStringLiteral("barra_guida"), QStringLiteral("barra_esci"), kToolbarImage);
   BuildEditorPanel(this, panContainer(), kPanel);
   BindClicks(this, kClicks);
   BindHelp(&TfrmTariffario::cmdGuidaClick);

@@ -1,6 +1,6 @@
-// The contract editor's commands: one toolbar across the top of the form, in the designed
-// order with the record position between the arrows, whole and within reach on a 1366 x 768
-// desk, each command still with its own hint.
+// The contract editor's toolbar (its order and place are checked with the other editors' bars):
+// the form whole and every command within reach on a 1366 x 768 desk, each command with its own
+// hint.
 #include <QApplication>
 #include <QFrame>
 #include <QTest>
@@ -30,41 +30,6 @@ class ContractToolbarTest : public ContractWindowTest {
     return QRect(p->mapTo(editorWindow, QPoint(0, 0)), p->size());
   }
 };
-
-TEST_F(ContractToolbarTest, CommandsStandInOneRowAboveTheCardInTheDesignedOrder) {
-  const int middle = placeOf(part("cmdNuovo")).center().y();
-  int bottom = 0;
-  QRect previous;
-  for (const char* name : kToolbar) {
-    SCOPED_TRACE(name);
-    QWidget* item = part(name);
-    ASSERT_TRUE(item);
-    ASSERT_TRUE(item->isVisible());
-    const QRect at = placeOf(item);
-    // One row: every item is centred on the same line, each to the right of the one before.
-    EXPECT_LE(std::abs(at.center().y() - middle), 1);
-    if (!previous.isNull()) {
-      EXPECT_GT(at.left(), previous.right());
-    }
-    previous = at;
-    bottom = std::max(bottom, at.bottom());
-  }
-  // The whole strip and what stands in it lie above the card; the status strip is below it.
-  const QRect strip = placeOf(part("panControlli"));
-  EXPECT_TRUE(strip.contains(placeOf(part("cmdNuovo"))));
-  EXPECT_TRUE(strip.contains(placeOf(part("cmdEsci"))));
-  bottom = std::max(bottom, strip.bottom());
-  int cardBottom = 0;
-  for (const char* section : {"shpSezione01", "shpSezione02", "shpSezione03"}) {
-    const QRect at = placeOf(part(section));
-    EXPECT_GT(at.top(), bottom) << section;
-    cardBottom = std::max(cardBottom, at.bottom());
-  }
-  EXPECT_GT(placeOf(part("shpInfo")).top(), cardBottom);
-  // The column and the arrows' strip of the other editors are not here.
-  EXPECT_EQ(editorWindow->findChild<QWidget*>(QStringLiteral("shpFrecce")), nullptr);
-  EXPECT_EQ(editorWindow->findChild<QWidget*>(QStringLiteral("imgDecoro")), nullptr);
-}
 
 TEST_F(ContractToolbarTest, EverythingOnTheFormIsWithinTheWindowAndEveryCommandWithinReach) {
   const QRect window = editorWindow->rect();

@@ -146,8 +146,14 @@ TEST_F(FineFieldRulesTest, HintsNameEachCommandAndTheBackgroundEmptiesThem) {
     hover(part(h.command));
     EXPECT_EQ(panInfo()->text(), h.hint);
   }
-  hover(part("shpSezione07"));
-  EXPECT_EQ(panInfo()->text(), "");
+  // The white backdrops of the bar and of the sections.
+  for (const char* background : {"panControlli", "shpNuovo", "shpImporta", "shpStampa", "shpRecord",
+                                 "shpSospeso", "shpEsporta", "shpEsci", "shpSezione07"}) {
+    hover(part("cmdNuovo"));
+    // Its own edge: its commands cover the rest of a backdrop.
+    QTest::mouseMove(part(background), QPoint(1, part(background)->height() / 2));
+    EXPECT_EQ(panInfo()->text(), "") << background;
+  }
 }
 
 }  // namespace

@@ -311,8 +311,8 @@ TEST_F(EditorDetailsTest, DateAndTimeFieldsStandInTheirTitledGroups) {
 TEST_F(EditorDetailsTest, EditorsWithACommandColumnKeepTheirCommandsInIt) {
   // The commands one above the other at the right of the card, "Nuovo" first and "Esci" last;
   // below them the strip of the arrows around the record position.
-  for (const char* name : {"frmClienti", "frmFlotta", "frmPrenotazioni", "frmTariffario",
-                           "frmMagazzino", "frmMulte", "frmScadenzario"}) {
+  for (const char* name :
+       {"frmClienti", "frmFlotta", "frmPrenotazioni", "frmMagazzino", "frmScadenzario"}) {
     SCOPED_TRACE(name);
     QWidget* panel = window(QString::fromUtf8(name))->findChild<QWidget*>("panContainer");
     auto* column = panel->findChild<QWidget*>(QStringLiteral("panControlli"));

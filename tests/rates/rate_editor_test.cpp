@@ -313,8 +313,14 @@ TEST_F(RateEditorTest, CommandHintsGoToTheStatusStrip) {
     hover(part(command));
     EXPECT_EQ(text("panInfo"), QString::fromUtf8(hint)) << command;
   }
-  hover(part("shpSezione03"));
-  EXPECT_EQ(text("panInfo"), "");
+  // The bar, the backdrops of its groups and the sections.
+  for (const char* background : {"panControlli", "shpNuovo", "shpStampa", "shpAnteprima",
+                                 "shpRecord", "shpRiepiloghi", "shpEsci", "shpSezione03"}) {
+    hover(part("cmdListino"));
+    // Its own edge: its commands cover the rest of a backdrop.
+    QTest::mouseMove(part(background), QPoint(1, part(background)->height() / 2));
+    EXPECT_EQ(text("panInfo"), "") << background;
+  }
 }
 
 }  // namespace

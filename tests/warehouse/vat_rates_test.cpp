@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "common/ini_file.h"
 #include "rates_warehouse/frm_aliquote_iva.h"
 #include "support/files.h"
 #include "support/result_list_driver.h"
+#include "support/window_look.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -51,6 +54,26 @@ TEST_F(VatRatesTest, WithoutAFileTheDefaultsShowAndOnlyApplyCreatesIt) {
   open([](TfrmAliquoteIva& d) { Press(d, "btnApplica"); });
   EXPECT_EQ(ReadFileBytes(path()),
             "[Aliquote IVA]\r\nAliquota 1=22,00\r\nAliquota 2=10,00\r\nAliquota 3=5,00\r\n");
+}
+
+TEST_F(VatRatesTest, ThePanelHoldsItsWhiteBodyBehindTheRowsAndTheNoteInOneLine) {
+  open([](TfrmAliquoteIva& d) {
+    auto* panel = d.findChild<QWidget*>(QStringLiteral("panContainer"));
+    auto* body = panel->findChild<QWidget*>(QStringLiteral("shpCorpo"));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->geometry(), panel->rect());
+    const QObjectList& stack = panel->children();
+    for (const char* name : {"imgTitolo", "shpIva", "icoNote"}) {
+      auto* part = panel->findChild<QWidget*>(QString::fromUtf8(name));
+      ASSERT_TRUE(part) << name;
+      EXPECT_GT(stack.indexOf(part), stack.indexOf(body)) << name;
+    }
+    EXPECT_EQ(panel->grab().toImage().pixelColor(panel->width() - 4, 4), QColor(Qt::white));
+    auto* note = panel->findChild<QLabel*>(QStringLiteral("icoNote"));
+    EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width());
+    EXPECT_TRUE(ShowsAllItsText(note));
+    Press(d, "btnAnnulla");
+  });
 }
 
 TEST_F(VatRatesTest, StoredZeroOrBlankShowsTheDefaultAndOtherTextsShowAsRead) {

@@ -299,6 +299,10 @@ void PaintGround(QWidget* widget, const QColor& plain) {
   widget->setAutoFillBackground(true);
 }
 
+QColor SectionGroundColour(SectionGround ground) {
+  return ground == SectionGround::White ? QColor(Qt::white) : QColor(0xE4, 0xE7, 0xEB);
+}
+
 std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
                                 std::span<const CardEntry> entries) {
   // The sections stand in rows of the card, one row or two beside each other.
@@ -321,9 +325,10 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
     const int left = layout.area.left() + s.left;
     const int width = s.width > 0 ? s.width : layout.area.right() + 1 - left;
     const QRect box(left, top, width, SectionHeight(layout, int(i)));
-    QFrame* section = AddShape(panel, QString::fromUtf8(s.shape), box,
-                               QStringLiteral("background: #E4E7EB; border: 1px solid #AEB7C2;"
-                                              " border-radius: 8px;"));
+    QFrame* section =
+        AddShape(panel, QString::fromUtf8(s.shape), box,
+                 QStringLiteral("background: %1; border: 1px solid #AEB7C2; border-radius: 8px;")
+                     .arg(SectionGroundColour(layout.ground).name()));
     if (s.iconFrame) AddIcon(section, s.iconFrame, s.icon, s.picture, kPadding);
     sections.push_back(section);
     previousTop = top;
@@ -480,11 +485,26 @@ void BuildCommandToolbar(QWidget* panel, const QRect& strip,
                          std::span<const CommandPlace> commands) {
   constexpr int kInset = 6;
   constexpr QSize kPosition{60, 28};
+  // Within a group: the gap between its commands and its backdrop's margin around them.
+  constexpr int kGroupGap = 3;
+  constexpr int kGroupMargin = 2;
   AddCommandPanel(panel, strip);
-  // Each image at its picture's size; the wider ones are drawn wider.
-  std::vector<QSize> sizes;
-  int used = 0;
+  struct Item {
+    const CommandPlace* place;
+    QSize size;
+  };
+  struct Group {
+    const char* backdrop;  // nullptr: a command of a table without groups, alone
+    std::vector<Item> items;
+    int width = 0;
+  };
+  std::vector<Group> groups;
   for (const CommandPlace& c : commands) {
+    if (c.group) {
+      groups.push_back({c.component, {}});
+      continue;
+    }
+    // Each image at its picture's size; the wider ones are drawn wider.
     QSize size = kPosition;
     if (c.picture) {
       auto* existing = panel->findChild<ImageButton*>(QString::fromUtf8(c.component),
@@ -492,22 +512,46 @@ void BuildCommandToolbar(QWidget* panel, const QRect& strip,
       size = existing ? existing->size()
                       : QImageReader(PicturePath(QString::fromUtf8(c.picture))).size();
     }
-    sizes.push_back(size);
-    used += size.width();
+    if (groups.empty() || !groups.back().backdrop) groups.push_back({nullptr, {}});
+    groups.back().items.push_back({&c, size});
   }
-  const int gaps = std::max<int>(int(commands.size()) - 1, 1);
+  // Every backdrop as high as the highest image of the bar and its margins.
+  int tallest = 0;
+  for (const Group& g : groups)
+    for (const Item& item : g.items) tallest = std::max(tallest, item.size.height());
+  const int backdropHeight = tallest + 2 * kGroupMargin;
+  int used = 0;
+  for (Group& g : groups) {
+    for (const Item& item : g.items) g.width += item.size.width();
+    g.width += kGroupGap * (int(g.items.size()) - 1);
+    if (g.backdrop) g.width += 2 * kGroupMargin;
+    used += g.width;
+  }
+  const int gaps = std::max<int>(int(groups.size()) - 1, 1);
   const int room = strip.width() - 2 * kInset - used;
   int x = strip.left() + kInset;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    const QSize size = sizes[i];
-    const QPoint at(x, strip.top() + (strip.height() - size.height()) / 2);
-    if (commands[i].picture)
-      PlaceCommand(panel, commands[i], size)->move(at);
-    else
-      AddPositionLabel(panel, QRect(at, size))->raise();
-    // The room left over goes between the images: the last ends as far from the strip's right
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const Group& g = groups[i];
+    int at = x;
+    if (g.backdrop) {
+      AddShape(
+          panel, QString::fromUtf8(g.backdrop),
+          QRect(x, strip.top() + (strip.height() - backdropHeight) / 2, g.width, backdropHeight),
+          QStringLiteral("background: #EAF1F8; border: 1px solid #C5D3E2;"
+                         " border-radius: 7px;"));
+      at += kGroupMargin;
+    }
+    for (const Item& item : g.items) {
+      const QPoint place(at, strip.top() + (strip.height() - item.size.height()) / 2);
+      if (item.place->picture)
+        PlaceCommand(panel, *item.place, item.size)->move(place);
+      else
+        AddPositionLabel(panel, QRect(place, item.size))->raise();
+      at += item.size.width() + kGroupGap;
+    }
+    // The room left over goes between the groups: the last ends as far from the strip's right
     // edge as the first stands from its left.
-    x += size.width() + room * int(i + 1) / gaps - room * int(i) / gaps;
+    x += g.width + room * int(i + 1) / gaps - room * int(i) / gaps;
   }
 }
 

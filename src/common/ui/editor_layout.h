@@ -1,7 +1,8 @@
 #pragma once
-// The look the archive editors share: a card of grey sections, each with its icon, captions
-// above the fields; a white column of command images; the navigation strip with the record
-// position; the blue status strip. Each editor describes its card in tables.
+// The look the archive editors share: a card of sections, each with its icon, captions above
+// the fields; the commands in a white column beside the navigation strip with the record
+// position, or in a bar across the top; the blue status strip. Each editor describes its card
+// and its commands in tables.
 #include <QAbstractButton>
 #include <QColor>
 #include <QRect>
@@ -89,6 +90,11 @@ struct CardGroup {
   int width;  // to the right edge of its last entry, label or button
 };
 
+// The sections' ground: the editors' usual light grey, or white where a window's design draws
+// white sections.
+enum class SectionGround { Grey, White };
+QColor SectionGroundColour(SectionGround ground);
+
 struct CardLayout {
   QRect area;  // the sections share it top to bottom
   std::span<const CardSection> sections;
@@ -98,6 +104,7 @@ struct CardLayout {
   // A card with room stands its fields a focus frame's width below their captions, so that
   // the frame of the field in focus keeps clear of its caption.
   bool captionsClearOfFocusFrames = false;
+  SectionGround ground = SectionGround::Grey;
 };
 
 // Creates the sections, their groups and their fields on `panel`. Fields and check boxes are
@@ -124,7 +131,13 @@ QFrame* MakeShape(QWidget* parent, const QString& name, const QRect& geometry,
 struct CommandPlace {
   const char* component;
   const char* picture;  // in a toolbar, nullptr for the record position `lblPosizione`
+  // In a toolbar, the backdrop `component` behind the commands after it, up to the next group.
+  bool group = false;
 };
+// A toolbar's group of commands on its own backdrop.
+inline constexpr CommandPlace CommandGroup(const char* backdrop) {
+  return {backdrop, nullptr, true};
+}
 // Stacks the command images (146 x 38) top to bottom in the white column `panControlli`, with
 // the decorative picture `imgDecoro` below them. Commands that already exist on the panel (the
 // editor frame's help and exit, redrawn at that size) are moved into the column.
@@ -138,8 +151,10 @@ void BuildNavigationStrip(QWidget* panel, const QRect& strip);
 
 // The white strip `panControlli` across `strip` holding `commands` in one row, left to right,
 // each image at its picture's size, the record position where the table puts it; what the
-// images leave of the strip goes evenly between them. Commands that already exist on the panel
-// are moved into the strip, as into the column.
+// images leave of the strip goes evenly between them. Where the table groups the commands, the
+// commands of a group stand close together on their backdrop and what is left goes evenly
+// between the groups. Commands that already exist on the panel are moved into the strip, as
+// into the column.
 inline constexpr QSize kToolbarImage{56, 48};
 void BuildCommandToolbar(QWidget* panel, const QRect& strip,
                          std::span<const CommandPlace> commands);
