@@ -87,7 +87,7 @@ TfrmGiorno::TfrmGiorno(QWidget* owner)
                      "stesso campo."),
       panel);
   icoIstruzioni->setObjectName(QStringLiteral("icoIstruzioni"));
-  icoIstruzioni->setGeometry(16, 106, 600, 32);
+  icoIstruzioni->setGeometry(16, 106, 444, 32);
   icoIstruzioni->setFont(DesignFont(QStringLiteral("Verdana"), 10));
 
   addBookingField(panel, {16, 148, 600, 43}, {26, 158, 520, 22}, {554, 158}, {584, 158});
