@@ -117,7 +117,7 @@ const ExportWindowSetup kMonth = Listed(
 const ExportWindowSetup kWholeYear{
     .objectName = "frmExpScadenzario",
     .caption = " Esporta archivio scadenzario manutenzioni",
-    .title = "ESPORTA IN EXCEL",
+    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf("frmScadenzario", TScadenzaRecord),
     .fileName = "Scadenzario_Manutenzioni.xls",
     .sheetName = "Scadenzario Manutenzioni",

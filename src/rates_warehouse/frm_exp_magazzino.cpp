@@ -11,7 +11,7 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpMagazzino",
     .caption = " Esporta archivio prodotti e servizi in Microsoft Excel",
-    .title = "ESPORTA IN EXCEL",
+    .title = kExportTitle,
     .source = ArchiveSource::ProgramFile(kArticleArchive, TArticoloRecord),
     .fileName = "Magazzino.xls",
     .sheetName = "Magazzino",

@@ -10,7 +10,7 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpPrenotazioni",
     .caption = " Esporta archivio prenotazioni veicoli",
-    .title = "ESPORTA IN EXCEL",
+    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf(kReservationEditor, TPrenotazioneRecord),
     .fileName = kReservationSheetFile,
     .sheetName = kReservationSheetName,

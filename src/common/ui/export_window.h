@@ -58,6 +58,9 @@ struct ExportSelection {
 // listed until then stay, unsorted.
 using ExportRecordTest = std::function<std::optional<bool>(const RecordBuffer& record)>;
 
+// The title of the exports of a whole archive: the caption names the archive.
+inline constexpr char kExportTitle[] = "ESPORTA IN EXCEL";
+
 // The client area of an export window whose design gives none.
 inline constexpr QSize kExportClientSize{1000, 560};
 // The plain light grey that some export windows' designs give as their ground.
