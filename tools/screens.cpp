@@ -4,7 +4,8 @@
 // its editor (frmTrovaContrattiNSC); "+cerca" after a finder's name runs its search before the
 // picture, "+destra" after a list's name scrolls its lines to their right end, "+apri" after a
 // yearly editor's name opens the year in its year field, "+attendere" after a finder's name shows
-// its wait notice.
+// its wait notice. "+veicolo" after the planner's selection window chooses the first vehicle of
+// its list; with "+apri" after it, the board of that vehicle shows on the screen.
 // --schermo: on the display given (a desktop with its window manager), the picture is the whole
 // screen with the window on it, frame and all. --cartella: the program folder to read the
 // archives from (a temporary empty one otherwise). --anno: the year the yearly editors have open.
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,6 +50,8 @@
 #include "fleet/frm_trova_flotta.h"
 #include "maintenance/deadline_exports.h"
 #include "maintenance/deadline_lists.h"
+#include "planner/frm_giorno.h"
+#include "planner/frm_intervallo.h"
 #include "planner/frm_riep_prenotazioni.h"
 #include "planner/frm_stampa_planning.h"
 #include "quotes/frm_anteprima_prev.h"
@@ -137,6 +141,8 @@ const std::map<QString, Opened>& OpenedWindows() {
       {"frmTrovaDDT", By<TfrmTrovaDDT>("frmDDT")},
       {"frmExpDDT", By<TfrmExpDDT>("frmDDT")},
       {"frmSospesiDDT", By<TfrmSospesiDDT>("frmDDT")},
+      {"frmGiorno", By<TfrmGiorno>("frmPlanning")},
+      {"frmIntervallo", By<TfrmIntervallo>("frmPlanning")},
       {"frmStampaPlanning", By<TfrmStampaPlanning>("frmPlanning")},
       {"frmAnteprimaPlanning", By<TfrmAnteprimaPlanning>("frmPlanning")},
       {"frmStampaPrev", By<TfrmStampaPrev>("frmPreventivi")},
@@ -232,6 +238,7 @@ int main(int argc, char** argv) {
     const bool toTheRight = parts.contains(QLatin1String("destra"));
     const bool openYear = parts.contains(QLatin1String("apri"));
     const bool waitNotice = parts.contains(QLatin1String("attendere"));
+    const bool vehicle = parts.contains(QLatin1String("veicolo"));
     std::unique_ptr<QWidget> onDemand = MakeOnDemand(name);
     QWidget* w = onDemand ? onDemand.get() : FindModuleWindow(name);
     if (!w) {
@@ -247,6 +254,11 @@ int main(int argc, char** argv) {
     if (onScreen && onDemand && !(w->windowState() & Qt::WindowMaximized)) CenterOnScreen(w);
     w->show();
     Settle(onScreen ? 1200 : 0);
+    if (vehicle)
+      if (auto* list = OwnComponent<QListWidget>(w, QStringLiteral("lstRecords"))) {
+        list->setCurrentRow(0);
+        Settle(onScreen ? 300 : 0);
+      }
     // The year step's "Apri", for the form behind it.
     if (openYear)
       for (auto* button : w->findChildren<QPushButton*>())

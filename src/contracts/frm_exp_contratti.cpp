@@ -9,6 +9,7 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpContratti",
     .caption = " Esporta archivio contratti N.S.C. in Microsoft Excel",
+    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf(kContractEditor, TContrattoRecord),
     .fileName = "Contratti_NSC.xls",
     .sheetName = "Riepilogo Contratti NSC",
@@ -50,6 +51,7 @@ const ExportWindowSetup kSetup{
     .open = &TMisc::Open,
     .clientSize = {862, 560},
     .ground = kLightGreyGround,
+    .stripGround = kSlateBlue,
 };
 
 }  // namespace

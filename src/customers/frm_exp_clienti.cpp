@@ -9,6 +9,7 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpClienti",
     .caption = " Esporta archivio clienti in Microsoft Excel",
+    .title = kExportTitle,
     .source = ArchiveSource::ProgramFile(kCustomerArchive, kCustomerLayout),
     .fileName = "Clienti.xls",
     .sheetName = "Riepilogo Clienti",

@@ -171,6 +171,7 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "menu_automezzi",
     .idleText = "Pronto per archiviare una nuova scheda...",
+    .statusGround = kSlateBlue,
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,

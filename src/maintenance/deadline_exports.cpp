@@ -58,16 +58,18 @@ QString CalendarText() {
 }
 QString CalendarYearFile() { return DeadlineYearFile(TakeMid(CalendarText(), 7, 4)); }
 
-// The four views share one design: 862 x 560 on a plain grey ground.
+// The four views share one design: 862 x 560 on a plain grey ground, the hand in the band and
+// the status strip slate blue.
 constexpr QSize kViewSize{862, 560};
 const QColor kViewGround{0xEE, 0xED, 0xED};
 
-ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*path)(),
-                         const char* fileName, const char* sheetName,
+ExportWindowSetup Listed(const char* objectName, const char* caption, const char* title,
+                         QString (*path)(), const char* fileName, const char* sheetName,
                          ExportRecordTest (*listed)()) {
   return {
       .objectName = objectName,
       .caption = caption,
+      .title = title,
       .source = ArchiveSource::Computed(path, TScadenzaRecord),
       .fileName = fileName,
       .sheetName = sheetName,
@@ -78,12 +80,14 @@ ExportWindowSetup Listed(const char* objectName, const char* caption, QString (*
       .sortColumn = kKeyColumn,
       .clientSize = kViewSize,
       .ground = kViewGround,
+      .hand = true,
+      .stripGround = kSlateBlue,
   };
 }
 
 const ExportWindowSetup kImminent =
-    Listed("frmExpImminenti", " Scadenze imminenti", &CurrentDeadlineFile, "Scadenze_Imminenti.xls",
-           "Scadenze imminenti",
+    Listed("frmExpImminenti", " Scadenze imminenti", "SCADENZE IMMINENTI", &CurrentDeadlineFile,
+           "Scadenze_Imminenti.xls", "Scadenze imminenti",
            // A date or a notice that cannot be read ends the list there.
            []() -> ExportRecordTest {
              return [today = Now().date()](const RecordBuffer& deadline) {
@@ -92,7 +96,7 @@ const ExportWindowSetup kImminent =
            });
 
 const ExportWindowSetup kDay =
-    Listed("frmExpGiornaliere", " Scadenze del giorno", &CalendarYearFile,
+    Listed("frmExpGiornaliere", " Scadenze del giorno", "SCADENZE DEL GIORNO", &CalendarYearFile,
            "Scadenze_Giornaliere.xls", "Scadenze del giorno", []() -> ExportRecordTest {
              return [day = Trim(CalendarText())](const RecordBuffer& deadline) {
                return deadline.text("Data") == day;
@@ -100,8 +104,8 @@ const ExportWindowSetup kDay =
            });
 
 const ExportWindowSetup kMonth = Listed(
-    "frmExpMensili", " Scadenze del mese", &CalendarYearFile, "Scadenze_Mensili.xls",
-    "Scadenze del mese", []() -> ExportRecordTest {
+    "frmExpMensili", " Scadenze del mese", "SCADENZE DEL MESE", &CalendarYearFile,
+    "Scadenze_Mensili.xls", "Scadenze del mese", []() -> ExportRecordTest {
       const QString day = CalendarText();
       const int month = TakeMid(day, 4, 2).toInt();
       QString name = month >= 1 && month <= 12 ? LowerAZ(MonthNames()[month - 1]) : QString();
@@ -113,6 +117,7 @@ const ExportWindowSetup kMonth = Listed(
 const ExportWindowSetup kWholeYear{
     .objectName = "frmExpScadenzario",
     .caption = " Esporta archivio scadenzario manutenzioni",
+    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf("frmScadenzario", TScadenzaRecord),
     .fileName = "Scadenzario_Manutenzioni.xls",
     .sheetName = "Scadenzario Manutenzioni",
@@ -120,6 +125,8 @@ const ExportWindowSetup kWholeYear{
     .open = &TMisc::Open,
     .clientSize = kViewSize,
     .ground = kViewGround,
+    .hand = true,
+    .stripGround = kSlateBlue,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "planner/booking_dialog.h"
 
 #include <QClipboard>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -67,7 +68,15 @@ QPushButton* MakePlannerButton(QWidget* parent, const QString& name, const QStri
 BookingDialog::BookingDialog(QWidget* owner, const QString& objectName, const QString& caption)
     : OnDemandWindow(owner, objectName, caption) {}
 
-void BookingDialog::addBookingField(QWidget* parent, QRect field, QPoint copy, QPoint eraser) {
+void BookingDialog::addBookingField(QWidget* parent, QRect frame, QRect field, QPoint copy,
+                                    QPoint eraser) {
+  // Always shown, whether the field has the focus or not.
+  auto* effPrenotazione = new QFrame(parent);
+  effPrenotazione->setObjectName(QStringLiteral("effPrenotazione"));
+  effPrenotazione->setGeometry(frame);
+  effPrenotazione->setStyleSheet(
+      QStringLiteral("QFrame { background: #FEFEC0; border: 2px solid qlineargradient(x1:0, "
+                     "y1:0, x2:0, y2:1, stop:0 #FFFF00, stop:1 #FFFFFF); }"));
   txtPrenotazione_ = new QLineEdit(parent);
   txtPrenotazione_->setObjectName(QStringLiteral("txtPrenotazione"));
   txtPrenotazione_->setGeometry(field);

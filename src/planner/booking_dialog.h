@@ -28,8 +28,9 @@ class BookingDialog : public OnDemandWindow {
  protected:
   BookingDialog(QWidget* owner, const QString& objectName, const QString& caption);
   void FormShow() override;
-  // The booking field (50 characters at most) with the copy and eraser pictures after it.
-  void addBookingField(QWidget* parent, QRect field, QPoint copy, QPoint eraser);
+  // The booking field (50 characters at most) with the copy and eraser pictures after it, all
+  // on the light yellow rectangle `effPrenotazione` at `frame`.
+  void addBookingField(QWidget* parent, QRect frame, QRect field, QPoint copy, QPoint eraser);
   // "Annulla" and "Applica e chiudi".
   void addButtons(QRect cancel, QRect apply);
 

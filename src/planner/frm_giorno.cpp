@@ -87,14 +87,10 @@ TfrmGiorno::TfrmGiorno(QWidget* owner)
                      "stesso campo."),
       panel);
   icoIstruzioni->setObjectName(QStringLiteral("icoIstruzioni"));
-  icoIstruzioni->setGeometry(16, 106, 600, 32);
+  icoIstruzioni->setGeometry(16, 106, 444, 32);
   icoIstruzioni->setFont(DesignFont(QStringLiteral("Verdana"), 10));
 
-  auto* effPrenotazione = new QFrame(panel);
-  effPrenotazione->setObjectName(QStringLiteral("effPrenotazione"));
-  effPrenotazione->setGeometry(16, 148, 600, 43);
-  effPrenotazione->setStyleSheet(QStringLiteral("background: #FEFEC0; border: 1px solid yellow;"));
-  addBookingField(panel, {26, 158, 520, 22}, {554, 158}, {584, 158});
+  addBookingField(panel, {16, 148, 600, 43}, {26, 158, 520, 22}, {554, 158}, {584, 158});
 
   auto* legendBox = new QFrame(panel);
   legendBox->setObjectName(QStringLiteral("Rectangle1"));

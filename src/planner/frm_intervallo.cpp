@@ -104,10 +104,13 @@ TfrmIntervallo::TfrmIntervallo(QWidget* owner)
   MakeLabel(this, QStringLiteral("lblIstruzioni02"),
             QStringLiteral("Indicare il nome del cliente nel campo sottostante."), 12, false,
             {16, 204, 746, 20});
-  addBookingField(this, {24, 240, 660, 24}, {700, 241}, {730, 241});
+  addBookingField(this, {16, 230, 746, 44}, {24, 240, 660, 24}, {700, 241}, {730, 241});
   addButtons({16, 318, 160, 30}, {602, 318, 160, 30});
 
-  ApplyFieldRules(this, {kRules, {}});
+  // Only the four date lists mark their focus: the name's rectangle always shows.
+  ApplyFieldRules(this, {.rules = kRules, .focusFrames = false});
+  for (QComboBox* combo : {txtGiornoInizio_, txtMeseInizio_, txtGiornoFine_, txtMeseFine_})
+    AddFocusHighlight(combo, QStringLiteral("eff") + combo->objectName().mid(3));
   for (QComboBox* day : {txtGiornoInizio_, txtGiornoFine_})
     OnFieldEvents(day, {.exit = [day] { KeepListValue(day, false); }});
   for (QComboBox* month : {txtMeseInizio_, txtMeseFine_})

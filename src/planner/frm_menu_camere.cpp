@@ -1,14 +1,17 @@
 #include "planner/frm_menu_camere.h"
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <vector>
 
 #include "common/program_folder.h"
 #include "common/result_list.h"
 #include "common/text.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/help.h"
+#include "common/ui/editor_layout.h"
 #include "common/ui/message_box.h"
 #include "common/ui/windows.h"
 #include "fleet/vehicle_record.h"
@@ -17,6 +20,41 @@
 namespace {
 const QString kBoard = QStringLiteral("frmPlanning");
 constexpr int kRecordRole = Qt::UserRole;
+
+// Dark blue at the top of the ground; the bands behind the year row and the list are light
+// blue, those behind the title and the two pictures at the foot white.
+constexpr QColor kGroundTop{0x28, 0x53, 0xA2};
+struct Shape {
+  const char* name;
+  QRect place;
+  const char* style;
+};
+const Shape kShapes[] = {
+    {"shpContainer", {8, 8, 979, 676}, "border: 2px solid white; border-radius: 10px;"},
+    {"shpBody", {16, 16, 963, 664}, "border: 1px solid #9DB8E0; border-radius: 8px;"},
+    {"shpTitle", {20, 20, 953, 104}, "background: #B4D5F0; border-radius: 10px;"},
+    {"bkgTitle", {24, 24, 945, 96}, "background: white; border-radius: 8px;"},
+    {"shpAnnoFatture",
+     {24, 152, 945, 62},
+     "background: #B4D5F0; border: 1px solid white; border-radius: 8px;"},
+    {"bkgBianco03",
+     {24, 224, 945, 353},
+     "background: #B4D5F0; border: 1px solid white; border-radius: 8px;"},
+    {"bkgBianco04", {24, 598, 945, 79}, "background: white; border-radius: 8px;"},
+};
+struct Picture {
+  const char* name;
+  const char* picture;
+  QRect place;
+};
+// The white title band: a car, the title, the car keys.
+const Picture kPictures[] = {
+    {"icoLetto", "planner_auto", {38, 36, 139, 64}},
+    {"icoTitolo", "planner_titolo", {210, 48, 588, 43}},
+    {"Image1", "planner_chiavi", {822, 44, 144, 52}},
+};
+constexpr SubMenuCommands kCommands{
+    "pulsante_guida", {40, 604, 141, 67}, "pulsante_esci", {812, 604, 140, 67}};
 
 // A vehicle's line in the list: type, make and model, plate, seats, then the fuel whole.
 const LineColumn kVehicleLine[] = {
@@ -44,14 +82,24 @@ QString PlannerVehicleLine(const char* record) { return VehicleLine()(record); }
 TfrmMenuCamere::TfrmMenuCamere()
     : SubMenuFrame(QStringLiteral("frmMenuCamere"),
                    QStringLiteral(" Movira 4.0 - Planner Prenotazioni"),
-                   {{QStringLiteral("planning"), kBoard}}) {
+                   {{QStringLiteral("planning"), kBoard}}, kCommands) {
+  setGroundTop(kGroundTop);
   QWidget* panel = panContainer();
-  MakePicture(panel, QStringLiteral("icoLetto"), PicturePath(QStringLiteral("sub_planner")), 38, 36,
-              139, 64);
-  AddTitleBanner(QStringLiteral("icoTitolo"), QStringLiteral("sub_titolo_planner"), {588, 43}, 48);
-  AddInstruction(
+  // Behind everything, the first shape lowest.
+  std::vector<QFrame*> shapes;
+  for (const Shape& shape : kShapes)
+    shapes.push_back(MakeShape(panel, QString::fromLatin1(shape.name), shape.place,
+                               QString::fromLatin1(shape.style)));
+  for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) (*shape)->lower();
+  for (const Picture& picture : kPictures)
+    MakePicture(panel, QString::fromLatin1(picture.name),
+                PicturePath(QString::fromLatin1(picture.picture)), picture.place.x(),
+                picture.place.y(), picture.place.width(), picture.place.height());
+
+  QLabel* info = AddInstruction(
       QStringLiteral("lblInformazioni"),
       QStringLiteral("Selezionare un anno solare e un veicolo e premere il pulsante Apri."));
+  info->setStyleSheet(QStringLiteral("color: yellow;"));
   MakeText(panel, QStringLiteral("titAnno"), QStringLiteral("Anno:"), QStringLiteral("Verdana"), 14,
            false, 370, 174);
 
@@ -60,9 +108,9 @@ TfrmMenuCamere::TfrmMenuCamere()
   txtAnnoFatture_ = year.field;
   connect(year.open, &QPushButton::clicked, this, &TfrmMenuCamere::btnApriFattureClick);
 
-  icoMano_ = MakeText(panel, QStringLiteral("icoMano"), QStringLiteral(u"\u25C0"),
-                      QStringLiteral("Verdana"), 16, true, 656, 173);
-  icoMano_->setStyleSheet(QStringLiteral("color: yellow"));
+  // Points at "Apri" once a vehicle is chosen.
+  icoMano_ = MakePicture(panel, QStringLiteral("icoMano"),
+                         PicturePath(QStringLiteral("mano_sinistra")), 656, 176, 36, 19);
   icoMano_->hide();
 
   lstRecords_ = new QListWidget(panel);

@@ -24,6 +24,8 @@ const QString kSelection = QStringLiteral("frmMenuCamere");
 const QColor kFreeGround{0xD9, 0xD2, 0xF0};
 const QColor kBookedGround{0xFE, 0x05, 0x10};
 const QColor kDarkBlue{0x00, 0x00, 0x8B};
+// The top of the board's ground and of the gradient behind the month rows.
+constexpr QColor kGroundTop{0x42, 0x7A, 0xA8};
 
 // The day number on its ground: dark blue on lavender when free, white on red when booked.
 QPixmap DayPicture(int day, bool booked) {
@@ -77,14 +79,14 @@ const char* const kDayHint =
 }  // namespace
 
 TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner prenotazioni") {
+  setGroundTop(kGroundTop);
   QWidget* panel = panContainer();
   QFrame* shpContainer = MakeRectangle(panel, QStringLiteral("shpContainer"), {8, 8, 977, 675},
                                        QStringLiteral("#C8D6E3"));
   QFrame* shpTitolo =
       MakeRectangle(panel, QStringLiteral("shpTitolo"), {16, 16, 238, 57}, QStringLiteral("white"));
-  QLabel* icoTitolo = MakeText(panel, QStringLiteral("icoTitolo"), QStringLiteral("PLANNER"),
-                               QStringLiteral("Verdana"), 30, true, 34, 29);
-  icoTitolo->setStyleSheet(QStringLiteral("color: #D01010"));
+  QLabel* icoTitolo = MakePicture(panel, QStringLiteral("icoTitolo"),
+                                  PicturePath(QStringLiteral("planner_parola")), 34, 29, 199, 38);
 
   // The command bar: four pills, each on a white box of its own, then help and exit.
   struct Command {
@@ -111,7 +113,7 @@ TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner
   }
   background.push_back(MakeRectangle(panel, QStringLiteral("shpControlli06"), {884, 16, 93, 57},
                                      QStringLiteral("white")));
-  RedrawFrameCommands(QStringLiteral("cmd_guida"), QStringLiteral("cmd_esci"), QSize(37, 39));
+  RedrawFrameCommands(QStringLiteral("ico_guida"), QStringLiteral("ico_esci"), QSize(37, 39));
   helpCommand()->move(892, 27);
   OwnComponent<QWidget>(panel, QStringLiteral("cmdEsci"))->move(933, 27);
   helpCommand()->raise();
@@ -152,11 +154,8 @@ TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner
   setTabOrder(vehicle_[1], vehicle_[2]);
   setTabOrder(vehicle_[2], vehicle_[3]);
 
-  QFrame* icoAnno = MakeRectangle(panel, QStringLiteral("icoAnno"), {788, 80, 190, 56},
-                                  QStringLiteral("#4682B4"));
-  QLabel* annoWord = MakeText(icoAnno, QStringLiteral("titAnno"), QStringLiteral("ANNO:"),
-                              QStringLiteral("Verdana"), 20, true, 10, 14);
-  annoWord->setStyleSheet(QStringLiteral("color: white"));
+  MakePicture(panel, QStringLiteral("icoAnno"), PicturePath(QStringLiteral("planner_anno")), 788,
+              80, 190, 56);
   txtAnno_ = MakeText(panel, QStringLiteral("txtAnno"), QStringLiteral("ANNO"),
                       QStringLiteral("Verdana"), 23, true, 889, 93);
   txtAnno_->setStyleSheet(QStringLiteral("color: yellow"));
@@ -165,7 +164,8 @@ TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner
   // The month rows: a title, then one cell a day, February always with its 29th.
   QFrame* shpSezione01 = MakeRectangle(panel, QStringLiteral("shpSezione01"), {16, 144, 962, 490},
                                        QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                                      "stop:0 #427AA8, stop:1 white)"));
+                                                      "stop:0 %1, stop:1 white)")
+                                           .arg(kGroundTop.name()));
   background.push_back(shpSezione01);
   for (int m = 0; m < 12; ++m) {
     auto* title =

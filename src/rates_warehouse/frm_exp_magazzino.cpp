@@ -11,6 +11,7 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpMagazzino",
     .caption = " Esporta archivio prodotti e servizi in Microsoft Excel",
+    .title = kExportTitle,
     .source = ArchiveSource::ProgramFile(kArticleArchive, TArticoloRecord),
     .fileName = "Magazzino.xls",
     .sheetName = "Magazzino",
@@ -49,6 +50,8 @@ const ExportWindowSetup kSetup{
     .open = &TMisc::Open,
     .clientSize = {862, 560},
     .ground = kLightGreyGround,
+    .hand = true,
+    .stripGround = kSlateBlue,
 };
 
 }  // namespace

@@ -196,6 +196,7 @@ const EditorPanelSetup kPanel{
     .commands = kCommands,
     .decoration = "sub_magazzino",
     .idleText = "Pronto per archiviare una nuova scheda...",
+    .statusGround = kSlateBlue,
     .hiddenLabels = kVatLabels,
     .hints = kHints,
     .hintReset = kHintReset,

@@ -10,11 +10,13 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpPrenotazioni",
     .caption = " Esporta archivio prenotazioni veicoli",
+    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf(kReservationEditor, TPrenotazioneRecord),
     .fileName = kReservationSheetFile,
     .sheetName = kReservationSheetName,
     .columns = ReservationGridRow(),
     .open = &TMisc::Open,
+    .hand = true,
 };
 
 }  // namespace

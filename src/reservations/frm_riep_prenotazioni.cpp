@@ -61,22 +61,25 @@ const ExportSelection kMonthSelection{
     .emptyNotice = "Nessuna prenotazione trovata.",
 };
 
-ExportWindowSetup SummarySetup(const char* objectName, const char* caption) {
+ExportWindowSetup SummarySetup(const char* objectName, const char* caption, const char* title) {
   return {
       .objectName = objectName,
       .caption = caption,
+      .title = title,
       .source = ArchiveSource::YearFileOf(kReservationEditor, TPrenotazioneRecord),
       .fileName = kReservationSheetFile,
       .sheetName = kReservationSheetName,
       .columns = SummaryColumns(),
       .open = &TMisc::Open,
       .sortColumn = kKeyColumn,
+      .hand = true,
   };
 }
 
 const ExportWindowSetup kDaily = [] {
   ExportWindowSetup setup =
-      SummarySetup("frmRiepGiornalieroPren", " Riepilogo giornaliero prenotazioni veicoli");
+      SummarySetup("frmRiepGiornalieroPren", " Riepilogo giornaliero prenotazioni veicoli",
+                   "RIEPILOGO GIORNALIERO PRENOTAZIONI");
   setup.selection = &kDaySelection;
   setup.filter = [](const QList<int>& chosen) -> ExportRecordTest {
     const QString day = ChosenDay(chosen.value(0, -1));
@@ -92,7 +95,8 @@ const ExportWindowSetup kDaily = [] {
 
 const ExportWindowSetup kMonthly = [] {
   ExportWindowSetup setup =
-      SummarySetup("frmRiepMensilePren", " Riepilogo mensile prenotazioni veicoli");
+      SummarySetup("frmRiepMensilePren", " Riepilogo mensile prenotazioni veicoli",
+                   "RIEPILOGO MENSILE PRENOTAZIONI");
   setup.selection = &kMonthSelection;
   setup.filter = [](const QList<int>& chosen) -> ExportRecordTest {
     const QString month = ChosenMonth(chosen.value(0, -1));
@@ -106,7 +110,8 @@ const ExportWindowSetup kMonthly = [] {
 
 const ExportWindowSetup kAnnual = [] {
   ExportWindowSetup setup =
-      SummarySetup("frmRiepAnnualePren", " Riepilogo annuale prenotazioni veicoli");
+      SummarySetup("frmRiepAnnualePren", " Riepilogo annuale prenotazioni veicoli",
+                   "RIEPILOGO ANNUALE PRENOTAZIONI");
   setup.filter = [](const QList<int>&) -> ExportRecordTest {
     const QString year = OpenYear();
     return [=](const RecordBuffer& r) { return Lowered(r, "AnnoRit") == year; };

@@ -10,6 +10,7 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpDDT",
     .caption = " Esporta archivio Documenti di Trasporto in Microsoft Excel",
+    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf("frmDDT", TDdtRecord),
     .fileName = "DDT.xls",
     .sheetName = "Riepilogo DDT",

@@ -555,11 +555,13 @@ void BuildCommandToolbar(QWidget* panel, const QRect& strip,
   }
 }
 
-QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle) {
+QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle,
+                         const QColor& ground) {
   QFrame* frame = AddShape(panel, QStringLiteral("shpInfo"), strip,
                            QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                          " stop:0 #2E75B6, stop:1 #1F4E79);"
-                                          " border-radius: 8px;"));
+                                          " stop:0 %1, stop:1 %2);"
+                                          " border-radius: 8px;")
+                               .arg(ground.name(), ground.darker(150).name()));
   auto* info = new QLabel(idle, frame);
   info->setObjectName(QStringLiteral("panInfo"));
   info->setFont(DesignFont(QStringLiteral("Tahoma"), 12));
@@ -621,7 +623,8 @@ QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup
     BuildNavigationStrip(panel, QRect(652, 632, 333, 50));
     statusStrip = QRect(10, 632, 632, 50);
   }
-  QLabel* panInfo = BuildStatusStrip(panel, statusStrip, QString::fromUtf8(setup.idleText));
+  QLabel* panInfo =
+      BuildStatusStrip(panel, statusStrip, QString::fromUtf8(setup.idleText), setup.statusGround);
   for (std::span<const char* const> labels : {setup.fields.hiddenLabels(), setup.hiddenLabels})
     for (const char* name : labels) {
       // A value the card shows is held by its own widget, never by a hidden twin.

@@ -159,8 +159,13 @@ inline constexpr QSize kToolbarImage{56, 48};
 void BuildCommandToolbar(QWidget* panel, const QRect& strip,
                          std::span<const CommandPlace> commands);
 
-// The blue strip `shpInfo` with the status text `panInfo` (Tahoma 12) showing `idle`.
-QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle);
+// The grounds of the status strips: the program's blue, and the slate blue some designs give.
+inline constexpr QColor kStatusBlue{0x2E, 0x75, 0xB6};
+inline constexpr QColor kSlateBlue{0x6A, 0x5A, 0xCD};
+// The strip `shpInfo` with the status text `panInfo` (Tahoma 12) showing `idle`, on a band
+// of `ground` that darkens towards its foot.
+QLabel* BuildStatusStrip(QWidget* panel, const QRect& strip, const QString& idle,
+                         const QColor& ground = kStatusBlue);
 
 // Where an editor's commands stand: in a column at the right of the card, with the arrows and
 // the record position in a strip below it, or in a toolbar above the card.
@@ -178,8 +183,9 @@ struct EditorPanelSetup {
   // Top to bottom in a column; left to right in a toolbar, the arrows and the record
   // position among them.
   std::span<const CommandPlace> commands;
-  const char* decoration;  // the picture below the commands of a column
-  const char* idleText;    // the status strip's text until the first hint
+  const char* decoration;             // the picture below the commands of a column
+  const char* idleText;               // the status strip's text until the first hint
+  QColor statusGround = kStatusBlue;  // the status strip's band
   // Hidden labels on the panel besides those of the field rows not on the card; each starts
   // with its name without "lbl" as its text.
   std::span<const char* const> hiddenLabels;

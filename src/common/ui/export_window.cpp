@@ -3,10 +3,12 @@
 #include <QAbstractTableModel>
 #include <QCache>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
@@ -68,6 +70,35 @@ QPoint CommandAt(QSize panel, int fromRight) {
   const QRect band = BandPlace(panel);
   return {band.right() + 1 - 10 - (fromRight + 1) * kCommandImage.width() - fromRight * kCommandGap,
           band.top() + (band.height() - kCommandImage.height()) / 2};
+}
+
+// Between the title picture, the hand and the commands.
+constexpr int kBandGap = 12;
+constexpr QSize kHandSize{36, 19};
+
+// The title's words in one line of dark blue capitals over an orange rule, as large as the
+// place lets them stand.
+QPixmap TitlePicture(const QString& words, QSize place) {
+  constexpr int kLargest = 24;
+  constexpr int kSmallest = 10;
+  const QString text = words.toUpper();
+  QFont font = DesignFont(QStringLiteral("Verdana"), kLargest, true);
+  for (int pixels = kLargest; pixels > kSmallest; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(text) <= place.width() - 2) break;
+  }
+  const QFontMetrics metrics(font);
+  const int width = std::min(metrics.horizontalAdvance(text) + 2, place.width());
+  QPixmap picture(width, place.height());
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setFont(font);
+  p.setPen(QColor(0x1F, 0x4E, 0x79));
+  const int baseline = (place.height() + metrics.capHeight()) / 2;
+  p.drawText(1, baseline, text);
+  p.fillRect(QRect(1, baseline + 5, width - 2, 3), QColor(0xF2, 0x8C, 0x28));
+  return picture;
 }
 
 constexpr CommandHint kHints[] = {
@@ -356,16 +387,23 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
   const QSize inside = panel->size();
   QFrame* band = MakeShape(panel, QStringLiteral("shpSfondo"), BandPlace(inside),
                            QStringLiteral("background: white; border: 1px solid #9DB3C8;"));
-  // The band's banner, left of the commands: what the window exports, in its own words.
-  auto* imgLogo = new QLabel(windowTitle().trimmed(), panel);
-  imgLogo->setObjectName(QStringLiteral("imgLogo"));
-  imgLogo->setFont(DesignFont(QStringLiteral("Verdana"), 15, true));
-  imgLogo->setStyleSheet(QStringLiteral("color: #1F4E79;"));
-  imgLogo->setWordWrap(true);
-  imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // Left of the commands: the title picture, and the hand pointing at them where there is one.
+  int titleRight = CommandAt(inside, 2).x() - kBandGap;
+  if (setup.hand) {
+    const QRect hand(QPoint(titleRight - kHandSize.width(),
+                            band->geometry().center().y() + 1 - kHandSize.height() / 2),
+                     kHandSize);
+    MakePicture(panel, QStringLiteral("icoHand"), PicturePath(QStringLiteral("mano_destra")),
+                hand.x(), hand.y(), hand.width(), hand.height());
+    titleRight = hand.left() - kBandGap;
+  }
   QRect banner = band->geometry().adjusted(16, 2, 0, -2);
-  banner.setRight(CommandAt(inside, 2).x() - 16);
+  banner.setRight(titleRight);
+  auto* imgLogo = new QLabel(panel);
+  imgLogo->setObjectName(QStringLiteral("imgLogo"));
   imgLogo->setGeometry(banner);
+  imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  imgLogo->setPixmap(TitlePicture(QString::fromUtf8(setup.title), banner.size()));
 
   grdRecords_ = new ExportGrid(panel);
   grdRecords_->setObjectName(QStringLiteral("grdRecords"));
@@ -383,7 +421,8 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
     grdRecords_->setColumnWidth(int(c) + 1, setup_.columns[c].gridWidth);
 
   panInfo_ = BuildStatusStrip(panel, StripPlace(inside),
-                              QStringLiteral("Esportazione archivio in Microsoft Excel."));
+                              QStringLiteral("Esportazione archivio in Microsoft Excel."),
+                              setup.stripGround);
   const struct {
     const char* name;
     const char* picture;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/archive_source.h"
+#include "common/ui/editor_layout.h"
 #include "common/ui/windows.h"
 #include "common/value_pieces.h"
 
@@ -57,6 +58,9 @@ struct ExportSelection {
 // listed until then stay, unsorted.
 using ExportRecordTest = std::function<std::optional<bool>(const RecordBuffer& record)>;
 
+// The title of the exports of a whole archive: the caption names the archive.
+inline constexpr char kExportTitle[] = "ESPORTA IN EXCEL";
+
 // The client area of an export window whose design gives none.
 inline constexpr QSize kExportClientSize{1000, 560};
 // The plain light grey that some export windows' designs give as their ground.
@@ -65,6 +69,8 @@ inline const QColor kLightGreyGround{0xD3, 0xD3, 0xD3};
 struct ExportWindowSetup {
   const char* objectName;
   const char* caption;
+  // The words of the band's title picture, in capitals, read in one line.
+  const char* title;
   ArchiveSource source;
   const char* fileName;  // written into the program's folder
   const char* sheetName;
@@ -84,6 +90,9 @@ struct ExportWindowSetup {
   // keeps these.
   QSize clientSize = kExportClientSize;
   QColor ground = {};  // invalid: the blue-to-white gradient
+  // The small hand between the title and the commands, pointing at them.
+  bool hand = false;
+  QColor stripGround = kStatusBlue;  // the status strip's band
 };
 
 inline const QString kExportQuestion = QStringLiteral(

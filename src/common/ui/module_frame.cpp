@@ -12,10 +12,6 @@
 #include "common/ui/field_events.h"
 #include "common/ui/message_box.h"
 
-namespace {
-const QColor kSteelBlue{0x46, 0x82, 0xB4};
-}  // namespace
-
 QString PicturePath(const QString& name) {
   return QStringLiteral(":/pictures/") + name + QStringLiteral(".png");
 }
@@ -41,16 +37,19 @@ ModuleFrame::ModuleFrame(const QString& objectName, const QString& caption, QSiz
     : ModuleWindow(objectName, caption),
       panel_(CenteredPanel(this, QStringLiteral("panContainer"), panelSize.width(),
                            panelSize.height())) {
+  setGroundTop(kModuleGroundTop);
+  setWindowState(Qt::WindowMaximized);
+}
+
+void ModuleFrame::setGroundTop(const QColor& top) {
   QLinearGradient gradient(0, 0, 0, 1);
   gradient.setCoordinateMode(QGradient::ObjectMode);
-  gradient.setColorAt(0, kSteelBlue);
+  gradient.setColorAt(0, top);
   gradient.setColorAt(1, Qt::white);
   QPalette background = palette();
   background.setBrush(QPalette::Window, gradient);
   setPalette(background);
   setAutoFillBackground(true);
-
-  setWindowState(Qt::WindowMaximized);
 }
 
 ImageButton* ModuleFrame::AddPicture(const QString& objectName, const QString& picture, int x,
@@ -91,15 +90,18 @@ void EditorFrame::AddYearFileLabel() {
   MakeHiddenLabel(panContainer(), QStringLiteral("lblFile"), QStringLiteral("lblFile"));
 }
 
-SubMenuFrame::SubMenuFrame(const QString& objectName, const QString& caption, QList<Route> routes)
+SubMenuFrame::SubMenuFrame(const QString& objectName, const QString& caption, QList<Route> routes,
+                           const SubMenuCommands& commands)
     : ModuleFrame(objectName, caption),
       lblMemory_(MakeHiddenLabel(panContainer(), QStringLiteral("lblMemory"), kMainMenuTag)),
       routes_(std::move(routes)) {
   routes_.prepend({kMainMenuTag, QStringLiteral("frmAvvio")});
-  ImageButton* guida =
-      AddPicture(QStringLiteral("imgGuida"), QStringLiteral("menu_guida"), 40, 612, 48, 48);
-  ImageButton* esci =
-      AddPicture(QStringLiteral("imgEsci"), QStringLiteral("menu_esci"), 907, 612, 48, 48);
+  const auto add = [this](const char* name, const char* picture, const QRect& place) {
+    return AddPicture(QString::fromLatin1(name), QString::fromLatin1(picture), place.x(), place.y(),
+                      place.width(), place.height());
+  };
+  ImageButton* guida = add("imgGuida", commands.helpPicture, commands.help);
+  ImageButton* esci = add("imgEsci", commands.exitPicture, commands.exit);
   connect(guida, &ImageButton::clicked, this, &SubMenuFrame::imgGuidaClick);
   connect(esci, &ImageButton::clicked, this, &SubMenuFrame::imgEsciClick);
 }

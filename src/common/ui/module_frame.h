@@ -3,8 +3,10 @@
 // panel; the archive editors' help and exit commands and their way back to the main menu; the
 // sub-menus' route tag; the four-digit year fields and the year menus of quotes and transport
 // documents.
+#include <QColor>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -17,6 +19,8 @@ class QLineEdit;
 class QPushButton;
 
 inline constexpr QSize kPanelSize{995, 692};
+// The top of the module windows' ground, which fades to white at the bottom.
+inline constexpr QColor kModuleGroundTop{0x46, 0x82, 0xB4};
 // The title banner of the sub-menus (the planner's is its own).
 inline constexpr QSize kTitleBannerSize{600, 50};
 
@@ -40,6 +44,8 @@ class ModuleFrame : public ModuleWindow {
   QWidget* panContainer() const { return panel_; }
 
  protected:
+  // The ground fades from `top` to white, from the top of the window to its bottom.
+  void setGroundTop(const QColor& top);
   // A command picture on the panel, hand cursor, click on release.
   ImageButton* AddPicture(const QString& objectName, const QString& picture, int x, int y,
                           int width, int height);
@@ -87,12 +93,23 @@ struct Route {
   QString window;
 };
 
+// The help and exit pictures of a sub-menu, at the foot of its panel.
+struct SubMenuCommands {
+  const char* helpPicture;
+  QRect help;
+  const char* exitPicture;
+  QRect exit;
+};
+inline constexpr SubMenuCommands kRoundSubMenuCommands{
+    "menu_guida", {40, 612, 48, 48}, "menu_esci", {907, 612, 48, 48}};
+
 class SubMenuFrame : public ModuleFrame {
   Q_OBJECT
  public:
   static inline const QString kMainMenuTag = QStringLiteral("avvio");
 
-  SubMenuFrame(const QString& objectName, const QString& caption, QList<Route> routes);
+  SubMenuFrame(const QString& objectName, const QString& caption, QList<Route> routes,
+               const SubMenuCommands& commands = kRoundSubMenuCommands);
   QString routeTag() const;
   void setRouteTag(const QString& tag);
 

@@ -1,0 +1,161 @@
+// The band and the status strip of every spreadsheet export and summary as drawn for each: the
+// title picture in one line, the small hand where there is one, and the colour of the strip,
+// the editors' strips with them.
+#include <QImage>
+#include <QLabel>
+#include <QMap>
+#include <QSet>
+#include <cstdlib>
+
+#include "common/ui/editor_layout.h"
+#include "common/ui/export_window.h"
+#include "support/window_names.h"
+#include "support/window_set_fixture.h"
+
+namespace {
+
+const QColor kBlue = kStatusBlue;
+const QColor kSlate{0x6A, 0x5A, 0xCD};
+const QColor kBoardBlue{0x30, 0x30, 0xDD};
+
+struct Band {
+  const char* window;
+  bool hand;
+};
+
+// Every export and summary, and whether the small hand stands in its band.
+const Band kBands[] = {
+    {"frmExpClienti", false},     {"frmExpFlotta", false},          {"frmExpContratti", false},
+    {"frmExpPrenotazioni", true}, {"frmRiepGiornalieroPren", true}, {"frmRiepMensilePren", true},
+    {"frmRiepAnnualePren", true}, {"frmExpTariffario", false},      {"frmExpMagazzino", true},
+    {"frmExpMulte", false},       {"frmExpScadenzario", true},      {"frmExpImminenti", true},
+    {"frmExpGiornaliere", true},  {"frmExpMensili", true},          {"frmExpPreventivi", false},
+    {"frmExpDDT", false},
+};
+
+// Every window with a status strip, and the strip's colour.
+const std::pair<const char*, QColor> kStrips[] = {
+    {"frmExpClienti", kBlue},
+    {"frmExpFlotta", kBlue},
+    {"frmExpContratti", kSlate},
+    {"frmExpPrenotazioni", kBlue},
+    {"frmRiepGiornalieroPren", kBlue},
+    {"frmRiepMensilePren", kBlue},
+    {"frmRiepAnnualePren", kBlue},
+    {"frmExpTariffario", kBlue},
+    {"frmExpMagazzino", kSlate},
+    {"frmExpMulte", kBlue},
+    {"frmExpScadenzario", kSlate},
+    {"frmExpImminenti", kSlate},
+    {"frmExpGiornaliere", kSlate},
+    {"frmExpMensili", kSlate},
+    {"frmExpPreventivi", kBlue},
+    {"frmExpDDT", kBlue},
+    {"frmClienti", kBlue},
+    {"frmFlotta", kSlate},
+    {"frmContrattiNSC", kBlue},
+    {"frmPrenotazioni", kBlue},
+    {"frmPlanning", kBoardBlue},
+    {"frmTariffario", kBlue},
+    {"frmMagazzino", kSlate},
+    {"frmMulte", kBlue},
+    {"frmScadenzario", kBlue},
+    {"frmPreventivi", kBlue},
+    {"frmDDT", kBlue},
+};
+
+QRect Place(const QWidget* part, const QWidget* on) {
+  return QRect(part->mapTo(on, QPoint()), part->size());
+}
+
+// The rows of `image` that hold ink darker than the ground.
+std::pair<int, int> InkedRows(const QImage& image) {
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() > 128 && c.lightness() < 160) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  return {first, last};
+}
+
+using ExportLookTest = WindowSetTest;
+
+TEST_F(ExportLookTest, EveryExportHasItsTitleInOneLineAndTheHandWhereItsDesignHasOne) {
+  QMap<QString, const Band*> bands;
+  for (const Band& b : kBands) bands.insert(QString::fromUtf8(b.window), &b);
+  QSet<QString> met;
+  ForEveryWindow([&](QWidget* w) {
+    if (!qobject_cast<ExportWindow*>(w)) return;
+    const QString name = w->objectName();
+    SCOPED_TRACE(name.toStdString());
+    met.insert(name);
+    const Band* band = bands.value(name);
+    ASSERT_NE(band, nullptr) << "an export without its row";
+    w->show();
+    QApplication::processEvents();
+    auto* panel = w->findChild<QWidget*>("panContainer", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(panel, nullptr);
+    const QRect strip = Place(panel->findChild<QWidget*>("shpSfondo"), panel);
+    const QRect logo = Place(panel->findChild<QWidget*>("imgLogo"), panel);
+    const QRect exportCommand = Place(panel->findChild<QWidget*>("cmdEsporta"), panel);
+
+    // The title: a picture in the band, left of the commands, its words in one line whole.
+    const auto* imgLogo = panel->findChild<QLabel*>("imgLogo");
+    ASSERT_FALSE(imgLogo->pixmap().isNull());
+    EXPECT_TRUE(strip.contains(logo));
+    EXPECT_LE(imgLogo->pixmap().width(), logo.width());
+    EXPECT_LE(imgLogo->pixmap().height(), logo.height());
+    const auto [first, last] = InkedRows(imgLogo->pixmap().toImage());
+    EXPECT_GE(last - first + 1, 12) << "too small to read";
+    EXPECT_LE(last - first + 1, 28) << "more than one line";
+
+    const auto* hand = panel->findChild<QLabel*>("icoHand");
+    EXPECT_EQ(hand != nullptr, band->hand);
+    if (hand) {
+      const QRect place = Place(hand, panel);
+      EXPECT_TRUE(hand->isVisibleTo(panel));
+      ASSERT_FALSE(hand->pixmap().isNull());
+      EXPECT_EQ(hand->pixmap().size(), place.size());
+      EXPECT_TRUE(strip.contains(place));
+      // Between the title and the commands, pointing at them.
+      EXPECT_GT(place.left(), logo.right());
+      EXPECT_LT(place.right(), exportCommand.left());
+      EXPECT_TRUE(place.intersects(QRect(0, exportCommand.top(), 10000, exportCommand.height())));
+    } else {
+      EXPECT_LT(logo.right(), exportCommand.left());
+    }
+    w->hide();
+  });
+  for (const Band& b : kBands)
+    EXPECT_TRUE(met.contains(QString::fromUtf8(b.window))) << b.window << " never met";
+}
+
+TEST_F(ExportLookTest, EveryStatusStripStandsOnTheColourOfItsDesign) {
+  QMap<QString, QColor> strips;
+  for (const auto& [window, colour] : kStrips) strips.insert(QString::fromUtf8(window), colour);
+  QSet<QString> met;
+  ForEveryWindow([&](QWidget* w) {
+    QWidget* shpInfo = w->findChild<QWidget*>("shpInfo");
+    if (!shpInfo) return;
+    const QString name = w->objectName();
+    SCOPED_TRACE(name.toStdString());
+    met.insert(name);
+    ASSERT_TRUE(strips.contains(name)) << "a status strip without its row";
+    // Near the top of the strip, clear of its text; a window is drawn the same whichever of
+    // its panels shows first.
+    const QColor shown = shpInfo->grab().toImage().pixelColor(shpInfo->width() / 2, 2);
+    const QColor designed = strips.value(name);
+    EXPECT_LE(std::abs(shown.red() - designed.red()), 10) << qPrintable(shown.name());
+    EXPECT_LE(std::abs(shown.green() - designed.green()), 10) << qPrintable(shown.name());
+    EXPECT_LE(std::abs(shown.blue() - designed.blue()), 10) << qPrintable(shown.name());
+  });
+  for (const auto& [window, colour] : kStrips)
+    EXPECT_TRUE(met.contains(QString::fromUtf8(window))) << window << " never met";
+}
+
+}  // namespace
