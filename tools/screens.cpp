@@ -1,9 +1,9 @@
 // Developer tool: renders windows into PNG files, to look at a window without a display.
 // Usage: movira-screens [--schermo] [--cartella FOLDER] [--anno YEAR] OUTDIR window...
-// A window is a module window (frmAvvio), or a finder, list, export or output window opened by
-// its editor (frmTrovaContrattiNSC); "+cerca" after a finder's name runs its search before the
-// picture, "+destra" after a list's name scrolls its lines to their right end, "+apri" after a
-// yearly editor's name opens the year in its year field.
+// A window is a module window (frmAvvio), or a finder, list, export, output window or shared
+// dialog opened by its editor (frmTrovaContrattiNSC, frmNumerazione); "+cerca" after a finder's
+// name runs its search before the picture, "+destra" after a list's name scrolls its lines to
+// their right end, "+apri" after a yearly editor's name opens the year in its year field.
 // --schermo: on the display given (a desktop with its window manager), the picture is the whole
 // screen with the window on it, frame and all. --cartella: the program folder to read the
 // archives from (a temporary empty one otherwise). --anno: the year the yearly editors have open.
@@ -26,7 +26,15 @@
 
 #include "common/program_folder.h"
 #include "common/runtime_folder.h"
+#include "common/ui/dialogs/frm_allega_cartella.h"
+#include "common/ui/dialogs/frm_calendario.h"
+#include "common/ui/dialogs/frm_carta.h"
+#include "common/ui/dialogs/frm_cod_fisc.h"
 #include "common/ui/dialogs/frm_guida.h"
+#include "common/ui/dialogs/frm_iban.h"
+#include "common/ui/dialogs/frm_logo.h"
+#include "common/ui/dialogs/frm_numerazione.h"
+#include "common/ui/dialogs/frm_partita_iva.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/document_output.h"
 #include "common/ui/report_print.h"
@@ -34,6 +42,9 @@
 #include "contracts/frm_da_saldare.h"
 #include "contracts/frm_exp_contratti.h"
 #include "contracts/frm_imp_prenotazioni.h"
+#include "contracts/frm_privacy.h"
+#include "contracts/frm_stampa_contratto_nsc.h"
+#include "contracts/frm_stampa_lav.h"
 #include "contracts/frm_trova_contratti_nsc.h"
 #include "customers/frm_exp_clienti.h"
 #include "customers/frm_ricontatta.h"
@@ -41,6 +52,7 @@
 #include "fines/frm_exp_multe.h"
 #include "fines/frm_imp_contratti_nsc.h"
 #include "fines/frm_sospeso.h"
+#include "fines/frm_stampa_ricorso.h"
 #include "fines/frm_trova_multe.h"
 #include "fleet/frm_disponibili.h"
 #include "fleet/frm_exp_flotta.h"
@@ -138,6 +150,27 @@ const std::map<QString, Opened>& OpenedWindows() {
       {"frmStampaDDT", By<TfrmStampaDDT>("frmDDT")},
       {"frmAnteprimaDDT", By<TfrmAnteprimaDDT>("frmDDT")},
       {"frmCrea_PDF_DDT", By<TfrmCrea_PDF_DDT>("frmDDT")},
+      {"frmStampaLav", By<TfrmStampaLav>("frmContrattiNSC")},
+      {"frmStampaContrattoNSC", By<TfrmStampaContrattoNSC>("frmContrattiNSC")},
+      {"frmPrivacy", By<TfrmPrivacy>("frmContrattiNSC")},
+      {"frmStampaRicorso", By<TfrmStampaRicorso>("frmMulte")},
+      {"frmCodFisc", By<TfrmCodFisc>("frmClienti")},
+      {"frmPartitaIva", By<TfrmPartitaIva>("frmClienti")},
+      {"frmCarta", By<TfrmCarta>("frmClienti")},
+      {"frmIban", By<TfrmIban>("frmClienti")},
+      {"frmAllegaCartella", By<TfrmAllegaCartella>("frmClienti")},
+      {"frmLogo", By<TfrmLogo>("frmDDT")},
+      {"frmCalendario", By<TfrmCalendario>("frmDDT")},
+      // Under the longest of its callers' captions.
+      {"frmNumerazione",
+       {"frmDDT",
+        [](QWidget* o) {
+          auto w = std::make_unique<TfrmNumerazione>(o);
+          w->lblMemory()->setText(QStringLiteral("ddt"));
+          w->setWindowTitle(
+              QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
+          return w;
+        }}},
   };
   return windows;
 }

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "common/program_folder.h"
+#include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/document_dialog.h"
 #include "common/ui/editor_layout.h"
@@ -30,7 +31,10 @@ DocumentOutputWindow::DocumentOutputWindow(QWidget* owner, const DocumentOutputS
       MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), at.annulla);
   auto* stampa = MakeDialogButton(this, QStringLiteral("btnStampa"),
                                   QString::fromUtf8(setup.action), at.action);
-  for (QPushButton* b : {annulla, stampa}) b->setCursor(Qt::PointingHandCursor);
+  for (QPushButton* b : {annulla, stampa}) {
+    b->setFont(DesignFont(QStringLiteral("Verdana"), 12));
+    b->setCursor(Qt::PointingHandCursor);
+  }
   connect(stampa, &QPushButton::clicked, this, &DocumentOutputWindow::btnStampaClick);
   connect(annulla, &QPushButton::clicked, this, &DocumentOutputWindow::btnAnnullaClick);
 }
