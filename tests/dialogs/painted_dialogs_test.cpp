@@ -133,6 +133,13 @@ TEST_F(PaintedDialogsTest, OutputWindowsRuleTheirPictureBetweenWhatTheStepDoesAn
       EXPECT_EQ(button->font().family(), "Verdana") << name;
       EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << name;
     }
+    // Hidden: the logo for the document and the built-in one that stands in for it.
+    for (const char* name : {"imgLogo", "imgTemp"}) {
+      auto* hidden = w->findChild<QLabel*>(name);
+      ASSERT_NE(hidden, nullptr) << name;
+      EXPECT_FALSE(hidden->isVisible()) << name;
+      EXPECT_EQ(hidden->pixmap().size(), QSize(297, 184)) << name;
+    }
   }
 }
 
