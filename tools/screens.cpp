@@ -3,7 +3,9 @@
 // A window is a module window (frmAvvio), or a finder, list, export, output window or shared
 // dialog opened by its editor (frmTrovaContrattiNSC, frmNumerazione); "+cerca" after a finder's
 // name runs its search before the picture, "+destra" after a list's name scrolls its lines to
-// their right end, "+apri" after a yearly editor's name opens the year in its year field.
+// their right end, "+apri" after a yearly editor's name opens the year in its year field;
+// frmAnteprima, the report preview, shows the planner's year sheet, "+ddt" the transport
+// document, "+fondo" the foot of the page.
 // --schermo: on the display given (a desktop with its window manager), the picture is the whole
 // screen with the window on it, frame and all. --cartella: the program folder to read the
 // archives from (a temporary empty one otherwise). --anno: the year the yearly editors have open.
@@ -80,6 +82,7 @@
 #include "reservations/frm_trova_prenotazioni.h"
 #include "shell/frm_splash.h"
 #include "shell/startup.h"
+#include "transport_docs/ddt_document.h"
 #include "transport_docs/frm_anteprima_ddt.h"
 #include "transport_docs/frm_crea_pdf_ddt.h"
 #include "transport_docs/frm_exp_ddt.h"
@@ -176,7 +179,7 @@ const std::map<QString, Opened>& OpenedWindows() {
 }
 
 // On-demand windows worth looking at on their own.
-std::unique_ptr<QWidget> MakeOnDemand(const QString& name) {
+std::unique_ptr<QWidget> MakeOnDemand(const QString& name, bool ofDdt) {
   if (name == QLatin1String("frmSplash")) return std::make_unique<TfrmSplash>(nullptr);
   if (name == QLatin1String("frmGuida")) {
     auto help = std::make_unique<TfrmGuida>(nullptr);
@@ -184,9 +187,11 @@ std::unique_ptr<QWidget> MakeOnDemand(const QString& name) {
     help->txtGuida->setPlainText(HelpText(HelpTopics::Avvio));
     return help;
   }
-  // The preview of the planner's year sheet, as the empty board prints it.
+  // The preview of the planner's year sheet, as the empty board prints it, or of the transport
+  // document the empty editor shows.
   if (name == QLatin1String("frmAnteprima"))
-    return std::make_unique<ReportPreview>(FillDocument(kPlannerYearSheet).prepare());
+    return std::make_unique<ReportPreview>(
+        FillDocument(ofDdt ? kDdtDocument : kPlannerYearSheet).prepare());
   const auto opened = OpenedWindows().find(name);
   if (opened == OpenedWindows().end()) return nullptr;
   return opened->second.make(FindModuleWindow(QString::fromUtf8(opened->second.owner)));
@@ -254,8 +259,9 @@ int main(int argc, char** argv) {
     const QString name = parts.first();
     const bool search = parts.contains(QLatin1String("cerca"));
     const bool toTheRight = parts.contains(QLatin1String("destra"));
+    const bool toTheFoot = parts.contains(QLatin1String("fondo"));
     const bool openYear = parts.contains(QLatin1String("apri"));
-    std::unique_ptr<QWidget> onDemand = MakeOnDemand(name);
+    std::unique_ptr<QWidget> onDemand = MakeOnDemand(name, parts.contains(QLatin1String("ddt")));
     QWidget* w = onDemand ? onDemand.get() : FindModuleWindow(name);
     if (!w) {
       qWarning("finestra sconosciuta: %s", qPrintable(name));
@@ -286,6 +292,11 @@ int main(int argc, char** argv) {
     if (toTheRight)
       if (auto* list = OwnComponent<QAbstractScrollArea>(w, QStringLiteral("lstRecords"))) {
         list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+        Settle(onScreen ? 300 : 0);
+      }
+    if (toTheFoot)
+      if (auto* pages = OwnComponent<QAbstractScrollArea>(w, QStringLiteral("scrAnteprima"))) {
+        pages->verticalScrollBar()->setValue(pages->verticalScrollBar()->maximum());
         Settle(onScreen ? 300 : 0);
       }
     const QString file = out + QLatin1Char('/') + asked + QStringLiteral(".png");
