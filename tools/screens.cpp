@@ -1,11 +1,13 @@
 // Developer tool: renders windows into PNG files, to look at a window without a display.
 // Usage: movira-screens [--schermo] [--cartella FOLDER] [--anno YEAR] OUTDIR window...
-// A window is a module window (frmAvvio), or a finder, list, export or output window opened by
-// its editor (frmTrovaContrattiNSC); "+cerca" after a finder's name runs its search before the
-// picture, "+destra" after a list's name scrolls its lines to their right end, "+apri" after a
-// yearly editor's name opens the year in its year field, "+attendere" after a finder's name shows
-// its wait notice. "+veicolo" after the planner's selection window chooses the first vehicle of
-// its list; with "+apri" after it, the board of that vehicle shows on the screen.
+// A window is a module window (frmAvvio), or a finder, list, export, output window or shared
+// dialog opened by its editor (frmTrovaContrattiNSC, frmNumerazione); "+cerca" after a finder's
+// name runs its search before the picture, "+destra" after a list's name scrolls its lines to
+// their right end, "+apri" after a yearly editor's name opens the year in its year field,
+// "+attendere" after a finder's name shows its wait notice. "+veicolo" after the planner's
+// selection window chooses the first vehicle of its list; with "+apri" after it, the board of
+// that vehicle shows on the screen. frmAnteprima, the report preview, shows the planner's year
+// sheet, "+ddt" the transport document, "+fondo" the foot of the page.
 // --schermo: on the display given (a desktop with its window manager), the picture is the whole
 // screen with the window on it, frame and all. --cartella: the program folder to read the
 // archives from (a temporary empty one otherwise). --anno: the year the yearly editors have open.
@@ -29,7 +31,15 @@
 
 #include "common/program_folder.h"
 #include "common/runtime_folder.h"
+#include "common/ui/dialogs/frm_allega_cartella.h"
+#include "common/ui/dialogs/frm_calendario.h"
+#include "common/ui/dialogs/frm_carta.h"
+#include "common/ui/dialogs/frm_cod_fisc.h"
 #include "common/ui/dialogs/frm_guida.h"
+#include "common/ui/dialogs/frm_iban.h"
+#include "common/ui/dialogs/frm_logo.h"
+#include "common/ui/dialogs/frm_numerazione.h"
+#include "common/ui/dialogs/frm_partita_iva.h"
 #include "common/ui/dialogs/help.h"
 #include "common/ui/document_output.h"
 #include "common/ui/report_print.h"
@@ -37,6 +47,9 @@
 #include "contracts/frm_da_saldare.h"
 #include "contracts/frm_exp_contratti.h"
 #include "contracts/frm_imp_prenotazioni.h"
+#include "contracts/frm_privacy.h"
+#include "contracts/frm_stampa_contratto_nsc.h"
+#include "contracts/frm_stampa_lav.h"
 #include "contracts/frm_trova_contratti_nsc.h"
 #include "customers/frm_exp_clienti.h"
 #include "customers/frm_ricontatta.h"
@@ -44,6 +57,7 @@
 #include "fines/frm_exp_multe.h"
 #include "fines/frm_imp_contratti_nsc.h"
 #include "fines/frm_sospeso.h"
+#include "fines/frm_stampa_ricorso.h"
 #include "fines/frm_trova_multe.h"
 #include "fleet/frm_disponibili.h"
 #include "fleet/frm_exp_flotta.h"
@@ -76,6 +90,7 @@
 #include "reservations/frm_trova_prenotazioni.h"
 #include "shell/frm_splash.h"
 #include "shell/startup.h"
+#include "transport_docs/ddt_document.h"
 #include "transport_docs/frm_anteprima_ddt.h"
 #include "transport_docs/frm_crea_pdf_ddt.h"
 #include "transport_docs/frm_dati_trasporto.h"
@@ -153,12 +168,33 @@ const std::map<QString, Opened>& OpenedWindows() {
       {"frmCrea_PDF_DDT", By<TfrmCrea_PDF_DDT>("frmDDT")},
       {"frmDatiVeicolo", By<TfrmDatiVeicolo>("frmPreventivi")},
       {"frmDatiTrasporto", By<TfrmDatiTrasporto>("frmDDT")},
+      {"frmStampaLav", By<TfrmStampaLav>("frmContrattiNSC")},
+      {"frmStampaContrattoNSC", By<TfrmStampaContrattoNSC>("frmContrattiNSC")},
+      {"frmPrivacy", By<TfrmPrivacy>("frmContrattiNSC")},
+      {"frmStampaRicorso", By<TfrmStampaRicorso>("frmMulte")},
+      {"frmCodFisc", By<TfrmCodFisc>("frmClienti")},
+      {"frmPartitaIva", By<TfrmPartitaIva>("frmClienti")},
+      {"frmCarta", By<TfrmCarta>("frmClienti")},
+      {"frmIban", By<TfrmIban>("frmClienti")},
+      {"frmAllegaCartella", By<TfrmAllegaCartella>("frmClienti")},
+      {"frmLogo", By<TfrmLogo>("frmDDT")},
+      {"frmCalendario", By<TfrmCalendario>("frmDDT")},
+      // Under the longest of its callers' captions.
+      {"frmNumerazione",
+       {"frmDDT",
+        [](QWidget* o) {
+          auto w = std::make_unique<TfrmNumerazione>(o);
+          w->lblMemory()->setText(QStringLiteral("ddt"));
+          w->setWindowTitle(
+              QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
+          return w;
+        }}},
   };
   return windows;
 }
 
 // On-demand windows worth looking at on their own.
-std::unique_ptr<QWidget> MakeOnDemand(const QString& name) {
+std::unique_ptr<QWidget> MakeOnDemand(const QString& name, bool ofDdt) {
   if (name == QLatin1String("frmSplash")) return std::make_unique<TfrmSplash>(nullptr);
   if (name == QLatin1String("frmGuida")) {
     auto help = std::make_unique<TfrmGuida>(nullptr);
@@ -166,9 +202,11 @@ std::unique_ptr<QWidget> MakeOnDemand(const QString& name) {
     help->txtGuida->setPlainText(HelpText(HelpTopics::Avvio));
     return help;
   }
-  // The preview of the planner's year sheet, as the empty board prints it.
+  // The preview of the planner's year sheet, as the empty board prints it, or of the transport
+  // document the empty editor shows.
   if (name == QLatin1String("frmAnteprima"))
-    return std::make_unique<ReportPreview>(FillDocument(kPlannerYearSheet).prepare());
+    return std::make_unique<ReportPreview>(
+        FillDocument(ofDdt ? kDdtDocument : kPlannerYearSheet).prepare());
   const auto opened = OpenedWindows().find(name);
   if (opened == OpenedWindows().end()) return nullptr;
   return opened->second.make(FindModuleWindow(QString::fromUtf8(opened->second.owner)));
@@ -236,10 +274,11 @@ int main(int argc, char** argv) {
     const QString name = parts.first();
     const bool search = parts.contains(QLatin1String("cerca"));
     const bool toTheRight = parts.contains(QLatin1String("destra"));
+    const bool toTheFoot = parts.contains(QLatin1String("fondo"));
     const bool openYear = parts.contains(QLatin1String("apri"));
     const bool waitNotice = parts.contains(QLatin1String("attendere"));
     const bool vehicle = parts.contains(QLatin1String("veicolo"));
-    std::unique_ptr<QWidget> onDemand = MakeOnDemand(name);
+    std::unique_ptr<QWidget> onDemand = MakeOnDemand(name, parts.contains(QLatin1String("ddt")));
     QWidget* w = onDemand ? onDemand.get() : FindModuleWindow(name);
     if (!w) {
       qWarning("finestra sconosciuta: %s", qPrintable(name));
@@ -280,6 +319,11 @@ int main(int argc, char** argv) {
     if (toTheRight)
       if (auto* list = OwnComponent<QAbstractScrollArea>(w, QStringLiteral("lstRecords"))) {
         list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+        Settle(onScreen ? 300 : 0);
+      }
+    if (toTheFoot)
+      if (auto* pages = OwnComponent<QAbstractScrollArea>(w, QStringLiteral("scrAnteprima"))) {
+        pages->verticalScrollBar()->setValue(pages->verticalScrollBar()->maximum());
         Settle(onScreen ? 300 : 0);
       }
     const QString file = out + QLatin1Char('/') + asked + QStringLiteral(".png");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -48,8 +49,7 @@ class Range {
   char* take(std::size_t bytes) {
     if (!base_) return nullptr;
     std::lock_guard lock(mutex_);
-    // A list being made writes its own pages: making more ready now would only hold it up.
-    wanted_ = std::min(wanted_, ready_);
+    listStarted();
     for (auto it = free_.begin(); it != free_.end(); ++it) {
       if (it->second < bytes) continue;
       const std::size_t at = it->first;
@@ -72,16 +72,24 @@ class Range {
     release(at, bytes);
   }
 
+  void listStarts() {
+    std::lock_guard lock(mutex_);
+    listStarted();
+  }
+
   void prepare(std::function<std::size_t()> bytes) {
     if (!base_) return;
+    std::uint64_t lists = 0;
     {
       std::lock_guard lock(mutex_);
       ++asked_;
+      lists = lists_;
     }
-    std::thread([this, bytes = std::move(bytes)] {
+    std::thread([this, lists, bytes = std::move(bytes)] {
       const std::size_t wanted = std::min(InSteps(bytes()), kKept);
       std::unique_lock lock(mutex_);
-      wanted_ = std::max(wanted_, wanted);
+      // A list that started while the archive was measured has ended this preparation.
+      if (lists_ == lists) wanted_ = std::max(wanted_, wanted);
       // One thread writes the pages; another asking meanwhile only raises what it writes.
       if (!writing_) {
         writing_ = true;
@@ -104,6 +112,13 @@ class Range {
   }
 
  private:
+  // A list being made writes its own pages: making more ready now would only hold it up, and a
+  // preparation still measuring its archive makes nothing ready any more.
+  void listStarted() {
+    wanted_ = std::min(wanted_, ready_);
+    ++lists_;
+  }
+
   // Adds [at, at + bytes) to the free places, joined with its neighbours.
   void release(std::size_t at, std::size_t bytes) {
     auto next = free_.lower_bound(at);
@@ -162,7 +177,8 @@ class Range {
   std::map<std::size_t, std::size_t> free_;  // place -> bytes
   std::size_t ready_ = 0;                    // the pages below have been written
   std::size_t wanted_ = 0;
-  int asked_ = 0;  // preparations not yet done
+  int asked_ = 0;            // preparations not yet done
+  std::uint64_t lists_ = 0;  // lists started so far
   bool writing_ = false;
   std::mutex mutex_;
   std::condition_variable done_;
@@ -192,6 +208,8 @@ void GiveListMemory(void* block, std::size_t bytes) noexcept {
 }
 
 void PrepareListMemory(std::function<std::size_t()> bytes) { TheRange().prepare(std::move(bytes)); }
+
+void ListStarts() { TheRange().listStarts(); }
 
 std::size_t ReadyListMemory() { return TheRange().ready(); }
 

@@ -19,6 +19,10 @@ void GiveListMemory(void* block, std::size_t bytes) noexcept;
 // Makes as much list memory ready as `bytes()` tells, on a thread of its own (it may read an
 // archive to tell), and returns at once; memory made ready earlier counts.
 void PrepareListMemory(std::function<std::size_t()> bytes);
+// A list starts: what is being made ready stops where it is, and a preparation asked for
+// before, even one still measuring its archive, makes nothing more ready. Taking list memory
+// says it too.
+void ListStarts();
 // The bytes made ready so far (they stay ready for the whole run).
 std::size_t ReadyListMemory();
 // Waits until the memory asked for is ready (tests).

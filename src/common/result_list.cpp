@@ -655,6 +655,8 @@ CompactResult ListInParallel(const RecordFile& archive, qint64 count, const List
 
 CompactResult ListRecordsCompact(const QString& path, const ListLine& line, const RecordTest& test,
                                  bool sorted, TestThreads threads) {
+  // From here on the list writes its own memory; nothing more is made ready meanwhile.
+  ListStarts();
   CompactResult result;
   const int size = line.recordSize();
   RecordFile archive(path, size);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/document_dialog.h"
 #include "common/ui/document_output.h"
@@ -99,7 +100,10 @@ TfrmPrivacy::TfrmPrivacy(QWidget* owner)
                      "(GPS)"),
       76, 52, 530, 24);
   subtitle->setAlignment(Qt::AlignCenter);
-  MakePicture(panel, QStringLiteral("imgContratto"), PicturePath(QStringLiteral("sez_anagrafica")),
+  // A title picture reads in one line.
+  subtitle->setWordWrap(false);
+  subtitle->setFont(DesignFont(QStringLiteral("Verdana"), 11));
+  MakePicture(panel, QStringLiteral("imgContratto"), PicturePath(QStringLiteral("sez_contratto")),
               24, 28, 32, 32);
 
   for (std::size_t i = 0; i < std::size(kEdits); ++i) {

@@ -1,12 +1,19 @@
 // The memory of the result lists: a block let go is what the next list takes, blocks in use
-// never share a byte, and memory asked for beforehand is made ready.
+// never share a byte, memory asked for beforehand is made ready, and a list that starts ends
+// the making ready.
 #include "common/list_memory.h"
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <thread>
 #include <vector>
+
+#include "common/record.h"
+#include "common/result_list.h"
 
 namespace {
 
@@ -87,6 +94,59 @@ TEST(ListMemory, MemoryAskedForBeforehandIsMadeReady) {
   PrepareListMemory([ready] { return ready + 64 * kMiB; });
   for (int round = 0; round < 10; ++round) TakeMarkCheckGive({kMiB, 4 * kMiB, 300000}, 'p');
   WaitForListMemory();
+}
+
+// A list that starts while the preparing thread still measures its archive: the measure, once
+// told, makes nothing ready, whether the list takes large blocks or, listing an empty archive,
+// none at all. The thread is held in its measuring step until the list has started.
+TEST(ListMemory, AListThatStartsWhileTheArchiveIsMeasuredEndsThePreparation) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address checker's builds keep no list memory of their own";
+#else
+  static constexpr FieldDef kFields[] = {{"Nome", 20}};
+  static constexpr RecordLayout kLayout{kFields};
+  static constexpr LineColumn kColumns[] = {ListRest("Nome")};
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const struct {
+    const char* list;
+    std::function<void()> start;
+  } lists[] = {
+      {"of large blocks",
+       [] {
+         TakeMarkCheckGive({4 * kMiB, kMiB}, 'm');
+       }},
+      {"of an empty archive",
+       [&] {
+         const CompactResult listed =
+             ListRecordsCompact(folder.filePath(QStringLiteral("Vuoto.pro")),
+                                ListLine(kLayout, kColumns), [](const char*) { return true; });
+         EXPECT_TRUE(listed.ok && listed.lines.empty());
+       }},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.list);
+    WaitForListMemory();
+    const std::size_t ready = ReadyListMemory();
+    std::promise<void> measuring, told;
+    std::shared_future<void> tell = told.get_future().share();
+    PrepareListMemory([&measuring, tell, ready] {
+      measuring.set_value();
+      tell.wait();
+      return ready + 64 * kMiB;
+    });
+    measuring.get_future().wait();
+    l.start();
+    told.set_value();
+    WaitForListMemory();
+    EXPECT_EQ(ReadyListMemory(), ready);
+  }
+  // A preparation asked for after the list makes ready as ever.
+  const std::size_t ready = ReadyListMemory();
+  PrepareListMemory([ready] { return ready + 8 * kMiB; });
+  WaitForListMemory();
+  EXPECT_GE(ReadyListMemory(), ready + 8 * kMiB);
+#endif
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The privacy notice: the eleven values handed over from the contract on screen, the edits'
 // rules and focus mark, the printed page, and a print that fails.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/report.h"
+#include "common/ui/module_frame.h"
 #include "common/ui/styled_edit.h"
 #include "contract_window.h"
 #include "contracts/frm_privacy.h"
@@ -128,6 +130,28 @@ TEST_F(PrivacyNoticeTest, CodesAreUpperCasedLimitsHoldAndTheFocusedEditTurnsYell
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_TRUE(desktop.printed.isEmpty());
+}
+
+TEST_F(PrivacyNoticeTest, TheWhitePanelShowsItsTitlesInOneLineAndAContractIcon) {
+  inNotice([](TfrmPrivacy& d) {
+    d.show();
+    QApplication::processEvents();
+    for (const char* name : {"imgTitolo01", "imgTitolo02"}) {
+      auto* title = d.findChild<QLabel*>(QString::fromUtf8(name));
+      ASSERT_NE(title, nullptr) << name;
+      EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()),
+                title->contentsRect().width())
+          << name;
+    }
+    auto* icon = d.findChild<QLabel*>("imgContratto");
+    ASSERT_NE(icon, nullptr);
+    // As a pixmap holds it: premultiplied.
+    const auto held = [](const QImage& image) {
+      return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    EXPECT_TRUE(held(icon->pixmap().toImage()) == held(QImage(PicturePath("sez_contratto"))));
+    Press(d, "btnChiudi");
+  });
 }
 
 }  // namespace

@@ -115,20 +115,28 @@ TEST_F(CallersTest, RateEditorOpensTheIbanCheck) {
   EXPECT_EQ(shown, "it60x0542811101000000123456");
 }
 
+// Each caption stands whole on the dialog's caption bar, the transport documents' long one too.
 TEST_F(CallersTest, NumberingCommandsPassTheirTagAndCaption) {
   const std::tuple<const char*, const char*, const char*> editors[] = {
       {"frmPreventivi", "preventivi", " Impostazione inizio numerazione preventivi"},
       {"frmDDT", "ddt", " Impostazione inizio numerazione Documenti di Trasporto"},
+      {"frmContrattiNSC", "contrattinsc", " Impostazione inizio numerazione contratti"},
   };
   for (const auto& [editor, tag, caption] : editors) {
     QString memory, title;
+    int needed = 0, room = 0;
     WhileShown<TfrmNumerazione>(desktop, [&](TfrmNumerazione& w) {
       memory = w.lblMemory()->text();
       title = w.windowTitle();
+      const auto* bar = w.findChild<QWidget*>("barraTitolo", Qt::FindDirectChildrenOnly);
+      ASSERT_NE(bar, nullptr);
+      needed = bar->fontMetrics().horizontalAdvance(title.trimmed());
+      room = bar->width() - 2 * 8;  // the bar keeps 8 pixels clear at either end
     });
     EXPECT_EQ(click(editor, "cmdNumerazione"), QStringList{"frmNumerazione"}) << editor;
     EXPECT_EQ(memory, tag);
     EXPECT_EQ(title, caption);
+    EXPECT_LE(needed, room) << caption;
   }
 }
 

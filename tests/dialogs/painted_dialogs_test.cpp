@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <memory>
 
 #include "contracts/frm_stampa_contratto_nsc.h"
@@ -74,18 +75,22 @@ TEST_F(PaintedDialogsTest, DialogsHaveTheGroundAndTheHeadedSheetOfTheirSiblings)
 
 TEST_F(PaintedDialogsTest, OutputWindowsRuleTheirPictureBetweenWhatTheStepDoesAndHowToGoOn) {
   const QRect print(23, 30, 315, 195), preview(23, 30, 315, 191), pdf(23, 26, 317, 209);
+  // Annulla at the bottom left, the action at the bottom right.
+  const std::pair<QRect, QRect> small{{18, 243, 145, 28}, {200, 243, 145, 28}},
+      wide{{18, 254, 137, 28}, {208, 254, 137, 28}};
   const struct {
     QWidget* (*make)(QWidget*);
     QRect picture;
     const char* heading;
     const char* action;
+    std::pair<QRect, QRect> buttons;
   } windows[] = {
-      {&Made<TfrmStampaPrev>, print, "Stampa preventivo", "Stampa"},
-      {&Made<TfrmAnteprimaPrev>, preview, "Anteprima di stampa", "Mostra anteprima"},
-      {&Made<TfrmCrea_PDF_Prev>, pdf, "Esporta in PDF", "Crea PDF"},
-      {&Made<TfrmStampaDDT>, print, "Stampa DDT", "Stampa"},
-      {&Made<TfrmAnteprimaDDT>, preview, "Anteprima di stampa", "Mostra anteprima"},
-      {&Made<TfrmCrea_PDF_DDT>, pdf, "Esporta in PDF", "Crea PDF"},
+      {&Made<TfrmStampaPrev>, print, "Stampa preventivo", "Stampa", small},
+      {&Made<TfrmAnteprimaPrev>, preview, "Anteprima di stampa", "Mostra anteprima", small},
+      {&Made<TfrmCrea_PDF_Prev>, pdf, "Esporta in PDF", "Crea PDF", wide},
+      {&Made<TfrmStampaDDT>, print, "Stampa DDT", "Stampa", small},
+      {&Made<TfrmAnteprimaDDT>, preview, "Anteprima di stampa", "Mostra anteprima", small},
+      {&Made<TfrmCrea_PDF_DDT>, pdf, "Esporta in PDF", "Crea PDF", wide},
   };
   for (const auto& x : windows) {
     std::unique_ptr<QWidget> w(x.make(&owner));
@@ -117,6 +122,23 @@ TEST_F(PaintedDialogsTest, OutputWindowsRuleTheirPictureBetweenWhatTheStepDoesAn
     for (QLabel* text : {sentence, instruction}) {
       EXPECT_TRUE(ShowsAllItsText(text)) << text->objectName().toStdString();
       EXPECT_TRUE(picture->rect().contains(ClientPlace(picture, text)));
+    }
+    // Both buttons at their places, in Verdana, with the hand cursor.
+    const std::pair<const char*, QRect> buttons[] = {{"btnAnnulla", x.buttons.first},
+                                                     {"btnStampa", x.buttons.second}};
+    for (const auto& [name, place] : buttons) {
+      auto* button = w->findChild<QPushButton*>(name);
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_EQ(ClientPlace(w.get(), button), place) << name;
+      EXPECT_EQ(button->font().family(), "Verdana") << name;
+      EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << name;
+    }
+    // Hidden: the logo for the document and the built-in one that stands in for it.
+    for (const char* name : {"imgLogo", "imgTemp"}) {
+      auto* hidden = w->findChild<QLabel*>(name);
+      ASSERT_NE(hidden, nullptr) << name;
+      EXPECT_FALSE(hidden->isVisible()) << name;
+      EXPECT_EQ(hidden->pixmap().size(), QSize(297, 184)) << name;
     }
   }
 }

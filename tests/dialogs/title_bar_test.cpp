@@ -1,7 +1,9 @@
 // Windows without title-bar buttons: the window manager draws no frame for them, so it can put
 // no button on one; each window draws its caption itself, above its client area, and is moved
 // by dragging it.
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -139,7 +141,9 @@ TEST_F(TitleBarTest, TheCaptionShowsTheWindowTitleAndDraggingItMovesTheWindow) {
 
 TEST_F(TitleBarTest, ADialogNobodyPlacedOpensCentredOverItsOwner) {
   QWidget editor;
-  editor.setGeometry(120, 80, 900, 600);
+  // Off the screen's middle, wholly on the screen: the dialog is not pushed back onto it.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  editor.setGeometry(area.left() + 40, area.top() + 30, area.width() - 60, area.height() - 40);
   editor.show();
   TfrmNumerazione w(&editor);
   w.show();

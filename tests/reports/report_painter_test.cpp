@@ -142,7 +142,12 @@ TEST(ReportPreview, ShowsThePagesWithZoomFullScreenAndClose) {
   if (!LookDir().isEmpty()) preview.grab().save(LookDir() + QStringLiteral("/anteprima.png"));
 
   QStringList buttons;
-  for (QPushButton* b : preview.findChildren<QPushButton*>()) buttons.append(b->text());
+  for (QPushButton* b : preview.findChildren<QPushButton*>()) {
+    buttons.append(b->text());
+    // Every caption stands whole on its button with room at either end, the long ones too.
+    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 2 * 12)
+        << b->text().toStdString();
+  }
   EXPECT_EQ(buttons, (QStringList{"Stampa", "Riduci", "Ingrandisci", "Schermo intero", "Chiudi"}));
 
   auto* zoom = preview.findChild<QLabel*>(QStringLiteral("lblZoom"));

@@ -1,6 +1,7 @@
 // The open year's documents exported to "DDT.xls", and the document printed, previewed and
 // written to "DDT.pdf" from what the editor shows.
 #include <QDir>
+#include <QLineF>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -233,6 +234,79 @@ TEST_F(DdtDocumentTest, PdfIsWrittenReadableAndTheWindowStaysOnNo) {
     EXPECT_GT(inked, rendered.width() * rendered.height() / 200) << "the page is drawn";
     const QString look = QString::fromLocal8Bit(qgetenv("MOVIRA_LOOK_DIR"));
     if (!look.isEmpty()) QFile::copy(path, look + QStringLiteral("/DDT.pdf"));
+  }
+}
+
+// The transport block's three rules, in millimetres from the page's top-left corner (the
+// template's places and its margins of 10 mm): under the start and delivery times, between the
+// carriage terms and the CONAI text, between the carrier's and the recipient's signatures.
+struct TransportRule {
+  const char* name;
+  QLineF at;
+};
+const TransportRule kTransportRules[] = {
+    {"Line1", {13.0, 276.2, 105.0, 276.2}},
+    {"Line2", {49.0, 276.2, 49.0, 281.4}},
+    {"Line3", {150.5, 271.2, 150.5, 281.4}},
+};
+
+bool SameLine(const QLineF& a, const QLineF& b, double within) {
+  const auto near = [within](QPointF p, QPointF q) {
+    return std::abs(p.x() - q.x()) <= within && std::abs(p.y() - q.y()) <= within;
+  };
+  return (near(a.p1(), b.p1()) && near(a.p2(), b.p2())) ||
+         (near(a.p1(), b.p2()) && near(a.p2(), b.p1()));
+}
+
+// The straight strokes of the file's page ("x y m", "x y l", "S"), in millimetres from the
+// page's top-left corner.
+QList<QLineF> PdfStrokes(const QByteArray& pdf, double pageHeightMm) {
+  static const QRegularExpression stroke(
+      QStringLiteral("(-?[\\d.]+) (-?[\\d.]+) m\\s+(-?[\\d.]+) (-?[\\d.]+) l\\s+S\\b"));
+  const double mm = 25.4 / 72;
+  QList<QLineF> strokes;
+  for (const QRegularExpressionMatch& m : stroke.globalMatch(QString::fromLatin1(pdf))) {
+    const auto at = [&](int x, int y) {
+      return QPointF(m.captured(x).toDouble() * mm, pageHeightMm - m.captured(y).toDouble() * mm);
+    };
+    strokes.append(QLineF(at(1, 2), at(3, 4)));
+  }
+  return strokes;
+}
+
+TEST_F(DdtDocumentTest, PrintPreviewAndPdfRuleTheTransportBlockAsDesigned) {
+  runFromEditor("cmdStampa", [&](QDialog& d) { pressAction(d); });
+  runFromEditor("cmdAnteprima", [&](QDialog& d) { pressAction(d); });
+  desktop.answers = {BoxAnswer::Yes};
+  runFromEditor("cmdPDF", [&](QDialog& d) { pressAction(d); });
+  ASSERT_EQ(desktop.printed.size(), 1);
+  ASSERT_EQ(desktop.previewed.size(), 1);
+  const QByteArray pdf = ReadFileBytes(folder.file("DDT.pdf"));
+  ASSERT_TRUE(pdf.startsWith("%PDF-"));
+  const QList<QLineF> strokes = PdfStrokes(pdf, 297);
+  // The page's other rules are found where the template puts them, so the reading is right.
+  ASSERT_TRUE(std::any_of(strokes.begin(), strokes.end(), [](const QLineF& s) {
+    return SameLine(s, {13.0, 271.2, 197.0, 271.2}, 0.05);
+  })) << "linSepara04";
+
+  for (const TransportRule& rule : kTransportRules) {
+    SCOPED_TRACE(rule.name);
+    EXPECT_EQ(std::count_if(strokes.begin(), strokes.end(),
+                            [&](const QLineF& s) { return SameLine(s, rule.at, 0.05); }),
+              1)
+        << "in the PDF";
+    for (const PreparedReport* shown : {&desktop.printed[0], &desktop.previewed[0]}) {
+      const auto& items = shown->pages.at(0).items;
+      const auto item = std::find_if(items.begin(), items.end(), [&](const PreparedItem& i) {
+        return i.name == QLatin1String(rule.name);
+      });
+      if (item == items.end()) {
+        ADD_FAILURE() << "not in the " << (shown == &desktop.printed[0] ? "print" : "preview");
+        continue;
+      }
+      EXPECT_EQ(item->kind, ObjectKind::Line);
+      EXPECT_TRUE(SameLine({item->rect.topLeft(), item->rect.bottomRight()}, rule.at, 1e-9));
+    }
   }
 }
 

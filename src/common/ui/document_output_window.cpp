@@ -1,11 +1,15 @@
 #include "common/ui/document_output_window.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "common/program_folder.h"
+#include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/document_dialog.h"
 #include "common/ui/editor_layout.h"
+#include "common/ui/module_frame.h"
 
 DocumentOutputWindow::DocumentOutputWindow(QWidget* owner, const DocumentOutputSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
@@ -30,18 +34,28 @@ DocumentOutputWindow::DocumentOutputWindow(QWidget* owner, const DocumentOutputS
       MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), at.annulla);
   auto* stampa = MakeDialogButton(this, QStringLiteral("btnStampa"),
                                   QString::fromUtf8(setup.action), at.action);
-  for (QPushButton* b : {annulla, stampa}) b->setCursor(Qt::PointingHandCursor);
+  for (QPushButton* b : {annulla, stampa}) {
+    b->setFont(DesignFont(QStringLiteral("Verdana"), 12));
+    b->setCursor(Qt::PointingHandCursor);
+  }
+  // The firm's logo for the document, holding the built-in one of imgTemp until the window
+  // shows.
+  const QPixmap builtIn = QPixmap::fromImage(DefaultFirmLogo());
+  imgLogo_ = MakeHiddenLabel(this, QStringLiteral("imgLogo"), QString());
+  imgLogo_->setPixmap(builtIn);
+  MakeHiddenLabel(this, QStringLiteral("imgTemp"), QString())->setPixmap(builtIn);
   connect(stampa, &QPushButton::clicked, this, &DocumentOutputWindow::btnStampaClick);
   connect(annulla, &QPushButton::clicked, this, &DocumentOutputWindow::btnAnnullaClick);
 }
 
-void DocumentOutputWindow::FormShow() { logo_ = LoadFirmLogo(); }
+void DocumentOutputWindow::FormShow() { imgLogo_->setPixmap(QPixmap::fromImage(LoadFirmLogo())); }
 
 void DocumentOutputWindow::btnAnnullaClick() { close(); }
 
 void DocumentOutputWindow::btnStampaClick() {
   bool opened = false;
-  const bool done = OutputDocument(*setup_.document, setup_.ending, {.logo = logo_}, &opened);
+  const bool done = OutputDocument(*setup_.document, setup_.ending,
+                                   {.logo = imgLogo_->pixmap().toImage()}, &opened);
   // A failed PDF export has been reported; the window stays, as it does on "No".
   if (setup_.ending != DocumentEnding::Pdf || (done && opened)) close();
 }

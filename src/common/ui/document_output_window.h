@@ -4,13 +4,14 @@
 // it does, a rule, how to go on), "Annulla" and the action button `btnStampa`. The firm's logo
 // "Logo.bmp" is loaded when the window shows, the built-in picture standing in for a missing or
 // unreadable one.
-#include <QImage>
 #include <QRect>
 #include <QSize>
 
 #include "common/ui/document_output.h"
 #include "common/ui/firm_logo.h"
 #include "common/ui/windows.h"
+
+class QLabel;
 
 using DocumentEnding = OutputEnding;
 
@@ -46,7 +47,6 @@ class DocumentOutputWindow : public OnDemandWindow {
   Q_OBJECT
  public:
   DocumentOutputWindow(QWidget* owner, const DocumentOutputSetup& setup);
-  const QImage& logo() const { return logo_; }
 
  public slots:
   void btnStampaClick();
@@ -57,5 +57,6 @@ class DocumentOutputWindow : public OnDemandWindow {
 
  private:
   const DocumentOutputSetup& setup_;
-  QImage logo_;
+  // The hidden picture that goes into the document's logo box.
+  QLabel* imgLogo_;
 };

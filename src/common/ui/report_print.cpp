@@ -83,6 +83,11 @@ QPushButton* PreviewButton(QWidget* parent, QLayout* layout, const char* name, c
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
   button->setObjectName(QString::fromUtf8(name));
   button->setAutoDefault(false);
+  // The longer captions get the room around them that the short ones have.
+  constexpr int kRoomAround = 14;
+  button->setMinimumWidth(
+      std::max(button->sizeHint().width(),
+               button->fontMetrics().horizontalAdvance(button->text()) + 2 * kRoomAround));
   layout->addWidget(button);
   return button;
 }

@@ -28,22 +28,23 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
                      QStringLiteral(" Impostazione inizio numerazione")) {
   ApplyFormatSettings();
   RemoveTitleBarButtons(this);
-  FixClientSize(this, 360, 190);
+  // As wide as its longest caption, the transport documents' one, needs.
+  FixClientSize(this, 480, 190);
 
   MakePicture(this, QStringLiteral("imgNumerazione"), PicturePath(QStringLiteral("numerazione")),
               16, 24, 64, 64);
   auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
   group->setObjectName(QStringLiteral("grpInizio"));
   group->setFont(DesignFont(QStringLiteral("Verdana"), 13));
-  group->setGeometry(96, 16, 248, 90);
+  group->setGeometry(96, 16, 368, 90);
   txtInizio = MakeDialogField(group, QStringLiteral("txtInizio"), QStringLiteral("Verdana"), 12,
-                              true, 24, 36, 200, 32);
+                              true, 24, 36, 320, 32);
   txtInizio->setAlignment(Qt::AlignCenter);
   txtInizio->setText(QStringLiteral("1"));
 
   btnApplica = MakeDialogButton(this, QStringLiteral("btnApplica"),
-                                QStringLiteral("Applica e chiudi"), 96, 134, 136, 34);
-  btnAnnulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), 244,
+                                QStringLiteral("Applica e chiudi"), 216, 134, 136, 34);
+  btnAnnulla = MakeDialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), 364,
                                 134, 100, 34);
 
   const FieldRule rules[] = {
