@@ -79,7 +79,7 @@ TfrmGiorno::TfrmGiorno(QWidget* owner)
   infCamera_ = line(QStringLiteral("infCamera"), QStringLiteral("Veicolo"), {23, 24, 586, 20},
                     QStringLiteral("white"));
   infGiorno_ = line(QStringLiteral("infGiorno"), QStringLiteral("Data prenotazione"),
-                    {22, 64, 586, 20}, QStringLiteral("#8B4513"));
+                    {22, 64, 586, 20}, QStringLiteral("brown"));
 
   auto* icoIstruzioni = new QLabel(
       QStringLiteral("Per registrare una prenotazione, indicare il nome del cliente nel campo "

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "common/number.h"
 #include "common/text.h"
@@ -69,13 +70,14 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
   txtTotale = QuantityField(this, QStringLiteral("txtTotale"), 200);
   txtTotale->setReadOnly(true);
   txtTotale->setStyleSheet(QStringLiteral("color: crimson;"));
-  txtTotale->setFocusPolicy(Qt::NoFocus);
   btnChiudi = MakeDialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Annulla"), 24,
                                280, 140, 34);
   btnAggiorna = MakeDialogButton(this, QStringLiteral("btnAggiorna"),
                                  QStringLiteral("Applica e chiudi"), 200, 280, 140, 34);
-  setTabOrder(txtGiacenza, txtAggiunta);
-  setTabOrder(txtAggiunta, btnTotale);
+  // Tab runs as the dialog reads: the result, then the button that applies it before Annulla.
+  const std::array<QWidget*, 6> tabs{txtGiacenza, txtAggiunta, btnTotale,
+                                     txtTotale,   btnAggiorna, btnChiudi};
+  for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
 
   const std::pair<QLineEdit*, QWidget*> ring[] = {{txtGiacenza, txtAggiunta},
                                                   {txtAggiunta, btnTotale}};

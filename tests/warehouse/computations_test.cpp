@@ -183,6 +183,14 @@ TEST_F(StockDialogTest, QuantityFieldsTakeDigitsUpToSixteenAndLeaveWholeNumbers)
     d.txtAggiunta->setText("");
     QTest::keyClick(d.txtAggiunta, Qt::Key_Return);
     EXPECT_EQ(d.txtAggiunta->text(), "0");
+
+    // Tab walks the dialog as it reads, the result included, "Applica e chiudi" before "Annulla".
+    d.txtGiacenza->setFocus();
+    for (const char* next : {"txtAggiunta", "btnTotale", "txtTotale", "btnAggiorna", "btnChiudi"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+    }
     Press(d, "btnChiudi");
   });
 }
