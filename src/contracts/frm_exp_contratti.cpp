@@ -9,7 +9,6 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpContratti",
     .caption = " Esporta archivio contratti N.S.C. in Microsoft Excel",
-    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf(kContractEditor, TContrattoRecord),
     .fileName = "Contratti_NSC.xls",
     .sheetName = "Riepilogo Contratti NSC",

@@ -9,7 +9,6 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpClienti",
     .caption = " Esporta archivio clienti in Microsoft Excel",
-    .title = kExportTitle,
     .source = ArchiveSource::ProgramFile(kCustomerArchive, kCustomerLayout),
     .fileName = "Clienti.xls",
     .sheetName = "Riepilogo Clienti",

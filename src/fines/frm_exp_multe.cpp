@@ -9,7 +9,6 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpMulte",
     .caption = " Esporta archivio ricorsi multe in Microsoft Excel",
-    .title = kExportTitle,
     .source = ArchiveSource::ProgramFile(kFineArchive, TMultaRecord),
     .fileName = "Multe.xls",
     .sheetName = "Ricorsi Multe",

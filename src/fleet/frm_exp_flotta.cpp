@@ -9,7 +9,6 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpFlotta",
     .caption = " Esporta archivio parco automezzi in Microsoft Excel",
-    .title = kExportTitle,
     .source = ArchiveSource::ProgramFile(kVehicleArchive, TAutomezzoRecord),
     .fileName = "Flotta_Automezzi.xls",
     .sheetName = "Flotta Automezzi",

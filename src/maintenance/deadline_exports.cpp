@@ -117,7 +117,6 @@ const ExportWindowSetup kMonth = Listed(
 const ExportWindowSetup kWholeYear{
     .objectName = "frmExpScadenzario",
     .caption = " Esporta archivio scadenzario manutenzioni",
-    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf("frmScadenzario", TScadenzaRecord),
     .fileName = "Scadenzario_Manutenzioni.xls",
     .sheetName = "Scadenzario Manutenzioni",

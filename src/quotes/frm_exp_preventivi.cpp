@@ -10,7 +10,6 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpPreventivi",
     .caption = " Esporta archivio preventivi in Microsoft Excel",
-    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf("frmPreventivi", TPreventivoRecord),
     .fileName = "Preventivi.xls",
     .sheetName = "Riepilogo annuale preventivi",

@@ -11,7 +11,6 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpMagazzino",
     .caption = " Esporta archivio prodotti e servizi in Microsoft Excel",
-    .title = kExportTitle,
     .source = ArchiveSource::ProgramFile(kArticleArchive, TArticoloRecord),
     .fileName = "Magazzino.xls",
     .sheetName = "Magazzino",

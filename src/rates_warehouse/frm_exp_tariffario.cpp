@@ -10,7 +10,6 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpTariffario",
     .caption = " Esporta archivio tariffario in Microsoft Excel",
-    .title = kExportTitle,
     .source = ArchiveSource::ProgramFile(kRateArchive, TTariffaRecord),
     .fileName = "Tariffario.xls",
     .sheetName = "Tariffario Noleggi",

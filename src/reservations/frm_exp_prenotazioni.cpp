@@ -10,7 +10,6 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpPrenotazioni",
     .caption = " Esporta archivio prenotazioni veicoli",
-    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf(kReservationEditor, TPrenotazioneRecord),
     .fileName = kReservationSheetFile,
     .sheetName = kReservationSheetName,

@@ -10,7 +10,6 @@ namespace {
 const ExportWindowSetup kSetup{
     .objectName = "frmExpDDT",
     .caption = " Esporta archivio Documenti di Trasporto in Microsoft Excel",
-    .title = kExportTitle,
     .source = ArchiveSource::YearFileOf("frmDDT", TDdtRecord),
     .fileName = "DDT.xls",
     .sheetName = "Riepilogo DDT",

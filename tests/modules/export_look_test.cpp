@@ -3,13 +3,11 @@
 // the editors' strips with them.
 #include <QImage>
 #include <QLabel>
-#include <QMap>
-#include <QSet>
 #include <cstdlib>
 
 #include "common/ui/editor_layout.h"
 #include "common/ui/export_window.h"
-#include "support/window_names.h"
+#include "support/designed_windows.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -86,76 +84,62 @@ std::pair<int, int> InkedRows(const QImage& image) {
 using ExportLookTest = WindowSetTest;
 
 TEST_F(ExportLookTest, EveryExportHasItsTitleInOneLineAndTheHandWhereItsDesignHasOne) {
-  QMap<QString, const Band*> bands;
-  for (const Band& b : kBands) bands.insert(QString::fromUtf8(b.window), &b);
-  QSet<QString> met;
-  ForEveryWindow([&](QWidget* w) {
-    if (!qobject_cast<ExportWindow*>(w)) return;
-    const QString name = w->objectName();
-    SCOPED_TRACE(name.toStdString());
-    met.insert(name);
-    const Band* band = bands.value(name);
-    ASSERT_NE(band, nullptr) << "an export without its row";
-    w->show();
-    QApplication::processEvents();
-    auto* panel = w->findChild<QWidget*>("panContainer", Qt::FindDirectChildrenOnly);
-    ASSERT_NE(panel, nullptr);
-    const QRect strip = Place(panel->findChild<QWidget*>("shpSfondo"), panel);
-    const QRect logo = Place(panel->findChild<QWidget*>("imgLogo"), panel);
-    const QRect exportCommand = Place(panel->findChild<QWidget*>("cmdEsporta"), panel);
+  ForEveryDesignedWindow(
+      kBands, [](QWidget* w) { return qobject_cast<ExportWindow*>(w) != nullptr; },
+      [&](QWidget* w, const Band& band) {
+        w->show();
+        QApplication::processEvents();
+        auto* panel = w->findChild<QWidget*>("panContainer", Qt::FindDirectChildrenOnly);
+        ASSERT_NE(panel, nullptr);
+        const QRect strip = Place(panel->findChild<QWidget*>("shpSfondo"), panel);
+        const QRect logo = Place(panel->findChild<QWidget*>("imgLogo"), panel);
+        const QRect exportCommand = Place(panel->findChild<QWidget*>("cmdEsporta"), panel);
 
-    // The title: a picture in the band, left of the commands, its words in one line whole.
-    const auto* imgLogo = panel->findChild<QLabel*>("imgLogo");
-    ASSERT_FALSE(imgLogo->pixmap().isNull());
-    EXPECT_TRUE(strip.contains(logo));
-    EXPECT_LE(imgLogo->pixmap().width(), logo.width());
-    EXPECT_LE(imgLogo->pixmap().height(), logo.height());
-    const auto [first, last] = InkedRows(imgLogo->pixmap().toImage());
-    EXPECT_GE(last - first + 1, 12) << "too small to read";
-    EXPECT_LE(last - first + 1, 28) << "more than one line";
+        // The title: a picture in the band, left of the commands, its words in one line whole.
+        const auto* imgLogo = panel->findChild<QLabel*>("imgLogo");
+        ASSERT_FALSE(imgLogo->pixmap().isNull());
+        EXPECT_TRUE(strip.contains(logo));
+        EXPECT_LE(imgLogo->pixmap().width(), logo.width());
+        EXPECT_LE(imgLogo->pixmap().height(), logo.height());
+        const auto [first, last] = InkedRows(imgLogo->pixmap().toImage());
+        EXPECT_GE(last - first + 1, 12) << "too small to read";
+        EXPECT_LE(last - first + 1, 28) << "more than one line";
 
-    const auto* hand = panel->findChild<QLabel*>("icoHand");
-    EXPECT_EQ(hand != nullptr, band->hand);
-    if (hand) {
-      const QRect place = Place(hand, panel);
-      EXPECT_TRUE(hand->isVisibleTo(panel));
-      ASSERT_FALSE(hand->pixmap().isNull());
-      EXPECT_EQ(hand->pixmap().size(), place.size());
-      EXPECT_TRUE(strip.contains(place));
-      // Between the title and the commands, pointing at them.
-      EXPECT_GT(place.left(), logo.right());
-      EXPECT_LT(place.right(), exportCommand.left());
-      EXPECT_TRUE(place.intersects(QRect(0, exportCommand.top(), 10000, exportCommand.height())));
-    } else {
-      EXPECT_LT(logo.right(), exportCommand.left());
-    }
-    w->hide();
-  });
-  for (const Band& b : kBands)
-    EXPECT_TRUE(met.contains(QString::fromUtf8(b.window))) << b.window << " never met";
+        const auto* hand = panel->findChild<QLabel*>("icoHand");
+        EXPECT_EQ(hand != nullptr, band.hand);
+        if (hand) {
+          const QRect place = Place(hand, panel);
+          EXPECT_TRUE(hand->isVisibleTo(panel));
+          ASSERT_FALSE(hand->pixmap().isNull());
+          EXPECT_EQ(hand->pixmap().size(), place.size());
+          EXPECT_TRUE(strip.contains(place));
+          // Between the title and the commands, pointing at them.
+          EXPECT_GT(place.left(), logo.right());
+          EXPECT_LT(place.right(), exportCommand.left());
+          EXPECT_TRUE(
+              place.intersects(QRect(0, exportCommand.top(), 10000, exportCommand.height())));
+        } else {
+          EXPECT_LT(logo.right(), exportCommand.left());
+        }
+        w->hide();
+      });
 }
 
 TEST_F(ExportLookTest, EveryStatusStripStandsOnTheColourOfItsDesign) {
-  QMap<QString, QColor> strips;
-  for (const auto& [window, colour] : kStrips) strips.insert(QString::fromUtf8(window), colour);
-  QSet<QString> met;
-  ForEveryWindow([&](QWidget* w) {
-    QWidget* shpInfo = w->findChild<QWidget*>("shpInfo");
-    if (!shpInfo) return;
-    const QString name = w->objectName();
-    SCOPED_TRACE(name.toStdString());
-    met.insert(name);
-    ASSERT_TRUE(strips.contains(name)) << "a status strip without its row";
-    // Near the top of the strip, clear of its text; a window is drawn the same whichever of
-    // its panels shows first.
-    const QColor shown = shpInfo->grab().toImage().pixelColor(shpInfo->width() / 2, 2);
-    const QColor designed = strips.value(name);
-    EXPECT_LE(std::abs(shown.red() - designed.red()), 10) << qPrintable(shown.name());
-    EXPECT_LE(std::abs(shown.green() - designed.green()), 10) << qPrintable(shown.name());
-    EXPECT_LE(std::abs(shown.blue() - designed.blue()), 10) << qPrintable(shown.name());
-  });
-  for (const auto& [window, colour] : kStrips)
-    EXPECT_TRUE(met.contains(QString::fromUtf8(window))) << window << " never met";
+  using Strip = std::pair<const char*, QColor>;
+  ForEveryDesignedWindow(
+      kStrips, [](const Strip& strip) { return strip.first; },
+      [](QWidget* w) { return w->findChild<QWidget*>("shpInfo") != nullptr; },
+      [](QWidget* w, const Strip& strip) {
+        // Near the top of the strip, clear of its text; a window is drawn the same whichever of
+        // its panels shows first.
+        auto* shpInfo = w->findChild<QWidget*>("shpInfo");
+        const QColor shown = shpInfo->grab().toImage().pixelColor(shpInfo->width() / 2, 2);
+        const QColor& designed = strip.second;
+        EXPECT_LE(std::abs(shown.red() - designed.red()), 10) << qPrintable(shown.name());
+        EXPECT_LE(std::abs(shown.green() - designed.green()), 10) << qPrintable(shown.name());
+        EXPECT_LE(std::abs(shown.blue() - designed.blue()), 10) << qPrintable(shown.name());
+      });
 }
 
 }  // namespace

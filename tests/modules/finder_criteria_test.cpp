@@ -6,14 +6,12 @@
 // the order of the Enter ring.
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
-#include <QSet>
 #include <QTest>
 #include <cstdlib>
 
 #include "common/ui/result_list_window.h"
-#include "support/window_names.h"
+#include "support/designed_windows.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -201,109 +199,100 @@ void ExpectRowsAndColumns(QWidget* panel, const Designed& design, QRect& leftCol
 using FinderCriteriaTest = WindowSetTest;
 
 TEST_F(FinderCriteriaTest, EveryFinderLaysOutItsCriteriaPanelAsDesigned) {
-  QMap<QString, const Designed*> designs;
-  for (const Designed& d : kDesigns) designs.insert(QString::fromUtf8(d.window), &d);
-  QSet<QString> met;
-  ForEveryWindow([&](QWidget* w) {
-    if (!qobject_cast<FinderWindow*>(w)) return;
-    const QString name = w->objectName();
-    SCOPED_TRACE(name.toStdString());
-    met.insert(name);
-    const Designed* design = designs.value(name);
-    ASSERT_NE(design, nullptr) << "a finder without its design values";
-    auto* panel = w->findChild<QWidget*>("panAvvio", Qt::FindDirectChildrenOnly);
-    ASSERT_NE(panel, nullptr);
-    w->show();
-    panel->show();
-    QApplication::processEvents();
+  ForEveryDesignedWindow(
+      kDesigns, [](QWidget* w) { return qobject_cast<FinderWindow*>(w) != nullptr; },
+      [&](QWidget* w, const Designed& design) {
+        auto* panel = w->findChild<QWidget*>("panAvvio", Qt::FindDirectChildrenOnly);
+        ASSERT_NE(panel, nullptr);
+        w->show();
+        panel->show();
+        QApplication::processEvents();
 
-    // The panel holds the criteria of the table and no other.
-    int criteria = 0;
-    for (const Row& row : design->rows) criteria += row.right ? 2 : 1;
-    EXPECT_EQ(panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), criteria);
-    QRect leftColumn, rightColumn;
-    ExpectRowsAndColumns(panel, *design, leftColumn, rightColumn);
+        // The panel holds the criteria of the table and no other.
+        int criteria = 0;
+        for (const Row& row : design.rows) criteria += row.right ? 2 : 1;
+        EXPECT_EQ(panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), criteria);
+        QRect leftColumn, rightColumn;
+        ExpectRowsAndColumns(panel, design, leftColumn, rightColumn);
 
-    // The pictures beside their rows, at the left of the criteria; the instructions' box.
-    int pictures = 0;
-    for (const QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-      if (!label->pixmap().isNull()) ++pictures;
-    EXPECT_EQ(pictures, int(design->pictures.size()) + (design->boxedInstructions ? 1 : 0));
-    for (const RowPicture& p : design->pictures) {
-      SCOPED_TRACE(p.name);
-      auto* picture = On<QLabel>(panel, p.name);
-      ASSERT_NE(picture, nullptr);
-      EXPECT_FALSE(picture->pixmap().isNull());
-      EXPECT_LT(picture->geometry().right(), leftColumn.left());
-      const Row& first = design->rows[std::size_t(p.firstRow - 1)];
-      const Row& last = design->rows[std::size_t(p.lastRow - 1)];
-      const int top = On(panel, first.left)->y() - 20;
-      const int bottom = On(panel, last.left)->geometry().bottom();
-      EXPECT_LE(std::abs(picture->geometry().center().y() - (top + bottom) / 2), 1);
-      EXPECT_GE(picture->y(), top);
-      EXPECT_LE(picture->geometry().bottom(), bottom);
-    }
-    auto* box = panel->findChild<QLabel*>("imgIstruzioni", Qt::FindDirectChildrenOnly);
-    EXPECT_EQ(box != nullptr, design->boxedInstructions);
-    for (const char* line : {"lblRigo04", "lblRigo05", "lblRigo06"}) {
-      auto* label = On<QLabel>(panel, line);
-      ASSERT_NE(label, nullptr);
-      if (box) {
-        EXPECT_TRUE(box->geometry().contains(label->geometry())) << line;
-      }
-      EXPECT_LT(label->geometry().bottom(), leftColumn.top() - 20) << line;
-    }
+        // The pictures beside their rows, at the left of the criteria; the instructions' box.
+        int pictures = 0;
+        for (const QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+          if (!label->pixmap().isNull()) ++pictures;
+        EXPECT_EQ(pictures, int(design.pictures.size()) + (design.boxedInstructions ? 1 : 0));
+        for (const RowPicture& p : design.pictures) {
+          SCOPED_TRACE(p.name);
+          auto* picture = On<QLabel>(panel, p.name);
+          ASSERT_NE(picture, nullptr);
+          EXPECT_FALSE(picture->pixmap().isNull());
+          EXPECT_LT(picture->geometry().right(), leftColumn.left());
+          const Row& first = design.rows[std::size_t(p.firstRow - 1)];
+          const Row& last = design.rows[std::size_t(p.lastRow - 1)];
+          const int top = On(panel, first.left)->y() - 20;
+          const int bottom = On(panel, last.left)->geometry().bottom();
+          EXPECT_LE(std::abs(picture->geometry().center().y() - (top + bottom) / 2), 1);
+          EXPECT_GE(picture->y(), top);
+          EXPECT_LE(picture->geometry().bottom(), bottom);
+        }
+        auto* box = panel->findChild<QLabel*>("imgIstruzioni", Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(box != nullptr, design.boxedInstructions);
+        for (const char* line : {"lblRigo04", "lblRigo05", "lblRigo06"}) {
+          auto* label = On<QLabel>(panel, line);
+          ASSERT_NE(label, nullptr);
+          if (box) {
+            EXPECT_TRUE(box->geometry().contains(label->geometry())) << line;
+          }
+          EXPECT_LT(label->geometry().bottom(), leftColumn.top() - 20) << line;
+        }
 
-    // "Chiudi" at the bottom left, "Cerca" at the bottom right, on one line below the criteria.
-    auto* chiudi = On<QPushButton>(panel, "btnAnnulla");
-    auto* cerca = On<QPushButton>(panel, "btnCerca");
-    ASSERT_TRUE(chiudi && cerca);
-    EXPECT_EQ(chiudi->text(), "Chiudi");
-    EXPECT_EQ(cerca->text(), "Cerca");
-    EXPECT_EQ(chiudi->y(), cerca->y());
-    EXPECT_GE(chiudi->y(), panel->height() - 70);
-    for (const QLineEdit* edit : panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-      EXPECT_LT(edit->geometry().bottom(), chiudi->y()) << edit->objectName().toStdString();
-    EXPECT_LE(chiudi->x(), std::min(leftColumn.left(), 40));
-    EXPECT_GE(cerca->geometry().right(), std::max(rightColumn.right(), panel->width() - 40));
+        // "Chiudi" at the bottom left, "Cerca" at the bottom right, on one line below the criteria.
+        auto* chiudi = On<QPushButton>(panel, "btnAnnulla");
+        auto* cerca = On<QPushButton>(panel, "btnCerca");
+        ASSERT_TRUE(chiudi && cerca);
+        EXPECT_EQ(chiudi->text(), "Chiudi");
+        EXPECT_EQ(cerca->text(), "Cerca");
+        EXPECT_EQ(chiudi->y(), cerca->y());
+        EXPECT_GE(chiudi->y(), panel->height() - 70);
+        for (const QLineEdit* edit : panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+          EXPECT_LT(edit->geometry().bottom(), chiudi->y()) << edit->objectName().toStdString();
+        EXPECT_LE(chiudi->x(), std::min(leftColumn.left(), 40));
+        EXPECT_GE(cerca->geometry().right(), std::max(rightColumn.right(), panel->width() - 40));
 
-    // The wait notice centred between the two, in dark cyan, all of it seen.
-    auto* notice = On<QLabel>(panel, "lblAttendere");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->text(), "Ricerca schede in corso. Attendere...");
-    const int between = (chiudi->geometry().right() + cerca->x()) / 2;
-    EXPECT_LE(std::abs(notice->geometry().center().x() - between), 1);
-    EXPECT_LE(std::abs(notice->geometry().center().y() - chiudi->geometry().center().y()), 1);
-    EXPECT_TRUE(notice->alignment() & Qt::AlignHCenter);
-    EXPECT_GE(notice->width(), notice->sizeHint().width());
-    EXPECT_GT(notice->x(), chiudi->geometry().right());
-    EXPECT_LT(notice->geometry().right(), cerca->x());
-    notice->show();
-    EXPECT_TRUE(ShowsColour(notice, kDarkCyan));
-    notice->hide();
+        // The wait notice centred between the two, in dark cyan, all of it seen.
+        auto* notice = On<QLabel>(panel, "lblAttendere");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), "Ricerca schede in corso. Attendere...");
+        const int between = (chiudi->geometry().right() + cerca->x()) / 2;
+        EXPECT_LE(std::abs(notice->geometry().center().x() - between), 1);
+        EXPECT_LE(std::abs(notice->geometry().center().y() - chiudi->geometry().center().y()), 1);
+        EXPECT_TRUE(notice->alignment() & Qt::AlignHCenter);
+        EXPECT_GE(notice->width(), notice->sizeHint().width());
+        EXPECT_GT(notice->x(), chiudi->geometry().right());
+        EXPECT_LT(notice->geometry().right(), cerca->x());
+        notice->show();
+        EXPECT_TRUE(ShowsColour(notice, kDarkCyan));
+        notice->hide();
 
-    // Tab goes from each criterion to the one Enter leads to.
-    QApplication::setActiveWindow(w);
-    QList<QLineEdit*> edits = panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-    QWidget* at = edits.isEmpty() ? nullptr : edits.front();
-    for (qsizetype i = 1; at && i < edits.size(); ++i) {
-      at->setFocus();
-      QTest::keyClick(at, Qt::Key_Return);
-      QWidget* next = QApplication::focusWidget();
-      EXPECT_EQ(NextByTab(at), next) << at->objectName().toStdString();
-      at = next;
-    }
+        // Tab goes from each criterion to the one Enter leads to.
+        QApplication::setActiveWindow(w);
+        QList<QLineEdit*> edits = panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        QWidget* at = edits.isEmpty() ? nullptr : edits.front();
+        for (qsizetype i = 1; at && i < edits.size(); ++i) {
+          at->setFocus();
+          QTest::keyClick(at, Qt::Key_Return);
+          QWidget* next = QApplication::focusWidget();
+          EXPECT_EQ(NextByTab(at), next) << at->objectName().toStdString();
+          at = next;
+        }
 
-    // The year step keeps the same places for its own "Chiudi" and its idle "Cerca".
-    if (auto* year = w->findChild<QWidget*>("panAnno", Qt::FindDirectChildrenOnly)) {
-      EXPECT_EQ(On(year, "btnClose")->geometry(), chiudi->geometry());
-      EXPECT_EQ(On(year, "btnNoCerca")->geometry(), cerca->geometry());
-      EXPECT_FALSE(On(year, "btnNoCerca")->isEnabled());
-    }
-    w->hide();
-  });
-  for (const Designed& d : kDesigns)
-    EXPECT_TRUE(met.contains(QString::fromUtf8(d.window))) << d.window << " never met";
+        // The year step keeps the same places for its own "Chiudi" and its idle "Cerca".
+        if (auto* year = w->findChild<QWidget*>("panAnno", Qt::FindDirectChildrenOnly)) {
+          EXPECT_EQ(On(year, "btnClose")->geometry(), chiudi->geometry());
+          EXPECT_EQ(On(year, "btnNoCerca")->geometry(), cerca->geometry());
+          EXPECT_FALSE(On(year, "btnNoCerca")->isEnabled());
+        }
+        w->hide();
+      });
 }
 
 }  // namespace

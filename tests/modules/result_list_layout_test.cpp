@@ -4,14 +4,12 @@
 // and, where the window counts its lines, the count centred between them.
 #include <QLabel>
 #include <QListView>
-#include <QMap>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSet>
 #include <cstdlib>
 
 #include "common/ui/result_list_window.h"
-#include "support/window_names.h"
+#include "support/designed_windows.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -91,16 +89,7 @@ QString Name(const QColor& colour) { return colour.name(); }
 using ResultListLayoutTest = WindowSetTest;
 
 TEST_F(ResultListLayoutTest, EveryResultListStandsAsItsDesignDrawsIt) {
-  QMap<QString, const ListDesign*> designs;
-  for (const ListDesign& d : kDesigns) designs.insert(QString::fromUtf8(d.window), &d);
-  QSet<QString> met;
-  ForEveryWindow([&](QWidget* w) {
-    if (!IsResultList(w)) return;
-    const QString name = w->objectName();
-    SCOPED_TRACE(name.toStdString());
-    met.insert(name);
-    const ListDesign* design = designs.value(name);
-    ASSERT_NE(design, nullptr) << "a result list without its design values";
+  ForEveryDesignedWindow(kDesigns, IsResultList, [&](QWidget* w, const ListDesign& design) {
     auto* panel = w->findChild<QWidget*>("panContainer", Qt::FindDirectChildrenOnly);
     ASSERT_NE(panel, nullptr);
     w->show();
@@ -136,7 +125,7 @@ TEST_F(ResultListLayoutTest, EveryResultListStandsAsItsDesignDrawsIt) {
 
     // Top to bottom: the picture, the lines on finding, the search band, the list.
     int above = logo.bottom();
-    for (const char* line : design->instructions) {
+    for (const char* line : design.instructions) {
       if (QWidget* l = Shown(panel, line)) {
         EXPECT_GT(On(panel, l).top(), above) << line;
         above = On(panel, l).bottom();
@@ -149,13 +138,13 @@ TEST_F(ResultListLayoutTest, EveryResultListStandsAsItsDesignDrawsIt) {
     // The line on choosing a record, in its colour, under the list or above it.
     auto* lblRigo03 = panel->findChild<QLabel*>("lblRigo03");
     int lowest = rows.bottom();
-    if (design->hint == Hint::None) {
+    if (design.hint == Hint::None) {
       EXPECT_EQ(lblRigo03, nullptr);
     } else {
       ASSERT_NE(lblRigo03, nullptr);
       EXPECT_TRUE(lblRigo03->isVisible());
       const QRect hint = On(panel, lblRigo03);
-      if (design->hint == Hint::UnderList) {
+      if (design.hint == Hint::UnderList) {
         EXPECT_EQ(lblRigo03->text(),
                   "Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
         EXPECT_GT(hint.top(), rows.bottom());
@@ -165,7 +154,7 @@ TEST_F(ResultListLayoutTest, EveryResultListStandsAsItsDesignDrawsIt) {
         EXPECT_LT(hint.bottom(), rows.top());
         EXPECT_GT(hint.top(), find.bottom());
       }
-      EXPECT_EQ(Name(lblRigo03->palette().color(QPalette::WindowText)), Name(design->hintColour));
+      EXPECT_EQ(Name(lblRigo03->palette().color(QPalette::WindowText)), Name(design.hintColour));
     }
 
     // The bottom row: "Chiudi" at the left, "Stampa" at the right, under everything else.
@@ -180,7 +169,7 @@ TEST_F(ResultListLayoutTest, EveryResultListStandsAsItsDesignDrawsIt) {
 
     // The count line centred between them where the window counts, none where it does not.
     auto* lblTrovate = panel->findChild<QLabel*>("lblTrovate");
-    if (!design->countLine) {
+    if (!design.countLine) {
       EXPECT_EQ(lblTrovate, nullptr);
     } else {
       ASSERT_NE(lblTrovate, nullptr);
@@ -195,8 +184,6 @@ TEST_F(ResultListLayoutTest, EveryResultListStandsAsItsDesignDrawsIt) {
     }
     w->hide();
   });
-  for (const ListDesign& d : kDesigns)
-    EXPECT_TRUE(met.contains(QString::fromUtf8(d.window))) << d.window << " never met";
 }
 
 }  // namespace

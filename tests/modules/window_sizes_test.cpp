@@ -1,13 +1,11 @@
 // Every finder, list and export window opens at the client size of its own design and on the
 // ground its design gives it; a window whose design gives no size keeps the one it had.
 #include <QImage>
-#include <QMap>
-#include <QSet>
 #include <cstdlib>
 
 #include "common/ui/export_window.h"
 #include "common/ui/result_list_window.h"
-#include "support/window_names.h"
+#include "support/designed_windows.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -89,32 +87,23 @@ QString Name(const QColor& colour) { return colour.name(); }
 using WindowSizesTest = WindowSetTest;
 
 TEST_F(WindowSizesTest, EveryFinderListAndExportHasTheClientSizeAndGroundOfItsDesign) {
-  QMap<QString, const Designed*> designs;
-  for (const Designed& d : kDesigns) designs.insert(QString::fromUtf8(d.window), &d);
-  QSet<QString> met;
-  ForEveryWindow([&](QWidget* w) {
-    if (!IsListOrExport(w)) return;
-    const QString name = w->objectName();
-    SCOPED_TRACE(name.toStdString());
-    met.insert(name);
-    const Designed* design = designs.value(name);
-    ASSERT_NE(design, nullptr) << "a list or export without its design values";
+  ForEveryDesignedWindow(kDesigns, IsListOrExport, [](QWidget* w, const Designed& design) {
     w->show();
     QApplication::processEvents();
 
-    if (design->client.isEmpty()) {
+    if (design.client.isEmpty()) {
       EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
       w->hide();
       return;
     }
     const QRect client = ClientArea(w);
-    EXPECT_EQ(client.size(), design->client);
+    EXPECT_EQ(client.size(), design.client);
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not of a fixed size";
 
-    if (!design->centredPanel.isEmpty()) {
+    if (!design.centredPanel.isEmpty()) {
       auto* panel = w->findChild<QWidget*>("panContainer", Qt::FindDirectChildrenOnly);
       ASSERT_NE(panel, nullptr);
-      EXPECT_EQ(panel->size(), design->centredPanel);
+      EXPECT_EQ(panel->size(), design.centredPanel);
       EXPECT_LE(std::abs(panel->geometry().center().x() - client.center().x()), 1);
       EXPECT_LE(std::abs(panel->geometry().center().y() - client.center().y()), 1);
     }
@@ -123,7 +112,7 @@ TEST_F(WindowSizesTest, EveryFinderListAndExportHasTheClientSizeAndGroundOfItsDe
     const QImage shot = w->grab().toImage();
     const QColor top = shot.pixelColor(client.topLeft() + QPoint(2, 2));
     const QColor bottom = shot.pixelColor(client.bottomLeft() + QPoint(2, -2));
-    switch (design->ground) {
+    switch (design.ground) {
       case Ground::NotDesigned:
         break;
       case Ground::Gradient:
@@ -131,14 +120,12 @@ TEST_F(WindowSizesTest, EveryFinderListAndExportHasTheClientSizeAndGroundOfItsDe
         EXPECT_GT(bottom.lightness(), 230) << Name(bottom).toStdString();
         break;
       case Ground::Plain:
-        EXPECT_EQ(Name(top), Name(design->plain));
-        EXPECT_EQ(Name(bottom), Name(design->plain));
+        EXPECT_EQ(Name(top), Name(design.plain));
+        EXPECT_EQ(Name(bottom), Name(design.plain));
         break;
     }
     w->hide();
   });
-  for (const Designed& d : kDesigns)
-    EXPECT_TRUE(met.contains(QString::fromUtf8(d.window))) << d.window << " never met";
 }
 
 }  // namespace

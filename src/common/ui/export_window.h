@@ -70,7 +70,7 @@ struct ExportWindowSetup {
   const char* objectName;
   const char* caption;
   // The words of the band's title picture, in capitals, read in one line.
-  const char* title;
+  const char* title = kExportTitle;
   ArchiveSource source;
   const char* fileName;  // written into the program's folder
   const char* sheetName;
