@@ -101,19 +101,19 @@ struct Appends {
 // runs with it on the screen, as a user's "OK" would.
 class NoticeDesktop final : public Desktop {
  public:
-  BoxAnswer message(BoxKind kind, const QString& text) override {
+  BoxAnswer message(QWidget* asker, BoxKind kind, const QString& text) override {
     QTimer::singleShot(0, [] {
       if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
-    return RealDesktop().message(kind, text);
+    return RealDesktop().message(asker, kind, text);
   }
   int runModal(QDialog*) override { return 0; }
   void shellOpen(const QString&) override {}
   QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override {
     return {};
   }
-  bool printReport(const PreparedReport&, QString*) override { return true; }
-  bool previewReport(const PreparedReport&, QString*) override { return true; }
+  bool printReport(QWidget*, const PreparedReport&, QString*) override { return true; }
+  bool previewReport(QWidget*, const PreparedReport&, QString*) override { return true; }
 };
 
 // Microseconds from the click on "Salva" of a new card until its notice is on the screen.

@@ -325,7 +325,7 @@ const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
 class BenchDesktop final : public Desktop {
  public:
   std::function<void(QDialog&)> onModal;
-  BoxAnswer message(BoxKind kind, const QString& text) override {
+  BoxAnswer message(QWidget* asker, BoxKind kind, const QString& text) override {
     if (kind != BoxKind::Confirm) {
       std::fprintf(stderr, "message: %s\n", qPrintable(text));
       return BoxAnswer::Ok;
@@ -343,8 +343,8 @@ class BenchDesktop final : public Desktop {
   QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override {
     return {};
   }
-  bool printReport(const PreparedReport&, QString*) override { return true; }
-  bool previewReport(const PreparedReport&, QString*) override { return true; }
+  bool printReport(QWidget*, const PreparedReport&, QString*) override { return true; }
+  bool previewReport(QWidget*, const PreparedReport&, QString*) override { return true; }
 };
 
 struct Program {

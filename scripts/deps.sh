@@ -16,6 +16,8 @@ case "${1:-}" in
       qt6-base-dev
       # reminder sound: mp3 through the GStreamer backend
       qt6-multimedia-dev gstreamer1.0-plugins-good
+      # asking the X server where the window manager put a window
+      libxcb1-dev
       # Italian texts in Qt's own dialogs
       qt6-translations-l10n
       # PDF export
@@ -35,6 +37,8 @@ case "${1:-}" in
       # how other programs read what the program writes: PDF tools, and LibreOffice for the
       # spreadsheets and the rich-text documents
       poppler-utils libreoffice-calc-nogui libreoffice-writer-nogui
+      # real windows under the window manager of the program's desktop, driven by the mouse
+      xvfb openbox xdotool
     )
     ;;
   desktop)

@@ -38,7 +38,7 @@ const QString kAppendNotice = QStringLiteral("La scheda corrente è stata inseri
 // Message boxes are recorded and answered Yes/OK; nothing is ever shown or handed out.
 class RecordingDesktop final : public Desktop {
  public:
-  BoxAnswer message(BoxKind kind, const QString& text) override {
+  BoxAnswer message(QWidget* asker, BoxKind kind, const QString& text) override {
     messages << text;
     return kind == BoxKind::Confirm ? BoxAnswer::Yes : BoxAnswer::Ok;
   }
@@ -47,8 +47,8 @@ class RecordingDesktop final : public Desktop {
   QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override {
     return {};
   }
-  bool printReport(const PreparedReport&, QString*) override { return false; }
-  bool previewReport(const PreparedReport&, QString*) override { return false; }
+  bool printReport(QWidget*, const PreparedReport&, QString*) override { return false; }
+  bool previewReport(QWidget*, const PreparedReport&, QString*) override { return false; }
 
   QStringList messages;
 };

@@ -228,7 +228,10 @@ class AsideRemover {
       const auto next = std::min_element(
           queue_.begin(), queue_.end(), [](const Item& a, const Item& b) { return a.due < b.due; });
       if (next->due > Clock::now()) {
-        changed_.wait_until(guard, next->due);
+        // While it waits the queue grows and may move: the wait keeps a time of its own, and
+        // the next item is chosen anew afterwards.
+        const Clock::time_point due = next->due;
+        changed_.wait_until(guard, due);
         continue;
       }
       busy_ = true;
@@ -285,8 +288,13 @@ class AsideRemover {
   // connection to make a new one; and removes what other desks left, if it looked long ago.
   void finishAtExit() {
     if (!finish(std::chrono::seconds(30))) return;
+    std::vector<std::pair<QByteArray, std::chrono::milliseconds>> folders;
+    {
+      const std::lock_guard<std::mutex> guard(looking_);
+      for (const auto& [archives, look] : looks_) folders.emplace_back(archives, look.leftAside);
+    }
     const std::lock_guard<std::mutex> guard(mutex_);
-    for (auto& [archives, look] : looks_) lookForLeftovers(archives, look.leftAside);
+    for (const auto& [archives, leftAside] : folders) lookForLeftovers(archives, leftAside);
   }
 
   // Once a name cannot be removed, it is left to the desks that come later.
@@ -328,6 +336,7 @@ class AsideRemover {
   // never touched: looking it up while that desk removes it makes some share clients drop
   // their connection to the server.
   void lookForLeftovers(const QByteArray& archives, std::chrono::milliseconds leftAside) {
+    const std::lock_guard<std::mutex> guard(looking_);
     const auto [at, first] = looks_.try_emplace(archives);
     Look& look = at->second;
     if (first) {
@@ -358,7 +367,10 @@ class AsideRemover {
   std::condition_variable changed_;
   std::vector<Item> queue_;
   bool busy_ = false;
-  std::map<QByteArray, Look> looks_;  // the worker's own, and at exit the exiting thread's
+  // The worker looks with the queue's mutex released; a save posted while the program exits
+  // can set it looking while the exiting thread looks too.
+  std::mutex looking_;
+  std::map<QByteArray, Look> looks_;
 };
 
 // Frees the name of a lock file or gate: moved aside under a name of its own, then removed.

@@ -358,8 +358,8 @@ void TfrmContrattiNSC::cmdCalcolaClick() {
   ApplyFocusedExitRule(this);
   auto* start = OwnComponent<QLineEdit>(this, QStringLiteral("txtDataInizio"));
   auto* end = OwnComponent<QLineEdit>(this, QStringLiteral("txtDataFine"));
-  const auto refuse = [](QLineEdit* field, BoxKind box, const QString& text) {
-    CurrentDesktop().message(box, text);
+  const auto refuse = [this](QLineEdit* field, BoxKind box, const QString& text) {
+    CurrentDesktop().message(this, box, text);
     field->setFocus(Qt::OtherFocusReason);
   };
   if (Trim(start->text()).isEmpty())
@@ -377,7 +377,7 @@ void TfrmContrattiNSC::cmdCalcolaClick() {
                         QStringLiteral(" non esiste.\n\r\n\rPer poter visualizzare il riepilogo "
                                        "è necessario indicare una data valida."));
   }
-  if (!DatesInOrder(start->text(), end->text(),
+  if (!DatesInOrder(this, start->text(), end->text(),
                     {"fine noleggio", "inizio noleggio", "Per poter visualizzare il riepilogo"}))
     return;
   const qint64 days = ReadDate(start->text()).daysTo(ReadDate(end->text()));

@@ -25,12 +25,13 @@ const RtfExportWindowSetup kSetup{
 
 TfrmStampaContrattoNSC::TfrmStampaContrattoNSC(QWidget* owner) : RtfExportWindow(owner, kSetup) {}
 
-void ExportContractRtf() {
+void ExportContractRtf(QWidget* asker) {
   QWidget* editor = FindModuleWindow(QString::fromUtf8(kContractEditor));
   if (!editor) return;
   // The field being typed in is written as it will be stored.
   ApplyFocusedExitRule(editor);
   ExportRtfDocument(
+      asker,
       {QStringLiteral("Contratto_NSC.rtf"),
        QStringLiteral("Questa procedura esporterà il testo del contratto di autonoleggio senza "
                       "conducente in un documento in formato RTF.\r\n\r\nSi conferma la "

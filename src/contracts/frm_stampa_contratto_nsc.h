@@ -10,4 +10,4 @@ class TfrmStampaContrattoNSC : public RtfExportWindow {
 };
 
 // Writes the contract from the contract editor's fields, asking first and offering to open it.
-void ExportContractRtf();
+void ExportContractRtf(QWidget* asker);

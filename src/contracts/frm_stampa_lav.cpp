@@ -155,19 +155,19 @@ void TfrmStampaLav::FormShow() {
 void TfrmStampaLav::btnAnteprimaClick() {
   // A failure has been reported; the dialog stays for another try.
   if (OutputDocument(ContractDocumentOutput(ContractDocument::Front), OutputEnding::Preview,
-                     {.logo = logo_}))
+                     {.logo = logo_, .asker = this}))
     close();
 }
 
 void TfrmStampaLav::btnStampaClick() {
   if (OutputDocument(ContractDocumentOutput(ContractDocument::Front), OutputEnding::Print,
-                     {.logo = logo_}))
+                     {.logo = logo_, .asker = this}))
     close();
 }
 
 void TfrmStampaLav::btnSchedaVerificaClick() {
   if (OutputDocument(ContractDocumentOutput(ContractDocument::CheckSheet), OutputEnding::Print,
-                     {.logo = logo_}))
+                     {.logo = logo_, .asker = this}))
     close();
 }
 

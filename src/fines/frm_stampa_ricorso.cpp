@@ -33,8 +33,9 @@ const RtfExportWindowSetup kSetup{
 
 TfrmStampaRicorso::TfrmStampaRicorso(QWidget* owner) : RtfExportWindow(owner, kSetup) {}
 
-void ExportAppealRtf() {
+void ExportAppealRtf(QWidget* asker) {
   ExportRtfDocument(
+      asker,
       {kLetterFile,
        QStringLiteral("Questa procedura esporterà il testo del ricorso in un documento in "
                       "formato RTF.\r\n\r\nSi conferma la creazione del file?"),

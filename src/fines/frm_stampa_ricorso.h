@@ -10,4 +10,4 @@ class TfrmStampaRicorso : public RtfExportWindow {
 };
 
 // Writes the letter from the fine editor's fields, asking first and offering to open it.
-void ExportAppealRtf();
+void ExportAppealRtf(QWidget* asker);

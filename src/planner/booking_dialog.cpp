@@ -108,15 +108,16 @@ void BookingDialog::cmdCancellaClick() {
 
 void BookingDialog::cmdClipboardClick() {
   if (Trim(txtPrenotazione_->text()).isEmpty()) {
-    WarningBox(QStringLiteral(
-        "Attenzione: il campo di testo non contiene nessun dato da copiare in memoria."));
+    WarningBox(
+        this, QStringLiteral(
+                  "Attenzione: il campo di testo non contiene nessun dato da copiare in memoria."));
     txtPrenotazione_->setFocus();
     return;
   }
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return;
   clipboard->setText(txtPrenotazione_->text());
-  InfoBox(QStringLiteral("Il contenuto del campo di testo è stato copiato in memoria."));
+  InfoBox(this, QStringLiteral("Il contenuto del campo di testo è stato copiato in memoria."));
 }
 
 void BookingDialog::btnAnnullaClick() { close(); }

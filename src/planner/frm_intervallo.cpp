@@ -148,7 +148,7 @@ void TfrmIntervallo::btnChiudiClick() {
   };
   for (const auto& r : required) {
     if (Trim(r.combo->currentText()).isEmpty()) {
-      WarningBox(QString::fromUtf8(r.warning));
+      WarningBox(this, QString::fromUtf8(r.warning));
       r.combo->setFocus();
       return;
     }
@@ -157,34 +157,36 @@ void TfrmIntervallo::btnChiudiClick() {
   lblDataInizio_->setText(dateText(txtGiornoInizio_, txtMeseInizio_, lblAnnoInizio_));
   const QString start = Trim(lblDataInizio_->text());
   if (!IsValidDate(lblDataInizio_->text())) {
-    PlainMessageBox(QStringLiteral("Attenzione: la data ") + start +
-                    QStringLiteral(" di inizio intervallo non esiste.\n\r\n\rPer poter effettuare "
-                                   "la prenotazione è necessario indicare una data valida."));
+    PlainMessageBox(
+        this, QStringLiteral("Attenzione: la data ") + start +
+                  QStringLiteral(" di inizio intervallo non esiste.\n\r\n\rPer poter effettuare "
+                                 "la prenotazione è necessario indicare una data valida."));
     txtGiornoInizio_->setFocus();
     return;
   }
   lblDataFine_->setText(dateText(txtGiornoFine_, txtMeseFine_, lblAnnoFine_));
   const QString end = Trim(lblDataFine_->text());
   if (!IsValidDate(lblDataFine_->text())) {
-    PlainMessageBox(QStringLiteral("Attenzione: la data ") + end +
-                    QStringLiteral(" di fine intervallo non esiste.\n\r\n\rPer effettuare la "
-                                   "prenotazione è necessario indicare una data valida."));
+    PlainMessageBox(this,
+                    QStringLiteral("Attenzione: la data ") + end +
+                        QStringLiteral(" di fine intervallo non esiste.\n\r\n\rPer effettuare la "
+                                       "prenotazione è necessario indicare una data valida."));
     txtGiornoFine_->setFocus();
     return;
   }
-  if (!DatesInOrder(lblDataInizio_->text(), lblDataFine_->text(),
+  if (!DatesInOrder(this, lblDataInizio_->text(), lblDataFine_->text(),
                     {"fine intervallo", "inizio intervallo", "Per effettuare la prenotazione"}))
     return;
   const QString text = Trim(txtPrenotazione()->text());
   if (text.isEmpty()) {
-    WarningBox(QStringLiteral(
-        "Attenzione: per effettuare la prenotazione è necessario indicare il nome del cliente."));
+    WarningBox(this, QStringLiteral("Attenzione: per effettuare la prenotazione è necessario "
+                                    "indicare il nome del cliente."));
     txtPrenotazione()->setFocus();
     return;
   }
-  if (!ConfirmBox(QStringLiteral("INTERVALLO SELEZIONATO:  DAL  ") + start +
-                  QStringLiteral(" AL ") + end +
-                  QStringLiteral(".\r\n\r\nSi conferma la prenotazione?")))
+  if (!ConfirmBox(this, QStringLiteral("INTERVALLO SELEZIONATO:  DAL  ") + start +
+                            QStringLiteral(" AL ") + end +
+                            QStringLiteral(".\r\n\r\nSi conferma la prenotazione?")))
     return;
 
   if (TfrmPlanning* board = TfrmPlanning::Board())

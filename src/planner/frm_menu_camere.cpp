@@ -173,20 +173,24 @@ void TfrmMenuCamere::lstRecordsClick() {
 void TfrmMenuCamere::btnApriFattureClick() {
   if (!AcceptYear(txtAnnoFatture_)) return;
   if (lstRecords_->count() == 0) {
-    WarningBox(QStringLiteral(
-        "Attenzione: l'elenco dei veicoli non contiene nessuna voce.\n\r\n\r"
-        "Per poter utilizzare il planner delle prenotazioni è necessario registrare almeno un "
-        "veicolo nel parco automezzi."));
+    WarningBox(
+        this,
+        QStringLiteral(
+            "Attenzione: l'elenco dei veicoli non contiene nessuna voce.\n\r\n\r"
+            "Per poter utilizzare il planner delle prenotazioni è necessario registrare almeno un "
+            "veicolo nel parco automezzi."));
     return;
   }
   if (lstRecords_->selectedItems().isEmpty()) {
-    WarningBox(QStringLiteral(
-        "Attenzione: selezionare un veicolo dall'elenco prima di premere il pulsante Apri."));
+    WarningBox(
+        this,
+        QStringLiteral(
+            "Attenzione: selezionare un veicolo dall'elenco prima di premere il pulsante Apri."));
     return;
   }
   const QString plate = Trim(vehicle_[3]->text());
   if (!IsPlainFileName(plate)) {
-    WarningBox(kPlateRefused);
+    WarningBox(this, kPlateRefused);
     return;
   }
 

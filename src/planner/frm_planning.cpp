@@ -300,21 +300,21 @@ void TfrmPlanning::FormShow() {
     case PlannerLoad::Failed:
       // The stored year could not be read: this board must never be written over it.
       lblPosizione_->clear();
-      ErrorBox(ArchiveAccessError);
+      ErrorBox(this, ArchiveAccessError);
       return;
   }
   if (load.readOnly) {
     // Shown as stored, never written: the user hears it once, here, and not again on leaving.
     readOnlyYear_ = true;
     lblPosizione_->clear();
-    WarningBox(ReadOnlyPlannerNotice);
+    WarningBox(this, ReadOnlyPlannerNotice);
   }
 }
 
 void TfrmPlanning::cmdSalvaClick() {
   // An empty position marks a board that must not be written over the stored year.
   if (Trim(lblPosizione_->text()).isEmpty()) {
-    if (!readOnlyYear_) ErrorBox(ArchiveAccessError);
+    if (!readOnlyYear_) ErrorBox(this, ArchiveAccessError);
     return;
   }
   PlannerDays days;
@@ -324,7 +324,7 @@ void TfrmPlanning::cmdSalvaClick() {
   if (SavePlanner(plannerPath(), buffer_, vehicle, days))
     lblPosizione_->setText(QStringLiteral("1"));
   else
-    ErrorBox(ArchiveAccessError);
+    ErrorBox(this, ArchiveAccessError);
 }
 
 void TfrmPlanning::FormClose() {
@@ -335,9 +335,10 @@ void TfrmPlanning::FormClose() {
 void TfrmPlanning::dayClick(int slot) {
   const QString year = boardText("txtAnno");
   if (slot == SlotOf(2, 29) && !HasLeapDay(year)) {
-    WarningBox(QStringLiteral("Attenzione: la data 29/02/") + year +
-               QStringLiteral(" non esiste.\n\r\n\rPer poter effettuare la prenotazione è "
-                              "necessario indicare una data valida."));
+    WarningBox(this,
+               QStringLiteral("Attenzione: la data 29/02/") + year +
+                   QStringLiteral(" non esiste.\n\r\n\rPer poter effettuare la prenotazione è "
+                                  "necessario indicare una data valida."));
     return;
   }
   const QString vehicle = boardText("txtMarca") + QLatin1Char(' ') + boardText("txtModello");

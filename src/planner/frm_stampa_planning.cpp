@@ -60,7 +60,8 @@ PlannerPrintWindow::PlannerPrintWindow(QWidget* owner, const QString& objectName
 
 void PlannerPrintWindow::btnStampaClick() {
   // A failure is shown by the output step, and the window stays for another try.
-  if (OutputDocument(kPlannerYearSheet, preview_ ? OutputEnding::Preview : OutputEnding::Print))
+  if (OutputDocument(kPlannerYearSheet, preview_ ? OutputEnding::Preview : OutputEnding::Print,
+                     {.asker = this}))
     close();
 }
 

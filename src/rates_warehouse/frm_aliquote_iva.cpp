@@ -122,7 +122,7 @@ void TfrmAliquoteIva::btnApplicaClick() {
   if (same(txtIva01, txtIva02) || same(txtIva01, txtIva03) || same(txtIva02, txtIva03))
     for (int i = 0; i < 3; ++i) fields[i]->setText(DefaultVatRates().at(i));
   if (!WriteVatRates({txtIva01->text(), txtIva02->text(), txtIva03->text()})) {
-    ErrorBox(kWriteFailed);
+    ErrorBox(this, kWriteFailed);
     return;
   }
   close();

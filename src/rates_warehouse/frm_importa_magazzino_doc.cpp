@@ -181,7 +181,7 @@ std::optional<PickedRecord> TfrmImportaMagazzinoDoc::chosenRecord(bool& selected
   const int row = SelectedLine(list());
   selected = row >= 0;
   if (!selected) {
-    WarningBox(kNoArticle);
+    WarningBox(this, kNoArticle);
     return std::nullopt;
   }
   const auto* model = static_cast<const ResultListModel*>(list()->model());
@@ -217,7 +217,7 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
     return;
   }
   if (*q > *s || *q < 0) {
-    WarningBox(kAboveStock);
+    WarningBox(this, kAboveStock);
     return;
   }
   const std::optional<QString> stock = StockTotalText(article.text("Giacenza"), quantity, false);
@@ -232,7 +232,7 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
   RecordFile file(archivePath(), TArticoloRecord.size());
   if (!file.open() || !file.seek(picked->index) || !file.write(article.bytes())) {
     // The row stays as it was: an article is never copied without its unload.
-    PlainMessageBox(ArchiveAccessError);
+    PlainMessageBox(this, ArchiveAccessError);
     close();
     return;
   }

@@ -161,7 +161,8 @@ void TfrmListino::btnVisualizzaClick() {
   const ListLine line(TTariffaRecord, PriceListLine());
   const QString path = ArchiveSource::ProgramFile(kRateArchive, TTariffaRecord).path(this);
   // After a failure the selection stays, so "Visualizza" can be pressed again.
-  if (!ShowListResult(model_, CriteriaSearchCompact(path, TTariffaRecord, byList, line))) return;
+  if (!ShowListResult(this, model_, CriteriaSearchCompact(path, TTariffaRecord, byList, line)))
+    return;
   titTipologia_->setText(CountCriteria(byList) == 0 ? kAllLists : Trim(name));
   lblTotale_->setText(QString::number(model_->rowCount()));
   panSelezione_->hide();
@@ -172,7 +173,7 @@ void TfrmListino::btnVisualizzaClick() {
 void TfrmListino::btnTrovaClick() {
   // The price list tells of an empty list in an information box.
   if (model_->rowCount() == 0) {
-    InfoBox(kFindNotApplicable);
+    InfoBox(this, kFindNotApplicable);
     return;
   }
   FindInList(lstRecords_, txtTrova_->text(), RememberedFindText(this));
@@ -181,7 +182,7 @@ void TfrmListino::btnTrovaClick() {
 void TfrmListino::btnEliminaClick() {
   const int row = SelectedLine(lstRecords_);
   if (row < 0) {
-    WarningBox(kNothingSelected);
+    WarningBox(this, kNothingSelected);
     return;
   }
   model_->removeEntry(row);
@@ -193,7 +194,7 @@ void TfrmListino::btnStampaClick() {
   for (int row = 0; row < model_->rowCount(); ++row) lines.append(model_->entry(row).line);
   lines << kPrintSeparator
         << QStringLiteral("Totale tariffe in listino: ") + Trim(lblTotale_->text());
-  PrintList(lines, QStringLiteral("Listino selezionato: ") + Trim(titTipologia_->text()));
+  PrintList(this, lines, QStringLiteral("Listino selezionato: ") + Trim(titTipologia_->text()));
 }
 
 void TfrmListino::imgGuidaClick() { ShowHelp(this, HelpTopics::Listino); }

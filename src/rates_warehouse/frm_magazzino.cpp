@@ -298,7 +298,7 @@ bool TfrmMagazzino::prepareSave() {
     QLineEdit* field = Field(this, name);
     const std::optional<double> value = ReadNumber(field->text());
     if (!value) {
-      WarningBox(ArchiveAccessError);
+      WarningBox(this, ArchiveAccessError);
       return false;
     }
     field->setText(ValueText(RoundDecimals(*value, 0)));
@@ -309,7 +309,7 @@ bool TfrmMagazzino::prepareSave() {
 }
 
 void TfrmMagazzino::resetPrices(const QString& message) {
-  WarningBox(message);
+  WarningBox(this, message);
   Field(this, "txtPrezzo")->setText(kZeroAmount);
   OwnComponent<QComboBox>(this, QStringLiteral("txtPercIva"))->setEditText(QString());
   QLineEdit* withVat = Field(this, "txtPrezzo_con_Iva");

@@ -358,7 +358,7 @@ bool TfrmPrenotazioni::checkDates() {
       !ComposeCardDate(this, "txtGiornoRic", "txtMeseRic", "lblAnnoRic", "lblDataRic"))
     return false;
   // Only the dates count: a return on the pick-up day is accepted whatever the hours.
-  return DatesInOrder(fieldText("lblDataRit"), fieldText("lblDataRic"),
+  return DatesInOrder(this, fieldText("lblDataRit"), fieldText("lblDataRic"),
                       {"rientro del veicolo", "partenza", "Per poter salvare la prenotazione"});
 }
 

@@ -112,11 +112,11 @@ void TfrmCambiaPassword::EnableOk() {
 void TfrmCambiaPassword::cmdOKClick() {
   const std::optional<QString> stored = ReadStoredPassword();
   if (!stored) {
-    PlainMessageBox(kChangeError);
+    PlainMessageBox(this, kChangeError);
     return;
   }
   if (PasswordForm(txtPasswordOld->text()) != *stored) {
-    PlainMessageBox(kOldWrong);
+    PlainMessageBox(this, kOldWrong);
     txtPasswordOld->clear();
     txtPasswordOld->setFocus();
     return;
@@ -127,17 +127,17 @@ void TfrmCambiaPassword::cmdOKClick() {
                           : !IsCp1252(newPassword)                 ? kNotAllowed
                                                                    : QString();
   if (!refusal.isEmpty()) {
-    PlainMessageBox(refusal);
+    PlainMessageBox(this, refusal);
     txtPasswordNew->clear();
     txtConferma->clear();
     txtPasswordNew->setFocus();
     return;
   }
   if (!WriteStoredPassword(newPassword)) {
-    PlainMessageBox(kChangeError);
+    PlainMessageBox(this, kChangeError);
     return;
   }
-  PlainMessageBox(kDone);
+  PlainMessageBox(this, kDone);
   close();
 }
 

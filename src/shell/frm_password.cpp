@@ -77,11 +77,11 @@ void TfrmPassword::txtPasswordChange() { cmdOK->setEnabled(!Trim(txtPassword->te
 void TfrmPassword::cmdOKClick() {
   const std::optional<QString> stored = ReadStoredPassword();
   if (!stored) {
-    PlainMessageBox(kReadError);
+    PlainMessageBox(this, kReadError);
     return;
   }
   if (PasswordForm(txtPassword->text()) != *stored) {
-    PlainMessageBox(kWrongPassword);
+    PlainMessageBox(this, kWrongPassword);
     txtPassword->clear();
     txtPassword->setFocus();
     return;

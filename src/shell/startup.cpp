@@ -8,6 +8,7 @@
 #include "common/ui/field_style.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/qt_texts.h"
+#include "common/ui/window_place.h"
 #include "common/ui/windows.h"
 #include "contracts/frm_contratti_nsc.h"
 #include "customers/frm_clienti.h"
@@ -53,6 +54,7 @@ void PrepareApplication(QApplication& app) {
 
   InstallItalianQtTexts(app);
   InstallFieldStyle(app);
+  KeepWindowPlacesTrue(app);
 
   ApplyFormatSettings();
 }

@@ -290,6 +290,48 @@ TEST_F(ArchiveLockTest, WhatAnotherDeskLeftMovedAsideGoesOnlyOnceItHasBeenThereA
   EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
 }
 
+// Saves keep releasing locks while the remover waits for the next name it is to look at: its
+// list grows meanwhile and is moved in memory again and again. Every name still goes, and the
+// remover never reads where the list was (the address checker of `make sanitize` stops the
+// desk when it does). Each desk is a process of its own, with a remover whose list starts
+// empty and so moves most often.
+TEST_F(ArchiveLockTest, LocksReleasedWhileTheRemoverWaitsAreAllRemoved) {
+  struct Desk {
+    QTemporaryDir shared;
+    pid_t pid = -1;
+  };
+  Desk desks[4];
+  for (Desk& desk : desks) {
+    const QString path = desk.shared.filePath("Clienti.pro");
+    desk.pid = fork();
+    ASSERT_GE(desk.pid, 0);
+    if (desk.pid == 0) {
+      // Removals answered done while the names stay, as on a share: each name is looked for
+      // again later, so the remover spends its time waiting for the next one due.
+      ArchiveLock::SetRemovalFaultForTests(0, 400ms);
+      const auto until = std::chrono::steady_clock::now() + 400ms;
+      int released = 0;
+      while (std::chrono::steady_clock::now() < until) {
+        ArchiveLock lock(path);
+        if (!lock.acquire() || !lock.release()) std::exit(1);
+        ++released;
+      }
+      std::exit(released > 20 ? 0 : 2);  // as a program ends: it waits for its removals
+    }
+  }
+  for (Desk& desk : desks) {
+    int status = 0;
+    ASSERT_EQ(waitpid(desk.pid, &status, 0), desk.pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(
+        QDir(desk.shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{".tolti"});
+    EXPECT_TRUE(QDir(desk.shared.filePath(".tolti"))
+                    .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  }
+}
+
 // A program that ends normally waits until what its saves moved aside is gone, even when the
 // share refuses the removals for a while: busy, a client that lost its connection (I/O
 // errors), a name still being removed (invalid argument), a folder not yet seen empty, or a

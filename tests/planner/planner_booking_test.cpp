@@ -309,6 +309,8 @@ TEST_F(PlannerIntervalTest, ChecksComeInOrderWithTheirTextsAndFocus) {
     ASSERT_EQ(desktop.messages.size(), 1) << c.text;
     EXPECT_EQ(desktop.messages[0].kind, c.kind) << c.text;
     EXPECT_EQ(desktop.messages[0].text, c.text);
+    EXPECT_EQ(desktop.messages[0].asker, "frmIntervallo")
+        << c.text;  // over the dialog, not the board
     EXPECT_EQ(focus, c.focus) << c.text;
   }
   for (int slot = 1; slot <= kDaySlots; ++slot) EXPECT_FALSE(shownBooked(slot)) << slot;

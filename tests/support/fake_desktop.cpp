@@ -1,6 +1,9 @@
 #include "support/fake_desktop.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QWidget>
 
 #include "common/archive_lock.h"
 #include "common/program_folder.h"
@@ -8,8 +11,19 @@
 FakeDesktop::FakeDesktop() { SetDesktop(this); }
 FakeDesktop::~FakeDesktop() { SetDesktop(nullptr); }
 
-BoxAnswer FakeDesktop::message(BoxKind kind, const QString& text) {
-  messages.append({kind, text});
+namespace {
+// Every box and print dialog stands over the window that asks for it.
+QString AskingWindow(QWidget* asker, const QString& what) {
+  if (!asker) {
+    ADD_FAILURE() << "No window asks for " << what.toStdString();
+    return {};
+  }
+  return asker->window()->objectName();
+}
+}  // namespace
+
+BoxAnswer FakeDesktop::message(QWidget* asker, BoxKind kind, const QString& text) {
+  messages.append({kind, text, AskingWindow(asker, text)});
   if (kind != BoxKind::Confirm) return BoxAnswer::Ok;
   if (answers.empty()) return BoxAnswer::Yes;
   const BoxAnswer a = answers.front();
@@ -50,11 +64,13 @@ bool RecordReport(QList<PreparedReport>& into, const QString& failure, const Pre
 }
 }  // namespace
 
-bool FakeDesktop::printReport(const PreparedReport& report, QString* reason) {
+bool FakeDesktop::printReport(QWidget* asker, const PreparedReport& report, QString* reason) {
+  AskingWindow(asker, QStringLiteral("the print dialog"));
   return RecordReport(printed, printFailure, report, reason);
 }
 
-bool FakeDesktop::previewReport(const PreparedReport& report, QString* reason) {
+bool FakeDesktop::previewReport(QWidget* asker, const PreparedReport& report, QString* reason) {
+  AskingWindow(asker, QStringLiteral("the preview"));
   return RecordReport(previewed, previewFailure, report, reason);
 }
 

@@ -15,6 +15,7 @@
 struct RecordedMessage {
   BoxKind kind;
   QString text;
+  QString asker;  // the objectName of the window the box stands over
 };
 
 class FakeDesktop final : public Desktop {
@@ -22,13 +23,13 @@ class FakeDesktop final : public Desktop {
   FakeDesktop();
   ~FakeDesktop() override;
 
-  BoxAnswer message(BoxKind kind, const QString& text) override;
+  BoxAnswer message(QWidget* asker, BoxKind kind, const QString& text) override;
   int runModal(QDialog* window) override;
   void shellOpen(const QString& target) override;
   QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
-  bool printReport(const PreparedReport& report, QString* reason) override;
-  bool previewReport(const PreparedReport& report, QString* reason) override;
+  bool printReport(QWidget* asker, const PreparedReport& report, QString* reason) override;
+  bool previewReport(QWidget* asker, const PreparedReport& report, QString* reason) override;
   void playSound(const QString& file) override { sounds << file; }
   void stopSound() override { ++soundStops; }
 

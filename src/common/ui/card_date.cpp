@@ -38,8 +38,9 @@ bool ComposeCardDate(QWidget* window, const char* day, const char* month, const 
                      const char* date) {
   const QString number = MonthNumberText(TextOf(window, month));
   if (number.isEmpty()) {
-    WarningBox(QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") +
-               kValidDateAdvice);
+    WarningBox(window,
+               QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") +
+                   kValidDateAdvice);
     FocusOn(window, month);
     return false;
   }
@@ -48,8 +49,8 @@ bool ComposeCardDate(QWidget* window, const char* day, const char* month, const 
   if (auto* label = OwnComponent<QLabel>(window, QString::fromUtf8(date))) label->setText(text);
   // The date is always built and read with "/", whatever the desktop's settings.
   if (!IsValidDate(text)) {
-    PlainMessageBox(QStringLiteral("Attenzione: la data ") + Trim(text) +
-                    QStringLiteral(" non esiste.\n\r\n\r") + kValidDateAdvice);
+    PlainMessageBox(window, QStringLiteral("Attenzione: la data ") + Trim(text) +
+                                QStringLiteral(" non esiste.\n\r\n\r") + kValidDateAdvice);
     FocusOn(window, day);
     return false;
   }

@@ -2,6 +2,8 @@
 // The check of a period typed as two dates: the end may not come before the start.
 #include <QString>
 
+class QWidget;
+
 struct DateOrderWords {
   const char* end;      // "fine noleggio"
   const char* start;    // "inizio noleggio"
@@ -12,4 +14,5 @@ struct DateOrderWords {
 // in a plain box: "Attenzione: la data di <end> (<end date>) non può essere anteriore a quella
 // di <start> (<start date>).", then "<purpose> è necessario indicare un intervallo di tempo
 // valido.". Both dates must be valid; they are shown trimmed.
-bool DatesInOrder(const QString& start, const QString& end, const DateOrderWords& words);
+bool DatesInOrder(QWidget* asker, const QString& start, const QString& end,
+                  const DateOrderWords& words);

@@ -14,10 +14,18 @@
 
 namespace {
 
+// The window a box or dialog stands over: the one that asks. Whichever window the window
+// manager has made active is a guess, and a late one while a new window is being placed.
+QWidget* OwnerFor(QWidget* asker) {
+  if (asker) return asker->window();
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
 class QtDesktop final : public Desktop {
  public:
-  BoxAnswer message(BoxKind kind, const QString& text) override {
-    QMessageBox box(QApplication::activeWindow());
+  BoxAnswer message(QWidget* asker, BoxKind kind, const QString& text) override {
+    QMessageBox box(OwnerFor(asker));
     box.setText(text);
     switch (kind) {
       case BoxKind::Warning:
@@ -71,12 +79,12 @@ class QtDesktop final : public Desktop {
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
   }
 
-  bool printReport(const PreparedReport& report, QString* reason) override {
-    return PrintWithDialog(report, QApplication::activeWindow(), reason);
+  bool printReport(QWidget* asker, const PreparedReport& report, QString* reason) override {
+    return PrintWithDialog(report, OwnerFor(asker), reason);
   }
 
-  bool previewReport(const PreparedReport& report, QString* reason) override {
-    return ShowPreview(report, QApplication::activeWindow(), reason);
+  bool previewReport(QWidget* asker, const PreparedReport& report, QString* reason) override {
+    return ShowPreview(report, OwnerFor(asker), reason);
   }
 
   void playSound(const QString& file) override {

@@ -14,8 +14,8 @@ enum class BoxAnswer { Ok, Cancel, Yes, No };
 class Desktop {
  public:
   virtual ~Desktop() = default;
-  // A modal message box of one of the five kinds.
-  virtual BoxAnswer message(BoxKind kind, const QString& text) = 0;
+  // A modal message box of one of the five kinds, over the window that asks.
+  virtual BoxAnswer message(QWidget* asker, BoxKind kind, const QString& text) = 0;
   // Runs an on-demand window modally; returns its result code.
   virtual int runModal(QDialog* window) = 0;
   // Hands a file, a web address or a "mailto:" link to the user's programs.
@@ -25,9 +25,9 @@ class Desktop {
                                  const QString& filter) = 0;
   // Offers the print dialog for the default printer and prints the report; a cancelled dialog
   // is no failure. False with the reason when printing failed.
-  virtual bool printReport(const PreparedReport& report, QString* reason) = 0;
+  virtual bool printReport(QWidget* asker, const PreparedReport& report, QString* reason) = 0;
   // Shows the report in the modal preview window; false with the reason when it cannot.
-  virtual bool previewReport(const PreparedReport& report, QString* reason) = 0;
+  virtual bool previewReport(QWidget* asker, const PreparedReport& report, QString* reason) = 0;
   // Starts playing a sound file while the user goes on working; a file that is missing or
   // cannot be played gives no sound and no message.
   virtual void playSound(const QString& file) {}

@@ -133,7 +133,7 @@ RtfExportWindow::RtfExportWindow(QWidget* owner, const RtfExportWindowSetup& set
 
 void RtfExportWindow::btnStampaClick() {
   if (Trim(lblMemory()->text()) != QLatin1String(setup_.tag)) return;
-  setup_.exportDocument();
+  setup_.exportDocument(this);
   close();
 }
 

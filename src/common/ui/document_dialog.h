@@ -76,7 +76,7 @@ struct RtfExportWindowSetup {
   const char* heading;
   const char* explanation;
   const char* tag;
-  void (*exportDocument)();
+  void (*exportDocument)(QWidget* asker);
 };
 
 class RtfExportWindow : public OnDemandWindow {

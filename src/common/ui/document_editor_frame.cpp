@@ -330,13 +330,13 @@ bool DocumentEditorFrame::ValidateSave() {
   const DocumentDesign& d = *setup_.design;
   QLineEdit* date = Edit(d.dateField);
   if (!IsValidDate(date->text())) {
-    WarningBox(QString::fromUtf8(d.dateMessage));
+    WarningBox(this, QString::fromUtf8(d.dateMessage));
     date->setFocus(Qt::OtherFocusReason);
     return false;
   }
   // Totals of "0,00" beside rows with amounts would be stored as if they were right.
   if (!computed_) {
-    WarningBox(QString::fromUtf8(d.computationMessage));
+    WarningBox(this, QString::fromUtf8(d.computationMessage));
     return false;
   }
   return true;

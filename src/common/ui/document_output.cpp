@@ -41,9 +41,16 @@ QString FillText(const DocumentFill& fill, const QWidget* window) {
   return BuildValue(fill.value, valueOf);
 }
 
+namespace {
+// The window whose components fill the document.
+QWidget* SourceWindow(const DocumentOutput& document, const DocumentSource& source) {
+  if (source.window || !document.window) return source.window;
+  return FindModuleWindow(QString::fromUtf8(document.window));
+}
+}  // namespace
+
 Report FillDocument(const DocumentOutput& document, const DocumentSource& source) {
-  QWidget* window = source.window;
-  if (!window && document.window) window = FindModuleWindow(QString::fromUtf8(document.window));
+  QWidget* window = SourceWindow(document, source);
   if (window && document.focusedExitRule) ApplyFocusedExitRule(window);
   Report report = LoadReport(QString::fromUtf8(document.templateFile));
   if (!report.isValid() || (!window && document.needsWindow)) return report;
@@ -59,18 +66,19 @@ Report FillDocument(const DocumentOutput& document, const DocumentSource& source
 bool OutputDocument(const DocumentOutput& document, OutputEnding ending,
                     const DocumentSource& source, bool* opened) {
   const Report report = FillDocument(document, source);
+  QWidget* asker = source.asker ? source.asker : SourceWindow(document, source);
   switch (ending) {
     case OutputEnding::Print: {
-      if (!document.printFailure) return PrintReport(report);
+      if (!document.printFailure) return PrintReport(asker, report);
       QString reason;
-      if (PrintReportQuietly(report, &reason)) return true;
-      WarningBox(QString::fromUtf8(document.printFailure));
+      if (PrintReportQuietly(asker, report, &reason)) return true;
+      WarningBox(asker, QString::fromUtf8(document.printFailure));
       return false;
     }
     case OutputEnding::Preview:
-      return PreviewReport(report);
+      return PreviewReport(asker, report);
     case OutputEnding::Pdf:
-      return ExportReportPdf(report,
+      return ExportReportPdf(asker, report,
                              {QString::fromUtf8(document.pdfFile), document.pdfInfo,
                               kCardPdfDoneQuestion, document.open},
                              opened);

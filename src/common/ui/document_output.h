@@ -51,6 +51,7 @@ struct DocumentOutput {
 struct DocumentSource {
   QWidget* window = nullptr;  // instead of the table's module window
   QImage logo;                // for the logo box
+  QWidget* asker = nullptr;   // the window its dialogs and messages stand over; else `window`
 };
 
 // The time of printing ("Stampa eseguita in data ... alle ore ..."), in `box`.

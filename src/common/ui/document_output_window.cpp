@@ -55,7 +55,7 @@ void DocumentOutputWindow::btnAnnullaClick() { close(); }
 void DocumentOutputWindow::btnStampaClick() {
   bool opened = false;
   const bool done = OutputDocument(*setup_.document, setup_.ending,
-                                   {.logo = imgLogo_->pixmap().toImage()}, &opened);
+                                   {.logo = imgLogo_->pixmap().toImage(), .asker = this}, &opened);
   // A failed PDF export has been reported; the window stays, as it does on "No".
   if (setup_.ending != DocumentEnding::Pdf || (done && opened)) close();
 }

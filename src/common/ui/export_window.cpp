@@ -505,7 +505,7 @@ void ExportWindow::btnVisualizzaClick() {
     case Filled::Failed:
       return;
     case Filled::EmptyArchive:
-      InfoBox(QString::fromUtf8(setup_.selection->emptyNotice));
+      InfoBox(this, QString::fromUtf8(setup_.selection->emptyNotice));
       return;
     case Filled::Done:
       // The grid is final: another choice needs a new opening of the window.
@@ -532,7 +532,7 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
   auto file = std::make_unique<RecordFile>(setup_.source.path(this), setup_.source.recordSize());
   const qint64 count = file->open() ? file->count() : -1;
   if (count < 0) {
-    PlainMessageBox(ArchiveAccessError);
+    PlainMessageBox(this, ArchiveAccessError);
     return Filled::Failed;
   }
   if (count == 0) {
@@ -575,7 +575,7 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
       const qint64 rows = qint64(listed.size());
       model->setRecords(std::move(file), rows, std::move(listed), {});
     }
-    PlainMessageBox(ArchiveAccessError);
+    PlainMessageBox(this, ArchiveAccessError);
     return Filled::Failed;
   }
   const qint64 rows = qint64(listed.size());
@@ -597,8 +597,8 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
 
 void ExportWindow::cmdEsportaClick() {
   // An archive that could not be read leaves nothing to export: the old file stays.
-  if (!filled_) return PlainMessageBox(ArchiveAccessError);
-  if (!ConfirmBox(kExportQuestion)) return;
+  if (!filled_) return PlainMessageBox(this, ArchiveAccessError);
+  if (!ConfirmBox(this, kExportQuestion)) return;
   grdRecords_->commitOpenEditors();
   std::vector<SheetHeader> header;
   for (const ExportColumn& column : setup_.columns)
@@ -628,10 +628,10 @@ void ExportWindow::cmdEsportaClick() {
       },
       &reason);
   if (!written) {
-    PlainMessageBox(readFailed ? ArchiveAccessError : kExportAccessError);
+    PlainMessageBox(this, readFailed ? ArchiveAccessError : kExportAccessError);
     return;
   }
-  if (ConfirmBox(kExportDone) && setup_.open)
+  if (ConfirmBox(this, kExportDone) && setup_.open)
     setup_.open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 

@@ -2,10 +2,18 @@
 
 #include "common/ui/desktop.h"
 
-void WarningBox(const QString& text) { CurrentDesktop().message(BoxKind::Warning, text); }
-void InfoBox(const QString& text) { CurrentDesktop().message(BoxKind::Info, text); }
-void ErrorBox(const QString& text) { CurrentDesktop().message(BoxKind::Error, text); }
-bool ConfirmBox(const QString& text) {
-  return CurrentDesktop().message(BoxKind::Confirm, text) != BoxAnswer::No;
+void WarningBox(QWidget* asker, const QString& text) {
+  CurrentDesktop().message(asker, BoxKind::Warning, text);
 }
-void PlainMessageBox(const QString& text) { CurrentDesktop().message(BoxKind::Plain, text); }
+void InfoBox(QWidget* asker, const QString& text) {
+  CurrentDesktop().message(asker, BoxKind::Info, text);
+}
+void ErrorBox(QWidget* asker, const QString& text) {
+  CurrentDesktop().message(asker, BoxKind::Error, text);
+}
+bool ConfirmBox(QWidget* asker, const QString& text) {
+  return CurrentDesktop().message(asker, BoxKind::Confirm, text) != BoxAnswer::No;
+}
+void PlainMessageBox(QWidget* asker, const QString& text) {
+  CurrentDesktop().message(asker, BoxKind::Plain, text);
+}

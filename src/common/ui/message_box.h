@@ -1,12 +1,14 @@
 #pragma once
-// The five kinds of message box. Warning, error and information boxes carry OK and Cancel
-// and their answer is not used; a confirmation carries Yes and No and only No stops the
-// action; a plain message has no icon and only OK.
+// The five kinds of message box, each over the window that asks. Warning, error and
+// information boxes carry OK and Cancel and their answer is not used; a confirmation carries
+// Yes and No and only No stops the action; a plain message has no icon and only OK.
 #include <QString>
 
-void WarningBox(const QString& text);
-void InfoBox(const QString& text);
-void ErrorBox(const QString& text);
+class QWidget;
+
+void WarningBox(QWidget* asker, const QString& text);
+void InfoBox(QWidget* asker, const QString& text);
+void ErrorBox(QWidget* asker, const QString& text);
 // True unless the user answered No.
-bool ConfirmBox(const QString& text);
-void PlainMessageBox(const QString& text);
+bool ConfirmBox(QWidget* asker, const QString& text);
+void PlainMessageBox(QWidget* asker, const QString& text);

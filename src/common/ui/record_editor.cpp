@@ -46,9 +46,9 @@ bool EndSilently(RecordFile& file) {
   file.close();
   return true;
 }
-bool EndOnEmptyArchive(RecordFile& file) {
+bool EndOnEmptyArchive(QWidget* window, RecordFile& file) {
   file.close();
-  InfoBox(EmptyArchiveNotice);
+  InfoBox(window, EmptyArchiveNotice);
   return true;
 }
 
@@ -62,7 +62,7 @@ bool CheckRequiredFields(QWidget* window, std::span<const RequiredField> fields)
     const bool refused = required.accepts ? !required.accepts(raw)
                                           : text.isEmpty() || text.size() < required.minLength;
     if (refused) {
-      CurrentDesktop().message(required.box, QString::fromUtf8(required.message));
+      CurrentDesktop().message(window, required.box, QString::fromUtf8(required.message));
       field->setFocus(Qt::OtherFocusReason);
       return false;
     }
@@ -94,7 +94,7 @@ QString RecordEditor::archivePath() const { return config_.source.path(window_);
 
 void RecordEditor::withArchive(BoxKind errorBox, const std::function<bool(RecordFile&)>& steps) {
   RecordFile file(archivePath(), config_.source.recordSize());
-  if (!steps(file)) CurrentDesktop().message(errorBox, ArchiveAccessError);
+  if (!steps(file)) CurrentDesktop().message(window_, errorBox, ArchiveAccessError);
 }
 
 void RecordEditor::setPosition(qint64 number) { position_->setText(QString::number(number)); }
@@ -172,7 +172,7 @@ void RecordEditor::showEnd(BoxKind errorBox, bool last) {
   withArchive(errorBox, [this, last](RecordFile& file) {
     if (!file.open()) return false;
     const qint64 count = file.count();
-    if (count <= 0) return count == 0 && EndOnEmptyArchive(file);
+    if (count <= 0) return count == 0 && EndOnEmptyArchive(window_, file);
     return showRecord(file, last ? count - 1 : 0);
   });
 }
@@ -183,7 +183,7 @@ void RecordEditor::previous() {
     // Record 1 stays on screen, silently, whatever the archive holds.
     if (Trim(position_->text()) == QLatin1String("1")) return EndSilently(file);
     const qint64 count = file.count();
-    if (count <= 0) return count == 0 && EndOnEmptyArchive(file);
+    if (count <= 0) return count == 0 && EndOnEmptyArchive(window_, file);
     // A card that is not stored goes to record 1.
     if (IsBlank(position_->text())) return showRecord(file, 0);
     const std::optional<qint64> number = PositionNumber(position_);
@@ -199,7 +199,7 @@ void RecordEditor::next() {
     const bool unstored = IsBlank(position_->text());
     const qint64 count = file.count();
     if (count == 0) position_->clear();
-    if (count <= 0) return count == 0 && EndOnEmptyArchive(file);
+    if (count <= 0) return count == 0 && EndOnEmptyArchive(window_, file);
     const std::optional<qint64> number =
         unstored ? std::optional<qint64>(0) : PositionNumber(position_);
     if (!number) return false;
@@ -241,7 +241,7 @@ void RecordEditor::newCard() {
   if (numbered) {
     const std::optional<qint64> number = ProposedDocumentNumber(start, count);
     if (!number) {
-      WarningBox(InvalidNumberingStart);
+      WarningBox(window_, InvalidNumberingStart);
       return;
     }
     qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
@@ -270,21 +270,21 @@ void RecordEditor::save() {
       if (!file.write(buffer_.bytes())) return false;
       setPosition(file.position());
       file.close();
-      InfoBox(OverwriteNotice);
+      InfoBox(window_, OverwriteNotice);
       return true;
     }
     storeCard();
     if (!file.append(buffer_.bytes())) return false;
     setPosition(file.position());
     file.close();
-    InfoBox(config_.appendNotice);
+    InfoBox(window_, config_.appendNotice);
     return true;
   });
 }
 
 void RecordEditor::duplicate() {
   if (IsBlank(position_->text())) {
-    WarningBox(DuplicateRefused);
+    WarningBox(window_, DuplicateRefused);
     return;
   }
   for (const char* name : config_.attachments)
@@ -296,7 +296,7 @@ void RecordEditor::duplicate() {
     if (config_.afterDuplicate) config_.afterDuplicate();
     focusCardField(config_.focusField);
     file.close();
-    InfoBox(DuplicateReady);
+    InfoBox(window_, DuplicateReady);
     return true;
   });
 }

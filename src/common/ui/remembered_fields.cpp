@@ -37,6 +37,6 @@ bool WriteRememberedFields(QWidget* window, const RememberedFields& setup) {
                    Trim(ComponentText(window, QString::fromUtf8(field.component)))});
   IniFile settings(ProgramFile(QString::fromUtf8(setup.file)));
   if (settings.write(QString::fromUtf8(setup.section), values)) return true;
-  ErrorBox(setup.writeError ? QString::fromUtf8(setup.writeError) : kSettingsWriteError);
+  ErrorBox(window, setup.writeError ? QString::fromUtf8(setup.writeError) : kSettingsWriteError);
   return false;
 }

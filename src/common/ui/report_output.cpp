@@ -34,46 +34,49 @@ QString PdfFailureMessage(const QString& reason) {
                     reason);
 }
 
-bool PrintReport(const Report& report) {
+bool PrintReport(QWidget* asker, const Report& report) {
   QString reason = kMissingTemplate;
-  if (report.isValid() && CurrentDesktop().printReport(report.prepare(), &reason)) return true;
-  ErrorBox(PrintFailureMessage(reason));
+  if (report.isValid() && CurrentDesktop().printReport(asker, report.prepare(), &reason))
+    return true;
+  ErrorBox(asker, PrintFailureMessage(reason));
   return false;
 }
 
-bool PrintReportQuietly(const Report& report, QString* reason) {
+bool PrintReportQuietly(QWidget* asker, const Report& report, QString* reason) {
   *reason = kMissingTemplate;
-  return report.isValid() && CurrentDesktop().printReport(report.prepare(), reason);
+  return report.isValid() && CurrentDesktop().printReport(asker, report.prepare(), reason);
 }
 
-bool PreviewReport(const Report& report) {
+bool PreviewReport(QWidget* asker, const Report& report) {
   QString reason = kMissingTemplate;
-  if (report.isValid() && CurrentDesktop().previewReport(report.prepare(), &reason)) return true;
-  ErrorBox(PreviewFailureMessage(reason));
+  if (report.isValid() && CurrentDesktop().previewReport(asker, report.prepare(), &reason))
+    return true;
+  ErrorBox(asker, PreviewFailureMessage(reason));
   return false;
 }
 
-bool ExportReportPdf(const Report& report, const PdfExport& target, bool* accepted) {
+bool ExportReportPdf(QWidget* asker, const Report& report, const PdfExport& target,
+                     bool* accepted) {
   const QString path = ProgramFile(target.fileName);
   QString reason = kMissingTemplate;
   if (!report.isValid() || !WritePdf(report.prepare(), target.info, path, &reason)) {
-    ErrorBox(PdfFailureMessage(reason));
+    ErrorBox(asker, PdfFailureMessage(reason));
     return false;
   }
-  const bool open = ConfirmBox(target.doneQuestion);
+  const bool open = ConfirmBox(asker, target.doneQuestion);
   if (accepted) *accepted = open;
   if (open && target.open) target.open(QLatin1Char('"') + path + QLatin1Char('"'));
   return true;
 }
 
-bool PrintList(const QStringList& lines, const QString& title) {
-  return PrintReport(ListReport(title, lines));
+bool PrintList(QWidget* asker, const QStringList& lines, const QString& title) {
+  return PrintReport(asker, ListReport(title, lines));
 }
 
-bool PrintList(const QListView* list, const QString& title) {
+bool PrintList(QListView* list, const QString& title) {
   QStringList lines;
   const QAbstractItemModel* model = list->model();
   for (int row = 0; model && row < model->rowCount(); ++row)
     lines.append(model->index(row, list->modelColumn()).data().toString());
-  return PrintList(lines, title);
+  return PrintList(list, lines, title);
 }

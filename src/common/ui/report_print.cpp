@@ -142,7 +142,7 @@ void ReportPreview::setZoom(double zoom) {
 
 void ReportPreview::btnStampaClick() {
   QString reason;
-  if (!PrintWithDialog(report_, this, &reason)) ErrorBox(PrintFailureMessage(reason));
+  if (!PrintWithDialog(report_, this, &reason)) ErrorBox(this, PrintFailureMessage(reason));
 }
 
 void ReportPreview::btnRiduciClick() {

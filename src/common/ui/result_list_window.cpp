@@ -241,9 +241,9 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-bool ShowListResult(ResultListModel* model, CompactResult result) {
+bool ShowListResult(QWidget* asker, ResultListModel* model, CompactResult result) {
   model->setLines(std::move(result.lines));
-  if (!result.ok) PlainMessageBox(ArchiveAccessError);
+  if (!result.ok) PlainMessageBox(asker, ArchiveAccessError);
   return result.ok;
 }
 
@@ -271,7 +271,7 @@ void FindInList(QListView* list, const QString& text, QString& remembered) {
   const QAbstractItemModel* model = list->model();
   const int count = model->rowCount();
   if (count == 0) {
-    PlainMessageBox(kFindNotApplicable);
+    PlainMessageBox(list, kFindNotApplicable);
     return;
   }
   SelectLine(list, FindInLines(count, SelectedLine(list), text, remembered, [model](int row) {
@@ -356,7 +356,7 @@ void ResultListWindow::FormShow() {
 void ResultListWindow::FormClose() { model_->releaseLater(); }
 
 bool ResultListWindow::showLines(CompactResult result) {
-  return ShowListResult(model_, std::move(result));
+  return ShowListResult(this, model_, std::move(result));
 }
 
 bool ResultListWindow::listArchive(const RecordTest& test, TestThreads threads) {

@@ -78,8 +78,8 @@ void EnterMovesTo(QWidget* field, QWidget* next);
 
 // Shows a list's lines in `model`. A list that could not be read to its end keeps the lines
 // read before the failure and shows the access error, so that it is never taken for the whole
-// list; false then.
-bool ShowListResult(ResultListModel* model, CompactResult result);
+// list; false then. The box stands over `asker`.
+bool ShowListResult(QWidget* asker, ResultListModel* model, CompactResult result);
 
 // The selected line of a list; -1 for none.
 int SelectedLine(const QListView* list);

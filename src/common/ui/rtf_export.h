@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 #include "common/rtf_writer.h"
 
 struct RtfExport {
@@ -19,4 +21,5 @@ extern const QString kRtfExportError;
 
 // Runs the export; `build` makes the document once the user has confirmed. True when the file
 // was written.
-bool ExportRtfDocument(const RtfExport& target, const std::function<RtfDocument()>& build);
+bool ExportRtfDocument(QWidget* asker, const RtfExport& target,
+                       const std::function<RtfDocument()>& build);

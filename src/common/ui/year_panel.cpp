@@ -53,7 +53,8 @@ bool AcceptYear(QLineEdit* field) {
   // Only four digits make a year: a pasted text must not name a file outside that pattern.
   const QString year = field->text();
   if (year.size() == 4 && IsAllDigits(year)) return true;
-  WarningBox(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+  WarningBox(field,
+             QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
   field->setFocus();
   return false;
 }

@@ -51,14 +51,14 @@ void CodeCheckWindow::FormShow() { field_->setFocus(); }
 void CodeCheckWindow::btnControllaClick() {
   const QString text = field_->text();
   if (!Checkable(text)) {
-    WarningBox(correction_);
+    WarningBox(this, correction_);
     field_->setFocus();
     return;
   }
   const QString valid = ValidVerdict(text);
   if (valid.isEmpty())
-    WarningBox(wrong_);
+    WarningBox(this, wrong_);
   else
-    InfoBox(valid);
+    InfoBox(this, valid);
   close();
 }

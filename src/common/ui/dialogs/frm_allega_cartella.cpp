@@ -117,9 +117,9 @@ void TfrmAllegaCartella::Browse(int slot) {
   const QString stored = Trim(name);
   // The record keeps only the bare name: it must not lead out of the attachment folder.
   if (!IsPlainFileName(stored)) {
-    WarningBox(
-        QStringLiteral("Attenzione: il nome del file scelto non può essere usato nella "
-                       "cartella dei documenti allegati."));
+    WarningBox(this,
+               QStringLiteral("Attenzione: il nome del file scelto non può essere usato nella "
+                              "cartella dei documenti allegati."));
     return;
   }
 
@@ -131,11 +131,12 @@ void TfrmAllegaCartella::Browse(int slot) {
   const QString target = folder + QLatin1Char('/') + stored;
   if (!QDir().mkpath(folder)) {
     file->setText(previous);
-    WarningBox(kCannotCopy);
+    WarningBox(this, kCannotCopy);
     return;
   }
   if (QFileInfo::exists(target) &&
-      !ConfirmBox(QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un "
+      !ConfirmBox(this,
+                  QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un "
                                  "file con lo stesso nome.\r\n\r\nSi vuole sovrascrivere il file "
                                  "esistente?")))
     return;
@@ -144,7 +145,7 @@ void TfrmAllegaCartella::Browse(int slot) {
   if (!sourcePath.isEmpty() && sourcePath == QFileInfo(target).canonicalFilePath()) return;
   if (!CopyReplacing(source, target)) {
     file->setText(previous);
-    WarningBox(kCannotCopy);
+    WarningBox(this, kCannotCopy);
   }
 }
 

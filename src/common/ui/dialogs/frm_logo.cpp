@@ -101,10 +101,10 @@ void TfrmLogo::btnApplicaClick() {
                      ReplaceFileContents(ProgramFile(kLogoFile), bitmap, nullptr);
   if (!saved) {
     ShowPicture(QImage());
-    ErrorBox(
-        QStringLiteral("Attenzione: non è stato possibile salvare il logo della Ditta.\r\n\r\n"
-                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                       "installazione del programma."));
+    ErrorBox(this,
+             QStringLiteral("Attenzione: non è stato possibile salvare il logo della Ditta.\r\n\r\n"
+                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                            "installazione del programma."));
   }
   close();
 }

@@ -74,11 +74,11 @@ void TfrmNumerazione::btnApplicaClick() {
     // The field's own exit rule first, also when the button was pressed without leaving it.
     txtInizio->setText(NumberingStartText(txtInizio->text()));
     if (!MainSettings().write(section, kNumberingKey, Trim(txtInizio->text()))) {
-      ErrorBox(
-          QStringLiteral("Attenzione: non è stato possibile salvare l'inizio della "
-                         "numerazione nel file delle impostazioni.\r\n\r\nAccertarsi di "
-                         "possedere i privilegi di scrittura nella cartella di installazione "
-                         "del programma."));
+      ErrorBox(this,
+               QStringLiteral("Attenzione: non è stato possibile salvare l'inizio della "
+                              "numerazione nel file delle impostazioni.\r\n\r\nAccertarsi di "
+                              "possedere i privilegi di scrittura nella cartella di installazione "
+                              "del programma."));
       return;
     }
   }
