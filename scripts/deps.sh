@@ -24,8 +24,9 @@ case "${1:-}" in
       libhpdf-dev
       # printing: reports go to the print queues (CUPS) as the program's own PDF
       libcups2-dev
-      # the families the windows are designed in
-      fonts-liberation fonts-dejavu-core
+      # the families the windows are designed in (the condensed cut of DejaVu Sans, in
+      # fonts-dejavu-extra, stands in for Tahoma)
+      fonts-liberation fonts-dejavu-core fonts-dejavu-extra
       # opening files, web addresses and mail links in the user's programs
       xdg-utils
       # tests and benchmarks (the build includes them), and the code layout check

@@ -110,6 +110,8 @@ class Layout {
         newPage();
       place(*data[i]);
     }
+    for (const ReportBand& band : report_.bands)
+      if (band.kind == BandKind::DataFooter) place(band);
     for (int p = 0; p < out_.pages.size(); ++p) {
       double y = bottom_ - footerHeight_;
       for (const ReportBand* footer : footers_) {
@@ -457,6 +459,7 @@ struct Parser {
                          {{"title", BandKind::ReportTitle},
                           {"header", BandKind::PageHeader},
                           {"data", BandKind::MasterData},
+                          {"datafooter", BandKind::DataFooter},
                           {"footer", BandKind::PageFooter}},
                          BandKind::MasterData);
       band.height = jb.value(QLatin1String("height")).toDouble();

@@ -14,8 +14,9 @@
 
 enum class ObjectKind { Text, Line, Rectangle, Picture };
 // Title bands open the first page, page headers and footers stand on every page, data bands
-// follow one another and may split across pages when they allow it.
-enum class BandKind { ReportTitle, PageHeader, MasterData, PageFooter };
+// follow one another and may split across pages when they allow it, and a footer of the data
+// follows the last of them once, where it ends (on the next page when no room is left).
+enum class BandKind { ReportTitle, PageHeader, MasterData, DataFooter, PageFooter };
 enum class PageOrientation { Portrait, Landscape };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };

@@ -12,7 +12,7 @@ const RtfExportWindowSetup kSetup{
     .objectName = "frmStampaContrattoNSC",
     .caption = " Esporta e stampa contratto N.S.C.",
     .panel = "imgEsporta01",
-    .icon = "cmd_word",
+    .icon = "titolo_rtf",
     .heading = "Contratto N.S.C. in formato RTF",
     .explanation =
         "Il pulsante sottostante esporta il contratto di autonoleggio senza conducente "

@@ -108,7 +108,7 @@ TfrmStampaLav::TfrmStampaLav(QWidget* owner)
                      QStringLiteral(" Stampa contratto N.S.C.")) {
   ShapeDocumentDialog(this, 363, 468);
   MakeTitlePanel(this, QStringLiteral("imgLogo01"), QRect(23, 16, 317, 193),
-                 QStringLiteral("cmd_stampa"), QStringLiteral("Stampa contratto N.S.C."),
+                 QStringLiteral("titolo_stampa"), QStringLiteral("Stampa contratto N.S.C."),
                  QStringLiteral("I pulsanti sottostanti stampano il fronte e il retro del "
                                 "contratto di autonoleggio senza conducente.\n\nL'ultimo stampa "
                                 "la scheda per la verifica dello stato del veicolo alla sua "

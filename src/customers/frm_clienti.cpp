@@ -181,6 +181,8 @@ const EditorPanelSetup kPanel{
     .hints = kHints,
     .hintReset = kHintReset,
     .fields = kFields,
+    // The only editor whose panel has a gradient of its own.
+    .ownGradient = true,
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ const RtfExportWindowSetup kSetup{
     .objectName = "frmStampaRicorso",
     .caption = " Esporta e stampa ricorso contro multa",
     .panel = "imgStampa",
-    .icon = "cmd_ricorso",
+    .icon = "titolo_rtf",
     .heading = "Ricorso contro multa in formato RTF",
     .explanation =
         "Il pulsante sottostante esporta il ricorso contro la multa in un documento in "

@@ -19,6 +19,7 @@
 #include "common/program_folder.h"
 #include "common/record_file.h"
 #include "common/text.h"
+#include "common/ui/archive_year_panel.h"
 #include "common/ui/card_date.h"
 #include "common/ui/copy_table.h"
 #include "common/ui/design_font.h"
@@ -237,7 +238,11 @@ QLabel* Banner(QWidget* panel, const QString& name, const QString& text, const Q
   return banner;
 }
 
-ClickableLabel* DayMonthButton(QWidget* panel, const QString& name, const QString& text, int x) {
+// The year's card above the calendar, as wide as it.
+constexpr QRect kCalendar{40, 0, 420, 330};
+
+ClickableLabel* DayMonthButton(QWidget* panel, const QString& name, const QString& text,
+                               QPoint place) {
   auto* button = new ClickableLabel(panel, name);
   button->setText(text);
   button->setAlignment(Qt::AlignCenter);
@@ -245,7 +250,7 @@ ClickableLabel* DayMonthButton(QWidget* panel, const QString& name, const QStrin
   button->setStyleSheet(QStringLiteral("QLabel#%1 { color: white; background: #4682B4; border: 1px "
                                        "solid #2F5F8A; border-radius: 6px; }")
                             .arg(name));
-  button->setGeometry(x, 586, 170, 34);
+  button->setGeometry(QRect(place, QSize(170, 34)));
   return button;
 }
 
@@ -304,35 +309,37 @@ void TfrmScadenzario::BuildYearPanel() {
   panAvvio_->setFixedSize(kPanelSize);
   // Both panels share the window's centre; one of them is shown at a time.
   static_cast<QGridLayout*>(layout())->addWidget(panAvvio_, 1, 1);
-  PaintPanelGradient(panAvvio_);
 
-  MakeText(panAvvio_, QStringLiteral("lblAccedi"),
-           QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
-           QStringLiteral("Verdana"), 14, true, 40, 40);
-  MakeText(panAvvio_, QStringLiteral("lblIndicare"),
-           QStringLiteral("Indicare l'anno solare e premere Apri."), QStringLiteral("Verdana"), 12,
-           false, 40, 68);
-  txtAnno_ = MakeYearField(panAvvio_, QRect(40, 100, 130, 48));
-  auto* btnApri = new QPushButton(QStringLiteral("Apri"), panAvvio_);
-  btnApri->setObjectName(QStringLiteral("btnApri"));
-  btnApri->setGeometry(184, 106, 100, 36);
-  AttachYearRule(txtAnno_, btnApri);
-  connect(btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
+  const YearCard year = BuildYearCard(
+      panAvvio_,
+      {.width = kCalendar.width(),
+       .heading = {QStringLiteral("lblAccedi"),
+                   QStringLiteral(
+                       "Accedi all'archivio annuale per inserire o modificare le scadenze.")},
+       .lines = {{QStringLiteral("lblIndicare"),
+                  QStringLiteral("Indicare l'anno solare e premere Apri.")}}});
+  year.shpAnno->move(kCalendar.x(), 20);
+  txtAnno_ = year.txtAnno;
+  connect(year.btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
   MakeHiddenLabel(panAvvio_, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
 
-  MakeText(panAvvio_, QStringLiteral("lblCalendario"),
-           QStringLiteral("Scegliere una data nel calendario e fare clic su uno dei due pulsanti\n"
-                          "per visualizzare le scadenze del giorno o del mese."),
-           QStringLiteral("Verdana"), 12, false, 40, 190);
+  // Under the year: the calendar, its instruction above it and its two buttons below it.
+  QLabel* instruction = MakeText(
+      panAvvio_, QStringLiteral("lblCalendario"),
+      QStringLiteral("Scegliere una data nel calendario e fare clic su uno dei due pulsanti\n"
+                     "per visualizzare le scadenze del giorno o del mese."),
+      QStringLiteral("Verdana"), 12, false, kCalendar.x(), year.shpAnno->geometry().bottom() + 14);
   calAppuntamenti_ = new QCalendarWidget(panAvvio_);
   calAppuntamenti_->setObjectName(QStringLiteral("calAppuntamenti"));
-  calAppuntamenti_->setGeometry(40, 236, 420, 336);
+  calAppuntamenti_->setGeometry(
+      QRect(QPoint(kCalendar.x(), instruction->geometry().bottom() + 10), kCalendar.size()));
   calAppuntamenti_->setSelectedDate(Now().date());
+  const int buttons = calAppuntamenti_->geometry().bottom() + 10;
   connect(DayMonthButton(panAvvio_, QStringLiteral("btnGiorno"),
-                         QStringLiteral("Scadenze del giorno"), 60),
+                         QStringLiteral("Scadenze del giorno"), {60, buttons}),
           &ClickableLabel::clicked, this, &TfrmScadenzario::btnGiornoClick);
   connect(DayMonthButton(panAvvio_, QStringLiteral("btnMese"), QStringLiteral("Scadenze del mese"),
-                         270),
+                         {270, buttons}),
           &ClickableLabel::clicked, this, &TfrmScadenzario::btnMeseClick);
 
   // The reminder: the banner that tells whether deadlines are near, and the list behind "OK".

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -79,8 +78,7 @@ TfrmIntervallo::TfrmIntervallo(QWidget* owner)
        &txtMeseFine_, "txtMeseFine", &lblAnnoFine_, "lblAnnoFine"},
   };
   for (const Group& g : groups) {
-    auto* box = new QGroupBox(QString::fromUtf8(g.title), this);
-    box->setObjectName(QString::fromLatin1(g.box));
+    auto* box = new GroupFrame(QString::fromUtf8(g.title), this, QString::fromLatin1(g.box));
     box->setGeometry(g.x, 84, 366, 108);
     box->setFont(DesignFont(QStringLiteral("Verdana"), 12));
     MakeLabel(box, QStringLiteral("tit") + QString::fromLatin1(g.dayName + 3),

@@ -80,6 +80,8 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* owner)
     fields[i] = MakeDialogField(band, QStringLiteral("txtIva") + n, QStringLiteral("Verdana"), 20,
                                 true, 226, y + 6, 138, 38);
     fields[i]->setAlignment(Qt::AlignCenter);
+    // The blue frame around it is the field's frame.
+    fields[i]->setFrame(false);
     fields[i]->setText(DefaultVatRates().at(i));
     MakeText(band, QStringLiteral("lblPercIva") + n, QStringLiteral("%"), QStringLiteral("Verdana"),
              20, true, 380, y + 10);
@@ -98,7 +100,8 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* owner)
                                 448, 160, 36);
   btnApplica = MakeDialogButton(this, QStringLiteral("btnApplica"),
                                 QStringLiteral("Applica e chiudi"), 471, 448, 160, 36);
-  ApplyFieldRules(this, {.rules = kRules});
+  // The rates mark no focus: no highlight rectangle around their frames.
+  ApplyFieldRules(this, {.rules = kRules, .focusFrames = false});
   connect(btnApplica, &QPushButton::clicked, this, &TfrmAliquoteIva::btnApplicaClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAliquoteIva::btnAnnullaClick);
 }

@@ -12,6 +12,7 @@
 #include "common/record.h"
 #include "common/record_file.h"
 #include "common/text.h"
+#include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/document_rows.h"
 #include "common/ui/field_events.h"
@@ -20,6 +21,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/module_frame.h"
 #include "common/ui/record_editor.h"
+#include "common/ui/widgets.h"
 #include "common/ui/windows.h"
 #include "rates_warehouse/article_amounts.h"
 #include "rates_warehouse/article_criteria.h"
@@ -51,9 +53,13 @@ std::vector<CopyTable> RowCopies() {
   return tables;
 }
 
-// Under the list: the chosen article, its description whole, and the two import commands.
-constexpr int kRoomBelowList = 180;
+// Under the list, right below it: the titles, the chosen article (its description in two
+// lines at most, whole in its tooltip) and, right below, the two import commands.
+constexpr int kCaptionHeight = 22;
+constexpr int kDescriptionLines = 2;
+constexpr int kDescriptionHeight = kDescriptionLines * 16;  // Verdana 12 bold
 constexpr int kCommandHeight = 34;
+constexpr int kCommandGap = 6;
 
 const ResultListSetup kSetup{
     .objectName = "frmImportaMagazzinoDoc",
@@ -68,7 +74,7 @@ const ResultListSetup kSetup{
     .headerPicture = "lista_importa_magazzino",
     .countLine = true,
     .hintAboveList = "Richiamare i dati di una scheda selezionandola con un clic.",
-    .roomUnderList = kRoomBelowList,
+    .roomUnderList = kCaptionHeight + kDescriptionHeight + kCommandGap + kCommandHeight,
 };
 
 const QString kNoArticle = QStringLiteral(
@@ -104,8 +110,7 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(
   ApplyFormatSettings();
   QWidget* panel = panContainer();
   // Left to right: the chosen article's code, description and stock, and the quantity to
-  // unload, each below its title; the description wraps to show all of it. Under them, the
-  // two import commands side by side.
+  // unload, each below its title. Under them, the two import commands side by side.
   const QRect room = roomUnderList();
   const int captions = room.y(), values = captions + 22;
   const int codeX = room.x(), descriptionX = codeX + 160;
@@ -115,11 +120,12 @@ TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner) : FinderWindow(
   Caption(panel, "titGiacenza", "Giacenza attuale:", stockX, captions);
   Caption(panel, "titQuant", "Quantità da scaricare:", quantityX, captions);
   Shown(panel, "lblCodice", codeX, values, descriptionX - codeX - 10);
-  QLabel* description =
-      Shown(panel, "lblDescrizione", descriptionX, values, stockX - descriptionX - 10);
-  description->setWordWrap(true);
-  description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  description->setFixedHeight(room.bottom() + 1 - kCommandHeight - 6 - values);
+  auto* description = new ElidedText(panel, QStringLiteral("lblDescrizione"), kDescriptionLines);
+  description->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
+  QPalette crimson = description->palette();
+  crimson.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
+  description->setPalette(crimson);
+  description->setGeometry(descriptionX, values, stockX - descriptionX - 10, kDescriptionHeight);
   Shown(panel, "lblGiacenza", stockX, values, quantityX - stockX - 10);
   txtQuant_ = new QLineEdit(QStringLiteral("0"), panel);
   txtQuant_->setObjectName(QStringLiteral("txtQuant"));

@@ -11,6 +11,7 @@
 #include "common/clock.h"
 #include "common/months.h"
 #include "common/text.h"
+#include "common/ui/archive_year_panel.h"
 #include "common/ui/card_date.h"
 #include "common/ui/date_order.h"
 #include "common/ui/design_font.h"
@@ -272,27 +273,17 @@ TfrmPrenotazioni::TfrmPrenotazioni()
 
   // The year panel, over the card until a year is opened.
   panAvvio_ = SecondCenteredPanel(this, panContainer(), QStringLiteral("panAvvio"));
-  PaintPanelGradient(panAvvio_);
-  MakeText(panAvvio_, QStringLiteral("lblApri"),
-           QStringLiteral("Indicare l'anno solare e premere Apri."), QStringLiteral("Verdana"), 16,
-           false, 330, 250);
-  txtAnno_ = MakeYearField(panAvvio_, QRect(380, 300, 120, 44));
-  auto* btnApri = new QPushButton(QStringLiteral("Apri"), panAvvio_);
-  btnApri->setObjectName(QStringLiteral("btnApri"));
-  btnApri->setFont(DesignFont(QStringLiteral("Verdana"), 12));
-  btnApri->setCursor(Qt::PointingHandCursor);
-  btnApri->setGeometry(510, 300, 122, 44);
-  AttachYearRule(txtAnno_, btnApri);
-  connect(btnApri, &QPushButton::clicked, this, &TfrmPrenotazioni::btnApriClick);
+  const YearCard year = BuildYearCard(
+      panAvvio_, {.heading = {QStringLiteral("lblTitolo"), QStringLiteral("Prenotazione veicoli")},
+                  .lines = {{QStringLiteral("lblApri"),
+                             QStringLiteral("Indicare l'anno solare e premere Apri.")}},
+                  .helpAndExit = true});
+  CentreYearCard(year);
+  txtAnno_ = year.txtAnno;
+  connect(year.btnApri, &QPushButton::clicked, this, &TfrmPrenotazioni::btnApriClick);
   lblFile_ = MakeHiddenLabel(panAvvio_, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
-  auto* imgGuida = new ImageButton(panAvvio_, QStringLiteral("imgGuida"),
-                                   PicturePath(QStringLiteral("menu_guida")), 48, 48);
-  imgGuida->move(40, 612);
-  auto* imgEsci = new ImageButton(panAvvio_, QStringLiteral("imgEsci"),
-                                  PicturePath(QStringLiteral("menu_esci")), 48, 48);
-  imgEsci->move(907, 612);
-  connect(imgGuida, &ImageButton::clicked, this, &TfrmPrenotazioni::imgGuidaClick);
-  connect(imgEsci, &ImageButton::clicked, this, &TfrmPrenotazioni::imgEsciClick);
+  connect(year.imgGuida, &ImageButton::clicked, this, &TfrmPrenotazioni::imgGuidaClick);
+  connect(year.imgEsci, &ImageButton::clicked, this, &TfrmPrenotazioni::imgEsciClick);
 
   BindClicks(this, kClicks);
   BindHelp(&TfrmPrenotazioni::imgGuidaClick);

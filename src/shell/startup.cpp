@@ -46,11 +46,14 @@ void PrepareApplication(QApplication& app) {
   app.setQuitOnLastWindowClosed(false);
   app.setApplicationName(QStringLiteral("Movira"));
 
-  // The windows are designed in these families; map them to the installed metric twins.
+  // The windows are designed in these families; map them to installed ones of their widths:
+  // the metric twins of Arial and Courier New, DejaVu Sans for Verdana and its condensed cut
+  // for Tahoma, Verdana's narrow sibling (in DejaVu Sans a status line would need two lines).
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
   QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans Condensed"),
+                                                        QStringLiteral("DejaVu Sans")});
 
   InstallItalianQtTexts(app);
   InstallFieldStyle(app);

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 
 #include "contracts/frm_stampa_contratto_nsc.h"
+#include "contracts/frm_stampa_lav.h"
 #include "fines/frm_stampa_ricorso.h"
 #include "quotes/frm_anteprima_prev.h"
 #include "quotes/frm_crea_pdf_prev.h"
@@ -70,6 +72,45 @@ TEST_F(PaintedDialogsTest, DialogsHaveTheGroundAndTheHeadedSheetOfTheirSiblings)
         }
       }
     }
+  }
+}
+
+TEST_F(PaintedDialogsTest, TitlePicturesAreFlatPicturesWithNothingToPress) {
+  const struct {
+    QWidget* (*make)(QWidget*);
+    const char* picture;
+  } dialogs[] = {
+      {&Made<TfrmStampaRicorso>, "imgStampa"},
+      {&Made<TfrmStampaContrattoNSC>, "imgEsporta01"},
+      {&Made<TfrmStampaLav>, "imgLogo01"},
+  };
+  for (const auto& d : dialogs) {
+    std::unique_ptr<QWidget> w(d.make(&owner));
+    SCOPED_TRACE(d.picture);
+    w->show();
+    QApplication::processEvents();
+    auto* picture = w->findChild<QWidget*>(d.picture);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(picture->findChildren<QPushButton*>().isEmpty());
+    // Square white corners and edges: no rounded frame around it.
+    const QImage shown = picture->grab().toImage();
+    const int right = shown.width() - 1, bottom = shown.height() - 1;
+    for (const QPoint& p : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
+                            QPoint(right, bottom), QPoint(right / 2, 0), QPoint(0, bottom / 2)})
+      EXPECT_EQ(shown.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
+    // The icon beside the heading, the rule under both, the explanation below the rule.
+    auto* icon = picture->findChild<QLabel*>(QString::fromUtf8(d.picture) + "Icona");
+    auto* heading = picture->findChild<QLabel*>(QString::fromUtf8(d.picture) + "Titolo");
+    auto* text = picture->findChild<QLabel*>(QString::fromUtf8(d.picture) + "Testo");
+    auto* rule = picture->findChild<QWidget*>("shpSepara");
+    ASSERT_TRUE(icon && heading && text && rule);
+    EXPECT_LE(icon->width(), 48);
+    EXPECT_LT(icon->geometry().right(), heading->x());
+    EXPECT_LT(std::max(icon->geometry().bottom(), heading->geometry().bottom()), rule->y());
+    EXPECT_LT(rule->geometry().bottom(), text->y());
+    EXPECT_TRUE(ShowsAllItsText(heading));
+    EXPECT_TRUE(ShowsAllItsText(text));
   }
 }
 

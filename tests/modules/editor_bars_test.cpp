@@ -1,7 +1,7 @@
 // Where the editors' designs put their commands in a bar across the top of the card: each
 // command in one row above the card, left to right as designed, the record position between the
-// arrows, each group on its own backdrop where the design groups them; and the ground each
-// editor's design gives its sections.
+// arrows, each group on its own backdrop where the design groups them; the ground each
+// editor's design gives its sections, and the panel's on the window's gradient.
 #include <QApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -170,6 +170,46 @@ TEST_F(EditorBarsTest, SectionsStandOnTheGroundTheirDesignGives) {
       }
     }
     w->hide();
+  }
+}
+
+TEST_F(EditorBarsTest, APanelWithoutAGradientOfItsOwnShowsNoEdgeOnTheWindowsGradient) {
+  // Either the panel's own blue-to-white gradient, steel blue at its top, or the window's
+  // going on behind it, with the same colour on both sides of the panel's top and bottom edges.
+  const QColor steelBlue{0x46, 0x82, 0xB4};
+  const struct {
+    const char* window;
+    bool ownGradient;
+  } designs[] = {
+      {"frmClienti", true},       {"frmFlotta", false},      {"frmContrattiNSC", false},
+      {"frmPrenotazioni", false}, {"frmTariffario", false},  {"frmMagazzino", false},
+      {"frmMulte", false},        {"frmScadenzario", false}, {"frmPreventivi", false},
+      {"frmDDT", false},
+  };
+  const auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 &&
+           std::abs(a.blue() - b.blue()) <= 1;
+  };
+  for (const auto& d : designs) {
+    SCOPED_TRACE(d.window);
+    QWidget* w = openCard(d.window);
+    const QRect panel = placeIn(w, partOf(w, "panContainer"));
+    const QImage shown = w->grab().toImage();
+    // Left of every part of the panel, beside its top and bottom edges.
+    const int x = panel.left() + 2;
+    const QColor insideTop = shown.pixelColor(x, panel.top() + 1);
+    const QColor outsideTop = shown.pixelColor(x, panel.top() - 2);
+    const QColor insideBottom = shown.pixelColor(x, panel.bottom() - 1);
+    const QColor outsideBottom = shown.pixelColor(x, panel.bottom() + 2);
+    w->hide();
+    if (d.ownGradient) {
+      EXPECT_TRUE(near(insideTop, steelBlue)) << insideTop.name().toStdString();
+      continue;
+    }
+    EXPECT_TRUE(near(insideTop, outsideTop))
+        << insideTop.name().toStdString() << " " << outsideTop.name().toStdString();
+    EXPECT_TRUE(near(insideBottom, outsideBottom))
+        << insideBottom.name().toStdString() << " " << outsideBottom.name().toStdString();
   }
 }
 

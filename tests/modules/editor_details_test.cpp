@@ -308,6 +308,43 @@ TEST_F(EditorDetailsTest, DateAndTimeFieldsStandInTheirTitledGroups) {
   }
 }
 
+TEST_F(EditorDetailsTest, EveryGroupOfEveryWindowHasItsTitleInItsFramesTopLine) {
+  // The editors' date groups, the interval's two dates, the numbering start: each a group
+  // frame, its top line running at the height of the title's middle on both sides of it.
+  QStringList groups;
+  ForEveryWindow([&](QWidget* window) {
+    window->show();
+    QApplication::processEvents();
+    for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+      SCOPED_TRACE(qPrintable(window->objectName() + "." + box->objectName()));
+      groups << box->objectName();
+      EXPECT_NE(dynamic_cast<GroupFrame*>(box), nullptr);
+      const QImage shown = box->grab().toImage();
+      const QFontMetrics metrics(box->font());
+      const int line = metrics.height() / 2;
+      const int titleEnd = 8 + metrics.horizontalAdvance(box->title());
+      ASSERT_LT(titleEnd + 20, box->width());
+      const auto drawn = [&](int x) {
+        for (int y = line - 1; y <= line + 1; ++y)
+          if (shown.pixelColor(x, y).lightness() < 190) return true;
+        return false;
+      };
+      // The line before the title and after it; above the line, only the title's letters.
+      EXPECT_TRUE(drawn(5));
+      EXPECT_TRUE(drawn(titleEnd + 12));
+      EXPECT_TRUE(drawn(box->width() - 10));
+      bool lettersAbove = false;
+      for (int x = 8; x < titleEnd && !lettersAbove; ++x)
+        for (int y = 0; y < line - 1 && !lettersAbove; ++y)
+          lettersAbove = shown.pixelColor(x, y).lightness() < 120;
+      EXPECT_TRUE(lettersAbove);
+    }
+    window->hide();
+  });
+  for (const char* name : {"grpDataRit", "grpData", "grpDataInizio", "grpDataFine", "grpInizio"})
+    EXPECT_TRUE(groups.contains(QString::fromUtf8(name))) << name;
+}
+
 TEST_F(EditorDetailsTest, EditorsWithACommandColumnKeepTheirCommandsInIt) {
   // The commands one above the other at the right of the card, "Nuovo" first and "Esci" last;
   // below them the strip of the arrows around the record position.

@@ -1,8 +1,11 @@
 // The band and the status strip of every spreadsheet export and summary as drawn for each: the
 // title picture in one line, the small hand where there is one, and the colour of the strip,
 // the editors' strips with them.
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QSet>
 #include <cstdlib>
 
 #include "common/ui/editor_layout.h"
@@ -139,6 +142,37 @@ TEST_F(ExportLookTest, EveryStatusStripStandsOnTheColourOfItsDesign) {
         EXPECT_LE(std::abs(shown.red() - designed.red()), 10) << qPrintable(shown.name());
         EXPECT_LE(std::abs(shown.green() - designed.green()), 10) << qPrintable(shown.name());
         EXPECT_LE(std::abs(shown.blue() - designed.blue()), 10) << qPrintable(shown.name());
+      });
+}
+
+TEST_F(ExportLookTest, EveryStatusStripShowsEachOfItsHintsInOneLine) {
+  // The strips are one line of Tahoma: every hint of the window, shown as the mouse reaches
+  // each of its parts, fits in that line with the font that stands in for Tahoma.
+  using Strip = std::pair<const char*, QColor>;
+  ForEveryDesignedWindow(
+      kStrips, [](const Strip& strip) { return strip.first; },
+      [](QWidget* w) { return w->findChild<QWidget*>("shpInfo") != nullptr; },
+      [](QWidget* w, const Strip&) {
+        auto* panInfo = w->findChild<QLabel*>("panInfo");
+        ASSERT_NE(panInfo, nullptr);
+        EXPECT_FALSE(panInfo->wordWrap());
+        const int room = panInfo->contentsRect().width();
+        const auto fits = [&](const QString& text) {
+          return panInfo->fontMetrics().horizontalAdvance(text) <= room;
+        };
+        EXPECT_TRUE(fits(panInfo->text())) << qPrintable(panInfo->text());
+        QSet<QString> hints;
+        for (QWidget* part : w->findChildren<QWidget*>()) {
+          QEvent enter(QEvent::Enter);
+          QApplication::sendEvent(part, &enter);
+          QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), part->mapToGlobal(QPointF(1, 1)),
+                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+          QApplication::sendEvent(part, &move);
+          hints.insert(panInfo->text());
+        }
+        hints.remove(QString());
+        EXPECT_GE(hints.size(), 3);
+        for (const QString& hint : hints) EXPECT_TRUE(fits(hint)) << qPrintable(hint);
       });
 }
 

@@ -1,6 +1,7 @@
 // The module windows behind the main menu: names, captions, help, and the roads through the
 // sub-menus back to the main menu.
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "common/program_folder.h"
 #include "common/ui/dialogs/frm_guida.h"
 #include "common/ui/widgets.h"
+#include "support/designed_windows.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -435,6 +437,53 @@ TEST_F(ModuleWindowsTest, YearFieldsTakeAtMostFourTypedDigits) {
     EXPECT_TRUE(desktop.messages.isEmpty());
     menu->hide();
   }
+}
+
+// Every year step of a yearly archive shows the same card: white, the year large, bold and
+// centred in its field, "Apri" clear of it on its right, the instruction above them.
+struct YearCardDesign {
+  const char* window;
+  bool helpAndExit;  // the window's help and exit stand on the card
+};
+const YearCardDesign kYearCards[] = {
+    {"frmContrattiNSC", true},     {"frmPrenotazioni", true},     {"frmScadenzario", false},
+    {"frmImpContrattiNSC", false}, {"frmImpPrenotazioni", false},
+};
+
+TEST_F(ModuleWindowsTest, EveryYearStepShowsTheSameYearCard) {
+  QList<QColor> borders;
+  ForEveryDesignedWindow(
+      kYearCards, [](QWidget* w) { return w->findChild<QLineEdit*>("txtAnno") != nullptr; },
+      [&](QWidget* w, const YearCardDesign& design) {
+        auto* year = w->findChild<QLineEdit*>("txtAnno");
+        QWidget* card = year->parentWidget();
+        ASSERT_EQ(card->objectName(), "shpAnno");
+        EXPECT_EQ(year->font().pixelSize(), 28);
+        EXPECT_TRUE(year->font().bold());
+        EXPECT_EQ(year->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_GE(year->width() - year->fontMetrics().horizontalAdvance("2026"), 40);
+        auto* apri = card->findChild<QPushButton*>("btnApri", Qt::FindDirectChildrenOnly);
+        ASSERT_NE(apri, nullptr);
+        EXPECT_GE(apri->x() - year->geometry().right(), 12);
+        EXPECT_EQ(apri->geometry().center().y(), year->geometry().center().y());
+        bool instruction = false;
+        for (QLabel* label : card->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+          if (label->text() == "Indicare l'anno solare e premere Apri.") {
+            instruction = true;
+            EXPECT_LT(label->geometry().bottom(), year->y());
+            EXPECT_EQ(label->x(), year->x());
+          }
+        EXPECT_TRUE(instruction);
+        EXPECT_EQ(card->findChild<QWidget*>("imgGuida") != nullptr, design.helpAndExit);
+        EXPECT_EQ(card->findChild<QWidget*>("imgEsci") != nullptr, design.helpAndExit);
+        // White inside, the same thin border as every other card.
+        const QImage shown = card->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(card->width() - 8, card->height() / 2), QColor(Qt::white));
+        borders.append(shown.pixelColor(card->width() / 2, 0));
+        EXPECT_TRUE(card->rect().contains(year->geometry()));
+        EXPECT_TRUE(card->rect().contains(apri->geometry()));
+      });
+  for (const QColor& border : borders) EXPECT_EQ(border, borders.first());
 }
 
 // The planner's selection window. Its vehicle list is filled from the fleet archive; here a

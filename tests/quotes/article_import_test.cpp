@@ -2,6 +2,7 @@
 // click or keyboard, the row filled with code, description and price, and the chosen
 // article's stock and value rewritten in place when the quantity is unloaded.
 #include <QFile>
+#include <QImage>
 #include <QListView>
 
 #include "common/program_folder.h"
@@ -302,7 +303,7 @@ bool stillOpen = true;
     }
   }
 
-  TEST_F(ArticleImportTest, TheChosenArticleShowsItsWholeDescription) {
+  TEST_F(ArticleImportTest, TheChosenArticleShowsItsDescriptionInTwoLinesAndWholeInItsTooltip) {
     // The longest description the card holds, in words, as a long one is written.
     QString description;
     while (description.size() < 245)
@@ -312,12 +313,29 @@ bool stillOpen = true;
   import(3, 0, [&](TfrmImportaMagazzinoDoc& f) {
     auto* shown = Part<QLabel>(f, "lblDescrizione");
   EXPECT_EQ(shown->text(), description);
-  // Every line of it within the label, and the label clear of what stands around it.
-  EXPECT_LE(shown->heightForWidth(shown->width()), shown->height());
+  // Two lines of it within the label, the rest behind an ellipsis, all of it in the tooltip.
+  const QImage drawn = shown->grab().toImage();
+  EXPECT_GE(shown->height(), 2 * shown->fontMetrics().lineSpacing());
+  EXPECT_EQ(shown->toolTip(), description);
+  int inked = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (drawn.pixelColor(x, y).red() > drawn.pixelColor(x, y).blue() + 60) {
+        ++inked;
+        break;
+      }
+  EXPECT_GT(inked, shown->fontMetrics().lineSpacing());  // two lines of crimson ink
+  // The label clear of what stands around it; the list reaches down to the titles, the
+  // import commands stand right under the values.
   const QRect label = shown->geometry();
   for (const char* beside : {"lblCodice", "lblGiacenza", "btnNonAggiornare", "btnAggiorna"})
     EXPECT_FALSE(label.intersects(Part<QWidget>(f, beside)->geometry())) << beside;
   EXPECT_FALSE(label.intersects(f.list()->geometry()));
+  const QRect titles = Part<QWidget>(f, "titDescrizioneArticolo")->geometry();
+  EXPECT_LE(titles.top() - f.list()->geometry().bottom(), 12);
+  const QRect commands = Part<QWidget>(f, "btnAggiorna")->geometry();
+  EXPECT_LE(commands.top() - label.bottom(), 8);
+  EXPECT_LE(commands.top() - Part<QWidget>(f, "txtQuant")->geometry().bottom(), 14);
   });
   }
 

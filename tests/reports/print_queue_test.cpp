@@ -34,7 +34,7 @@ QStringList FirstLines(const PreparedReport& report) {
 TEST(PrintChoices, ThePagesChosenInTheirOrder) {
   FixedClock clock;
   const PreparedReport report = ThreePages();
-  ASSERT_EQ(FirstLines(report), (QStringList{"riga 1", "riga 52", "riga 105"}));
+  ASSERT_EQ(FirstLines(report), (QStringList{"riga 1", "riga 54", "riga 110"}));
   const auto ranges = [](const char* text) {
     return QPageRanges::fromString(QString::fromUtf8(text));
   };
@@ -43,11 +43,11 @@ TEST(PrintChoices, ThePagesChosenInTheirOrder) {
     bool lastPageFirst;
     QStringList first;
   } cases[] = {
-      {{}, false, {"riga 1", "riga 52", "riga 105"}},
-      {{}, true, {"riga 105", "riga 52", "riga 1"}},
-      {ranges("2-3"), false, {"riga 52", "riga 105"}},
-      {ranges("1,3"), true, {"riga 105", "riga 1"}},
-      {ranges("3-7"), false, {"riga 105"}},
+      {{}, false, {"riga 1", "riga 54", "riga 110"}},
+      {{}, true, {"riga 110", "riga 54", "riga 1"}},
+      {ranges("2-3"), false, {"riga 54", "riga 110"}},
+      {ranges("1,3"), true, {"riga 110", "riga 1"}},
+      {ranges("3-7"), false, {"riga 110"}},
       {ranges("5"), false, {}},
   };
   for (const auto& c : cases) {
@@ -119,10 +119,10 @@ TEST(PrintChoices, AFileGetsTheChosenPagesThroughQtsPrinter) {
   const std::optional<QByteArray> text =
       RunTool(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
   ASSERT_TRUE(text.has_value());
-  EXPECT_FALSE(text->contains("riga 51\n"));
-  EXPECT_TRUE(text->contains("riga 52\n"));
+  EXPECT_FALSE(text->contains("riga 53\n"));
+  EXPECT_TRUE(text->contains("riga 54\n"));
   EXPECT_TRUE(text->contains("riga 120"));
-  EXPECT_EQ(text->count("Stampa eseguita in data 05/03/2024"), 2);
+  EXPECT_EQ(text->count("Stampa eseguita in data 05/03/2024"), 1);
 
   printer.setFromTo(4, 4);
   EXPECT_FALSE(PrintChosen(printer, ThreePages(), &reason));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <algorithm>
 
 #include "common/report.h"
 #include "common/report_documents.h"
@@ -61,6 +62,8 @@ TEST(Templates, FaultsAreNamed) {
 }
 
 TEST(ListReport, HeightsFollowTheNumberOfLines) {
+  // The first page holds 687.87 units below the title, the others 718.11; the footer takes
+  // 30.24 after the band.
   const struct {
     int lines;
     double memo;
@@ -70,8 +73,10 @@ TEST(ListReport, HeightsFollowTheNumberOfLines) {
       {0, 0, 10, 1},
       {1, 12.822, 22.822, 1},
       {40, 512.88, 522.88, 1},
-      {51, 653.922, 663.922, 1},  // the band's empty foot does not need a page of its own
-      {52, 666.744, 676.744, 2},
+      {50, 641.1, 651.1, 1},
+      {51, 653.922, 663.922, 2},  // the lines fit, the footer goes over to a page of its own
+      {53, 679.566, 689.566, 2},  // the band's empty foot needs no page: the footer does
+      {54, 692.388, 702.388, 2},
       {120, 1538.64, 1548.64, 3},
   };
   FixedClock clock;
@@ -82,39 +87,49 @@ TEST(ListReport, HeightsFollowTheNumberOfLines) {
     const PreparedReport prepared = report.prepare();
     EXPECT_EQ(prepared.pages.size(), c.pages) << c.lines;
     EXPECT_EQ(prepared.lines(QStringLiteral("txtRiepilogo")), Lines(c.lines)) << c.lines;
+    EXPECT_EQ(prepared.items(QStringLiteral("txtPagina")).size(), 1) << c.lines;
   }
 }
 
-TEST(ListReport, ALongListGoesOnOverPagesBetweenTitleAndFooters) {
+TEST(ListReport, ALongListGoesOnOverPagesAndEndsWithTheDateOnce) {
   FixedClock clock;
   const PreparedReport report =
       ListReport(QStringLiteral("Riepilogo clienti"), Lines(120)).prepare();
   ASSERT_EQ(report.pages.size(), 3);
-  // The title opens the first page only; every page has the footer with the date.
+  // The title opens the first page only; the line with the date follows the last list line,
+  // once, and no page keeps room for it at its foot.
   ASSERT_EQ(report.items(QStringLiteral("txtTitolo")).size(), 1);
   EXPECT_EQ(report.lines(QStringLiteral("txtTitolo")), QStringList{"Riepilogo clienti"});
   const QList<const PreparedItem*> footers = report.items(QStringLiteral("txtPagina"));
-  ASSERT_EQ(footers.size(), 3);
-  for (const PreparedItem* footer : footers) {
-    EXPECT_EQ(footer->lines, QStringList{"Stampa eseguita in data 05/03/2024"});
-    EXPECT_NEAR(footer->rect.top(), 210 - 10 - 30.23624 * kPx + 7.55906 * kPx, 1e-6);
-  }
-  int page = 0;
+  ASSERT_EQ(footers.size(), 1);
+  EXPECT_EQ(footers[0]->lines, QStringList{"Stampa eseguita in data 05/03/2024"});
+  QList<const PreparedItem*> bodies;
   for (const PreparedPage& p : report.pages) {
     const PreparedItem* body = nullptr;
     for (const PreparedItem& item : p.items)
       if (item.name == QStringLiteral("txtRiepilogo")) body = &item;
-    ASSERT_NE(body, nullptr) << "page " << page;
+    ASSERT_NE(body, nullptr) << "page " << bodies.size();
     EXPECT_EQ(p.size, QSizeF(297, 210));
     EXPECT_NEAR(body->lineHeight, 12.822 * kPx, 1e-9);
     EXPECT_NEAR(body->rect.height(), body->lines.size() * 12.822 * kPx, 1e-6);
-    // Below the title on the first page, at the top of the others; never into the footer.
-    EXPECT_NEAR(body->rect.top(), 10 + (page == 0 ? 30.23624 * kPx : 0), 1e-6);
-    EXPECT_LE(body->rect.bottom(), 210 - 10 - 30.23624 * kPx + 1e-6);
+    // Below the title on the first page, at the top of the others; down to the bottom margin.
+    EXPECT_NEAR(body->rect.top(), 10 + (bodies.isEmpty() ? 30.23624 * kPx : 0), 1e-6);
+    EXPECT_LE(body->rect.bottom(), 210 - 10 + 1e-6);
     EXPECT_NEAR(body->rect.left(), 10 + 11.33859 * kPx, 1e-6);
-    ++page;
+    bodies.append(body);
   }
-  EXPECT_EQ(report.pages[0].items.size(), 3);
+  EXPECT_EQ(bodies[0]->lines.size(), 53);
+  EXPECT_EQ(bodies[1]->lines.size(), 56);
+  const auto onPage = [&](int page) {
+    return std::any_of(report.pages[page].items.begin(), report.pages[page].items.end(),
+                       [](const PreparedItem& item) { return item.name == "txtPagina"; });
+  };
+  EXPECT_FALSE(onPage(0));
+  EXPECT_FALSE(onPage(1));
+  EXPECT_TRUE(onPage(2));
+  // Under the band that holds the last lines: its lines and its empty foot of 10 units.
+  EXPECT_NEAR(footers[0]->rect.top(), bodies[2]->rect.bottom() + (10 + 7.55906) * kPx, 1e-6);
+  EXPECT_EQ(report.pages[0].items.size(), 2);
 }
 
 TEST(ListReport, ListLinesAreNeverReadAsExpressions) {

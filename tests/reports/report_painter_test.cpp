@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/pdf_writer.h"
 #include "common/report_documents.h"
 #include "common/ui/desktop_module/report_printer.h"
 #include "common/ui/report_print.h"
@@ -93,7 +94,17 @@ TEST(ReportPainter, PrintsThroughQtsPrinterPageByPage) {
   EXPECT_TRUE(text->contains("Riepilogo clienti"));
   EXPECT_TRUE(text->contains("riga 1\n"));
   EXPECT_TRUE(text->contains("riga 120"));
-  EXPECT_EQ(text->count("Stampa eseguita in data 05/03/2024"), 3);
+  // The date of printing once, after the last line; the program's own PDF (what goes to the
+  // print queues) says the same.
+  EXPECT_EQ(text->count("Stampa eseguita in data 05/03/2024"), 1);
+  EXPECT_GT(text->indexOf("Stampa eseguita"), text->indexOf("riga 120"));
+  const QString own = dir.filePath(QStringLiteral("lista_propria.pdf"));
+  ASSERT_TRUE(WritePdf(report, {}, own, &reason)) << reason.toStdString();
+  const std::optional<QByteArray> ownText =
+      RunTool(QStringLiteral("pdftotext"), {own, QStringLiteral("-")});
+  ASSERT_TRUE(ownText.has_value());
+  EXPECT_EQ(ownText->count("Stampa eseguita in data 05/03/2024"), 1);
+  EXPECT_GT(ownText->indexOf("Stampa eseguita"), ownText->indexOf("riga 120"));
 
   // A printer that cannot be written to is reported, with where.
   printer.setOutputFileName(dir.filePath(QStringLiteral("manca/lista.pdf")));

@@ -1,12 +1,15 @@
 // The warehouse's VAT rates dialog and "Tessalia.ini": the fallbacks, rates that are no rate,
 // the exit rule, two equal rates put back to the defaults, one rewrite of the file, and a file
 // that cannot be written.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "common/ini_file.h"
 #include "rates_warehouse/frm_aliquote_iva.h"
@@ -72,6 +75,29 @@ TEST_F(VatRatesTest, ThePanelHoldsItsWhiteBodyBehindTheRowsAndTheNoteInOneLine) 
     auto* note = panel->findChild<QLabel*>(QStringLiteral("icoNote"));
     EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width());
     EXPECT_TRUE(ShowsAllItsText(note));
+    Press(d, "btnAnnulla");
+  });
+}
+
+TEST_F(VatRatesTest, TheRatesShowNoHighlightRectangleAroundTheirBlueFrames) {
+  open([](TfrmAliquoteIva& d) {
+    EXPECT_TRUE(d.findChildren<QFrame*>(QRegularExpression(QStringLiteral("^eff"))).isEmpty());
+    for (QLineEdit* field : {d.txtIva01, d.txtIva02, d.txtIva03}) {
+      field->setFocus();
+      QApplication::processEvents();
+      ASSERT_TRUE(field->hasFocus());
+      // Between the blue frame and the text: white, never a yellow ring; the band's light
+      // orange around the frame.
+      auto* frame = d.findChild<QWidget*>(QStringLiteral("shpIva") + field->objectName().mid(6));
+      ASSERT_TRUE(frame);
+      const QImage band = frame->parentWidget()->grab().toImage();
+      const QRect inside = frame->geometry().adjusted(3, 3, -3, -3);
+      for (const QPoint& p : {inside.topLeft(), inside.bottomRight()})
+        EXPECT_EQ(band.pixelColor(p), QColor(Qt::white)) << field->objectName().toStdString();
+      EXPECT_EQ(band.pixelColor(frame->geometry().topLeft() - QPoint(3, 3)),
+                QColor(0xFC, 0xE4, 0xC4));
+      EXPECT_FALSE(field->hasFrame());
+    }
     Press(d, "btnAnnulla");
   });
 }

@@ -32,20 +32,28 @@ QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& 
   auto* panel = new QFrame(parent);
   panel->setObjectName(objectName);
   panel->setGeometry(geometry);
-  panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #AEB7C2; "
-                                      "border-radius: 6px; }")
-                           .arg(objectName));
-  // The command's own picture at its size, the heading below it, then the explanation.
+  // Flat white, square, without a border: a picture, nothing to press.
+  panel->setStyleSheet(
+      QStringLiteral("QFrame#%1 { background: white; border: none; }").arg(objectName));
+  panel->setFocusPolicy(Qt::NoFocus);
+  // The command's own picture at its size with the heading beside it, the rule under them, then
+  // the explanation.
   const QImage picture(PicturePath(icon));
-  MakePicture(panel, objectName + QStringLiteral("Icona"), PicturePath(icon), 12, 12,
+  constexpr int kMargin = 12;
+  MakePicture(panel, objectName + QStringLiteral("Icona"), PicturePath(icon), kMargin, kMargin,
               picture.width(), picture.height());
-  const int headingTop = 12 + picture.height() + 8;
-  QLabel* title = MakeDialogText(panel, objectName + QStringLiteral("Titolo"), heading, 12,
-                                 headingTop, geometry.width() - 24, 24);
+  const int headingLeft = kMargin + picture.width() + 10;
+  QLabel* title =
+      MakeDialogText(panel, objectName + QStringLiteral("Titolo"), heading, headingLeft, kMargin,
+                     geometry.width() - kMargin - headingLeft, picture.height());
   title->setFont(DesignFont(QStringLiteral("Verdana"), 14, true));
-  const int textTop = headingTop + 30;
-  QLabel* text = MakeDialogText(panel, objectName + QStringLiteral("Testo"), explanation, 12,
-                                textTop, geometry.width() - 24, geometry.height() - textTop - 8);
+  title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  const int ruleTop = kMargin + picture.height() + 8;
+  MakeSeparatorBar(panel, QRect(kMargin, ruleTop, geometry.width() - 2 * kMargin, 4));
+  const int textTop = ruleTop + 4 + 10;
+  QLabel* text =
+      MakeDialogText(panel, objectName + QStringLiteral("Testo"), explanation, kMargin, textTop,
+                     geometry.width() - 2 * kMargin, geometry.height() - textTop - 8);
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return panel;

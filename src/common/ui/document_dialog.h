@@ -23,8 +23,8 @@ void PaintDialogGradient(QWidget* dialog, const QColor& top = kDialogBlue);
 // the program's date and number formats.
 void ShapeDocumentDialog(QWidget* dialog, int width, int height, const QColor& top = kDialogBlue);
 
-// A white title panel named `objectName`: an icon among the pictures, a heading and a short
-// explanation below it.
+// A title picture named `objectName`, flat white: an icon among the pictures with a heading
+// beside it, the rule under them and a short explanation below.
 QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& geometry,
                        const QString& icon, const QString& heading, const QString& explanation);
 

@@ -65,8 +65,8 @@ DocumentEditorFrame::DocumentEditorFrame(const DocumentEditorSetup& setup)
 
 void DocumentEditorFrame::BuildDocument() {
   const DocumentDesign& d = *setup_.design;
+  // On the window's gradient, which goes on behind the panel.
   QWidget* panel = panContainer();
-  PaintPanelGradient(panel);
   for (const DocumentLabel& label : d.hiddenLabels)
     MakeHiddenLabel(panel, QString::fromUtf8(label.name), QString::fromUtf8(label.text));
   for (const DocumentField& f : d.fields)
@@ -160,10 +160,9 @@ void DocumentEditorFrame::BuildDocument() {
                                      p.y, size.width(), size.height()));
   }
 
-  // The bottom line's status strip: a long hint takes a second line.
+  // The bottom line's status strip, one line.
   QLabel* panInfo = BuildStatusStrip(panel, kDocumentStatusStrip,
                                      QStringLiteral("Pronto per archiviare una nuova scheda..."));
-  panInfo->setWordWrap(true);
   std::function<void(int)> importArticle;
   if (auto open = setup_.importArticle) importArticle = [this, open](int row) { open(this, row); };
   const DocumentRowsSetup rows{

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -129,31 +128,6 @@ QFrame* AddShape(QWidget* parent, const QString& name, const QRect& geometry,
   frame->setGeometry(geometry);
   return frame;
 }
-
-// A group box: its title stands on its top line; the frame keeps clear of what it holds.
-class CardGroupBox final : public QGroupBox {
- public:
-  using QGroupBox::QGroupBox;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    const QFontMetrics metrics(font());
-    const int line = metrics.height() / 2;
-    const QRect band(8, 0, metrics.horizontalAdvance(title()), metrics.height());
-    // Inside its frame the group is clear: a field repainted there costs it nothing.
-    if (!event->region().intersects(band) &&
-        rect().adjusted(2, line + 2, -2, -2).contains(event->region().boundingRect()))
-      return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(0x8C, 0x99, 0xA8));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, line + 0.5, -0.5, -0.5), 5, 5);
-    // The title cuts the line: the section's colour behind it.
-    painter.fillRect(band, palette().window());
-    painter.setPen(palette().windowText().color());
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, title());
-  }
-};
 
 // Room a row with groups takes above its captions (the titles) and below its fields (the
 // frames, with a gap to the next row's captions). The frames keep clear of what they hold, the
@@ -344,8 +318,8 @@ std::vector<QWidget*> BuildCard(QWidget* panel, const CardLayout& layout,
   // The groups first: behind the entries they hold.
   std::vector<QWidget*> captions;
   for (const CardGroup& g : layout.groups) {
-    auto* group = new CardGroupBox(QString::fromUtf8(g.title), sections[std::size_t(g.section)]);
-    group->setObjectName(QString::fromUtf8(g.component));
+    auto* group = new GroupFrame(QString::fromUtf8(g.title), sections[std::size_t(g.section)],
+                                 QString::fromUtf8(g.component));
     group->setFont(VerdanaFont(false));
     group->setFocusPolicy(Qt::NoFocus);
     const int top = RowTop(layout, g.section, g.row);
@@ -610,7 +584,7 @@ std::vector<CommandHint> PanelHints(QWidget* window, const EditorPanelSetup& set
 }  // namespace
 
 QLabel* BuildEditorPanel(QWidget* window, QWidget* panel, const EditorPanelSetup& setup) {
-  PaintPanelGradient(panel);
+  if (setup.ownGradient) PaintPanelGradient(panel);
   const std::vector<QWidget*> captions = BuildCard(panel, setup.card, setup.fields.entries());
   QRect statusStrip;
   if (setup.placement == CommandPlacement::Toolbar) {

@@ -197,6 +197,9 @@ struct EditorPanelSetup {
   // The field rows: the card's entries, the field rules and, joining `hints`, their hints.
   const EditorFields& fields;
   CommandPlacement placement = CommandPlacement::Column;
+  // The panel's own blue-to-white gradient where the window's design gives it one; otherwise the
+  // window's gradient goes on behind the panel, which shows no edge of its own.
+  bool ownGradient = false;
 };
 // Builds the panel of `window`, then attaches the field rules and the hints; returns
 // `panInfo`. The commands every archive editor shares have their common hint unless `hints`

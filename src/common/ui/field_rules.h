@@ -67,7 +67,8 @@ struct FieldRulesSetup {
   std::span<const FieldRule> rules;
   // Opens the date picker for a CalendarDate field (the picker writes the date into it).
   std::function<void(QWidget* field)> pickDate;
-  // false: no highlight frames; the fields mark their focus themselves (StyledEditBackground).
+  // false: no highlight frames; the fields mark their focus themselves (StyledEditBackground),
+  // or not at all.
   bool focusFrames = true;
 };
 

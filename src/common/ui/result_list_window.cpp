@@ -20,6 +20,7 @@
 #include "common/find_in_list.h"
 #include "common/program_folder.h"
 #include "common/record.h"
+#include "common/ui/archive_year_panel.h"
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/editor_layout.h"
@@ -531,18 +532,16 @@ FinderWindow::FinderWindow(QWidget* owner, const ResultListSetup& setup)
 
   if (const FinderYearStep* year = setup.yearStep) {
     panAnno_ = MakeResultPanel(this, QStringLiteral("panAnno"), PanelPlace(client), setup.ground);
-    MakeText(panAnno_, QStringLiteral("lblTitolo"), QString::fromUtf8(year->title),
-             QStringLiteral("Verdana"), 16, true, 30, 24);
-    int y = 70;
-    for (std::size_t i = 0; i < year->notices.size(); ++i, y += 24)
-      MakeText(panAnno_,
-               i < year->noticeNames.size() ? QString::fromUtf8(year->noticeNames[i])
-                                            : QStringLiteral("lblAvviso%1").arg(i + 1),
-               QString::fromUtf8(year->notices[i]), QStringLiteral("Verdana"), 12, false, 30, y);
-    txtAnno_ = MakeYearField(panAnno_, QRect(30, y + 30, 160, 52), Qt::AlignCenter);
-    QPushButton* btnApri = MakeDialogButton(panAnno_, QStringLiteral("btnApri"),
-                                            QStringLiteral("Apri"), QRect(210, y + 40, 110, 32));
-    AttachYearRule(txtAnno_, btnApri);
+    YearCardSetup card{.width = client.width() - 2 * kLeft,
+                       .heading = {QStringLiteral("lblTitolo"), QString::fromUtf8(year->title)}};
+    for (std::size_t i = 0; i < year->notices.size(); ++i)
+      card.lines.push_back({i < year->noticeNames.size() ? QString::fromUtf8(year->noticeNames[i])
+                                                         : QStringLiteral("lblAvviso%1").arg(i + 1),
+                            QString::fromUtf8(year->notices[i])});
+    const YearCard yearCard = BuildYearCard(panAnno_, card);
+    CentreYearCard(yearCard, 40);
+    txtAnno_ = yearCard.txtAnno;
+    QPushButton* btnApri = yearCard.btnApri;
     // Only marks where "Cerca" will be; "Chiudi" stands where the criteria panel has its own.
     MakeDialogButton(panAnno_, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"),
                      RightButtonPlace(client))

@@ -2,7 +2,11 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "common/ui/design_font.h"
 
@@ -92,4 +96,66 @@ void LinkLabel::setLinkColor(const QColor& color) {
   QPalette p = palette();
   p.setColor(QPalette::WindowText, color);
   setPalette(p);
+}
+
+GroupFrame::GroupFrame(const QString& title, QWidget* parent, const QString& objectName)
+    : QGroupBox(title, parent) {
+  setObjectName(objectName);
+}
+
+void GroupFrame::paintEvent(QPaintEvent* event) {
+  const QFontMetrics metrics(font());
+  const int line = metrics.height() / 2;
+  const QRect band(8, 0, metrics.horizontalAdvance(title()), metrics.height());
+  // Inside its frame the group is clear: a field repainted there costs it nothing.
+  if (!event->region().intersects(band) &&
+      rect().adjusted(2, line + 2, -2, -2).contains(event->region().boundingRect()))
+    return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // The title cuts the line: the ground shows between its words and the frame's ends.
+  painter.setClipRegion(QRegion(rect()) - QRegion(band.adjusted(-2, 0, 2, 0)));
+  painter.setPen(QColor(0x8C, 0x99, 0xA8));
+  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, line + 0.5, -0.5, -0.5), 5, 5);
+  painter.setClipping(false);
+  painter.setPen(palette().windowText().color());
+  painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, title());
+}
+
+ElidedText::ElidedText(QWidget* parent, const QString& objectName, int lines)
+    : QLabel(parent), lines_(lines) {
+  setObjectName(objectName);
+}
+
+void ElidedText::paintEvent(QPaintEvent*) {
+  const QString whole = text();
+  if (toolTip() != whole) setToolTip(whole);
+  const QRect box = contentsRect();
+  const QFontMetrics metrics(font());
+  // Where each line starts, as the words wrap in the box.
+  QList<int> starts;
+  QTextLayout layout(whole, font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(box.width());
+    starts.append(line.textStart());
+  }
+  layout.endLayout();
+  starts.append(whole.size());
+
+  QPainter painter(this);
+  painter.setPen(palette().color(foregroundRole()));
+  const int shown = std::min<int>(lines_, starts.size() - 1);
+  for (int n = 0; n < shown; ++n) {
+    const bool last = n == shown - 1;
+    // The last line takes what is left of the text, cut with an ellipsis.
+    const QString words =
+        last ? metrics.elidedText(whole.mid(starts[n]).trimmed(), Qt::ElideRight, box.width())
+             : whole.mid(starts[n], starts[n + 1] - starts[n]).trimmed();
+    painter.drawText(QPoint(box.left(), box.top() + n * metrics.lineSpacing() + metrics.ascent()),
+                     words);
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Small widgets that the windows are made of: clickable pictures and link texts.
+// Small widgets that the windows are made of: clickable pictures, link texts and group frames.
 #include <QColor>
+#include <QGroupBox>
 #include <QLabel>
 #include <QString>
 
@@ -70,3 +71,26 @@ void BindLink(LinkLabel* link, ImageButton* picture, Receiver* receiver, Slot on
     QObject::connect(part, &ClickableLabel::clicked, receiver, onClick);
   }
 }
+
+// A group box as the windows draw it: a thin rounded frame whose top line the title stands in,
+// on whatever ground lies behind it (plain, gradient), whatever the platform's style would do.
+class GroupFrame final : public QGroupBox {
+ public:
+  GroupFrame(const QString& title, QWidget* parent, const QString& objectName);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A text of at most `lines` lines, wrapped at blanks; a longer text ends in an ellipsis on the
+// last line, and the whole of it shows as the tooltip once drawn. text() is the whole text.
+class ElidedText final : public QLabel {
+ public:
+  ElidedText(QWidget* parent, const QString& objectName, int lines);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int lines_;
+};

@@ -1,6 +1,5 @@
 #include "common/ui/dialogs/frm_numerazione.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,8 +32,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
 
   MakePicture(this, QStringLiteral("imgNumerazione"), PicturePath(QStringLiteral("numerazione")),
               16, 24, 64, 64);
-  auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
-  group->setObjectName(QStringLiteral("grpInizio"));
+  auto* group =
+      new GroupFrame(QStringLiteral(" Inizia numerazione da: "), this, QStringLiteral("grpInizio"));
   group->setFont(DesignFont(QStringLiteral("Verdana"), 13));
   group->setGeometry(96, 16, 368, 90);
   txtInizio = MakeDialogField(group, QStringLiteral("txtInizio"), QStringLiteral("Verdana"), 12,
