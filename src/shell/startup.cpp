@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ui/command_buttons.h"
 #include "common/ui/field_style.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/qt_texts.h"
@@ -53,6 +54,7 @@ void PrepareApplication(QApplication& app) {
 
   InstallItalianQtTexts(app);
   InstallFieldStyle(app);
+  InstallCommandButtonRule(app);
 
   ApplyFormatSettings();
 }
