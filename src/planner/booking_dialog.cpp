@@ -60,8 +60,6 @@ QPushButton* MakePlannerButton(QWidget* parent, const QString& name, const QStri
   button->setFont(DesignFont(QStringLiteral("Verdana"), 12));
   button->setCursor(Qt::PointingHandCursor);
   button->setGeometry(place);
-  button->setAutoDefault(false);
-  button->setDefault(false);
   return button;
 }
 

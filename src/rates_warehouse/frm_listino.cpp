@@ -43,13 +43,6 @@ QWidget* MakePanel(QWidget* host, const QString& name) {
   return panel;
 }
 
-QPushButton* MakeButton(QWidget* panel, const QString& name, const QString& text,
-                        const QRect& place) {
-  QPushButton* button = MakeDialogButton(panel, name, text, place);
-  button->setAutoDefault(false);
-  return button;
-}
-
 QLabel* MakeLine(QWidget* panel, const QString& name, const char* text, int x, int y) {
   return MakeText(panel, name, QString::fromUtf8(text), QStringLiteral("Verdana"), 12, false, x, y);
 }
@@ -82,8 +75,9 @@ TfrmListino::TfrmListino(QWidget* owner)
   txtTipologia_->setObjectName(QStringLiteral("txtTipologia"));
   txtTipologia_->setFont(DesignFont(QStringLiteral("Verdana"), 22, true));
   txtTipologia_->setGeometry(40, 215, 760, 40);
-  QPushButton* btnVisualizza = MakeButton(panSelezione_, QStringLiteral("btnVisualizza"),
-                                          QStringLiteral("Visualizza"), QRect(820, 215, 140, 40));
+  QPushButton* btnVisualizza =
+      MakeDialogButton(panSelezione_, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"),
+                       QRect(820, 215, 140, 40));
   ImageButton* btnGuida =
       MakeImage(panSelezione_, QStringLiteral("btnGuida"), QStringLiteral("cmd_guida"), 40, 570);
   ImageButton* imgEsci =
@@ -111,8 +105,8 @@ TfrmListino::TfrmListino(QWidget* owner)
   txtTrova_->setObjectName(QStringLiteral("txtTrova"));
   txtTrova_->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
   txtTrova_->setGeometry(30, 100, 560, 26);
-  QPushButton* btnTrova = MakeButton(panContainer_, QStringLiteral("btnTrova"),
-                                     QStringLiteral("Trova"), QRect(610, 98, 110, 30));
+  QPushButton* btnTrova = MakeDialogButton(panContainer_, QStringLiteral("btnTrova"),
+                                           QStringLiteral("Trova"), QRect(610, 98, 110, 30));
   // Enter in the find field moves to "Trova" and goes no further.
   EnterMovesTo(txtTrova_, btnTrova);
 
@@ -126,13 +120,13 @@ TfrmListino::TfrmListino(QWidget* owner)
   lblTotale_->setFixedWidth(60);
   lblTotale_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QPushButton* btnElimina =
-      MakeButton(panContainer_, QStringLiteral("btnElimina"),
-                 QStringLiteral("Elimina voce selezionata"), QRect(410, 590, 200, 32));
+      MakeDialogButton(panContainer_, QStringLiteral("btnElimina"),
+                       QStringLiteral("Elimina voce selezionata"), QRect(410, 590, 200, 32));
   QPushButton* btnStampa =
-      MakeButton(panContainer_, QStringLiteral("btnStampa"),
-                 QStringLiteral("Stampa listino tariffe"), QRect(630, 590, 200, 32));
-  QPushButton* btnEsci = MakeButton(panContainer_, QStringLiteral("btnEsci"),
-                                    QStringLiteral("Esci"), QRect(850, 590, 120, 32));
+      MakeDialogButton(panContainer_, QStringLiteral("btnStampa"),
+                       QStringLiteral("Stampa listino tariffe"), QRect(630, 590, 200, 32));
+  QPushButton* btnEsci = MakeDialogButton(panContainer_, QStringLiteral("btnEsci"),
+                                          QStringLiteral("Esci"), QRect(850, 590, 120, 32));
 
   connect(btnVisualizza, &QPushButton::clicked, this, &TfrmListino::btnVisualizzaClick);
   connect(btnTrova, &QPushButton::clicked, this, &TfrmListino::btnTrovaClick);

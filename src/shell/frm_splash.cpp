@@ -23,7 +23,6 @@ TfrmSplash::TfrmSplash(QWidget* owner)
   btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
   btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
   btnChiudi->setGeometry(523, 412, 120, 36);
-  btnChiudi->setAutoDefault(false);
 
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
   BindLink(lnkWeb, imgWeb, this, [this] { lnkWebClick(); });

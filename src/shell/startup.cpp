@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ui/command_buttons.h"
 #include "common/ui/field_style.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/qt_texts.h"
@@ -58,6 +59,7 @@ void PrepareApplication(QApplication& app) {
   InstallItalianQtTexts(app);
   InstallFieldStyle(app);
   KeepWindowPlacesTrue(app);
+  InstallCommandButtonRule(app);
 
   ApplyFormatSettings();
 }

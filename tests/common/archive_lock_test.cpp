@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "common/record_file.h"
 #include "support/files.h"
@@ -306,15 +307,17 @@ TEST_F(ArchiveLockTest, LocksReleasedWhileTheRemoverWaitsAreAllRemoved) {
     desk.pid = fork();
     ASSERT_GE(desk.pid, 0);
     if (desk.pid == 0) {
-      // Removals answered done while the names stay, as on a share: each name is looked for
-      // again later, so the remover spends its time waiting for the next one due.
-      ArchiveLock::SetRemovalFaultForTests(0, 400ms);
+      // A share answering "busy" for a while: each name is tried again later, so the remover
+      // spends its time waiting for the next one due.
+      ArchiveLock::SetRemovalFaultForTests(EBUSY, 400ms);
       const auto until = std::chrono::steady_clock::now() + 400ms;
       int released = 0;
       while (std::chrono::steady_clock::now() < until) {
         ArchiveLock lock(path);
         if (!lock.acquire() || !lock.release()) std::exit(1);
         ++released;
+        // Saves a moment apart, as desks make them: the remover is back to waiting.
+        std::this_thread::sleep_for(300us);
       }
       std::exit(released > 20 ? 0 : 2);  // as a program ends: it waits for its removals
     }

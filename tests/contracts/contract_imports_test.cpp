@@ -348,8 +348,16 @@ TEST_F(ContractImportsTest, ReservationImportYearStepAndAnEmptyYear) {
     Press(f, "btnApri");
     EXPECT_TRUE(Part(f, "panAnno")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), year);
-    year->setText("2031");
-    Press(f, "btnApri");
+    // The keys alone: the year, Enter to "Apri", Enter again.
+    year->clear();
+    QTest::keyClicks(QApplication::focusWidget(), "2031");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Part(f, "btnApri"));
+    EXPECT_TRUE(Part(f, "panAnno")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Part(f, "panAnno")->isVisible());
+    EXPECT_EQ(Part<QLabel>(f, "lblFile")->text(), folder.file("2031.car"));
+    EXPECT_EQ(QApplication::focusWidget(), Part(f, "txtDataRit"));
     Search(f);
     EXPECT_TRUE(Lines(f).isEmpty());
     EXPECT_EQ(Part<QLabel>(f, "lblTrovate")->text(), "Il presente riepilogo contiene 0 schede.");

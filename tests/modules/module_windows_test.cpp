@@ -375,17 +375,22 @@ TEST_F(ModuleWindowsTest, YearMenusRefuseAYearThatIsNotFourDigits) {
   }
 }
 
-// The three year fields share one typing rule.
+// The year fields of the sub-menus and of the yearly editors share one typing rule.
 struct YearFieldCase {
   const char* menu;
   const char* field;
   const char* open;
+  const char* opens;  // the window that shows the open year
+  const char* part;   // its part that takes the year panel's place, if any
 };
 
 const YearFieldCase kYearFields[] = {
-    {"frmMenuPreventivi", "txtAnnoPreventivi", "btnApriPreventivi"},
-    {"frmMenuDDT", "txtAnnoPreventivi", "btnApriPreventivi"},
-    {"frmMenuCamere", "txtAnnoFatture", "btnApriFatture"},
+    {"frmMenuPreventivi", "txtAnnoPreventivi", "btnApriPreventivi", "frmPreventivi", nullptr},
+    {"frmMenuDDT", "txtAnnoPreventivi", "btnApriPreventivi", "frmDDT", nullptr},
+    {"frmMenuCamere", "txtAnnoFatture", "btnApriFatture", "frmPlanning", nullptr},
+    {"frmContrattiNSC", "txtAnno", "btnApri", "frmContrattiNSC", "panContainer"},
+    {"frmPrenotazioni", "txtAnno", "btnApri", "frmPrenotazioni", "panContainer"},
+    {"frmScadenzario", "txtAnno", "btnApri", "frmScadenzario", "panContainer"},
 };
 
 TEST_F(ModuleWindowsTest, YearFieldsTakeAtMostFourTypedDigits) {
@@ -484,6 +489,40 @@ TEST_F(ModuleWindowsTest, EveryYearStepShowsTheSameYearCard) {
         EXPECT_TRUE(card->rect().contains(apri->geometry()));
       });
   for (const QColor& border : borders) EXPECT_EQ(border, borders.first());
+}
+
+// The keys alone open a year, as the user types them into the window on screen: the year,
+// Enter to "Apri", Enter again.
+TEST_F(ModuleWindowsTest, EnterOnApriOpensTheYearTyped) {
+  for (const YearFieldCase& c : kYearFields) {
+    SCOPED_TRACE(c.menu);
+    QWidget* menu = open(c.menu);
+    QApplication::setActiveWindow(menu);
+    if (QLatin1String(c.menu) == QLatin1String("frmMenuCamere")) {
+      auto* list = component<QListWidget>(c.menu, "lstRecords");
+      list->addItem("Autovettura           Fiat Panda");
+      list->setCurrentRow(0);
+      component<QLabel>(c.menu, "lblTarga")->setText("AB123CD");
+    }
+    ASSERT_EQ(QApplication::focusWidget(), component<QLineEdit>(c.menu, c.field));
+    auto* apri = component<QPushButton>(c.menu, c.open);
+    const QImage idle = apri->grab().toImage();
+    component<QLineEdit>(c.menu, c.field)->clear();
+    QTest::keyClicks(QApplication::focusWidget(), "2023");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), apri);
+    EXPECT_NE(apri->grab().toImage(), idle) << "Apri shows that it has the focus";
+    EXPECT_EQ(visibleWindows(), QStringList{c.menu});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(visibleWindows(), QStringList{c.opens});
+    if (c.part) {
+      EXPECT_TRUE(component<QWidget>(c.opens, c.part)->isVisible());
+    }
+    EXPECT_TRUE(window(c.opens)->windowTitle().endsWith(" 2023"))
+        << window(c.opens)->windowTitle().toStdString();
+    window(c.opens)->close();
+  }
 }
 
 // The planner's selection window. Its vehicle list is filled from the fleet archive; here a

@@ -112,17 +112,25 @@ TEST_F(PlannerBookingTest, ApplyBooksTrimmedFreesOnBlankAndCancelKeepsTheDay) {
                                           "Verdi"));
 }
 
-TEST_F(PlannerBookingTest, EnterAndEscapePressNeitherButtonAndAWrongTagWritesNothing) {
+TEST_F(PlannerBookingTest, EnterAndEscapeInTheTextPressNeitherButtonAndAWrongTagWritesNothing) {
   openBoard("2024");
   clickDayWith(5, [](TfrmGiorno& d) {
     d.txtPrenotazione()->setText("Neri");
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
       QTest::keyClick(d.txtPrenotazione(), key);
-      QTest::keyClick(d.findChild<QPushButton*>("btnChiudi"), key);
-    }
+    QTest::keyClick(d.findChild<QPushButton*>("btnChiudi"), Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
   });
   EXPECT_EQ(dayText(5), "");
+  // Enter on a focused button presses it, as Space does.
+  clickDayWith(6, [](TfrmGiorno& d) {
+    d.txtPrenotazione()->setText("Neri");
+    QApplication::setActiveWindow(&d);
+    d.findChild<QPushButton*>("btnChiudi")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(dayText(6), "Neri");
 
   clickDayWith(5, [](TfrmGiorno& d) {
     d.lblMemory()->setText(" Gen_05 ");

@@ -82,7 +82,6 @@ class PreviewPages : public QWidget {
 QPushButton* PreviewButton(QWidget* parent, QLayout* layout, const char* name, const char* text) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
   button->setObjectName(QString::fromUtf8(name));
-  button->setAutoDefault(false);
   // The longer captions get the room around them that the short ones have.
   constexpr int kRoomAround = 14;
   button->setMinimumWidth(

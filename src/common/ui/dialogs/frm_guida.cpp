@@ -45,7 +45,6 @@ TfrmGuida::TfrmGuida(QWidget* owner)
   btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
   btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
   btnChiudi->setGeometry(534, 522, 120, 34);
-  btnChiudi->setAutoDefault(false);
 
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
   BindLink(lnkWeb, imgPDF, this, [this] { lnkWebClick(); });

@@ -1,0 +1,149 @@
+// The buttons of every window: none stands as a dialog's default; Enter presses the focused one,
+// in a dialog too, while Enter in a field keeps the field's own meaning; Qt's message boxes keep
+// their default button.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "common/ui/desktop.h"
+#include "rates_warehouse/frm_aliquote_iva.h"
+#include "support/result_list_driver.h"
+#include "support/window_names.h"
+#include "support/window_set_fixture.h"
+
+namespace {
+
+using CommandButtonsTest = WindowSetTest;
+
+// The first field of `window` on screen that takes the focus, if it has one.
+QWidget* FirstField(QWidget* window) {
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                       qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+    if (field && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+  }
+  return nullptr;
+}
+
+TEST_F(CommandButtonsTest, NoButtonOfAnyWindowStandsAsTheDefaultWhateverHasTheFocus) {
+  QStringList defaults;  // a button once, with the focus where it first stood as a default
+  QSet<QString> met, withField;
+  ForEveryWindow([&](QWidget* window) {
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    if (buttons.isEmpty()) return;
+    met.insert(window->objectName());
+    window->show();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    const auto check = [&](const QWidget* focused) {
+      for (const QPushButton* b : buttons) {
+        const QString name = window->objectName() + "." + b->objectName();
+        if ((b->isDefault() || b->autoDefault()) && defaults.filter(name + " ").isEmpty())
+          defaults << name + " with the focus on " + focused->objectName();
+      }
+    };
+    if (QWidget* field = FirstField(window)) {
+      field->setFocus();
+      withField.insert(window->objectName());
+      check(field);
+    }
+    // A focused button is one Enter presses, and no default either.
+    for (QPushButton* b : buttons)
+      if (b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus) {
+        b->setFocus();
+        check(b);
+      }
+    window->hide();
+  });
+  EXPECT_TRUE(defaults.isEmpty()) << defaults.join(QLatin1Char('\n')).toStdString();
+  // Where the default frame was once seen: with the cursor in a field, and on a dialog without
+  // fields.
+  for (const char* name :
+       {"frmTrovaClienti", "frmTrovaContrattiNSC", "frmAliquoteIva", "frmDatiPneumatici"})
+    EXPECT_TRUE(withField.contains(QString::fromUtf8(name))) << name;
+  EXPECT_TRUE(met.contains(QStringLiteral("frmStampaRicorso")));
+}
+
+TEST_F(CommandButtonsTest, InADialogEnterRunsAlongTheFieldsAndPressesOnlyAFocusedButton) {
+  const struct {
+    Qt::Key enter;
+    const char* button;
+    bool written;
+  } cases[] = {{Qt::Key_Return, "btnAnnulla", false}, {Qt::Key_Enter, "btnApplica", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    QFile::remove(folder.file("Tessalia.ini"));
+    QWidget owner;
+    bool closed = false;
+    WhileShown<TfrmAliquoteIva>(desktop, [&](TfrmAliquoteIva& d) {
+      ASSERT_EQ(QApplication::focusWidget(), d.txtIva01);
+      // The ring of the three rates, round and back to the first: no button is pressed.
+      for (QLineEdit* next : {d.txtIva02, d.txtIva03, d.txtIva01}) {
+        QTest::keyClick(QApplication::focusWidget(), c.enter);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        EXPECT_TRUE(d.isVisible());
+      }
+      EXPECT_FALSE(QFile::exists(folder.file("Tessalia.ini")));
+      Part<QPushButton>(d, c.button)->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), c.enter);
+      closed = !d.isVisible();
+    });
+    OpenVatRates(&owner);
+    desktop.onModal = nullptr;
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(QFile::exists(folder.file("Tessalia.ini")), c.written);
+  }
+  EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+// Qt's own message boxes, as the program shows them: the box's default button keeps its frame,
+// and Enter on another focused button presses that one.
+TEST(QtMessageBoxes, KeepTheirDefaultButton) {
+  const struct {
+    BoxKind kind;
+    const char* defaultButton;
+    const char* focused;
+    BoxAnswer answer;
+  } cases[] = {{BoxKind::Confirm, "Sì", "No", BoxAnswer::No},
+               {BoxKind::Warning, "OK", "Annulla", BoxAnswer::Cancel},
+               {BoxKind::Plain, "OK", "OK", BoxAnswer::Ok}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.defaultButton);
+    QString defaultText;
+    bool focusedAutoDefault = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      for (QAbstractButton* b : box->buttons()) {
+        auto* button = qobject_cast<QPushButton*>(b);
+        if (button->isDefault()) defaultText = button->text();
+        if (button->text() != QString::fromUtf8(c.focused)) continue;
+        focusedAutoDefault = button->autoDefault();
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+      }
+      if (box->isVisible()) box->done(0);
+    });
+    // Whatever happens above, the box does not stay open.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
+    });
+    guard.start(5000);
+    QWidget asker;
+    EXPECT_EQ(RealDesktop().message(&asker, c.kind, QStringLiteral("Prova")), c.answer);
+    EXPECT_EQ(defaultText, QString::fromUtf8(c.defaultButton));
+    EXPECT_TRUE(focusedAutoDefault);
+  }
+}
+
+}  // namespace
