@@ -53,6 +53,14 @@ QPoint ServerPlace(const QWidget* widget) {
 
 QRect ServerRect(const QWidget* widget) { return QRect(ServerPlace(widget), widget->size()); }
 
+QSize ServerSize(const QWidget* window) {
+  xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(
+      Connection(), xcb_get_geometry(Connection(), xcb_window_t(window->winId())), nullptr);
+  const QSize size = reply ? QSize(reply->width, reply->height) : QSize();
+  std::free(reply);
+  return size;
+}
+
 // The program's own idea of the same place.
 QPoint ProgramPlace(const QWidget* widget) { return widget->mapToGlobal(QPoint()); }
 
@@ -109,14 +117,20 @@ void WaitUntilPlaced(const QWidget* window) {
   }));
 }
 
-// The place check: once placed, the program's idea of where the window stands is the server's.
+// The place check: once placed, the program's idea of where the window stands, and of its
+// size, is the server's.
 void ExpectKnowsItsPlace(const QWidget* window) {
   WaitUntilPlaced(window);
   // Whatever the program still has to learn, it learns from events already sent.
-  WaitFor([window] { return ProgramPlace(window) == ServerPlace(window); }, 1000);
+  WaitFor(
+      [window] {
+        return ProgramPlace(window) == ServerPlace(window) && window->size() == ServerSize(window);
+      },
+      1000);
   EXPECT_EQ(ProgramPlace(window), ServerPlace(window))
       << window->objectName().toStdString() << " at " << ServerPlace(window).x() << ","
       << ServerPlace(window).y();
+  EXPECT_EQ(window->size(), ServerSize(window)) << window->objectName().toStdString();
 }
 
 // A list, menu or box that opens at `owner` stands beside it, left edges aligned, touching or
@@ -182,6 +196,23 @@ TEST_F(WindowPlaceTest, EveryKindOfWindowKnowsWhereTheWindowManagerPutIt) {
                   ServerPlace(opened.get()).x(), ServerPlace(opened.get()).y());
     }
   }
+}
+
+// The editors the user goes between, each maximised by the window manager when it shows: the
+// program lays each out for the size the manager gave it.
+TEST_F(WindowPlaceTest, EveryMaximisedEditorKnowsItsWholeGeometry) {
+  editor->hide();
+  for (int round = 1; round <= 3; ++round) {
+    for (const char* name : {"frmTariffario", "frmMagazzino", "frmClienti", "frmFlotta"}) {
+      SCOPED_TRACE(std::string(name) + ", round " + std::to_string(round));
+      QWidget* shown = window(QString::fromUtf8(name));
+      shown->showMaximized();
+      ExpectKnowsItsPlace(shown);
+      shown->hide();
+      QApplication::processEvents();
+    }
+  }
+  editor->showMaximized();
 }
 
 TEST_F(WindowPlaceTest, ListsAndMenusOpenAtTheirOwners) {

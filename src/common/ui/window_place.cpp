@@ -136,15 +136,19 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
     place.reply = xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, id, root_, 0, 0), &place.error);
     if (!size || !place) return;
-    const QPoint truth(place->dst_x, place->dst_y);
+    // The size too: what is sent is the whole geometry, and the manager may have resized the
+    // window (maximised it) since the toolkit last heard; a told size that came late is mended
+    // by the next look, which the told geometry itself brings about.
+    const QRect truth(place->dst_x, place->dst_y, size->width, size->height);
     const qreal ratio = window->devicePixelRatio();
-    const QPoint believed(qRound(window->geometry().x() * ratio),
-                          qRound(window->geometry().y() * ratio));
+    const QRect shown = window->geometry();
+    const QRect believed(qRound(shown.x() * ratio), qRound(shown.y() * ratio),
+                         qRound(shown.width() * ratio), qRound(shown.height() * ratio));
     if (believed == truth) {
       told_.remove(id);
       return;
     }
-    // Told once for each place: a toolkit that would not take it is not told forever.
+    // Told once for each geometry: a toolkit that would not take it is not told forever.
     const auto told = told_.constFind(id);
     if (told != told_.constEnd() && told.value() == truth) return;
     told_.insert(id, truth);
@@ -158,8 +162,8 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
     moved.above_sibling = XCB_NONE;
     moved.x = int16_t(truth.x());
     moved.y = int16_t(truth.y());
-    moved.width = size->width;
-    moved.height = size->height;
+    moved.width = uint16_t(truth.width());
+    moved.height = uint16_t(truth.height());
     moved.border_width = size->border_width;
     xcb_send_event(connection_, 0, id, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&moved));
@@ -169,7 +173,7 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
   xcb_connection_t* const connection_;
   const xcb_window_t root_;
   QHash<xcb_window_t, QSet<xcb_window_t>> frames_;  // frame -> the windows of ours inside it
-  QHash<xcb_window_t, QPoint> told_;                // the last place the toolkit was told
+  QHash<xcb_window_t, QRect> told_;                 // the last geometry the toolkit was told
   QSet<xcb_window_t> asking_;
 };
 
