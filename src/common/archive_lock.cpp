@@ -152,16 +152,9 @@ class AsideRemover {
  public:
   // The remover of this process: a child made by fork() gets one of its own, since the
   // parent's thread does not exist in it.
-  static AsideRemover& Get() {
-    static std::mutex making;
-    static AsideRemover* current = nullptr;
-    const std::lock_guard<std::mutex> guard(making);
-    if (!current || current->pid_ != ::getpid()) {
-      current = new AsideRemover;  // lives as long as the process: its thread may outlive main
-      std::atexit([] { Get().finishAtExit(); });
-    }
-    return *current;
-  }
+  static AsideRemover& Get() { return *Current(true); }
+  // The remover of this process if it has one: nothing was posted otherwise.
+  static AsideRemover* IfAny() { return Current(false); }
 
   // `removed`: the share has already said it removed the name, which is yet to be seen.
   void post(QByteArray path, bool folder, bool removed = false) {
@@ -213,6 +206,22 @@ class AsideRemover {
     std::set<QByteArray> names;
     bool done = false;
   };
+
+  static AsideRemover* Current(bool make) {
+    static std::mutex making;
+    static AsideRemover* current = nullptr;
+    const std::lock_guard<std::mutex> guard(making);
+    const bool ours = current && current->pid_ == ::getpid();
+    if (!ours && !make) return nullptr;
+    if (!ours) {
+      current = new AsideRemover;  // lives as long as the process: its thread may outlive main
+      // A child made by fork() inherits this: it has its own remover only if it posted.
+      std::atexit([] {
+        if (AsideRemover* remover = IfAny()) remover->finishAtExit();
+      });
+    }
+    return current;
+  }
 
   AsideRemover() : pid_(::getpid()) {
     std::thread([this] { run(); }).detach();
@@ -431,7 +440,9 @@ void ArchiveLock::SetRemovalFaultForTests(int error, std::chrono::milliseconds l
   gRemovalFaultUntil = (Clock::now() + lasting).time_since_epoch().count();
 }
 void ArchiveLock::SetLostMoveAnswersForTests(int moves) { gLostMoveAnswers = moves; }
-void ArchiveLock::WaitForRemovals() { AsideRemover::Get().finish(std::chrono::seconds(15)); }
+void ArchiveLock::WaitForRemovals() {
+  if (AsideRemover* remover = AsideRemover::IfAny()) remover->finish(std::chrono::seconds(15));
+}
 ArchiveLock::Timing ArchiveLock::DefaultTiming() { return Timing{}; }
 
 ArchiveLock::ArchiveLock(const QString& archivePath)

@@ -209,7 +209,8 @@ void CompactList::append(const QString& line, qint64 record) {
   if (IsCp1252(line)) {
     const QByteArray bytes = ToCp1252(line);
     char* text = room(length, false);
-    std::memcpy(text, bytes.constData(), length);
+    // An empty first line has no room yet to point at, and needs none.
+    if (length > 0) std::memcpy(text, bytes.constData(), length);
     add(text, length, false, record);
   } else {
     char* text = room(2 * std::size_t(length), true);

@@ -25,6 +25,7 @@
 #include "common/record_file.h"
 #include "support/files.h"
 #include "support/print.h"
+#include "support/quiet_fork.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class ArchiveLockTest : public ::testing::Test {
   pid_t holdLockElsewhere() const {
     int ready[2];
     if (pipe(ready) != 0) return -1;
-    const pid_t holder = fork();
+    const pid_t holder = QuietFork();
     if (holder == 0) {
       ArchiveLock lock(archive());
       const char held = lock.acquire() ? 'y' : 'n';
@@ -304,22 +305,22 @@ TEST_F(ArchiveLockTest, LocksReleasedWhileTheRemoverWaitsAreAllRemoved) {
   Desk desks[4];
   for (Desk& desk : desks) {
     const QString path = desk.shared.filePath("Clienti.pro");
-    desk.pid = fork();
+    desk.pid = QuietFork();
     ASSERT_GE(desk.pid, 0);
     if (desk.pid == 0) {
       // A share answering "busy" for a while: each name is tried again later, so the remover
       // spends its time waiting for the next one due.
       ArchiveLock::SetRemovalFaultForTests(EBUSY, 400ms);
+      // Many releases, however slow the machine: at least while the share stays busy.
       const auto until = std::chrono::steady_clock::now() + 400ms;
-      int released = 0;
-      while (std::chrono::steady_clock::now() < until) {
+      for (int released = 0; released < 40 || std::chrono::steady_clock::now() < until;
+           ++released) {
         ArchiveLock lock(path);
         if (!lock.acquire() || !lock.release()) std::exit(1);
-        ++released;
         // Saves a moment apart, as desks make them: the remover is back to waiting.
         std::this_thread::sleep_for(300us);
       }
-      std::exit(released > 20 ? 0 : 2);  // as a program ends: it waits for its removals
+      std::exit(0);  // as a program ends: it waits for its removals
     }
   }
   for (Desk& desk : desks) {
@@ -348,7 +349,7 @@ TEST_F(ArchiveLockTest, AProgramThatEndsLeavesNothingBehindWhenTheShareRefusesFo
   Desk desks[] = {{EBUSY}, {EIO}, {EINVAL}, {ENOTEMPTY}, {0}};
   for (Desk& desk : desks) {  // side by side: each waits seconds at its end
     const QString path = desk.shared.filePath("Clienti.pro");
-    desk.pid = fork();
+    desk.pid = QuietFork();
     ASSERT_GE(desk.pid, 0);
     if (desk.pid == 0) {
       ArchiveLock::SetRemovalFaultForTests(desk.error, 700ms);

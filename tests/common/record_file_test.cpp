@@ -157,7 +157,7 @@ TEST_F(RecordFileTest, ConcurrentAppendsKeepEveryRecord) {
   };
   pid_t children[kWriters];
   for (int w = 0; w < kWriters; ++w) {
-    children[w] = fork();
+    children[w] = QuietFork();
     ASSERT_GE(children[w], 0);
     if (children[w] == 0) {
       RecordFile file(path(), kSize);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <functional>
 
+#include "support/quiet_fork.h"
+
 // The user that checks run as when the tests run as root.
 inline constexpr uid_t kUnprivilegedUser = 65534;  // nobody
 
@@ -35,7 +37,7 @@ inline void GiveFolderToUnprivileged(const QString& folder) {
 // The result of `check`, run without root rights.
 inline bool RunUnprivileged(const std::function<bool()>& check) {
   if (geteuid() != 0) return check();
-  const pid_t child = fork();
+  const pid_t child = QuietFork();
   if (child < 0) return false;
   if (child == 0) {
     const uid_t nobody = kUnprivilegedUser;

@@ -5,22 +5,27 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
+#include <typeinfo>
 
 namespace {
 
 class FieldFilter final : public QObject {
  public:
-  FieldFilter(QWidget* field, FieldHandlers handlers) : QObject(field), h_(std::move(handlers)) {
+  FieldFilter(QWidget* field, FieldHandlers handlers)
+      : QObject(field), field_(field), h_(std::move(handlers)) {
     field->installEventFilter(this);
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
       case QEvent::FocusIn:
+        focusedIn_ = &WindowClass();
         if (h_.enter) h_.enter();
         break;
       case QEvent::FocusOut:
-        if (h_.exit) h_.exit();
+        // A window being destroyed is hidden by its base class, after its own destructor has
+        // run: the focus it loses then must not call into the part already gone.
+        if (h_.exit && (!focusedIn_ || WindowClass() == *focusedIn_)) h_.exit();
         break;
       case QEvent::KeyPress:
         if (h_.keyDown && h_.keyDown(static_cast<QKeyEvent*>(event))) return true;
@@ -35,6 +40,14 @@ class FieldFilter final : public QObject {
   }
 
  private:
+  // The class the window is at this moment: while it is destroyed, one of its bases.
+  const std::type_info& WindowClass() const {
+    const QWidget& window = *field_->window();
+    return typeid(window);
+  }
+
+  QWidget* field_;
+  const std::type_info* focusedIn_ = nullptr;  // the window's own class when the focus came
   FieldHandlers h_;
 };
 
