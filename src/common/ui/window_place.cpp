@@ -86,10 +86,7 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
   // Every window between ours and the root: a manager may frame a window more than once, and
   // moving any of them moves ours without a word to it.
   void watchFramesAround(xcb_window_t window, xcb_window_t parent) {
-    for (auto it = frames_.begin(); it != frames_.end();) {
-      it.value().remove(window);
-      it = it.value().isEmpty() ? frames_.erase(it) : std::next(it);
-    }
+    leaveFrames(window);
     for (int depth = 0; parent != XCB_NONE && parent != root_ && depth < 8; ++depth) {
       if (!frames_.contains(parent)) {
         // Each program has its own wishes on a window; this one asks only to hear of moves.
@@ -110,6 +107,11 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
   void forget(xcb_window_t window) {
     frames_.remove(window);
     told_.remove(window);
+    leaveFrames(window);
+  }
+
+  // The frames that held the window no longer do; a frame left holding none is forgotten.
+  void leaveFrames(xcb_window_t window) {
     for (auto it = frames_.begin(); it != frames_.end();) {
       it.value().remove(window);
       it = it.value().isEmpty() ? frames_.erase(it) : std::next(it);
