@@ -1,8 +1,16 @@
 #!/bin/bash
 # Runs a program on a virtual X server of its own (1366 x 768), with openbox managing its windows
 # as on the program's desktop; both are stopped when it ends. Its exit status is the program's.
-# Usage: under-window-manager.sh PROGRAM [ARGUMENTS...]
+# With --without-window-manager no window manager runs, and the program finds
+# MOVIRA_DESK_WITHOUT_MANAGER set.
+# Usage: under-window-manager.sh [--without-window-manager] PROGRAM [ARGUMENTS...]
 set -uo pipefail
+
+with_manager=1
+if [ "${1:-}" = --without-window-manager ]; then
+  with_manager=0
+  shift
+fi
 
 for tool in Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/deps.sh test" >&2; exit 1; }
@@ -33,6 +41,11 @@ export DISPLAY=":$(head -n1 "$folder/display")"
 unset WAYLAND_DISPLAY XAUTHORITY
 
 export XDG_RUNTIME_DIR=$folder
+if [ "$with_manager" = 0 ]; then
+  MOVIRA_DESK_WITHOUT_MANAGER=1 QT_QPA_PLATFORM=xcb "$@"
+  exit
+fi
+
 openbox 2>"$folder/openbox.log" &
 manager=$!
 # Started once the window manager answers for the desktop: the toolkit reads what the manager

@@ -22,7 +22,6 @@ const LabelField kFields[] = {
 const LabelFieldsSetup kSetup{
     .objectName = "frmDatiVeicolo",
     .caption = " Dati veicolo",
-    .heading = "Dati del veicolo",
     .width = 480,
     .fields = kFields,
     .editor = "frmPreventivi",

@@ -59,6 +59,7 @@ void PrepareApplication(QApplication& app) {
   InstallItalianQtTexts(app);
   InstallFieldStyle(app);
   KeepWindowPlacesTrue(app);
+  InstallDialogPlaceRule(app);
   InstallCommandButtonRule(app);
 
   ApplyFormatSettings();

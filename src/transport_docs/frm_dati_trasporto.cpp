@@ -23,7 +23,6 @@ const LabelField kFields[] = {
 const LabelFieldsSetup kSetup{
     .objectName = "frmDatiTrasporto",
     .caption = " Dati trasporto",
-    .heading = "Dati del trasporto",
     .width = 480,
     .fields = kFields,
     .editor = "frmDDT",

@@ -1,16 +1,19 @@
 // Windows on a real X server under a window manager that frames them (run by
-// scripts/under-window-manager.sh): the program knows where each window truly stands, so the
-// lists, menus and message boxes it opens stand at their owners, and dragging a caption moves the
-// window with the mouse.
+// scripts/under-window-manager.sh), or with none: the program knows where each window truly
+// stands, so the lists, menus and message boxes it opens stand at their owners, and dragging a
+// caption moves the window with the mouse.
 #include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -24,9 +27,13 @@
 #include "common/ui/message_box.h"
 #include "customers/frm_trova_clienti.h"
 #include "planner/frm_intervallo.h"
+#include "reservations/frm_riep_prenotazioni.h"
 #include "support/window_set_fixture.h"
 
 inline void PrintTo(const QPoint& point, std::ostream* os) { *os << point.x() << ',' << point.y(); }
+inline void PrintTo(const QRect& rect, std::ostream* os) {
+  *os << rect.width() << 'x' << rect.height() << '+' << rect.x() << '+' << rect.y();
+}
 
 namespace {
 
@@ -61,8 +68,37 @@ QSize ServerSize(const QWidget* window) {
   return size;
 }
 
+// The window with the frame the window manager put around it, as the X server has it: the
+// window's ancestor that is a child of the root (the window itself where nothing frames it).
+QRect ServerFrame(const QWidget* widget) {
+  xcb_window_t id = xcb_window_t(widget->window()->winId());
+  for (int depth = 0; depth < 8; ++depth) {
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(Connection(), xcb_query_tree(Connection(), id), nullptr);
+    if (!tree) break;
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (parent == Root() || parent == XCB_NONE) break;
+    id = parent;
+  }
+  xcb_get_geometry_reply_t* size =
+      xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
+  xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+      Connection(), xcb_translate_coordinates(Connection(), id, Root(), 0, 0), nullptr);
+  QRect frame;
+  if (size && place)
+    frame = QRect(place->dst_x, place->dst_y, size->width + 2 * size->border_width,
+                  size->height + 2 * size->border_width);
+  std::free(size);
+  std::free(place);
+  return frame;
+}
+
 // The program's own idea of the same place.
 QPoint ProgramPlace(const QWidget* widget) { return widget->mapToGlobal(QPoint()); }
+
+// The run without a window manager: scripts/under-window-manager.sh --without-window-manager.
+bool WithoutWindowManager() { return qEnvironmentVariableIsSet("MOVIRA_DESK_WITHOUT_MANAGER"); }
 
 // Openbox names itself on the root window once it manages the screen.
 bool WindowManagerRuns() {
@@ -157,7 +193,10 @@ class WindowPlaceTest : public WindowSetTest {
  protected:
   void SetUp() override {
     ASSERT_NE(Connection(), nullptr) << "runs on an X server only";
-    ASSERT_TRUE(WaitFor(WindowManagerRuns, 10000)) << "no window manager";
+    if (WithoutWindowManager())
+      ASSERT_FALSE(WindowManagerRuns()) << "a window manager runs";
+    else
+      ASSERT_TRUE(WaitFor(WindowManagerRuns, 10000)) << "no window manager";
     WindowSetTest::SetUp();
     // The editor the windows open from, maximised as the program shows its editors.
     editor = window(QStringLiteral("frmClienti"));
@@ -250,33 +289,143 @@ TEST_F(WindowPlaceTest, ListsAndMenusOpenAtTheirOwners) {
   EXPECT_TRUE(seen);
 }
 
-TEST_F(WindowPlaceTest, AMessageBoxStandsOverTheWindowThatAsks) {
+// Where a dialog's frame stood when it was first on the screen and once the window manager left
+// it, against the frame of the window that asked.
+struct DialogPlaces {
+  QRect first;
+  QRect placed;
+  QRect asker;
+};
+
+// Runs `open`, which shows a dialog and returns once it is closed; the dialog, the active modal
+// window once it shows, is measured and then closed.
+DialogPlaces MeasureDialog(const QWidget* asker, const std::function<void()>& open) {
+  DialogPlaces places;
+  places.asker = ServerFrame(asker);
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = nullptr;
+    WaitFor([&] {
+      shown = QApplication::activeModalWidget();
+      return shown && shown != asker->window() && ViewableOnServer(shown);
+    });
+    if (!shown || shown == asker->window()) return;
+    places.first = ServerFrame(shown);
+    WaitUntilPlaced(shown);
+    places.placed = ServerFrame(shown);
+    if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->done(0);
+  });
+  open();
+  return places;
+}
+
+// Centred within a couple of pixels, in the place it first showed at.
+void ExpectCentredOverTheAsker(const DialogPlaces& places, const char* what) {
+  ASSERT_FALSE(places.placed.isNull()) << what << " never showed";
+  const QPoint off = places.placed.center() - places.asker.center();
+  std::printf("%s: frame %dx%d+%d+%d, centre %d,%d; the asker's frame centre %d,%d\n", what,
+              places.placed.width(), places.placed.height(), places.placed.x(), places.placed.y(),
+              places.placed.center().x(), places.placed.center().y(), places.asker.center().x(),
+              places.asker.center().y());
+  EXPECT_LE(std::abs(off.x()), 2) << what << ": centre off by " << off.x() << "," << off.y();
+  EXPECT_LE(std::abs(off.y()), 2) << what << ": centre off by " << off.x() << "," << off.y();
+  EXPECT_EQ(places.first, places.placed) << what << " jumped after it showed";
+}
+
+TEST_F(WindowPlaceTest, AMessageBoxStandsCentredOverTheWindowThatAsks) {
   SetDesktop(nullptr);  // the real boxes
   for (int opening = 1; opening <= 3; ++opening) {
     SCOPED_TRACE("opening " + std::to_string(opening));
+    // Over the maximised editor, and over a small dialog with its caption drawn by the program.
+    const auto warn = [this] { WarningBox(editor, QStringLiteral("Attenzione: una prova.")); };
+    ExpectCentredOverTheAsker(MeasureDialog(editor, warn), "box over the editor");
     const auto interval = open<TfrmIntervallo>();
     WaitUntilPlaced(interval.get());
-    QRect box;
     QString parent;
-    QTimer::singleShot(0, [&] {
-      WaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
-      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!shown) return;
-      WaitUntilPlaced(shown);
-      box = ServerRect(shown);
-      parent = shown->parentWidget() ? shown->parentWidget()->objectName() : QString();
-      shown->done(0);
-    });
-    WarningBox(interval.get(), QStringLiteral("Attenzione: una prova."));
+    const auto tell = [&] {
+      QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget())
+          if (box->parentWidget()) parent = box->parentWidget()->objectName();
+      });
+      InfoBox(interval.get(), QStringLiteral("Il codice digitato è VALIDO."));
+    };
+    ExpectCentredOverTheAsker(MeasureDialog(interval.get(), tell), "box over the small dialog");
     EXPECT_EQ(parent, interval->objectName());
-    // Centred over it, give or take the box's frame, which the toolkit can only estimate.
-    const QRect asker = ServerRect(interval.get());
-    const QPoint off = box.center() - asker.center();
-    EXPECT_TRUE(std::abs(off.x()) <= asker.width() / 6 && std::abs(off.y()) <= asker.height() / 6)
-        << "box centred at " << box.center().x() << "," << box.center().y() << ", asker at "
-        << asker.center().x() << "," << asker.center().y();
   }
   SetDesktop(&desktop);
+}
+
+// The toolkit's own dialogs, a file dialog here, shown again too.
+TEST_F(WindowPlaceTest, AToolkitDialogStandsCentredOverTheWindowThatAsks) {
+  const auto interval = open<TfrmIntervallo>();
+  WaitUntilPlaced(interval.get());
+  QFileDialog files(interval.get(), QStringLiteral("Apri"));
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    ExpectCentredOverTheAsker(MeasureDialog(interval.get(), [&] { files.exec(); }),
+                              "file dialog over the small dialog");
+  }
+}
+
+// An asker near the screen's corner: the box keeps inside the screen, whole.
+TEST_F(WindowPlaceTest, ABoxWithTooLittleRoomAroundItsAskerKeepsInsideTheScreen) {
+  SetDesktop(nullptr);
+  const auto interval = open<TfrmIntervallo>();
+  WaitUntilPlaced(interval.get());
+  const QRect screen = interval->screen()->geometry();
+  interval->move(screen.right() - 120, screen.bottom() - 80);
+  WaitUntilPlaced(interval.get());
+  const DialogPlaces places = MeasureDialog(interval.get(), [&] {
+    WarningBox(interval.get(), QStringLiteral("Una riga lunga quanto basta per uscire dallo "
+                                              "schermo, se il riquadro non vi fosse tenuto."));
+  });
+  ASSERT_FALSE(places.placed.isNull());
+  EXPECT_TRUE(screen.contains(places.placed))
+      << "the box's frame stands at " << places.placed.x() << "," << places.placed.y();
+  SetDesktop(&desktop);
+}
+
+// The reservation summaries' list-only combos and the interval's, each opened several times.
+TEST_F(WindowPlaceTest, EveryComboDropsItsListUnderItWithBoundedRows) {
+  QWidget* bookings = window(QStringLiteral("frmPrenotazioni"));
+  const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> kinds[] = {
+      {"daily summary",
+       [bookings] { return std::unique_ptr<QWidget>(new TfrmRiepGiornalieroPren(bookings)); }},
+      {"monthly summary",
+       [bookings] { return std::unique_ptr<QWidget>(new TfrmRiepMensilePren(bookings)); }},
+      {"interval", [this] { return std::unique_ptr<QWidget>(new TfrmIntervallo(editor)); }},
+  };
+  int measured = 0;
+  for (const auto& [kind, make] : kinds) {
+    for (int opening = 1; opening <= 3; ++opening) {
+      SCOPED_TRACE(std::string(kind) + ", opening " + std::to_string(opening));
+      const std::unique_ptr<QWidget> shown = make();
+      shown->show();
+      WaitUntilPlaced(shown.get());
+      for (QComboBox* combo : shown->findChildren<QComboBox*>()) {
+        if (!combo->isVisible()) continue;
+        SCOPED_TRACE(combo->objectName().toStdString());
+        combo->showPopup();
+        QWidget* list = combo->view()->window();
+        WaitUntilPlaced(list);
+        const QRect at = ServerRect(list), by = ServerRect(combo);
+        const int rowHeight = combo->view()->sizeHintForRow(0);
+        const int rows = (combo->view()->viewport()->height() + rowHeight - 1) / rowHeight;
+        std::printf("%s %s: list %d to %d, the combo's bottom %d; %d of %d rows\n", kind,
+                    combo->objectName().toUtf8().constData(), at.top(), at.bottom(), by.bottom(),
+                    rows, combo->count());
+        EXPECT_TRUE(at.top() == by.bottom() || at.top() == by.bottom() + 1)
+            << "list from " << at.top() << ", the combo from " << by.top() << " to " << by.bottom();
+        EXPECT_EQ(at.left(), by.left());
+        EXPECT_EQ(at.width(), by.width());
+        EXPECT_LE(rows, combo->maxVisibleItems());
+        EXPECT_EQ(combo->view()->verticalScrollBar()->isVisible(), combo->count() > rows);
+        combo->hidePopup();
+        ++measured;
+      }
+    }
+  }
+  EXPECT_EQ(measured, 3 * (2 + 1 + 4));
 }
 
 TEST_F(WindowPlaceTest, DraggingTheCaptionMovesTheWindowAsFarAsTheMouseMoved) {

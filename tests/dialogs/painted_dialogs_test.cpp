@@ -1,5 +1,5 @@
 // The small dialogs that stand beside a document's output windows are painted as those are: the
-// blue-to-white ground, and a white sheet with a heading over the explanation and the fields.
+// blue-to-white ground, and a white sheet or title picture under the dialog's first text.
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -34,15 +34,20 @@ class PaintedDialogsTest : public WindowSetTest {
   QWidget owner;
 };
 
-TEST_F(PaintedDialogsTest, DialogsHaveTheGroundAndTheHeadedSheetOfTheirSiblings) {
+// The first text of each dialog, the one at the top: a heading, or the instruction line that
+// the vehicle and transport designs put there alone.
+TEST_F(PaintedDialogsTest, DialogsHaveTheGroundOfTheirSiblingsAndTheirDesignedTextAtTheTop) {
+  const QString instruction = QStringLiteral(
+      "Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le "
+      "modifiche.");
   const struct {
     QWidget* (*make)(QWidget*);
-    const char* heading;
-    const char* headingText;
+    const char* first;
+    QString firstText;
   } dialogs[] = {
       {&Made<TfrmStampaRicorso>, "imgStampaTitolo", "Ricorso contro multa in formato RTF"},
-      {&Made<TfrmDatiVeicolo>, "lblTitolo", "Dati del veicolo"},
-      {&Made<TfrmDatiTrasporto>, "lblTitolo", "Dati del trasporto"},
+      {&Made<TfrmDatiVeicolo>, "lblIstruzioni", instruction},
+      {&Made<TfrmDatiTrasporto>, "lblIstruzioni", instruction},
       // The siblings they are painted after.
       {&Made<TfrmStampaContrattoNSC>, "imgEsporta01Titolo", "Contratto N.S.C. in formato RTF"},
       {&Made<TfrmStampaPrev>, "lblTitolo", "Stampa preventivo"},
@@ -59,10 +64,17 @@ TEST_F(PaintedDialogsTest, DialogsHaveTheGroundAndTheHeadedSheetOfTheirSiblings)
     EXPECT_GT(top.blue(), top.red() + 60) << top.name().toStdString();
     EXPECT_GT(bottom.lightness(), 230) << bottom.name().toStdString();
 
-    auto* heading = w->findChild<QLabel*>(d.heading);
-    ASSERT_NE(heading, nullptr);
-    EXPECT_TRUE(heading->isVisible());
-    EXPECT_EQ(heading->text(), d.headingText);
+    auto* first = w->findChild<QLabel*>(d.first);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->text(), d.firstText);
+    // No other text stands above it or beside it at its height.
+    const int firstTop = first->mapTo(w.get(), QPoint()).y();
+    for (const QLabel* label : w->findChildren<QLabel*>()) {
+      if (label == first || !label->isVisible() || label->text().isEmpty()) continue;
+      EXPECT_GT(label->mapTo(w.get(), QPoint()).y(), firstTop)
+          << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
     // The fields stand on the white sheet.
     if (auto* sheet = w->findChild<QWidget*>("shpSfondo", Qt::FindDirectChildrenOnly)) {
       for (QWidget* field : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -109,7 +121,13 @@ TEST_F(PaintedDialogsTest, TitlePicturesAreFlatPicturesWithNothingToPress) {
     EXPECT_LT(icon->geometry().right(), heading->x());
     EXPECT_LT(std::max(icon->geometry().bottom(), heading->geometry().bottom()), rule->y());
     EXPECT_LT(rule->geometry().bottom(), text->y());
-    EXPECT_TRUE(ShowsAllItsText(heading));
+    // The heading in one line, whole, as large as it can be up to its designed size.
+    EXPECT_FALSE(heading->wordWrap());
+    EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()),
+              heading->contentsRect().width())
+        << heading->text().toStdString();
+    EXPECT_LE(heading->font().pixelSize(), 14);
+    EXPECT_GE(heading->font().pixelSize(), 11);
     EXPECT_TRUE(ShowsAllItsText(text));
   }
 }

@@ -7,3 +7,7 @@
 #include <QString>
 
 QFont DesignFont(const QString& family, int pixels, bool bold = false);
+
+// `font` at the largest pixel size, from its own down to `smallest`, at which `text` stands in
+// one line `width` pixels long (at `smallest` when none does).
+QFont FontForOneLine(QFont font, const QString& text, int width, int smallest);

@@ -46,7 +46,10 @@ QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& 
   QLabel* title =
       MakeDialogText(panel, objectName + QStringLiteral("Titolo"), heading, headingLeft, kMargin,
                      geometry.width() - kMargin - headingLeft, picture.height());
-  title->setFont(DesignFont(QStringLiteral("Verdana"), 14, true));
+  // The heading in one line, smaller where the room beside the icon is short for it.
+  title->setWordWrap(false);
+  title->setFont(FontForOneLine(DesignFont(QStringLiteral("Verdana"), 14, true), heading,
+                                title->contentsRect().width(), 10));
   title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   const int ruleTop = kMargin + picture.height() + 8;
   MakeSeparatorBar(panel, QRect(kMargin, ruleTop, geometry.width() - 2 * kMargin, 4));
@@ -59,17 +62,12 @@ QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& 
   return panel;
 }
 
-QLabel* MakeHeadedSheet(QWidget* dialog, const QRect& place, const QString& heading,
-                        const QString& explanationName, const QString& explanation,
-                        int explanationHeight) {
+QLabel* MakeInstructionSheet(QWidget* dialog, const QRect& place, const QString& explanationName,
+                             const QString& explanation, int explanationHeight) {
   MakeShape(dialog, QStringLiteral("shpSfondo"), place,
             QStringLiteral("background: white; border: 1px solid #AEB7C2;"));
-  const int x = place.x() + 12, width = place.width() - 24;
-  QLabel* title =
-      MakeDialogText(dialog, QStringLiteral("lblTitolo"), heading, x, place.y() + 12, width, 24);
-  title->setFont(DesignFont(QStringLiteral("Verdana"), 15, true));
-  QLabel* text = MakeDialogText(dialog, explanationName, explanation, x, place.y() + 44, width,
-                                explanationHeight);
+  QLabel* text = MakeDialogText(dialog, explanationName, explanation, place.x() + 12,
+                                place.y() + 12, place.width() - 24, explanationHeight);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return text;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces of the small document dialogs (contract print, rich-text contract and appeal letter,
 // privacy notice, document output, vehicle and transport data): the blue to white background,
-// the title picture or headed sheet that tells what the dialog does.
+// the title picture or the sheet under an instruction line that tells what the dialog does.
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -28,12 +28,11 @@ void ShapeDocumentDialog(QWidget* dialog, int width, int height, const QColor& t
 QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& geometry,
                        const QString& icon, const QString& heading, const QString& explanation);
 
-// A white sheet `shpSfondo` at `place` with the heading `lblTitolo` at its top and, below it,
-// the explanation `explanationName`, `explanationHeight` high, wrapped; the dialog's other
-// components stand on the sheet below the explanation. Returns the explanation.
-QLabel* MakeHeadedSheet(QWidget* dialog, const QRect& place, const QString& heading,
-                        const QString& explanationName, const QString& explanation,
-                        int explanationHeight);
+// A white sheet `shpSfondo` at `place` with the instruction line `explanationName` at its top,
+// `explanationHeight` high, wrapped; the dialog's other components stand on the sheet below it.
+// Returns the instruction line.
+QLabel* MakeInstructionSheet(QWidget* dialog, const QRect& place, const QString& explanationName,
+                             const QString& explanation, int explanationHeight);
 
 // The rule `shpSepara` of the print windows' pictures: a bar of the documents' blue with a white
 // border.

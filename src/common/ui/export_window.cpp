@@ -82,11 +82,8 @@ QPixmap TitlePicture(const QString& words, QSize place) {
   constexpr int kLargest = 24;
   constexpr int kSmallest = 10;
   const QString text = words.toUpper();
-  QFont font = DesignFont(QStringLiteral("Verdana"), kLargest, true);
-  for (int pixels = kLargest; pixels > kSmallest; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(text) <= place.width() - 2) break;
-  }
+  const QFont font = FontForOneLine(DesignFont(QStringLiteral("Verdana"), kLargest, true), text,
+                                    place.width() - 2, kSmallest);
   const QFontMetrics metrics(font);
   const int width = std::min(metrics.horizontalAdvance(text) + 2, place.width());
   QPixmap picture(width, place.height());

@@ -30,6 +30,15 @@ void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
   painter->fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), QColor(0, 0, 0, 18));
 }
 
+int FieldStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const {
+  // Some styles open a list-only combo's list over the combo, as tall as all its items (31 days
+  // from the top of the screen to the bottom); every combo's list drops under it instead, its
+  // width, with a bounded number of rows and a scroll bar.
+  if (hint == SH_ComboBox_Popup) return 0;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void FieldStyle::polish(QWidget* widget) {
   QProxyStyle::polish(widget);
   if (qobject_cast<QLineEdit*>(widget)) widget->setAttribute(Qt::WA_OpaquePaintEvent);

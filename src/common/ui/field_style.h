@@ -1,7 +1,8 @@
 #pragma once
 // The program's style: the platform's own, except for the frame of a text field, drawn with
-// straight lines. The rounded, smoothed frame some styles draw costs about a tenth of a
-// millisecond a field, and a card repaints a dozen fields each time it shows another record.
+// straight lines (the rounded, smoothed frame some styles draw costs about a tenth of a
+// millisecond a field, and a card repaints a dozen fields each time it shows another record),
+// and the list of every combo box, which drops under it as an editable one's does.
 #include <QColor>
 #include <QPalette>
 #include <QProxyStyle>
@@ -13,16 +14,15 @@ class FieldStyle final : public QProxyStyle {
   FieldStyle();
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
   // A text field paints every pixel of its own: what lies behind it is not painted first.
   void polish(QWidget* widget) override;
   void unpolish(QWidget* widget) override;
   using QProxyStyle::polish;
   using QProxyStyle::unpolish;
 };
-
-// The colour of a field's frame without the focus: the window's colour darkened, black where
-// the window is painted with a gradient (the program's windows are).
-QColor FieldOutlineColour(const QPalette& palette);
 
 // The colour of a field's frame without the focus: the window's colour darkened, black where
 // the window is painted with a gradient (the program's windows are).

@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include "common/ui/design_font.h"
+#include "common/ui/window_place.h"
 
 namespace {
 
@@ -106,18 +106,7 @@ class CaptionBar final : public QWidget {
   // place it asks for: left to the window manager, an undecorated window may stand elsewhere
   // than the toolkit believes, and the message boxes it opens would be placed from there.
   void placeOverOwner() {
-    if (window_->testAttribute(Qt::WA_Moved)) return;
-    const QWidget* owner = window_->parentWidget() ? window_->parentWidget()->window() : nullptr;
-    const QScreen* screen = (owner ? owner : window_)->screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    QRect placed(QPoint(), window_->size());
-    placed.moveCenter(owner ? owner->geometry().center() : area.center());
-    placed.moveLeft(std::clamp(placed.left(), area.left(),
-                               std::max(area.left(), area.right() + 1 - placed.width())));
-    placed.moveTop(std::clamp(placed.top(), area.top(),
-                              std::max(area.top(), area.bottom() + 1 - placed.height())));
-    window_->move(placed.topLeft());
+    if (!window_->testAttribute(Qt::WA_Moved)) StandOverOwner(window_);
   }
 
   // The window's components are placed in client coordinates while it is built; they move

@@ -3,13 +3,21 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
+#include <QScreen>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -179,7 +187,142 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
   QSet<xcb_window_t> asking_;
 };
 
+xcb_connection_t* XConnection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t NamedAtom(xcb_connection_t* connection, const char* name) {
+  Answer<xcb_intern_atom_reply_t> atom;
+  atom.reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), &atom.error);
+  return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Up to `count` 32-bit values of a property of type `type`; none when the property is not there.
+std::optional<QList<uint32_t>> Property(xcb_connection_t* connection, xcb_window_t window,
+                                        xcb_atom_t name, xcb_atom_t type, uint32_t count) {
+  Answer<xcb_get_property_reply_t> property;
+  property.reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, name, type, 0, count), &property.error);
+  if (!property || property->format != 32 || property->type != type) return std::nullopt;
+  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(property.reply));
+  const int length = xcb_get_property_value_length(property.reply) / 4;
+  return QList<uint32_t>(values, values + length);
+}
+
+// What the window manager says of the frame around the window: left, right, top, bottom.
+std::optional<QMargins> ToldFrame(xcb_connection_t* connection, xcb_window_t window,
+                                  xcb_atom_t extents) {
+  const auto told = Property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+  if (!told || told->size() != 4) return std::nullopt;
+  return QMargins(int(told->at(0)), int(told->at(2)), int(told->at(1)), int(told->at(3)));
+}
+
+// A window manager runs, and answers the question of a frame still to come.
+bool ManagerAnswersFrameQuestions(xcb_connection_t* connection, xcb_window_t root,
+                                  xcb_atom_t question) {
+  const auto check = Property(connection, root, NamedAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                              XCB_ATOM_WINDOW, 1);
+  if (!check || check->size() != 1) return false;
+  const auto supported =
+      Property(connection, root, NamedAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+  return supported && supported->contains(question);
+}
+
+// Delivers the show to the dialog first, the dialog's own placing included (a message box takes
+// its size only then), and then stands the dialog over its owner unless something in that show
+// placed it on purpose.
+class DialogPlaceRule final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || event->spontaneous()) return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow() || showing_.contains(dialog) ||
+        dialog->testAttribute(Qt::WA_Moved) ||
+        (dialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+      return false;
+    showing_.insert(dialog);
+    const QPointer<QDialog> shown(dialog);
+    QCoreApplication::sendEvent(dialog, event);
+    showing_.remove(dialog);
+    if (shown && !shown->testAttribute(Qt::WA_Moved)) {
+      StandOverOwner(shown);
+      // As the toolkit's own placing leaves it: shown again, the dialog is placed again.
+      shown->setAttribute(Qt::WA_Moved, false);
+    }
+    return true;
+  }
+
+ private:
+  QSet<QObject*> showing_;
+};
+
 }  // namespace
+
+QMargins ManagerFrameOf(QWidget* widget) {
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return {};
+  QWidget* window = widget->window();
+  if (!window->windowHandle()) return {};  // never on the screen: no frame to tell of
+  const auto id = xcb_window_t(window->winId());
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const xcb_atom_t extents = NamedAtom(connection, "_NET_FRAME_EXTENTS");
+  const qreal ratio = window->devicePixelRatio();
+  const auto scaled = [ratio](const QMargins& m) {
+    return QMargins(qRound(m.left() / ratio), qRound(m.top() / ratio), qRound(m.right() / ratio),
+                    qRound(m.bottom() / ratio));
+  };
+  if (const auto told = ToldFrame(connection, id, extents)) return scaled(*told);
+  const xcb_atom_t question = NamedAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  if (!ManagerAnswersFrameQuestions(connection, root, question)) return {};
+  // The manager writes its estimate on the window; it answers within a few round trips.
+  xcb_client_message_event_t ask;
+  std::memset(&ask, 0, sizeof ask);
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = id;
+  ask.type = question;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&ask));
+  xcb_flush(connection);
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    if (const auto told = ToldFrame(connection, id, extents)) return scaled(*told);
+    QThread::usleep(500);
+  } while (waited.elapsed() < 300);
+  return {};
+}
+
+void StandOverOwner(QWidget* window) {
+  QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  const QScreen* screen = (owner ? owner : window)->screen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  const QRect over = owner ? owner->geometry().marginsAdded(ManagerFrameOf(owner)) : room;
+  const QMargins margins = ManagerFrameOf(window);
+  QRect frame(QPoint(), window->size().grownBy(margins));
+  frame.moveCenter(over.center());
+  frame.moveLeft(std::clamp(frame.left(), room.left(),
+                            std::max(room.left(), room.right() + 1 - frame.width())));
+  frame.moveTop(std::clamp(frame.top(), room.top(),
+                           std::max(room.top(), room.bottom() + 1 - frame.height())));
+  // The client area goes where the frame leaves it. The toolkit reads a window's place as its
+  // frame's, from the frame it knows of, none before the window was first on the screen.
+  const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+  window->move(client - (window->geometry().topLeft() - window->pos()));
+}
+
+void InstallDialogPlaceRule(QApplication& app) {
+  static QPointer<QObject> installed;
+  if (installed) return;
+  installed = new DialogPlaceRule(&app);
+  app.installEventFilter(installed);
+}
 
 void KeepWindowPlacesTrue(QGuiApplication& app) {
   auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();

@@ -17,16 +17,17 @@
 LabelFieldsDialog::LabelFieldsDialog(QWidget* owner, const LabelFieldsSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
       setup_(setup) {
-  // The heading, the instruction line and the fields on one white sheet, the buttons below it.
-  constexpr int kMargin = 16, kFieldsTop = 108, kRowHeight = 52;
+  // The instruction line and the fields on one white sheet, the buttons below it.
+  constexpr int kMargin = 16, kFieldsTop = 80, kRowHeight = 52;
   const int sheetBottom = kFieldsTop + int(setup.fields.size()) * kRowHeight + 4;
   const int buttonsTop = sheetBottom + 12;
   ShapeDocumentDialog(this, setup.width, buttonsTop + 34 + 14, kDocumentBlue);
-  MakeHeadedSheet(this, QRect(kMargin, kMargin, setup.width - 2 * kMargin, sheetBottom - kMargin),
-                  QString::fromUtf8(setup.heading), QStringLiteral("lblIstruzioni"),
-                  QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul "
-                                 "pulsante Salva per salvare le modifiche."),
-                  40);
+  MakeInstructionSheet(
+      this, QRect(kMargin, kMargin, setup.width - 2 * kMargin, sheetBottom - kMargin),
+      QStringLiteral("lblIstruzioni"),
+      QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per "
+                     "salvare le modifiche."),
+      40);
   std::vector<FieldRule> rules;
   rules.reserve(setup.fields.size());
   constexpr int x = kMargin + 12;

@@ -19,8 +19,7 @@ struct LabelField {
 struct LabelFieldsSetup {
   const char* objectName;
   const char* caption;
-  const char* heading;  // on the dialog's sheet, above the instruction line
-  int width;            // of the client area; its height follows from the fields
+  int width;  // of the client area; its height follows from the fields
   std::span<const LabelField> fields;
   const char* editor;  // the window that holds the labels
   const char* tag;     // the caller tag that lets "Applica e chiudi" write
