@@ -59,8 +59,9 @@ void PrepareApplication(QApplication& app) {
   InstallItalianQtTexts(app);
   InstallFieldStyle(app);
   KeepWindowPlacesTrue(app);
-  InstallDialogPlaceRule(app);
   InstallCommandButtonRule(app);
+  // Last, so that it sees a dialog's show first and the rules above see it once, as it hands it on.
+  InstallDialogPlaceRule(app);
 
   ApplyFormatSettings();
 }
