@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -192,11 +193,27 @@ xcb_connection_t* XConnection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t NamedAtom(xcb_connection_t* connection, const char* name) {
-  Answer<xcb_intern_atom_reply_t> atom;
-  atom.reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), &atom.error);
-  return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+// The names the frame questions use, asked of the server once for the run, all four at a time.
+struct FrameAtoms {
+  xcb_atom_t extents, question, managerCheck, supported;
+};
+
+const FrameAtoms& FrameAtomsOf(xcb_connection_t* connection) {
+  static const FrameAtoms atoms = [connection] {
+    const char* const names[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
+                                 "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"};
+    xcb_intern_atom_cookie_t asked[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i)
+      asked[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
+    xcb_atom_t found[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i) {
+      Answer<xcb_intern_atom_reply_t> atom;
+      atom.reply = xcb_intern_atom_reply(connection, asked[i], &atom.error);
+      found[i] = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return FrameAtoms{found[0], found[1], found[2], found[3]};
+  }();
+  return atoms;
 }
 
 // Up to `count` 32-bit values of a property of type `type`; none when the property is not there.
@@ -221,13 +238,11 @@ std::optional<QMargins> ToldFrame(xcb_connection_t* connection, xcb_window_t win
 
 // A window manager runs, and answers the question of a frame still to come.
 bool ManagerAnswersFrameQuestions(xcb_connection_t* connection, xcb_window_t root,
-                                  xcb_atom_t question) {
-  const auto check = Property(connection, root, NamedAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                              XCB_ATOM_WINDOW, 1);
+                                  const FrameAtoms& atoms) {
+  const auto check = Property(connection, root, atoms.managerCheck, XCB_ATOM_WINDOW, 1);
   if (!check || check->size() != 1) return false;
-  const auto supported =
-      Property(connection, root, NamedAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-  return supported && supported->contains(question);
+  const auto supported = Property(connection, root, atoms.supported, XCB_ATOM_ATOM, 4096);
+  return supported && supported->contains(atoms.question);
 }
 
 // Delivers the show to the dialog first, the dialog's own placing included (a message box takes
@@ -269,22 +284,21 @@ QMargins ManagerFrameOf(QWidget* widget) {
   if (!window->windowHandle()) return {};  // never on the screen: no frame to tell of
   const auto id = xcb_window_t(window->winId());
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const xcb_atom_t extents = NamedAtom(connection, "_NET_FRAME_EXTENTS");
+  const FrameAtoms& atoms = FrameAtomsOf(connection);
   const qreal ratio = window->devicePixelRatio();
   const auto scaled = [ratio](const QMargins& m) {
     return QMargins(qRound(m.left() / ratio), qRound(m.top() / ratio), qRound(m.right() / ratio),
                     qRound(m.bottom() / ratio));
   };
-  if (const auto told = ToldFrame(connection, id, extents)) return scaled(*told);
-  const xcb_atom_t question = NamedAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  if (!ManagerAnswersFrameQuestions(connection, root, question)) return {};
+  if (const auto told = ToldFrame(connection, id, atoms.extents)) return scaled(*told);
+  if (!ManagerAnswersFrameQuestions(connection, root, atoms)) return {};
   // The manager writes its estimate on the window; it answers within a few round trips.
   xcb_client_message_event_t ask;
   std::memset(&ask, 0, sizeof ask);
   ask.response_type = XCB_CLIENT_MESSAGE;
   ask.format = 32;
   ask.window = id;
-  ask.type = question;
+  ask.type = atoms.question;
   xcb_send_event(connection, 0, root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&ask));
@@ -292,7 +306,7 @@ QMargins ManagerFrameOf(QWidget* widget) {
   QElapsedTimer waited;
   waited.start();
   do {
-    if (const auto told = ToldFrame(connection, id, extents)) return scaled(*told);
+    if (const auto told = ToldFrame(connection, id, atoms.extents)) return scaled(*told);
     QThread::usleep(500);
   } while (waited.elapsed() < 300);
   return {};
