@@ -41,16 +41,10 @@ ClickableLabel* MakeIcon(QWidget* parent, const QString& name, bool copy, QPoint
 }
 }  // namespace
 
-void ShapeDialog(QDialog* dialog, int width, int height, const QString& background) {
+void ShapeDialog(QDialog* dialog, int width, int height, const QColor& top, const QColor& bottom) {
   RemoveTitleBarButtons(dialog);
   FixClientSize(dialog, width, height);
-  dialog->setStyleSheet(
-      QStringLiteral("%1 { background: %2; }")
-          .arg(QString::fromLatin1(dialog->metaObject()->className()), background));
-}
-
-QString SteelBlueGround() {
-  return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white)");
+  PaintClientGround(dialog, top, bottom);
 }
 
 QPushButton* MakePlannerButton(QWidget* parent, const QString& name, const QString& text,

@@ -1,18 +1,18 @@
 #pragma once
 // What the planner's small windows share: a fixed dialog without title-bar buttons, buttons
 // that Enter and Escape never press, and the booking text with its copy and clear commands.
+#include "common/ui/document_dialog.h"
 #include "common/ui/windows.h"
 
 class QLineEdit;
 class QPushButton;
 
-// A fixed client size, no title-bar buttons, `background` as the window's style.
-void ShapeDialog(QDialog* dialog, int width, int height, const QString& background);
+// A fixed client size, no title-bar buttons, on a ground from `top` to `bottom`.
+void ShapeDialog(QDialog* dialog, int width, int height, const QColor& top,
+                 const QColor& bottom = Qt::white);
 // A Verdana button with the hand cursor that Enter does not press.
 QPushButton* MakePlannerButton(QWidget* parent, const QString& name, const QString& text,
                                QRect place);
-// The steel-blue-to-white ground of the planner's dialogs.
-QString SteelBlueGround();
 
 class BookingDialog : public OnDemandWindow {
   Q_OBJECT

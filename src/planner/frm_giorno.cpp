@@ -48,7 +48,7 @@ QLabel* MakeSheet(QWidget* parent, const QString& name, bool ringed) {
 TfrmGiorno::TfrmGiorno(QWidget* owner)
     : BookingDialog(owner, QStringLiteral("frmGiorno"),
                     QStringLiteral(" Prenotazione noleggio veicolo")) {
-  ShapeDialog(this, 660, 425, SteelBlueGround());
+  ShapeDialog(this, 660, 425, kDialogBlue);
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panContainer"));

@@ -46,7 +46,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 TfrmIntervallo::TfrmIntervallo(QWidget* owner)
     : BookingDialog(owner, QStringLiteral("frmIntervallo"),
                     QStringLiteral(" Prenotazione noleggio veicolo per intervallo di tempo")) {
-  ShapeDialog(this, 778, 366, QStringLiteral("#E8E8E8"));
+  ShapeDialog(this, 778, 366, QColor(0xE8, 0xE8, 0xE8), QColor(0xE8, 0xE8, 0xE8));
 
   auto* bar = new QFrame(this);
   bar->setObjectName(QStringLiteral("recCamera"));

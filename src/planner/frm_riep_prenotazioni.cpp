@@ -18,7 +18,7 @@
 TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmRiepPrenotazioni"),
                      QStringLiteral(" Riepilogo prenotazioni veicolo")) {
-  ShapeDialog(this, 862, 560, SteelBlueGround());
+  ShapeDialog(this, 862, 560, kDialogBlue);
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panContainer"));

@@ -42,7 +42,7 @@ PlannerPrintWindow::PlannerPrintWindow(QWidget* owner, const QString& objectName
                                        const QString& caption, const QString& action,
                                        const ExplainedStep& step, bool preview)
     : OnDemandWindow(owner, objectName, caption), preview_(preview) {
-  ShapeDialog(this, 364, 287, SteelBlueGround());
+  ShapeDialog(this, 364, 287, kDialogBlue);
   auto* shpSfondo = new QFrame(this);
   shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
   shpSfondo->setGeometry(18, 18, 326, 215);

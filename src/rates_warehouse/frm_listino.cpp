@@ -179,7 +179,7 @@ void TfrmListino::btnEliminaClick() {
     WarningBox(this, kNothingSelected);
     return;
   }
-  model_->removeEntry(row);
+  DropLine(lstRecords_, model_, row);
   lblTotale_->setText(QString::number(model_->rowCount()));
 }
 

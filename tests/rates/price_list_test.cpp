@@ -134,6 +134,13 @@ TEST_F(PriceListTest, EliminaDropsTheSelectedLineFromTheViewOnly) {
     Press(l, "btnElimina");
     EXPECT_EQ(TextOf(l, "lblTotale"), "4");
     EXPECT_FALSE(ListLines(l).join("|").contains("Camper"));
+    // The drop leaves no line chosen: a second press warns and drops nothing.
+    EXPECT_EQ(SelectedLine(l.list()), -1);
+    Press(l, "btnElimina");
+    ASSERT_EQ(desktop.messages.size(), 2);
+    EXPECT_EQ(desktop.messages[1].text, desktop.messages[0].text);
+    EXPECT_EQ(ListLines(l).size(), 4);
+    desktop.messages.clear();
     while (!ListLines(l).isEmpty()) {
       SelectLine(l.list(), 0);
       Press(l, "btnElimina");
@@ -151,9 +158,9 @@ TEST_F(PriceListTest, EliminaDropsTheSelectedLineFromTheViewOnly) {
             QStringList{"Listino selezionato: Tutti i listini in archivio."});
   EXPECT_EQ(desktop.printed[0].lines("txtRiepilogo"),
             (QStringList{"--------------------------", "Totale tariffe in listino: 0"}));
-  ASSERT_EQ(desktop.messages.size(), 2);
-  EXPECT_EQ(desktop.messages[1].kind, BoxKind::Info);
-  EXPECT_EQ(desktop.messages[1].text, kFindNotApplicable);
+  ASSERT_EQ(desktop.messages.size(), 1);
+  EXPECT_EQ(desktop.messages[0].kind, BoxKind::Info);
+  EXPECT_EQ(desktop.messages[0].text, kFindNotApplicable);
   EXPECT_EQ(archive(), archiveBefore);
 }
 

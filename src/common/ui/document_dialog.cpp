@@ -14,11 +14,7 @@
 #include "common/ui/widgets.h"
 #include "common/ui/windows.h"
 
-void PaintDialogGradient(QWidget* dialog, const QColor& top) {
-  dialog->setStyleSheet(QStringLiteral("QDialog { background: qlineargradient(x1:0, y1:0, x2:0, "
-                                       "y2:1, stop:0 %1, stop:1 white); }")
-                            .arg(top.name()));
-}
+void PaintDialogGradient(QWidget* dialog, const QColor& top) { PaintClientGround(dialog, top); }
 
 void ShapeDocumentDialog(QWidget* dialog, int width, int height, const QColor& top) {
   ApplyFormatSettings();

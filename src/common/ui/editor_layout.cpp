@@ -254,16 +254,7 @@ QFrame* MakeShape(QWidget* parent, const QString& name, const QRect& geometry,
   return AddShape(parent, name, geometry, style);
 }
 
-void PaintPanelGradient(QWidget* panel) {
-  QLinearGradient gradient(0, 0, 0, 1);
-  gradient.setCoordinateMode(QGradient::ObjectMode);
-  gradient.setColorAt(0, QColor(0x46, 0x82, 0xB4));
-  gradient.setColorAt(1, Qt::white);
-  QPalette palette = panel->palette();
-  palette.setBrush(QPalette::Window, gradient);
-  panel->setPalette(palette);
-  panel->setAutoFillBackground(true);
-}
+void PaintPanelGradient(QWidget* panel) { PaintGradientGround(panel, QColor(0x46, 0x82, 0xB4)); }
 
 void PaintGround(QWidget* widget, const QColor& plain) {
   if (!plain.isValid()) return PaintPanelGradient(widget);

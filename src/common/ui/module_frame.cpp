@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPushButton>
 
 #include "common/clock.h"
@@ -41,16 +40,7 @@ ModuleFrame::ModuleFrame(const QString& objectName, const QString& caption, QSiz
   setWindowState(Qt::WindowMaximized);
 }
 
-void ModuleFrame::setGroundTop(const QColor& top) {
-  QLinearGradient gradient(0, 0, 0, 1);
-  gradient.setCoordinateMode(QGradient::ObjectMode);
-  gradient.setColorAt(0, top);
-  gradient.setColorAt(1, Qt::white);
-  QPalette background = palette();
-  background.setBrush(QPalette::Window, gradient);
-  setPalette(background);
-  setAutoFillBackground(true);
-}
+void ModuleFrame::setGroundTop(const QColor& top) { PaintGradientGround(this, top); }
 
 ImageButton* ModuleFrame::AddPicture(const QString& objectName, const QString& picture, int x,
                                      int y, int width, int height) {

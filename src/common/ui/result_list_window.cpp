@@ -263,6 +263,13 @@ void SelectLine(QListView* list, int row) {
   list->scrollTo(index);
 }
 
+void DropLine(QListView* list, ResultListModel* model, int row) {
+  model->removeEntry(row);
+  // The list selects the line that moved up into the dropped one's place: pressed again, the
+  // command would drop a line nobody chose.
+  list->selectionModel()->clear();
+}
+
 QString& RememberedFindText(const QObject* window) {
   static QHash<QByteArray, QString> remembered;
   return remembered[QByteArray(window->metaObject()->className())];

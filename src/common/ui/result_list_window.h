@@ -84,6 +84,8 @@ bool ShowListResult(QWidget* asker, ResultListModel* model, CompactResult result
 // The selected line of a list; -1 for none.
 int SelectedLine(const QListView* list);
 void SelectLine(QListView* list, int row);
+// Drops the list's line `row` from `model` and leaves no line selected.
+void DropLine(QListView* list, ResultListModel* model, int row);
 
 // FindInList on a list window's list: the empty list says so; otherwise the selection moves to
 // the next line that holds the text (see FindInLines).

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
@@ -24,6 +26,28 @@ QHash<QString, std::function<void()>>& declarations() {
   static QHash<QString, std::function<void()>> makers;
   return makers;
 }
+
+const char* const kGroundTop = "groundTop";
+const char* const kGroundBottom = "groundBottom";
+
+// Paints the widget's gradient over its client area, under everything the widget and its
+// components then paint: the palette's brush alone would span the caption the window draws
+// itself, and a style sheet would also paint the dialogs the window opens.
+class ClientGround final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || watched != parent()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    const QRect client = ClientArea(widget);
+    QLinearGradient ground(0, client.top(), 0, client.top() + client.height());
+    ground.setColorAt(0, widget->property(kGroundTop).value<QColor>());
+    ground.setColorAt(1, widget->property(kGroundBottom).value<QColor>());
+    QPainter(widget).fillRect(client, ground);
+    return false;
+  }
+};
 }  // namespace
 
 QWidget* FindModuleWindow(const QString& name) {
@@ -150,6 +174,29 @@ void FixClientSize(QWidget* window, int width, int height) {
 
 QRect ClientArea(const QWidget* window) {
   return window->rect().marginsRemoved(OwnFrameMargins(window));
+}
+
+void PaintClientGround(QWidget* widget, const QColor& top, const QColor& bottom) {
+  const bool painted = widget->property(kGroundTop).isValid();
+  widget->setProperty(kGroundTop, top);
+  widget->setProperty(kGroundBottom, bottom);
+  if (painted)
+    widget->update();
+  else
+    widget->installEventFilter(new ClientGround(widget));
+}
+
+void PaintGradientGround(QWidget* widget, const QColor& top) {
+  // The palette, which the windows it opens do not take, tells the components on it.
+  QLinearGradient gradient(0, 0, 0, 1);
+  gradient.setCoordinateMode(QGradient::ObjectMode);
+  gradient.setColorAt(0, top);
+  gradient.setColorAt(1, Qt::white);
+  QPalette palette = widget->palette();
+  palette.setBrush(QPalette::Window, gradient);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+  PaintClientGround(widget, top);
 }
 
 void CenterOnScreen(QWidget* window) {

@@ -1,6 +1,7 @@
 #pragma once
 // The two kinds of window. A module window lives from start-up to exit and is shown and
 // hidden; an on-demand window is created by its caller, run modally and freed.
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <QWidget>
@@ -125,6 +126,14 @@ void FixClientSize(QWidget* window, int width, int height);
 // The window's client area, in its own coordinates: all of it, or what its own caption and
 // border leave.
 QRect ClientArea(const QWidget* window);
+// The ground of a window or panel: a vertical gradient from `top` at the top of its client area
+// to `bottom` at the bottom, one colour where they are the same. The widget paints it for itself
+// alone: the windows it opens (message boxes, previews) and the components on it keep their own
+// grounds.
+void PaintClientGround(QWidget* widget, const QColor& top, const QColor& bottom = Qt::white);
+// The gradient to white, with the components on it drawn as on a gradient (a field's outline is
+// black there).
+void PaintGradientGround(QWidget* widget, const QColor& top);
 // Places the window in the middle of the screen's available area.
 void CenterOnScreen(QWidget* window);
 // Gives the window the client size wanted, or less where the screen's available area (its own

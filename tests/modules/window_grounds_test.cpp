@@ -1,0 +1,94 @@
+// A window's ground is its own. The boxes and dialogs it opens are painted as they would be over
+// no window at all, and a gradient begins with its designed colour at the top of the client area,
+// under the caption a window draws itself.
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+
+#include "common/ui/window_caption.h"
+#include "support/window_names.h"
+#include "support/window_set_fixture.h"
+
+namespace {
+
+using WindowGroundsTest = WindowSetTest;
+
+// A warning box as the program shows one, grabbed as it stands on the screen.
+QImage BoxOver(QWidget* owner) {
+  QMessageBox box(owner);
+  box.setIcon(QMessageBox::Warning);
+  box.setWindowTitle(QStringLiteral("Movira 4.0"));
+  box.setText(QStringLiteral("Attenzione: selezionare dall'elenco la voce."));
+  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.show();
+  QApplication::processEvents();
+  return box.grab().toImage();
+}
+
+// The colours of a bare dialog's face: a tool bar or a preview's frame shows its ground.
+QSet<QRgb> BareDialogColours(QWidget* owner) {
+  QDialog dialog(owner);
+  dialog.setFixedSize(60, 40);
+  dialog.show();
+  QApplication::processEvents();
+  const QImage face = dialog.grab().toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x) colours.insert(face.pixel(x, y));
+  return colours;
+}
+
+TEST_F(WindowGroundsTest, ABoxOrDialogOverAnyWindowIsPaintedAsOverNoWindow) {
+  const QImage plainBox = BoxOver(nullptr);
+  const QSet<QRgb> plainDialog = BareDialogColours(nullptr);
+  ASSERT_EQ(plainDialog.size(), 1);
+  QStringList faults;
+  int windows = 0;
+  ForEveryWindow([&](QWidget* window) {
+    ++windows;
+    const QImage box = BoxOver(window);
+    if (box != plainBox) {
+      const QPoint side(box.width() - 3, box.height() / 2);
+      faults << QStringLiteral("%1: its box differs, ground %2 instead of %3")
+                    .arg(window->objectName(), box.pixelColor(side).name(),
+                         plainBox.pixelColor(side).name());
+    }
+    if (BareDialogColours(window) != plainDialog)
+      faults << QStringLiteral("%1: a dialog it opens is not plain").arg(window->objectName());
+  });
+  EXPECT_GT(windows, 80);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The tops the designs give their gradients: steel blue, the quotes' and transport documents'
+// blue, the planner's dark blue.
+const QSet<QString> kGradientTops = {QStringLiteral("#4682b4"), QStringLiteral("#427aa8"),
+                                     QStringLiteral("#2853a2")};
+
+TEST_F(WindowGroundsTest, AGradientUnderAWindowsOwnCaptionBeginsWithItsDesignedColour) {
+  QStringList faults, gradients;
+  ForEveryWindow([&](QWidget* window) {
+    if (OwnFrameMargins(window).isNull()) return;
+    window->show();
+    QApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    const QRect client = ClientArea(window);
+    // The client area's first line, just inside its left edge; a blue there is the gradient's.
+    const QColor top = shot.pixelColor(client.topLeft() + QPoint(2, 0));
+    const QColor bottom = shot.pixelColor(client.bottomLeft() + QPoint(2, 0));
+    window->hide();
+    if (top.blue() < top.red() + 40 || bottom.lightness() < 230) return;
+    gradients << window->objectName();
+    if (!kGradientTops.contains(top.name()))
+      faults << QStringLiteral("%1 begins at %2").arg(window->objectName(), top.name());
+  });
+  // The print and export dialogs of the contracts, quotes and transport documents, the
+  // planner's dialogs, the warehouse's lists: a wide walk, or it saw too little.
+  EXPECT_GE(gradients.size(), 20) << gradients.join(' ').toStdString();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+}  // namespace
