@@ -31,6 +31,7 @@
 #include "common/ui/field_rules.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/message_box.h"
+#include "common/ui/widgets.h"
 #include "common/ui/windows.h"
 #include "fleet/frm_trova_flotta.h"
 #include "maintenance/deadline_card.h"
@@ -329,8 +330,7 @@ void TfrmScadenzario::BuildYearPanel() {
       QStringLiteral("Scegliere una data nel calendario e fare clic su uno dei due pulsanti\n"
                      "per visualizzare le scadenze del giorno o del mese."),
       QStringLiteral("Verdana"), 12, false, kCalendar.x(), year.shpAnno->geometry().bottom() + 14);
-  calAppuntamenti_ = new QCalendarWidget(panAvvio_);
-  calAppuntamenti_->setObjectName(QStringLiteral("calAppuntamenti"));
+  calAppuntamenti_ = MakeCalendar(panAvvio_, QStringLiteral("calAppuntamenti"));
   calAppuntamenti_->setGeometry(
       QRect(QPoint(kCalendar.x(), instruction->geometry().bottom() + 10), kCalendar.size()));
   calAppuntamenti_->setSelectedDate(Now().date());

@@ -29,15 +29,15 @@ const DocumentLabel kHiddenLabels[] = {{"lblInizio", "1"}, {"lblAnno", "lblAnno"
 // the VAT rate lies outside it and leads to the notes.
 const DocumentField kBefore[] = {
     {"txtNumFatt", "NumFatt", {"Preventivo n.", 2, 8, Row(0), 110, EntryKind::Edit, true}, {}},
-    {"txtData", "Data", {"Data emissione:", 2, 126, Row(0), 140, EntryKind::Edit, true}, {}},
-    {"txtPagamento", "Pagamento", {"Pagamento:", 2, 8, Row(1), 292}, {}},
-    {"txtBanca", "Banca", {"Banca d'appoggio:", 2, 8, Row(2), 292}, {}},
-    {"txtIban", "Iban", {"IBAN:", 2, 8, Row(3), 292}, {K::EnterOnly, T::UpperTrim}},
+    {"txtData", "Data", kDocumentDatePlace, {}},
+    {"txtPagamento", "Pagamento", DocumentTermsPlace("Pagamento:", 1), {}},
+    {"txtBanca", "Banca", DocumentTermsPlace("Banca d'appoggio:", 2), {}},
+    {"txtIban", "Iban", DocumentTermsPlace("IBAN:", 3), {K::EnterOnly, T::UpperTrim}},
     {"txtNote", "Note", kDocumentNotesPlace, {}},
 };
 // The vehicle, in hidden labels that its dialog fills.
 const DocumentField kAfter[] = {
-    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 168}, {.next = "txtNumFatt"}},
+    {"txtRiferimenti", "Riferimenti", kDocumentReferencesPlace, {.next = "txtNumFatt"}},
     {"txtPercIva", "PercIva", {}, {K::Amount, T::None, X::Number, "txtNote"}},
     {"memVeicolo", "Veicolo", {}, kOutsideTheRing, "01"},
     {"memMarca", "Marca", {}, kOutsideTheRing, "05"},
@@ -66,7 +66,7 @@ const DocumentTotal kTotalsLine[] = {
 };
 
 // The magnifier below the number block's fields.
-const DocumentPicture kPictures[] = {{"imgLente", "lente_preventivo", 2, 131, 172}};
+const DocumentPicture kPictures[] = {{"imgLente", "lente_preventivo", 2, 105, 172}};
 
 const CommandHint kOwnHints[] = {
     {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},

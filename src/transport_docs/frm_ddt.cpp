@@ -29,18 +29,15 @@ const DocumentLabel kHiddenLabels[] = {{"lblInizio", "1"}, {"lblAnno", "lblAnno"
 // block to the notes and back; the VAT rate lies outside it and leads to the notes. The
 // transport data follow, in hidden labels that its dialog fills.
 const DocumentField kAfter[] = {
-    {"txtRiferimenti", "Riferimenti", {"Riferimenti:", 1, 8, Row(4), 168}, {}},
+    {"txtRiferimenti", "Riferimenti", kDocumentReferencesPlace, {}},
     {"txtNumFatt",
      "NumFatt",
      {"DDT n.", 2, 8, Row(0), 110, EntryKind::Edit, true},
      {.key = K::AlphaNum, .typing = T::UpperTrim, .maxLength = 10}},
-    {"txtData",
-     "Data",
-     {"Data emissione:", 2, 126, Row(0), 140, EntryKind::Edit, true},
-     {.key = K::CalendarDate, .maxLength = 10}},
-    {"txtPagamento", "Pagamento", {"Pagamento:", 2, 8, Row(1), 292}, {}},
-    {"txtBanca", "Banca", {"Banca d'appoggio:", 2, 8, Row(2), 292}, {}},
-    {"txtIban", "Iban", {"IBAN:", 2, 8, Row(3), 292}, {K::EnterOnly, T::UpperTrim}},
+    {"txtData", "Data", kDocumentDatePlace, {.key = K::CalendarDate, .maxLength = 10}},
+    {"txtPagamento", "Pagamento", DocumentTermsPlace("Pagamento:", 1), {}},
+    {"txtBanca", "Banca", DocumentTermsPlace("Banca d'appoggio:", 2), {}},
+    {"txtIban", "Iban", DocumentTermsPlace("IBAN:", 3), {K::EnterOnly, T::UpperTrim}},
     {"txtNote", "Note", kDocumentNotesPlace, {.next = "txtDitta"}},
     {"txtPercIva", "PercIva", {}, {K::Amount, T::None, X::Number, "txtNote"}},
     {"memVettore", "Vettore", {}, kOutsideTheRing, ""},

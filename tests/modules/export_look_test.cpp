@@ -1,11 +1,18 @@
 // The band and the status strip of every spreadsheet export and summary as drawn for each: the
 // title picture in one line, the small hand where there is one, and the colour of the strip,
-// the editors' strips with them.
+// the editors' strips with them; the grid's column titles.
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QMap>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSet>
+#include <QStyleOptionHeader>
+#include <QTableView>
 #include <cstdlib>
 
 #include "common/ui/editor_layout.h"
@@ -174,6 +181,123 @@ TEST_F(ExportLookTest, EveryStatusStripShowsEachOfItsHintsInOneLine) {
         EXPECT_GE(hints.size(), 3);
         for (const QString& hint : hints) EXPECT_TRUE(fits(hint)) << qPrintable(hint);
       });
+}
+
+// What a header draws as each column's title: the text, its place, its alignment and its font
+// (the styles draw a highlighted section's title bold).
+class TitleRecorder final : public QProxyStyle {
+ public:
+  struct Title {
+    QString text;
+    QRect place;
+    Qt::Alignment alignment;
+    QFont font;
+  };
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        header && element == CE_HeaderLabel) {
+      QFont font = painter->font();
+      if (header->state & State_On) font.setBold(true);
+      titles[header->section] = {header->text, header->rect, header->textAlignment, font};
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  mutable QMap<int, Title> titles;
+};
+
+TEST_F(ExportLookTest, EveryGridTitleShowsItsBeginningWhenSelectedCellsHighlightItsColumn) {
+  int tooWide = 0;
+  ForEveryWindow([&](QWidget* w) {
+    auto* window = qobject_cast<ExportWindow*>(w);
+    if (!window) return;
+    SCOPED_TRACE(w->objectName().toStdString());
+    QTableView* grid = window->grid();
+    QHeaderView* header = grid->horizontalHeader();
+    TitleRecorder recorder;
+    header->setStyle(&recorder);
+    w->show();
+    // Every column in view at once.
+    grid->resize(header->length() + 40, grid->height());
+    QApplication::processEvents();
+    for (const bool selected : {false, true}) {
+      SCOPED_TRACE(selected ? "a row's cells selected" : "nothing selected");
+      if (selected) {
+        // As clicking a cell and dragging along the row: every column holds a selected cell.
+        QAbstractItemModel* model = grid->model();
+        grid->selectionModel()->select(
+            QItemSelection(model->index(0, 0), model->index(0, model->columnCount() - 1)),
+            QItemSelectionModel::ClearAndSelect);
+      }
+      recorder.titles.clear();
+      header->grab();
+      ASSERT_EQ(recorder.titles.size(), header->count());
+      for (int section = 0; section < header->count(); ++section) {
+        const TitleRecorder::Title& title = recorder.titles[section];
+        const QString whole = grid->model()->headerData(section, Qt::Horizontal).toString();
+        SCOPED_TRACE(whole.toStdString());
+        const QFontMetrics metrics(title.font);
+        EXPECT_EQ(title.font.toString(), header->font().toString()) << "the title's font changed";
+        // Nothing of what is drawn falls outside the section.
+        EXPECT_LE(metrics.horizontalAdvance(title.text), title.place.width());
+        if (metrics.horizontalAdvance(whole) <= title.place.width()) {
+          EXPECT_EQ(title.text, whole);
+          EXPECT_TRUE(title.alignment & Qt::AlignHCenter);
+          continue;
+        }
+        // Too wide: its beginning from the left of the section, cut at the right.
+        ++tooWide;
+        EXPECT_TRUE(title.alignment & Qt::AlignLeft);
+        QString shown = title.text;
+        if (shown.endsWith(QChar(0x2026))) shown.chop(1);
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(whole.startsWith(shown)) << title.text.toStdString();
+      }
+    }
+    w->hide();
+    header->setStyle(nullptr);
+  });
+  EXPECT_GT(tooWide, 0) << "no title wider than its column was met";
+}
+
+TEST_F(ExportLookTest, TheSummariesSelectionLinesStandCentredInTheWindow) {
+  QSet<QString> met;
+  ForEveryWindow([&](QWidget* w) {
+    auto* window = qobject_cast<ExportWindow*>(w);
+    if (!window || !window->panAnno()) return;
+    SCOPED_TRACE(w->objectName().toStdString());
+    met.insert(w->objectName());
+    // The year the caller hands over, then the window shows.
+    window->lblAnno()->setText(QStringLiteral("2026"));
+    w->show();
+    QApplication::processEvents();
+    // Across the window, from its left edge to its right.
+    const double middle = w->width() / 2.0;
+    const auto centreOf = [w](const QWidget* left, int width) {
+      return left->mapTo(w, QPoint()).x() + width / 2.0;
+    };
+    const auto* prompt = window->panAnno()->findChild<QLabel*>(QStringLiteral("lblApri"));
+    const auto* show = window->panAnno()->findChild<QWidget*>(QStringLiteral("btnVisualizza"));
+    ASSERT_TRUE(prompt && show);
+    EXPECT_NEAR(centreOf(prompt, prompt->fontMetrics().horizontalAdvance(prompt->text())), middle,
+                2)
+        << "the prompt";
+    EXPECT_NEAR(centreOf(show, show->width()), middle, 2) << "Visualizza";
+    // The lists, left to right, with the year after them.
+    const QLabel* year = window->lblAnno();
+    const int yearRight = year->x() + year->fontMetrics().horizontalAdvance(year->text());
+    EXPECT_NEAR(centreOf(window->choice(0), yearRight - window->choice(0)->x()), middle, 2)
+        << "the lists and the year";
+    int right = -1;
+    for (int i = 0; window->choice(i); ++i) {
+      EXPECT_GT(window->choice(i)->x(), right);
+      right = window->choice(i)->geometry().right();
+    }
+    EXPECT_GT(year->x(), right);
+    w->hide();
+  });
+  EXPECT_EQ(met, (QSet<QString>{QStringLiteral("frmRiepGiornalieroPren"),
+                                QStringLiteral("frmRiepMensilePren")}));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Texts drawn for one line stay on one line with the fonts that stand in for the designed ones
 // (Verdana: DejaVu Sans; Tahoma: its condensed cut): every label of every window that does not
 // wrap its words shows its whole text, and the lines the designs draw as one line, which their
-// labels would wrap, take one line.
+// labels would wrap, take one line; every tax-code field shows a whole code.
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "support/window_names.h"
 #include "support/window_set_fixture.h"
@@ -71,6 +75,43 @@ TEST_F(OneLineTextsTest, TheLinesDrawnForOneLineTakeOneLine) {
   });
   EXPECT_EQ(met, int(std::size(kOneLineTexts)));
   EXPECT_TRUE(wrapped.isEmpty()) << wrapped.join(QLatin1Char('\n')).toStdString();
+}
+
+// The width a line edit gives its text: inside its frame and its text margins, less the two
+// pixels it keeps clear at each end of the text.
+int TextRoom(const QLineEdit* field) {
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.rect = field->contentsRect();
+  option.lineWidth = field->hasFrame()
+                         ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                         : 0;
+  const QRect contents =
+      field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+  return contents.marginsRemoved(field->textMargins()).width() - 2 * 2;
+}
+
+TEST_F(OneLineTextsTest, EveryTaxCodeFieldShowsAWholeCode) {
+  // Sixteen characters, the widest letter wherever the code's shape has a letter.
+  const QString code = QStringLiteral("MMMMMM00M00M000M");
+  const QRegularExpression taxCodeField(QStringLiteral("^txtCod(ice)?Fisc"));
+  QStringList narrow;
+  QSet<QString> met;
+  ForEveryWindow([&](QWidget* window) {
+    for (const QLineEdit* field : window->findChildren<QLineEdit*>(taxCodeField)) {
+      const QString name = window->objectName() + QLatin1Char('.') + field->objectName();
+      met.insert(name);
+      const int room = TextRoom(field), needed = field->fontMetrics().horizontalAdvance(code);
+      if (room < needed) narrow << name + QStringLiteral(": %1 px for %2").arg(room).arg(needed);
+    }
+  });
+  // Among them the document editors' issuer and customer, and the fine and maintenance
+  // editors' customer, whose fields hold such a code.
+  for (const char* field : {"frmPreventivi.txtCodFiscDitta", "frmPreventivi.txtCodFiscCliente",
+                            "frmDDT.txtCodFiscDitta", "frmDDT.txtCodFiscCliente",
+                            "frmMulte.txtCodFisc", "frmScadenzario.txtCodFisc"})
+    EXPECT_TRUE(met.contains(QString::fromUtf8(field))) << field;
+  EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 #include <QUrl>
 
 #include "common/shell_target.h"
@@ -20,6 +24,31 @@ QWidget* OwnerFor(QWidget* asker) {
   if (asker) return asker->window();
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return QApplication::activeWindow();
+}
+
+// Qt's own file dialog opens too small for its detail view, and sizes the columns for texts of
+// its own: the size, type and date of the files read cut. It opens this large, within the
+// screen, and its columns take what they show. Where it stands is the place rule's: centred
+// over the window that asks once it shows.
+constexpr QSize kFileDialogSize{900, 560};
+// Kept for the window manager's frame and the screen's edges.
+constexpr QSize kScreenMargin{16, 48};
+
+void FitFileDialog(QFileDialog& dialog, const QWidget* asker) {
+  const QScreen* screen = asker ? asker->screen() : QGuiApplication::primaryScreen();
+  QSize size = kFileDialogSize;
+  if (screen) size = size.boundedTo(screen->availableGeometry().size() - kScreenMargin);
+  dialog.resize(size);
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (!details || !files) return;
+  // The last column, the date, reaches the view's right edge, whatever the dialog remembered.
+  details->header()->setStretchLastSection(true);
+  // Each folder's files are read in the background: the size and type follow when they are in.
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+    for (int column = 1; column + 1 < details->header()->count(); ++column)
+      details->resizeColumnToContents(column);
+  });
 }
 
 class QtDesktop final : public Desktop {
@@ -76,7 +105,10 @@ class QtDesktop final : public Desktop {
 
   QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    FitFileDialog(dialog, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   }
 
   bool printReport(QWidget* asker, const PreparedReport& report, QString* reason) override {

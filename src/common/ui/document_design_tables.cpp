@@ -5,12 +5,19 @@ namespace {
 constexpr int Row(int r) { return DocumentHeaderRow(r); }
 constexpr EntryKind kCombo = EntryKind::Combo;
 
+// The VAT number and the tax code share a row of the issuer and of the customer block, each
+// with its check after it: the VAT number's eleven digits and a whole tax code, sixteen
+// characters of the widest letters, stand in the fields' bold font.
+constexpr int kVatNumberWidth = 104;
+constexpr int kTaxCodeX = 142;
+constexpr int kTaxCodeWidth = 176;
+
 }  // namespace
 
 const DocumentBlock kDocumentBlocks[3] = {
-    {"panDitta", {10, 58, 318, 236}},
-    {"panCliente", {336, 58, 330, 236}},
-    {"panNumFattura", {674, 58, 311, 236}},
+    {"panDitta", {10, 58, 350, 236}},
+    {"panCliente", {368, 58, 350, 236}},
+    {"panNumFattura", {726, 58, 259, 236}},
 };
 
 // The logo and the clearing of the issuer both stand right of the issuer's name.
@@ -70,36 +77,36 @@ std::vector<DocumentField> DocumentFields(std::span<const DocumentField> before,
   using T = TypingRule;
   using X = ExitRule;
   const DocumentField parties[] = {
-      {"txtDitta", "Ditta", {"Ditta emittente:", 0, 8, Row(0), 244}, {}},
-      {"txtViaDitta", "ViaDitta", {"Via e numero civico:", 0, 8, Row(1), 270}, {}},
+      {"txtDitta", "Ditta", {"Ditta emittente:", 0, 8, Row(0), 276}, {}},
+      {"txtViaDitta", "ViaDitta", {"Via e numero civico:", 0, 8, Row(1), 302}, {}},
       {"txtCapDitta", "CapDitta", {"CAP:", 0, 8, Row(2), 70}, {}},
-      {"txtCittaDitta", "CittaDitta", {"Città:", 0, 84, Row(2), 160}, {}},
+      {"txtCittaDitta", "CittaDitta", {"Città:", 0, 84, Row(2), 192}, {}},
       {"txtProvDitta",
        "ProvDitta",
-       {"Prov.", 0, 250, Row(2), 58, kCombo},
+       {"Prov.", 0, 282, Row(2), 58, kCombo},
        {K::EnterOnly, T::UpperTrim}},
-      {"txtIvaDitta", "IvaDitta", {"Partita IVA:", 0, 8, Row(3), 120}, {K::Digits}},
+      {"txtIvaDitta", "IvaDitta", {"Partita IVA:", 0, 8, Row(3), kVatNumberWidth}, {K::Digits}},
       {"txtCodFiscDitta",
        "CodFiscDitta",
-       {"Codice fiscale:", 0, 160, Row(3), 124},
+       {"Codice fiscale:", 0, kTaxCodeX, Row(3), kTaxCodeWidth},
        {K::EnterOnly, T::UpperTrim}},
-      {"txtLibero01", "Libero01", {"Campo libero 1:", 0, 8, Row(4), 300}, {}},
-      {"txtLibero02", "Libero02", {"Campo libero 2:", 0, 8, Row(5), 300}, {}},
+      {"txtLibero01", "Libero01", {"Campo libero 1:", 0, 8, Row(4), 332}, {}},
+      {"txtLibero02", "Libero02", {"Campo libero 2:", 0, 8, Row(5), 332}, {}},
       {"txtCliente",
        "Cliente",
-       {"Cognome e nome o ragione sociale cliente:", 1, 8, Row(0), 286},
+       {"Cognome e nome o ragione sociale cliente:", 1, 8, Row(0), 306},
        {}},
-      {"txtViaCliente", "ViaCliente", {"Via e numero civico:", 1, 8, Row(1), 312}, {}},
+      {"txtViaCliente", "ViaCliente", {"Via e numero civico:", 1, 8, Row(1), 332}, {}},
       {"txtCapCliente", "CapCliente", {"CAP:", 1, 8, Row(2), 70}, {}},
-      {"txtCittaCliente", "CittaCliente", {"Città:", 1, 84, Row(2), 170}, {}},
+      {"txtCittaCliente", "CittaCliente", {"Città:", 1, 84, Row(2), 190}, {}},
       {"txtProvCliente",
        "ProvCliente",
-       {"Prov.", 1, 260, Row(2), 58, kCombo},
+       {"Prov.", 1, 280, Row(2), 58, kCombo},
        {K::EnterOnly, T::UpperTrim, X::UpperTrim}},
-      {"txtIvaCliente", "IvaCliente", {"Partita IVA:", 1, 8, Row(3), 126}, {K::Digits}},
+      {"txtIvaCliente", "IvaCliente", {"Partita IVA:", 1, 8, Row(3), kVatNumberWidth}, {K::Digits}},
       {"txtCodFiscCliente",
        "CodFiscCliente",
-       {"Codice fiscale:", 1, 164, Row(3), 130},
+       {"Codice fiscale:", 1, kTaxCodeX, Row(3), kTaxCodeWidth},
        {K::EnterOnly, T::UpperTrim}},
   };
   const DocumentField totals[] = {

@@ -29,6 +29,17 @@ std::vector<CommandHint> DocumentHints(std::span<const CommandHint> own);
 // Places the header blocks' fields, as the tables above lay them out.
 constexpr int DocumentHeaderRow(int r) { return 6 + r * 38; }
 
+// The number block's date with today's image after it, right of the document's number; below
+// them the payment, the bank and the IBAN, each across the block. The customer's references
+// stand on the customer block's last row, the editor's dialog button after them.
+inline constexpr DocumentPlace kDocumentDatePlace{
+    "Data emissione:", 2, 126, DocumentHeaderRow(0), 100, EntryKind::Edit, true};
+constexpr DocumentPlace DocumentTermsPlace(const char* caption, int row) {
+  return {caption, 2, 8, DocumentHeaderRow(row), 240};
+}
+inline constexpr DocumentPlace kDocumentReferencesPlace{"Riferimenti:", 1, 8, DocumentHeaderRow(4),
+                                                        188};
+
 // The notes, right of the status strip on the bottom line, with the flag box after them.
 inline constexpr int kBottomLineCaption = kDocumentStatusStrip.top() + 2;
 inline constexpr DocumentPlace kDocumentNotesPlace{"NOTE:", -1, kDocumentStatusStrip.right() + 11,

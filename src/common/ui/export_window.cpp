@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <algorithm>
 #include <atomic>
@@ -370,6 +371,32 @@ class ExportGrid final : public QTableView {
   }
 };
 
+namespace {
+
+// The grid's column titles: one that fits its column stands centred, one that does not shows its
+// beginning and is cut at the right, as the cells are. Selected cells leave the titles as they
+// are: a title made bold would no longer fit its column.
+class ExportHeader final : public QHeaderView {
+ public:
+  explicit ExportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+  }
+
+ protected:
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    QStyleOptionHeader section = *option;
+    section.rect = QRect(0, 0, sectionSize(logicalIndex), height());
+    const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this).width();
+    if (option->fontMetrics.horizontalAdvance(option->text) <= room) return;
+    option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, room);
+    option->textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  }
+};
+
+}  // namespace
+
 ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
     : OnDemandWindow(owner, QString::fromUtf8(setup.objectName), QString::fromUtf8(setup.caption)),
       setup_(setup) {
@@ -404,6 +431,7 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
 
   grdRecords_ = new ExportGrid(panel);
   grdRecords_->setObjectName(QStringLiteral("grdRecords"));
+  grdRecords_->setHorizontalHeader(new ExportHeader(grdRecords_));
   grdRecords_->setGeometry(GridPlace(inside));
   grdRecords_->setModel(new ExportModel(setup_, grdRecords_));
   grdRecords_->setAlternatingRowColors(true);
@@ -456,26 +484,25 @@ void ExportWindow::buildSelection(const ExportSelection& selection) {
   PaintGround(panAnno_, setup_.ground);
 
   const QString verdana = QStringLiteral("Verdana");
-  MakeText(panAnno_, QStringLiteral("lblApri"), QString::fromUtf8(selection.prompt), verdana, 14,
-           false, 250, 180);
-  int x = 330;
+  lblApri_ = MakeText(panAnno_, QStringLiteral("lblApri"), QString::fromUtf8(selection.prompt),
+                      verdana, 14, false, 0, 180);
   for (const ExportChoice& choice : selection.choices) {
     auto* combo = new QComboBox(panAnno_);
     combo->setObjectName(QString::fromUtf8(choice.combo));
     combo->setFont(DesignFont(verdana, 14, true));
     combo->addItems(choice.items);
     const int width = choice.items.value(0).size() > 2 ? 170 : 70;
-    combo->setGeometry(x, 240, width, 30);
-    x += width + 10;
+    combo->setGeometry(0, 240, width, 30);
     choices_.append(combo);
   }
   lblAnno_ = MakeText(panAnno_, QStringLiteral("lblAnno"), QStringLiteral("ANNO"), verdana, 20,
-                      true, x + 6, 242);
-  auto* btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), panAnno_);
-  btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
-  btnVisualizza->setFont(DesignFont(verdana, 12));
-  btnVisualizza->setGeometry(430, 300, 140, 30);
-  connect(btnVisualizza, &QPushButton::clicked, this, &ExportWindow::btnVisualizzaClick);
+                      true, 0, 242);
+  btnVisualizza_ = new QPushButton(QStringLiteral("Visualizza"), panAnno_);
+  btnVisualizza_->setObjectName(QStringLiteral("btnVisualizza"));
+  btnVisualizza_->setFont(DesignFont(verdana, 12));
+  btnVisualizza_->setGeometry(0, 300, 140, 30);
+  centreSelection();
+  connect(btnVisualizza_, &QPushButton::clicked, this, &ExportWindow::btnVisualizzaClick);
 
   // Help and exit stay within reach, where the grid's own stand, while the panel covers them.
   const struct {
@@ -493,6 +520,25 @@ void ExportWindow::buildSelection(const ExportSelection& selection) {
     connect(button, &ImageButton::clicked, this, icons[i].handler);
   }
   panAnno_->raise();
+}
+
+// Each line of the selection step centred across the window: the prompt, the lists with the
+// year after them, "Visualizza". The year is the caller's, put in before the window shows.
+void ExportWindow::centreSelection() {
+  constexpr int kChoiceGap = 10;
+  constexpr int kYearGap = 16;
+  const int middle = setup_.clientSize.width() / 2;
+  for (QWidget* line : {static_cast<QWidget*>(lblApri_), static_cast<QWidget*>(btnVisualizza_)})
+    line->move(middle - line->width() / 2, line->y());
+  lblAnno_->adjustSize();
+  int row = lblAnno_->width() + kYearGap - kChoiceGap;
+  for (const QComboBox* combo : choices_) row += combo->width() + kChoiceGap;
+  int x = middle - row / 2;
+  for (QComboBox* combo : choices_) {
+    combo->move(x, combo->y());
+    x += combo->width() + kChoiceGap;
+  }
+  lblAnno_->move(x - kChoiceGap + kYearGap, lblAnno_->y());
 }
 
 void ExportWindow::btnVisualizzaClick() {
@@ -519,6 +565,7 @@ void ExportWindow::FormShow() {
     fillGrid();
     return;
   }
+  centreSelection();
   for (QComboBox* combo : choices_) combo->setCurrentIndex(0);
   if (!choices_.isEmpty()) choices_.first()->setFocus();
 }

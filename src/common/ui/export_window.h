@@ -22,6 +22,7 @@ class ExportGrid;
 class ImageButton;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableView;
 class RecordBuffer;
 class RecordLayout;
@@ -132,12 +133,15 @@ class ExportWindow : public OnDemandWindow {
   enum class Filled { Failed, EmptyArchive, Done };
   Filled fillGrid(const QList<int>& chosen = {});
   void buildSelection(const ExportSelection& selection);
+  void centreSelection();
 
   const ExportWindowSetup& setup_;
   ExportGrid* grdRecords_;
   QLabel* panInfo_;
   QWidget* panAnno_ = nullptr;
+  QLabel* lblApri_ = nullptr;
   QLabel* lblAnno_ = nullptr;
+  QPushButton* btnVisualizza_ = nullptr;
   QList<QComboBox*> choices_;
   bool filled_ = false;  // the grid holds the whole archive
 };

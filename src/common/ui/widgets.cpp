@@ -1,11 +1,16 @@
 #include "common/ui/widgets.h"
 
+#include <QCalendarWidget>
+#include <QCursor>
 #include <QEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextLayout>
+#include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
 #include "common/ui/design_font.h"
@@ -158,4 +163,21 @@ void ElidedText::paintEvent(QPaintEvent*) {
     painter.drawText(QPoint(box.left(), box.top() + n * metrics.lineSpacing() + metrics.ascent()),
                      words);
   }
+}
+
+QCalendarWidget* MakeCalendar(QWidget* parent, const QString& objectName) {
+  auto* calendar = new QCalendarWidget(parent);
+  calendar->setObjectName(objectName);
+  auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+  if (month && month->menu()) {
+    // Once the menu has gone and the toolkit has seen where the mouse is.
+    QObject::connect(month->menu(), &QMenu::aboutToHide, month, [month] {
+      QTimer::singleShot(0, month, [month] {
+        if (month->rect().contains(month->mapFromGlobal(QCursor::pos()))) return;
+        month->setAttribute(Qt::WA_UnderMouse, false);
+        month->update();
+      });
+    });
+  }
+  return calendar;
 }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QString>
 
+class QCalendarWidget;
+
 // A label that acts as a command: hand cursor, pressed on the left button's press, clicked
 // when it is released over the label.
 class ClickableLabel : public QLabel {
@@ -94,3 +96,8 @@ class ElidedText final : public QLabel {
  private:
   int lines_;
 };
+
+// A month calendar. Its month button, once a month is picked from its menu, shows at rest
+// straight away: the menu took the mouse's leave, and the button would keep its hover look
+// until the mouse passed over it again.
+QCalendarWidget* MakeCalendar(QWidget* parent, const QString& objectName);

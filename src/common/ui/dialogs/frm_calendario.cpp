@@ -10,6 +10,7 @@
 #include "common/ui/design_font.h"
 #include "common/ui/dialogs/dialog_fields.h"
 #include "common/ui/format_settings.h"
+#include "common/ui/widgets.h"
 
 namespace {
 struct DateTarget {
@@ -34,8 +35,7 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
   QLabel* title = MakeDialogText(this, QStringLiteral("lblImporta"),
                                  QStringLiteral("Importare una data:"), 16, 12, 298, 22);
   title->setFont(DesignFont(QStringLiteral("Verdana"), 13, true));
-  calAppuntamenti = new QCalendarWidget(this);
-  calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
+  calAppuntamenti = MakeCalendar(this, QStringLiteral("calAppuntamenti"));
   calAppuntamenti->setGeometry(16, 40, 298, 214);
   calAppuntamenti->setSelectedDate(Now().date());
   btnImportaData = MakeDialogButton(this, QStringLiteral("btnImportaData"),
