@@ -69,7 +69,8 @@ QSize ServerSize(const QWidget* window) {
 }
 
 // The window with the frame the window manager put around it, as the X server has it: the
-// window's ancestor that is a child of the root (the window itself where nothing frames it).
+// window's ancestor that is a child of the root (the window itself where nothing frames it),
+// its X border included (a window's place is that of its inside, within the border).
 QRect ServerFrame(const QWidget* widget) {
   xcb_window_t id = xcb_window_t(widget->window()->winId());
   for (int depth = 0; depth < 8; ++depth) {
@@ -87,8 +88,8 @@ QRect ServerFrame(const QWidget* widget) {
       Connection(), xcb_translate_coordinates(Connection(), id, Root(), 0, 0), nullptr);
   QRect frame;
   if (size && place)
-    frame = QRect(place->dst_x, place->dst_y, size->width + 2 * size->border_width,
-                  size->height + 2 * size->border_width);
+    frame = QRect(place->dst_x - size->border_width, place->dst_y - size->border_width,
+                  size->width + 2 * size->border_width, size->height + 2 * size->border_width);
   std::free(size);
   std::free(place);
   return frame;
@@ -297,6 +298,13 @@ struct DialogPlaces {
   QRect asker;
 };
 
+// A window just mapped, measured as it first stands and once the window manager left it.
+void MeasureShown(const QWidget* shown, DialogPlaces& places) {
+  places.first = ServerFrame(shown);
+  WaitUntilPlaced(shown);
+  places.placed = ServerFrame(shown);
+}
+
 // Runs `open`, which shows a dialog and returns once it is closed; the dialog, the active modal
 // window once it shows, is measured and then closed.
 DialogPlaces MeasureDialog(const QWidget* asker, const std::function<void()>& open) {
@@ -309,9 +317,7 @@ DialogPlaces MeasureDialog(const QWidget* asker, const std::function<void()>& op
       return shown && shown != asker->window() && ViewableOnServer(shown);
     });
     if (!shown || shown == asker->window()) return;
-    places.first = ServerFrame(shown);
-    WaitUntilPlaced(shown);
-    places.placed = ServerFrame(shown);
+    MeasureShown(shown, places);
     if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->done(0);
   });
   open();
@@ -338,8 +344,13 @@ TEST_F(WindowPlaceTest, AMessageBoxStandsCentredOverTheWindowThatAsks) {
     // Over the maximised editor, and over a small dialog with its caption drawn by the program.
     const auto warn = [this] { WarningBox(editor, QStringLiteral("Attenzione: una prova.")); };
     ExpectCentredOverTheAsker(MeasureDialog(editor, warn), "box over the editor");
+    // The small dialog asks for no frame of the manager's and gets none, whatever its owner has.
+    DialogPlaces own;
+    own.asker = ServerFrame(editor);
     const auto interval = open<TfrmIntervallo>();
-    WaitUntilPlaced(interval.get());
+    ASSERT_TRUE(WaitFor([&] { return ViewableOnServer(interval.get()); }));
+    MeasureShown(interval.get(), own);
+    ExpectCentredOverTheAsker(own, "small dialog over the editor");
     QString parent;
     const auto tell = [&] {
       QTimer::singleShot(0, [&] {
@@ -381,7 +392,8 @@ TEST_F(WindowPlaceTest, ABoxWithTooLittleRoomAroundItsAskerKeepsInsideTheScreen)
   });
   ASSERT_FALSE(places.placed.isNull());
   EXPECT_TRUE(screen.contains(places.placed))
-      << "the box's frame stands at " << places.placed.x() << "," << places.placed.y();
+      << "the box's frame stands at " << places.placed.x() << "," << places.placed.y() << ", "
+      << places.placed.width() << "x" << places.placed.height();
   SetDesktop(&desktop);
 }
 

@@ -35,11 +35,176 @@ struct Answer {
   Reply* operator->() const { return reply; }
 };
 
+xcb_connection_t* XConnection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+// The names the frame questions use, asked of the server once for the run, all four at a time.
+struct FrameAtoms {
+  xcb_atom_t extents, question, managerCheck, supported;
+};
+
+const FrameAtoms& FrameAtomsOf(xcb_connection_t* connection) {
+  static const FrameAtoms atoms = [connection] {
+    const char* const names[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
+                                 "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"};
+    xcb_intern_atom_cookie_t asked[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i)
+      asked[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
+    xcb_atom_t found[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i) {
+      Answer<xcb_intern_atom_reply_t> atom;
+      atom.reply = xcb_intern_atom_reply(connection, asked[i], &atom.error);
+      found[i] = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return FrameAtoms{found[0], found[1], found[2], found[3]};
+  }();
+  return atoms;
+}
+
+// Up to `count` 32-bit values of a property of type `type`; none when the property is not there.
+std::optional<QList<uint32_t>> Property(xcb_connection_t* connection, xcb_window_t window,
+                                        xcb_atom_t name, xcb_atom_t type, uint32_t count) {
+  Answer<xcb_get_property_reply_t> property;
+  property.reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, name, type, 0, count), &property.error);
+  if (!property || property->format != 32 || property->type != type) return std::nullopt;
+  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(property.reply));
+  const int length = xcb_get_property_value_length(property.reply) / 4;
+  return QList<uint32_t>(values, values + length);
+}
+
+// The window manager's own window, as it names it on the root; none when no manager runs.
+xcb_window_t ManagerWindow(xcb_connection_t* connection, xcb_window_t root,
+                           const FrameAtoms& atoms) {
+  const auto check = Property(connection, root, atoms.managerCheck, XCB_ATOM_WINDOW, 1);
+  return check && check->size() == 1 ? xcb_window_t(check->at(0)) : xcb_window_t(XCB_NONE);
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection) {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The frame the manager has told of the window (left, right, top, bottom on the server), in
+// the window's pixels.
+std::optional<QMargins> ToldFrameOf(xcb_connection_t* connection, QWidget* window) {
+  const auto told = Property(connection, xcb_window_t(window->winId()),
+                             FrameAtomsOf(connection).extents, XCB_ATOM_CARDINAL, 4);
+  if (!told || told->size() != 4) return std::nullopt;
+  const qreal ratio = window->devicePixelRatio();
+  return QMargins(qRound(told->at(0) / ratio), qRound(told->at(2) / ratio),
+                  qRound(told->at(1) / ratio), qRound(told->at(3) / ratio));
+}
+
+// The frame the manager says it will give a window still to come. A manager that offers the
+// question answers within a few round trips; one that did not answer in time (some answer only
+// once the window is on the screen) is not asked again, so later windows do not wait for it.
+std::optional<QMargins> AnsweredFrameOf(xcb_connection_t* connection, QWidget* window,
+                                        xcb_window_t manager) {
+  static xcb_window_t silent = XCB_NONE;
+  if (manager == silent) return std::nullopt;
+  const xcb_window_t root = RootOf(connection);
+  const FrameAtoms& atoms = FrameAtomsOf(connection);
+  const auto supported = Property(connection, root, atoms.supported, XCB_ATOM_ATOM, 4096);
+  if (!supported || !supported->contains(atoms.question)) return std::nullopt;
+  const auto id = xcb_window_t(window->winId());
+  xcb_client_message_event_t ask;
+  std::memset(&ask, 0, sizeof ask);
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = id;
+  ask.type = atoms.question;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&ask));
+  xcb_flush(connection);
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    if (const auto told = ToldFrameOf(connection, window)) return told;
+    QThread::usleep(500);
+  } while (waited.elapsed() < 300);
+  silent = manager;
+  return std::nullopt;
+}
+
+QWidget* OwnerOf(const QWidget* window) {
+  return window->parentWidget() ? window->parentWidget()->window() : nullptr;
+}
+
+// The program draws its own caption on such a window and asks the manager for no frame.
+bool Frameless(const QWidget* window) {
+  return window->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// The frame a window gets, and whether the manager said so or it is a guess.
+struct Frame {
+  QMargins margins;
+  bool guessed = false;
+};
+
+// Where the manager cannot tell the frame of a window still to come, the frame it told of the
+// nearest owner it frames stands in: the same manager decorates them alike. A frameless owner's
+// (empty) frame says nothing of a framed window's.
+Frame FrameAround(QWidget* window) {
+  xcb_connection_t* connection = XConnection();
+  if (!connection || !window->windowHandle()) return {};  // never on the screen: no frame
+  if (const auto told = ToldFrameOf(connection, window)) return {*told};
+  if (Frameless(window)) return {};
+  const xcb_window_t manager =
+      ManagerWindow(connection, RootOf(connection), FrameAtomsOf(connection));
+  if (manager == XCB_NONE) return {};
+  if (const auto answered = AnsweredFrameOf(connection, window, manager)) return {*answered};
+  for (QWidget* owner = OwnerOf(window); owner; owner = OwnerOf(owner)) {
+    if (Frameless(owner) || !owner->windowHandle()) continue;
+    if (const auto told = ToldFrameOf(connection, owner)) return {*told, true};
+  }
+  return {QMargins(), true};
+}
+
+// Windows placed from a guess of their frame: each is placed again, once, when the manager
+// tells the frame it gave, if the guess put it off.
+QHash<xcb_window_t, QPointer<QWidget>>& PlacedFromAGuess() {
+  static QHash<xcb_window_t, QPointer<QWidget>> placed;
+  return placed;
+}
+
+// The room a window has on the screen of its owner (its own when it has none).
+std::optional<QRect> RoomOf(QWidget* window) {
+  const QWidget* owner = OwnerOf(window);
+  const QScreen* screen = (owner ? owner : window)->screen();
+  if (!screen) return std::nullopt;
+  return screen->availableGeometry();
+}
+
+// Where the window's client area goes so that its frame, `margins` around it, stands centred
+// over the frame of the window that owns it (over the screen when it has none), kept inside the
+// screen's room.
+std::optional<QPoint> ClientPlaceOverOwner(QWidget* window, const QMargins& margins) {
+  const auto room = RoomOf(window);
+  if (!room) return std::nullopt;
+  QWidget* owner = OwnerOf(window);
+  const QRect over = owner ? owner->geometry().marginsAdded(FrameAround(owner).margins) : *room;
+  QRect frame(QPoint(), window->size().grownBy(margins));
+  frame.moveCenter(over.center());
+  frame.moveLeft(std::clamp(frame.left(), room->left(),
+                            std::max(room->left(), room->right() + 1 - frame.width())));
+  frame.moveTop(std::clamp(frame.top(), room->top(),
+                           std::max(room->top(), room->bottom() + 1 - frame.height())));
+  return frame.topLeft() + QPoint(margins.left(), margins.top());
+}
+
+// The toolkit reads a window's place as its frame's, from the frame it knows of, none before
+// the window was first on the screen: the client area is moved by as much as it is off.
+void MoveClientTo(QWidget* window, const QPoint& client) {
+  window->move(client - (window->geometry().topLeft() - window->pos()));
+}
+
 class PlaceKeeper final : public QAbstractNativeEventFilter {
  public:
   explicit PlaceKeeper(xcb_connection_t* connection)
-      : connection_(connection),
-        root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root) {}
+      : connection_(connection), root_(RootOf(connection)) {}
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
@@ -67,6 +232,13 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
       case XCB_MAP_NOTIFY: {
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
         if (map->event == map->window && ours(map->window)) askAbout(map->window);
+        break;
+      }
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (PlacedFromAGuess().contains(property->window) &&
+            property->atom == FrameAtomsOf(connection_).extents)
+          askAbout(property->window);
         break;
       }
       case XCB_DESTROY_NOTIFY: {
@@ -116,6 +288,7 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
   void forget(xcb_window_t window) {
     frames_.remove(window);
     told_.remove(window);
+    PlacedFromAGuess().remove(window);
     leaveFrames(window);
   }
 
@@ -152,6 +325,7 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
     // by the next look, which the told geometry itself brings about.
     const QRect truth(place->dst_x, place->dst_y, size->width, size->height);
     const qreal ratio = window->devicePixelRatio();
+    if (placedAgain(id, truth.topLeft() / ratio)) return;  // the toolkit hears of it from the move
     const QRect shown = window->geometry();
     const QRect believed(qRound(shown.x() * ratio), qRound(shown.y() * ratio),
                          qRound(shown.width() * ratio), qRound(shown.height() * ratio));
@@ -181,69 +355,36 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
     xcb_flush(connection_);
   }
 
+  // A window placed from a guess of its frame, once the manager tells the frame it gave: where
+  // the guess put it more than a couple of pixels off, it is placed again, this once. Where the
+  // manager told the frame in advance there is nothing to mend, and so no jump.
+  bool placedAgain(xcb_window_t id, const QPoint& client) {
+    auto& placed = PlacedFromAGuess();
+    const auto guessed = placed.constFind(id);
+    if (guessed == placed.constEnd()) return false;
+    QWidget* widget = guessed.value();
+    const auto told = widget ? ToldFrameOf(connection_, widget) : std::nullopt;
+    if (widget && !told) return false;  // not yet
+    placed.remove(id);
+    const auto place = widget ? ClientPlaceOverOwner(widget, *told) : std::nullopt;
+    if (!place) return false;
+    // A frame guessed a little smaller than it is may leave the screen by a pixel or two.
+    const QPoint off = *place - client;
+    const bool inside = RoomOf(widget)->contains(QRect(client, widget->size()).marginsAdded(*told));
+    if (std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2 && (inside || off.isNull())) return false;
+    // As the first placing left it: a dialog shown again is placed again.
+    const bool moved = widget->testAttribute(Qt::WA_Moved);
+    MoveClientTo(widget, *place);
+    widget->setAttribute(Qt::WA_Moved, moved);
+    return true;
+  }
+
   xcb_connection_t* const connection_;
   const xcb_window_t root_;
   QHash<xcb_window_t, QSet<xcb_window_t>> frames_;  // frame -> the windows of ours inside it
   QHash<xcb_window_t, QRect> told_;                 // the last geometry the toolkit was told
   QSet<xcb_window_t> asking_;
 };
-
-xcb_connection_t* XConnection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
-
-// The names the frame questions use, asked of the server once for the run, all four at a time.
-struct FrameAtoms {
-  xcb_atom_t extents, question, managerCheck, supported;
-};
-
-const FrameAtoms& FrameAtomsOf(xcb_connection_t* connection) {
-  static const FrameAtoms atoms = [connection] {
-    const char* const names[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
-                                 "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"};
-    xcb_intern_atom_cookie_t asked[std::size(names)];
-    for (size_t i = 0; i < std::size(names); ++i)
-      asked[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
-    xcb_atom_t found[std::size(names)];
-    for (size_t i = 0; i < std::size(names); ++i) {
-      Answer<xcb_intern_atom_reply_t> atom;
-      atom.reply = xcb_intern_atom_reply(connection, asked[i], &atom.error);
-      found[i] = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-    return FrameAtoms{found[0], found[1], found[2], found[3]};
-  }();
-  return atoms;
-}
-
-// Up to `count` 32-bit values of a property of type `type`; none when the property is not there.
-std::optional<QList<uint32_t>> Property(xcb_connection_t* connection, xcb_window_t window,
-                                        xcb_atom_t name, xcb_atom_t type, uint32_t count) {
-  Answer<xcb_get_property_reply_t> property;
-  property.reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, name, type, 0, count), &property.error);
-  if (!property || property->format != 32 || property->type != type) return std::nullopt;
-  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(property.reply));
-  const int length = xcb_get_property_value_length(property.reply) / 4;
-  return QList<uint32_t>(values, values + length);
-}
-
-// What the window manager says of the frame around the window: left, right, top, bottom.
-std::optional<QMargins> ToldFrame(xcb_connection_t* connection, xcb_window_t window,
-                                  xcb_atom_t extents) {
-  const auto told = Property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
-  if (!told || told->size() != 4) return std::nullopt;
-  return QMargins(int(told->at(0)), int(told->at(2)), int(told->at(1)), int(told->at(3)));
-}
-
-// A window manager runs, and answers the question of a frame still to come.
-bool ManagerAnswersFrameQuestions(xcb_connection_t* connection, xcb_window_t root,
-                                  const FrameAtoms& atoms) {
-  const auto check = Property(connection, root, atoms.managerCheck, XCB_ATOM_WINDOW, 1);
-  if (!check || check->size() != 1) return false;
-  const auto supported = Property(connection, root, atoms.supported, XCB_ATOM_ATOM, 4096);
-  return supported && supported->contains(atoms.question);
-}
 
 // Delivers the show to the dialog first, the dialog's own placing included (a message box takes
 // its size only then), and then stands the dialog over its owner unless something in that show
@@ -277,58 +418,19 @@ class DialogPlaceRule final : public QObject {
 
 }  // namespace
 
-QMargins ManagerFrameOf(QWidget* widget) {
-  xcb_connection_t* connection = XConnection();
-  if (!connection) return {};
-  QWidget* window = widget->window();
-  if (!window->windowHandle()) return {};  // never on the screen: no frame to tell of
-  const auto id = xcb_window_t(window->winId());
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const FrameAtoms& atoms = FrameAtomsOf(connection);
-  const qreal ratio = window->devicePixelRatio();
-  const auto scaled = [ratio](const QMargins& m) {
-    return QMargins(qRound(m.left() / ratio), qRound(m.top() / ratio), qRound(m.right() / ratio),
-                    qRound(m.bottom() / ratio));
-  };
-  if (const auto told = ToldFrame(connection, id, atoms.extents)) return scaled(*told);
-  if (!ManagerAnswersFrameQuestions(connection, root, atoms)) return {};
-  // The manager writes its estimate on the window; it answers within a few round trips.
-  xcb_client_message_event_t ask;
-  std::memset(&ask, 0, sizeof ask);
-  ask.response_type = XCB_CLIENT_MESSAGE;
-  ask.format = 32;
-  ask.window = id;
-  ask.type = atoms.question;
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&ask));
-  xcb_flush(connection);
-  QElapsedTimer waited;
-  waited.start();
-  do {
-    if (const auto told = ToldFrame(connection, id, atoms.extents)) return scaled(*told);
-    QThread::usleep(500);
-  } while (waited.elapsed() < 300);
-  return {};
-}
+QMargins ManagerFrameOf(QWidget* window) { return FrameAround(window->window()).margins; }
 
 void StandOverOwner(QWidget* window) {
-  QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-  const QScreen* screen = (owner ? owner : window)->screen();
-  if (!screen) return;
-  const QRect room = screen->availableGeometry();
-  const QRect over = owner ? owner->geometry().marginsAdded(ManagerFrameOf(owner)) : room;
-  const QMargins margins = ManagerFrameOf(window);
-  QRect frame(QPoint(), window->size().grownBy(margins));
-  frame.moveCenter(over.center());
-  frame.moveLeft(std::clamp(frame.left(), room.left(),
-                            std::max(room.left(), room.right() + 1 - frame.width())));
-  frame.moveTop(std::clamp(frame.top(), room.top(),
-                           std::max(room.top(), room.bottom() + 1 - frame.height())));
-  // The client area goes where the frame leaves it. The toolkit reads a window's place as its
-  // frame's, from the frame it knows of, none before the window was first on the screen.
-  const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
-  window->move(client - (window->geometry().topLeft() - window->pos()));
+  const Frame frame = FrameAround(window);
+  const auto place = ClientPlaceOverOwner(window, frame.margins);
+  if (!place) return;
+  MoveClientTo(window, *place);
+  // Placed again once the manager tells the frame, where it was a guess.
+  const auto id = xcb_window_t(window->internalWinId());
+  if (frame.guessed)
+    PlacedFromAGuess().insert(id, window);
+  else
+    PlacedFromAGuess().remove(id);
 }
 
 void InstallDialogPlaceRule(QApplication& app) {

@@ -16,11 +16,15 @@ class QWidget;
 void KeepWindowPlacesTrue(QGuiApplication& app);
 
 // The frame the window manager puts around the window, as the manager tells it; a window not yet
-// on the screen asks the manager what it will get. None without a window manager, or off X11.
+// on the screen asks the manager what it will get, and where the manager cannot tell, gets the
+// frame of its nearest owner that the manager frames. None for a window that asks for no frame,
+// without a window manager, or off X11.
 QMargins ManagerFrameOf(QWidget* window);
 
 // Places a window: its frame, the manager's included, centred over the frame of the window that
-// owns it (over the screen when it has none), and kept inside the screen's room.
+// owns it (over the screen when it has none), and kept inside the screen's room. Placed from a
+// guessed frame, it is placed again, once, as soon as the manager tells the frame it gave, if the
+// guess left it more than a couple of pixels off.
 void StandOverOwner(QWidget* window);
 
 // Every dialog that nobody places, the toolkit's own among them (message boxes, print and file
