@@ -1,7 +1,6 @@
 #pragma once
 // What the planner's small windows share: a fixed dialog without title-bar buttons, buttons
 // that Enter and Escape never press, and the booking text with its copy and clear commands.
-#include "common/ui/document_dialog.h"
 #include "common/ui/windows.h"
 
 class QLineEdit;

@@ -182,6 +182,21 @@ void ExpectOpensAt(const QWidget* popup, const QWidget* owner) {
       << by.x() << "," << by.y();
 }
 
+// Opens the list of each combo shown in `window`, hands it to `look` once it is placed, and
+// closes it again.
+void ForEachOpenList(const QWidget* window,
+                     const std::function<void(QComboBox* combo, QWidget* list)>& look) {
+  for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+    if (!combo->isVisible()) continue;
+    SCOPED_TRACE(combo->objectName().toStdString());
+    combo->showPopup();
+    QWidget* list = combo->view()->window();
+    WaitUntilPlaced(list);
+    look(combo, list);
+    combo->hidePopup();
+  }
+}
+
 void Xdotool(const QStringList& arguments) {
   ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
       << arguments.join(' ').toStdString();
@@ -260,15 +275,8 @@ TEST_F(WindowPlaceTest, ListsAndMenusOpenAtTheirOwners) {
     SCOPED_TRACE("opening " + std::to_string(opening));
     const auto interval = open<TfrmIntervallo>();
     WaitUntilPlaced(interval.get());
-    for (QComboBox* combo : interval->findChildren<QComboBox*>()) {
-      if (!combo->isVisible()) continue;
-      SCOPED_TRACE(combo->objectName().toStdString());
-      combo->showPopup();
-      QWidget* list = combo->view()->window();
-      WaitUntilPlaced(list);
-      ExpectOpensAt(list, combo);
-      combo->hidePopup();
-    }
+    ForEachOpenList(interval.get(),
+                    [](QComboBox* combo, QWidget* list) { ExpectOpensAt(list, combo); });
   }
   // The date picker's month menu, at its month button.
   const auto picker = open<TfrmCalendario>();
@@ -414,12 +422,7 @@ TEST_F(WindowPlaceTest, EveryComboDropsItsListUnderItWithBoundedRows) {
       const std::unique_ptr<QWidget> shown = make();
       shown->show();
       WaitUntilPlaced(shown.get());
-      for (QComboBox* combo : shown->findChildren<QComboBox*>()) {
-        if (!combo->isVisible()) continue;
-        SCOPED_TRACE(combo->objectName().toStdString());
-        combo->showPopup();
-        QWidget* list = combo->view()->window();
-        WaitUntilPlaced(list);
+      ForEachOpenList(shown.get(), [&, kind = kind](QComboBox* combo, QWidget* list) {
         const QRect at = ServerRect(list), by = ServerRect(combo);
         const int rowHeight = combo->view()->sizeHintForRow(0);
         const int rows = (combo->view()->viewport()->height() + rowHeight - 1) / rowHeight;
@@ -432,9 +435,8 @@ TEST_F(WindowPlaceTest, EveryComboDropsItsListUnderItWithBoundedRows) {
         EXPECT_EQ(at.width(), by.width());
         EXPECT_LE(rows, combo->maxVisibleItems());
         EXPECT_EQ(combo->view()->verticalScrollBar()->isVisible(), combo->count() > rows);
-        combo->hidePopup();
         ++measured;
-      }
+      });
     }
   }
   EXPECT_EQ(measured, 3 * (2 + 1 + 4));

@@ -14,13 +14,11 @@
 #include "common/ui/widgets.h"
 #include "common/ui/windows.h"
 
-void PaintDialogGradient(QWidget* dialog, const QColor& top) { PaintClientGround(dialog, top); }
-
 void ShapeDocumentDialog(QWidget* dialog, int width, int height, const QColor& top) {
   ApplyFormatSettings();
   RemoveTitleBarButtons(dialog);
   FixClientSize(dialog, width, height);
-  PaintDialogGradient(dialog, top);
+  PaintClientGround(dialog, top);
 }
 
 QFrame* MakeTitlePanel(QWidget* parent, const QString& objectName, const QRect& geometry,

@@ -12,13 +12,6 @@ class QFrame;
 class QLabel;
 class QWidget;
 
-// The blue at the top of the dialogs' background: steel blue, and the deeper blue of the
-// quotes' and transport documents' dialogs.
-inline constexpr QColor kDialogBlue{0x46, 0x82, 0xB4};
-inline constexpr QColor kDocumentBlue{0x42, 0x7A, 0xA8};
-
-// The dialog's background, a gradient from `top` at the top to white at the bottom.
-void PaintDialogGradient(QWidget* dialog, const QColor& top = kDialogBlue);
 // A fixed dialog of the client size given, without title-bar buttons, on that background, with
 // the program's date and number formats.
 void ShapeDocumentDialog(QWidget* dialog, int width, int height, const QColor& top = kDialogBlue);

@@ -254,7 +254,7 @@ QFrame* MakeShape(QWidget* parent, const QString& name, const QRect& geometry,
   return AddShape(parent, name, geometry, style);
 }
 
-void PaintPanelGradient(QWidget* panel) { PaintGradientGround(panel, QColor(0x46, 0x82, 0xB4)); }
+void PaintPanelGradient(QWidget* panel) { PaintGradientGround(panel, kDialogBlue); }
 
 void PaintGround(QWidget* widget, const QColor& plain) {
   if (!plain.isValid()) return PaintPanelGradient(widget);

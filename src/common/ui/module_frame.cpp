@@ -36,7 +36,7 @@ ModuleFrame::ModuleFrame(const QString& objectName, const QString& caption, QSiz
     : ModuleWindow(objectName, caption),
       panel_(CenteredPanel(this, QStringLiteral("panContainer"), panelSize.width(),
                            panelSize.height())) {
-  setGroundTop(kModuleGroundTop);
+  setGroundTop(kDialogBlue);
   setWindowState(Qt::WindowMaximized);
 }
 

@@ -19,8 +19,6 @@ class QLineEdit;
 class QPushButton;
 
 inline constexpr QSize kPanelSize{995, 692};
-// The top of the module windows' ground, which fades to white at the bottom.
-inline constexpr QColor kModuleGroundTop{0x46, 0x82, 0xB4};
 // The title banner of the sub-menus (the planner's is its own).
 inline constexpr QSize kTitleBannerSize{600, 50};
 

@@ -363,10 +363,14 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
     const auto guessed = placed.constFind(id);
     if (guessed == placed.constEnd()) return false;
     QWidget* widget = guessed.value();
-    const auto told = widget ? ToldFrameOf(connection_, widget) : std::nullopt;
-    if (widget && !told) return false;  // not yet
-    placed.remove(id);
-    const auto place = widget ? ClientPlaceOverOwner(widget, *told) : std::nullopt;
+    if (!widget) {
+      placed.erase(guessed);
+      return false;
+    }
+    const auto told = ToldFrameOf(connection_, widget);
+    if (!told) return false;  // not yet
+    placed.erase(guessed);
+    const auto place = ClientPlaceOverOwner(widget, *told);
     if (!place) return false;
     // A frame guessed a little smaller than it is may leave the screen by a pixel or two.
     const QPoint off = *place - client;

@@ -126,6 +126,11 @@ void FixClientSize(QWidget* window, int width, int height);
 // The window's client area, in its own coordinates: all of it, or what its own caption and
 // border leave.
 QRect ClientArea(const QWidget* window);
+// The blue at the top of the windows' gradient grounds: steel blue, and the deeper blue of the
+// quotes' and transport documents' dialogs.
+inline constexpr QColor kDialogBlue{0x46, 0x82, 0xB4};
+inline constexpr QColor kDocumentBlue{0x42, 0x7A, 0xA8};
+
 // The ground of a window or panel: a vertical gradient from `top` at the top of its client area
 // to `bottom` at the bottom, one colour where they are the same. The widget paints it for itself
 // alone: the windows it opens (message boxes, previews) and the components on it keep their own
