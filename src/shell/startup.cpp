@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ui/command_buttons.h"
+#include "common/ui/field_focus.h"
 #include "common/ui/field_style.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/qt_texts.h"
@@ -60,6 +61,7 @@ void PrepareApplication(QApplication& app) {
   InstallFieldStyle(app);
   KeepWindowPlacesTrue(app);
   InstallCommandButtonRule(app);
+  InstallFieldFocusRule(app);
   // Last, so that it sees a dialog's show first and the rules above see it once, as it hands it on.
   InstallDialogPlaceRule(app);
 

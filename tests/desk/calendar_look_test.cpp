@@ -1,14 +1,17 @@
 // The date calendars on a real X server, driven by the real mouse: the month menu that opens
-// over the calendar takes the mouse's leave from the month button.
+// over the calendar takes the mouse's leave from the month button, and the chosen date goes
+// with the month on view.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "common/ui/dialogs/frm_calendario.h"
 #include "support/window_set_fixture.h"
@@ -90,6 +93,49 @@ TEST_F(CalendarLookTest, TheMonthButtonShowsAtRestOnceAMonthIsPickedFromItsMenu)
     EXPECT_EQ(calendar->monthShown(), 3);
     EXPECT_LT(LightShare(month), 0.5) << "still drawn as under the mouse";
     EXPECT_NEAR(LightShare(month), atRest, 0.15);
+    shown->hide();
+  }
+}
+
+// The arrows browse the months; the chosen date follows, the same day or the month's last one,
+// and the picker's "Importa" writes the date on view.
+TEST_F(CalendarLookTest, TheChosenDateFollowsTheMonthTheArrowsBrowseTo) {
+  QWidget* schedule = window(QStringLiteral("frmScadenzario"));
+  TfrmCalendario picker(schedule);
+  picker.lblMemory()->setText(QStringLiteral("dataddt"));
+  for (QWidget* shown : {schedule, static_cast<QWidget*>(&picker)}) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    QTest::qWait(400);  // until the window manager has left it in its place
+    auto* calendar = shown->findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"));
+    ASSERT_NE(calendar, nullptr);
+    calendar->setSelectedDate(QDate(2026, 1, 31));
+    const auto press = [calendar](const char* arrow) {
+      auto* button = calendar->findChild<QToolButton*>(QString::fromLatin1(arrow));
+      // Without waiting for the pointer to move: it may stand there already.
+      const QPoint at = button->mapToGlobal(button->rect().center());
+      Mouse({"mousemove", QString::number(at.x()), QString::number(at.y())});
+      Mouse({"click", "1"});
+    };
+    const std::pair<const char*, QDate> steps[] = {
+        {"qt_calendar_nextmonth", QDate(2026, 2, 28)},
+        {"qt_calendar_nextmonth", QDate(2026, 3, 28)},
+        {"qt_calendar_prevmonth", QDate(2026, 2, 28)},
+        {"qt_calendar_prevmonth", QDate(2026, 1, 28)},
+        {"qt_calendar_prevmonth", QDate(2025, 12, 28)},
+    };
+    for (const auto& [arrow, chosen] : steps) {
+      press(arrow);
+      EXPECT_EQ(calendar->selectedDate(), chosen) << arrow;
+      EXPECT_EQ(calendar->monthShown(), chosen.month()) << arrow;
+    }
+    if (shown == &picker) {
+      MouseTo(picker.btnImportaData->mapToGlobal(picker.btnImportaData->rect().center()));
+      Mouse({"click", "1"});
+      EXPECT_EQ(component<QLineEdit>(QStringLiteral("frmDDT"), QStringLiteral("txtData"))->text(),
+                QStringLiteral("28/12/2025"));
+    }
     shown->hide();
   }
 }

@@ -27,6 +27,7 @@
 #include "common/ui/message_box.h"
 #include "customers/frm_trova_clienti.h"
 #include "planner/frm_intervallo.h"
+#include "real_desk.h"
 #include "reservations/frm_riep_prenotazioni.h"
 #include "support/window_set_fixture.h"
 
@@ -36,13 +37,6 @@ inline void PrintTo(const QRect& rect, std::ostream* os) {
 }
 
 namespace {
-
-xcb_connection_t* Connection() {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root; }
 
 // Where the X server has the window's client area (or a widget in it): the truth.
 QPoint ServerPlace(const QWidget* widget) {
@@ -98,25 +92,6 @@ QRect ServerFrame(const QWidget* widget) {
 // The program's own idea of the same place.
 QPoint ProgramPlace(const QWidget* widget) { return widget->mapToGlobal(QPoint()); }
 
-// The run without a window manager: scripts/under-window-manager.sh --without-window-manager.
-bool WithoutWindowManager() { return qEnvironmentVariableIsSet("MOVIRA_DESK_WITHOUT_MANAGER"); }
-
-// Openbox names itself on the root window once it manages the screen.
-bool WindowManagerRuns() {
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      Connection(), xcb_intern_atom(Connection(), 1, 24, "_NET_SUPPORTING_WM_CHECK"), nullptr);
-  if (!atom) return false;
-  const xcb_atom_t name = atom->atom;
-  std::free(atom);
-  if (name == XCB_ATOM_NONE) return false;
-  xcb_get_property_reply_t* property = xcb_get_property_reply(
-      Connection(), xcb_get_property(Connection(), 0, Root(), name, XCB_ATOM_WINDOW, 0, 1),
-      nullptr);
-  const bool named = property && xcb_get_property_value_length(property) == 4;
-  std::free(property);
-  return named;
-}
-
 bool ViewableOnServer(const QWidget* window) {
   xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
       Connection(), xcb_get_window_attributes(Connection(), xcb_window_t(window->winId())),
@@ -124,17 +99,6 @@ bool ViewableOnServer(const QWidget* window) {
   const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
   std::free(reply);
   return viewable;
-}
-
-bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(10);
-  }
-  return true;
 }
 
 // Until the window manager has mapped the window and left it in one place for a while, and the
@@ -195,14 +159,6 @@ void ForEachOpenList(const QWidget* window,
     look(combo, list);
     combo->hidePopup();
   }
-}
-
-void Xdotool(const QStringList& arguments) {
-  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
-      << arguments.join(' ').toStdString();
-  QApplication::processEvents(QEventLoop::AllEvents, 50);
-  QThread::msleep(30);
-  QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 class WindowPlaceTest : public WindowSetTest {

@@ -4,7 +4,11 @@
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
+#include <QSpinBox>
+#include <QToolButton>
+#include <functional>
 
 #include "common/clock.h"
 #include "common/text.h"
@@ -214,6 +218,62 @@ TEST_F(DatePickerTest, AnyKeyInTheDocumentDateOpensThePickerOnToday) {
   EXPECT_EQ(date->text(), "");
   QTest::keyClick(date, Qt::Key_Shift);
   EXPECT_TRUE(desktop.modalWindows.isEmpty());
+}
+
+// Browsing the months carries the chosen date along: the same day, or the month's last one;
+// "Importa" writes the date on view.
+TEST_F(DatePickerTest, TheChosenDateFollowsTheMonthOnView) {
+  const auto button = [](QCalendarWidget* c, const char* name) {
+    return c->findChild<QToolButton*>(QString::fromLatin1(name));
+  };
+  const auto click = [&](const char* name) {
+    return [&, name](QCalendarWidget* c) { QTest::mouseClick(button(c, name), Qt::LeftButton); };
+  };
+  const auto month = [&](int number) {
+    return [&, number](QCalendarWidget* c) {
+      button(c, "qt_calendar_monthbutton")->menu()->actions().at(number - 1)->trigger();
+    };
+  };
+  const auto year = [](int number) {
+    return [number](QCalendarWidget* c) {
+      auto* edit = c->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+      edit->setValue(number);
+      QTest::keyClick(edit, Qt::Key_Return);
+    };
+  };
+  struct Step {
+    const char* what;
+    std::function<void(QCalendarWidget*)> browse;
+    QDate chosen;
+  };
+  const Step steps[] = {
+      {"chosen", [](QCalendarWidget* c) { c->setSelectedDate(QDate(2026, 1, 31)); },
+       QDate(2026, 1, 31)},
+      {"next month", click("qt_calendar_nextmonth"), QDate(2026, 2, 28)},
+      {"next month", click("qt_calendar_nextmonth"), QDate(2026, 3, 28)},
+      {"previous month", click("qt_calendar_prevmonth"), QDate(2026, 2, 28)},
+      {"previous month", click("qt_calendar_prevmonth"), QDate(2026, 1, 28)},
+      {"chosen", [](QCalendarWidget* c) { c->setSelectedDate(QDate(2026, 12, 14)); },
+       QDate(2026, 12, 14)},
+      {"next month, into the next year", click("qt_calendar_nextmonth"), QDate(2027, 1, 14)},
+      {"a month from the menu", month(2), QDate(2027, 2, 14)},
+      {"another year", year(2024), QDate(2024, 2, 14)},
+      {"a day clicked stays", [](QCalendarWidget* c) { c->setSelectedDate(QDate(2024, 2, 29)); },
+       QDate(2024, 2, 29)},
+      {"leap year to a common one", year(2025), QDate(2025, 2, 28)},
+  };
+  WhileShown<TfrmCalendario>(desktop, [&](TfrmCalendario& w) {
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.browse(w.calAppuntamenti);
+      EXPECT_EQ(w.calAppuntamenti->selectedDate(), step.chosen);
+      EXPECT_EQ(w.calAppuntamenti->yearShown(), step.chosen.year());
+      EXPECT_EQ(w.calAppuntamenti->monthShown(), step.chosen.month());
+    }
+    Press(&w, "btnImportaData");
+  });
+  QTest::keyClick(date, Qt::Key_7);
+  EXPECT_EQ(date->text(), "28/02/2025");
 }
 
 TEST_F(DatePickerTest, WritesTodayByTheExactTagOnly) {

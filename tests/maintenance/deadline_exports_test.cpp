@@ -4,6 +4,8 @@
 
 #include <QCalendarWidget>
 #include <QFile>
+#include <QTest>
+#include <QToolButton>
 
 #include "common/ui/dialogs/help.h"
 #include "deadline_window.h"
@@ -139,6 +141,28 @@ TEST_F(DeadlineExportTest, DayAndMonthFollowTheCalendarAndItsYearsFile) {
   EXPECT_TRUE(rows.isEmpty());
   EXPECT_EQ(ReadFileBytes(folder.file("Scadenze_Giornaliere.xls")),
             ExpectedSheet("Scadenze del giorno", kHeader, {}));
+}
+
+// Browsing the calendar to another month chooses the same day there (or the month's last):
+// the day and month exports list what is on view, also when the window shows again.
+TEST_F(DeadlineExportTest, DayAndMonthFollowTheMonthBrowsedTo) {
+  appendDeadlines({At("30", "Novembre", "09", "00", "0", "NOV30"),
+                   At("14", "Novembre", "09", "00", "0", "NOV14"),
+                   At("31", "Dicembre", "09", "00", "0", "DEC31")});
+  auto* calendar = part<QCalendarWidget>("calAppuntamenti");
+  const auto previous = [calendar] {
+    QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")),
+                      Qt::LeftButton);
+  };
+  chooseDay(QDate(2026, 12, 31));
+  EXPECT_EQ(Column(run("btnGiorno"), 11), (QStringList{"DEC31"}));
+  previous();
+  EXPECT_EQ(calendar->selectedDate(), QDate(2026, 11, 30));
+  EXPECT_EQ(Column(run("btnGiorno"), 11), (QStringList{"NOV30"}));
+  EXPECT_EQ(Column(run("btnMese"), 11), (QStringList{"NOV14", "NOV30"}));
+  showAgain();
+  EXPECT_EQ(calendar->monthShown(), 11);
+  EXPECT_EQ(calendar->selectedDate(), QDate(2026, 11, 30));
 }
 
 TEST_F(DeadlineExportTest, AYearWithoutAFileKeepsTheTenDesignRows) {

@@ -139,13 +139,22 @@ class FieldRules final : public QObject {
 
  private:
   // The list selection goes back to none each time the combo takes the focus; its text stays
-  // (Qt would empty an editable combo's text together with the selection).
+  // (Qt would empty an editable combo's text together with the selection), and so does the
+  // part of it selected as the focus came.
   void resetList() {
     auto* combo = qobject_cast<QComboBox*>(field_);
     if (!combo || combo->currentIndex() < 0) return;
     const QString text = combo->currentText();
+    const int start = edit_->selectionStart(), length = int(edit_->selectedText().size());
+    const int caret = edit_->cursorPosition();
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
+    if (length > 0 && caret == start)
+      edit_->setSelection(start + length, -length);
+    else if (length > 0)
+      edit_->setSelection(start, length);
+    else
+      edit_->setCursorPosition(caret);
   }
 
   // True when the key is discarded.

@@ -168,6 +168,19 @@ void ElidedText::paintEvent(QPaintEvent*) {
 QCalendarWidget* MakeCalendar(QWidget* parent, const QString& objectName) {
   auto* calendar = new QCalendarWidget(parent);
   calendar->setObjectName(objectName);
+  // The chosen date goes with the page on view: browsing from 14 December to January chooses
+  // 14 January, from 31 January to February its last day. A day clicked on another month's
+  // page, or reached with the keys, brings its page with it and is kept as it is.
+  QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar,
+                   [calendar](int year, int month) {
+                     const QDate chosen = calendar->selectedDate();
+                     if (chosen.year() == year && chosen.month() == month) return;
+                     const QDate first(year, month, 1);
+                     const int day = chosen.isValid() ? chosen.day() : 1;
+                     const QDate carried(year, month, std::min(day, first.daysInMonth()));
+                     calendar->setSelectedDate(
+                         std::clamp(carried, calendar->minimumDate(), calendar->maximumDate()));
+                   });
   auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
   if (month && month->menu()) {
     // Once the menu has gone and the toolkit has seen where the mouse is.

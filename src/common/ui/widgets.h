@@ -97,7 +97,8 @@ class ElidedText final : public QLabel {
   int lines_;
 };
 
-// A month calendar. Its month button, once a month is picked from its menu, shows at rest
+// A month calendar. Its chosen date follows the page on view, the same day of the month (or
+// the month's last day). Its month button, once a month is picked from its menu, shows at rest
 // straight away: the menu took the mouse's leave, and the button would keep its hover look
 // until the mouse passed over it again.
 QCalendarWidget* MakeCalendar(QWidget* parent, const QString& objectName);

@@ -1,0 +1,156 @@
+// Where the program puts the focus, what the user types replaces the field's text; where the
+// user put it (a click, a window brought back to the front), the caret stays. A combo with no
+// chosen item opens its list with no row marked.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+#include "common/ui/field_rules.h"
+
+namespace {
+
+struct Desk {
+  QWidget window;
+  QWidget other;  // another window of the program, to move the activation to and back
+  QLineEdit* first = nullptr;
+  QLineEdit* field = nullptr;
+  QComboBox* combo = nullptr;
+
+  Desk() {
+    auto* layout = new QVBoxLayout(&window);
+    first = new QLineEdit(QStringLiteral("primo"), &window);
+    field = new QLineEdit(QStringLiteral("2026"), &window);
+    combo = new QComboBox(&window);
+    for (QWidget* w :
+         {static_cast<QWidget*>(first), static_cast<QWidget*>(field), static_cast<QWidget*>(combo)})
+      layout->addWidget(w);
+    window.setObjectName(QStringLiteral("frmProva"));
+    field->setObjectName(QStringLiteral("txtAnno"));
+    combo->setObjectName(QStringLiteral("txtGiorno"));
+    other.resize(100, 100);
+    other.move(300, 300);
+  }
+};
+
+void Activate(QWidget& window) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Shows the window with `first` focused and its caret at the start of its text.
+void Open(Desk& d) {
+  d.first->setFocus();
+  d.window.show();
+  Activate(d.window);
+  d.first->setCursorPosition(0);
+}
+
+QString TypedOver(QLineEdit* edit, QWidget* focus, const QString& keys) {
+  QTest::keyClicks(focus, keys);
+  return edit->text();
+}
+
+struct FocusCase {
+  const char* how;
+  std::function<void(Desk&)> bring;  // brings the focus to `field`, one way or another
+  bool selected;                     // its whole text selected, so typing replaces it
+};
+
+TEST(FieldFocusTest, TheFieldTheProgramFocusesHoldsItsTextSelected) {
+  const FocusCase cases[] = {
+      {"focused by the program in the active window", [](Desk& d) { d.field->setFocus(); }, true},
+      {"focused while a box stood over the window, which comes back a moment later",
+       [](Desk& d) {
+         d.field->setFocus();
+         d.field->setCursorPosition(2);
+         Activate(d.other);
+         d.field->setFocus();
+         Activate(d.window);
+       },
+       true},
+      {"the window shown again with the field focused",
+       [](Desk& d) {
+         d.field->setFocus();
+         d.field->setCursorPosition(2);
+         Activate(d.other);
+         d.window.hide();
+         d.field->setFocus();
+         d.window.show();
+         Activate(d.window);
+       },
+       true},
+      {"entered with Tab", [](Desk& d) { QTest::keyClick(d.first, Qt::Key_Tab); }, true},
+      {"clicked", [](Desk& d) { QTest::mouseClick(d.field, Qt::LeftButton, {}, QPoint(4, 4)); },
+       false},
+      {"the window brought back to the front",
+       [](Desk& d) {
+         d.field->setFocus();
+         d.field->setCursorPosition(2);
+         Activate(d.other);
+         Activate(d.window);
+       },
+       false},
+  };
+  for (const FocusCase& c : cases) {
+    SCOPED_TRACE(c.how);
+    Desk d;
+    Open(d);
+    d.other.show();
+    Activate(d.window);
+    c.bring(d);
+    ASSERT_TRUE(d.field->hasFocus());
+    EXPECT_EQ(d.field->selectedText() == d.field->text(), c.selected)
+        << "selected \"" << d.field->selectedText().toStdString() << "\"";
+    const QString typed = TypedOver(d.field, d.field, QStringLiteral("2025"));
+    EXPECT_EQ(typed == QStringLiteral("2025"), c.selected) << typed.toStdString();
+  }
+}
+
+// A combo reset to no chosen item as it takes the focus keeps its text, selected when the
+// program focused it.
+TEST(FieldFocusTest, AComboTheProgramFocusesHoldsItsTextSelected) {
+  Desk d;
+  const FieldRule rules[] = {{.field = "txtGiorno", .next = "txtAnno"}};
+  MakeListCombo(d.combo, {QStringLiteral("01"), QStringLiteral("30"), QStringLiteral("31")});
+  ApplyFieldRules(&d.window, {.rules = rules});
+  d.combo->setCurrentIndex(2);
+  Open(d);
+  d.combo->setFocus();
+  EXPECT_EQ(d.combo->currentIndex(), -1);
+  EXPECT_EQ(d.combo->currentText(), QStringLiteral("31"));
+  EXPECT_EQ(d.combo->lineEdit()->selectedText(), QStringLiteral("31"));
+  QTest::keyClicks(d.combo, QStringLiteral("28"));
+  EXPECT_EQ(d.combo->currentText(), QStringLiteral("28"));
+}
+
+TEST(FieldFocusTest, AComboWithNoChosenItemOpensItsListWithNoRowMarked) {
+  Desk d;
+  MakeListCombo(d.combo, {QStringLiteral("Oraria"), QStringLiteral("Giornaliera")});
+  d.combo->setEditText(QStringLiteral("Giornaliera"));
+  Open(d);
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    d.combo->setCurrentIndex(-1);
+    d.combo->setEditText(QStringLiteral("Giornaliera"));
+    d.combo->showPopup();
+    EXPECT_FALSE(d.combo->view()->currentIndex().isValid())
+        << "row " << d.combo->view()->currentIndex().row() << " marked";
+    EXPECT_TRUE(d.combo->view()->selectionModel()->selectedIndexes().isEmpty());
+    d.combo->hidePopup();
+    EXPECT_EQ(d.combo->currentText(), QStringLiteral("Giornaliera"));
+  }
+  // A chosen item stands marked in its list.
+  d.combo->setCurrentIndex(1);
+  d.combo->showPopup();
+  EXPECT_EQ(d.combo->view()->currentIndex().row(), 1);
+  d.combo->hidePopup();
+}
+
+}  // namespace

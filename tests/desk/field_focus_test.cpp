@@ -1,0 +1,336 @@
+// Typing over what a window shows, on a real X server under a window manager, with the real
+// keyboard and mouse: where the program puts the focus (a window that opens, a warning answered)
+// the field's text is selected, so the keys typed replace it.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/ui/dialogs/frm_cod_fisc.h"
+#include "common/ui/dialogs/frm_partita_iva.h"
+#include "common/ui/message_box.h"
+#include "common/ui/year_panel.h"
+#include "fleet/vehicle_record.h"
+#include "real_desk.h"
+#include "support/archive_records.h"
+#include "support/window_set_fixture.h"
+
+namespace {
+
+void Type(const QString& keys) { Xdotool({"type", "--delay", "60", keys}); }
+void Press(const QString& key) { Xdotool({"key", key}); }
+
+void ClickOn(const QWidget* widget) {
+  const QPoint at = widget->mapToGlobal(widget->rect().center());
+  // Without waiting for the pointer to move: it may stand there already.
+  Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+  Xdotool({"click", "1"});
+}
+
+// Answers each message box with the real Enter key once the box is the active window, and keeps
+// its text. It looks from a timer, which runs inside the box's own event loop too.
+class BoxAnswerer {
+ public:
+  BoxAnswerer() {
+    timer_.setInterval(50);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start();
+  }
+  QStringList texts;
+
+ private:
+  void look() {
+    if (answered_ && answered_->isVisible()) return;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box == answered_ || !box->isVisible() || !box->isActiveWindow()) return;
+    answered_ = box;
+    texts << box->text();
+    // Not through Xdotool(): this runs inside an event loop, which is not to be entered again.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+  }
+  QTimer timer_;
+  QPointer<QMessageBox> answered_;
+};
+
+class FieldFocusDeskTest : public WindowSetTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(Connection(), nullptr) << "runs on an X server only";
+    ASSERT_TRUE(WaitFor(WindowManagerRuns, 10000)) << "no window manager";
+    WindowSetTest::SetUp();
+    SetDesktop(nullptr);  // the real boxes
+  }
+  void TearDown() override {
+    for (QWidget* shown : QApplication::topLevelWidgets()) shown->hide();
+    SetDesktop(&desktop);
+    WindowSetTest::TearDown();
+  }
+
+  // Waits until `field` has the keyboard, in the active window.
+  static void WaitForKeys(const QWidget* field) {
+    ASSERT_TRUE(WaitFor([field] { return field->hasFocus(); }))
+        << field->objectName().toStdString() << " never had the focus";
+  }
+  static bool AllSelected(const QLineEdit* field) {
+    return !field->text().isEmpty() && field->selectedText() == field->text();
+  }
+  // Does what brings a box up (the box may come and be answered while it is being done), waits
+  // for the box and its answer, and for the focus to come back to `field`.
+  void AnsweredThenBackIn(const std::function<void()>& action, const QWidget* field,
+                          const QString& box) {
+    const qsizetype before = answers.texts.size();
+    action();
+    ASSERT_TRUE(WaitFor([&] { return answers.texts.size() > before; })) << "no box";
+    EXPECT_TRUE(answers.texts.last().startsWith(box)) << answers.texts.last().toStdString();
+    WaitForKeys(field);
+  }
+
+  BoxAnswerer answers;
+};
+
+const QString kFourDigits =
+    QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+
+// Every yearly editor and sub-menu opens with the year selected: a year typed replaces it, and
+// Enter, Enter opens the year typed; after the four-digit warning a year typed replaces the
+// wrong one.
+TEST_F(FieldFocusDeskTest, AYearTypedOverTheYearShownOpensThatYear) {
+  AppendToArchive(folder.file(QString::fromLatin1(kVehicleArchive)), TAutomezzoRecord.size(),
+                  {RecordOf(TAutomezzoRecord, {{"Veicolo", "Autovettura"},
+                                               {"Marca", "MARCAX"},
+                                               {"Modello", "MOD1"},
+                                               {"Targa", "AB123CD"}})});
+  struct YearWindow {
+    const char* window;
+    const char* field;
+    const char* fileWindow;  // the window whose lblFile names the year's archive once opened
+  };
+  const YearWindow kWindows[] = {
+      {"frmContrattiNSC", "txtAnno", "frmContrattiNSC"},
+      {"frmPrenotazioni", "txtAnno", "frmPrenotazioni"},
+      {"frmScadenzario", "txtAnno", "frmScadenzario"},
+      {"frmMenuPreventivi", "txtAnnoPreventivi", "frmPreventivi"},
+      {"frmMenuDDT", "txtAnnoPreventivi", "frmDDT"},
+      {"frmMenuCamere", "txtAnnoFatture", "frmMenuCamere"},
+  };
+  for (const YearWindow& w : kWindows) {
+    SCOPED_TRACE(w.window);
+    const QString name = QString::fromLatin1(w.window);
+    auto* year = component<QLineEdit>(name, QString::fromLatin1(w.field));
+    auto* file = component<QLabel>(QString::fromLatin1(w.fileWindow), QStringLiteral("lblFile"));
+    ASSERT_TRUE(year && file);
+    const auto open = [&] {
+      for (QWidget* shown : QApplication::topLevelWidgets()) shown->hide();
+      QTest::qWait(500);
+      ShowModuleWindow(name);
+      if (auto* vehicles = OwnComponent<QListWidget>(window(name), QStringLiteral("lstRecords"));
+          vehicles && name == QLatin1String("frmMenuCamere")) {
+        vehicles->setCurrentRow(0);
+        QMetaObject::invokeMethod(window(name), "lstRecordsClick");
+      }
+      WaitForKeys(year);
+    };
+    const auto opens = [&](const QString& typed) {
+      return WaitFor([&] { return file->text().contains(typed); });
+    };
+
+    open();
+    EXPECT_EQ(year->text(), CurrentYearText());
+    EXPECT_TRUE(AllSelected(year)) << "\"" << year->selectedText().toStdString() << "\" selected";
+    Type(QStringLiteral("2025"));
+    EXPECT_EQ(year->text(), QStringLiteral("2025"));
+    Press(QStringLiteral("Return"));
+    Press(QStringLiteral("Return"));
+    EXPECT_TRUE(opens(QStringLiteral("2025"))) << file->text().toStdString();
+
+    open();
+    Type(QStringLiteral("202"));
+    AnsweredThenBackIn(
+        [] {
+          Press(QStringLiteral("Return"));
+          Press(QStringLiteral("Return"));
+        },
+        year, kFourDigits);
+    EXPECT_TRUE(AllSelected(year));
+    Type(QStringLiteral("2024"));
+    EXPECT_EQ(year->text(), QStringLiteral("2024"));
+    Press(QStringLiteral("Return"));
+    Press(QStringLiteral("Return"));
+    EXPECT_TRUE(opens(QStringLiteral("2024"))) << file->text().toStdString();
+  }
+  EXPECT_EQ(answers.texts.size(), 6);
+}
+
+// The code checks' length warnings send the user back to the code: the one typed then replaces
+// it, and the check judges what was typed.
+TEST_F(FieldFocusDeskTest, ACodeTypedAfterTheLengthWarningReplacesTheShortOne) {
+  QWidget* owner = window(QStringLiteral("frmClienti"));
+  owner->show();
+  struct CodeCase {
+    std::function<std::unique_ptr<QWidget>()> make;
+    const char* field;
+    const char* shortCode;
+    const char* typed;
+    const char* stored;
+    const char* lengthWarning;
+    const char* verdict;
+  };
+  const CodeCase kCases[] = {
+      {[owner] { return std::unique_ptr<QWidget>(new TfrmPartitaIva(owner)); }, "txtPartitaIva",
+       "1234567890", "12345678903", "12345678903",
+       "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.",
+       "Il numero di partita IVA digitato risulta VALIDO."},
+      {[owner] { return std::unique_ptr<QWidget>(new TfrmCodFisc(owner)); }, "txtCodFisc",
+       "RSSMRA80A0", "rssmra80a01h501u", "RSSMRA80A01H501U",
+       "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.",
+       "Il codice fiscale digitato è VALIDO."},
+  };
+  for (const CodeCase& c : kCases) {
+    SCOPED_TRACE(c.field);
+    const std::unique_ptr<QWidget> check = c.make();
+    auto* field = OwnComponent<QLineEdit>(check.get(), QString::fromLatin1(c.field));
+    ASSERT_NE(field, nullptr);
+    check->show();
+    WaitForKeys(field);
+    Type(QString::fromLatin1(c.shortCode));
+    AnsweredThenBackIn(
+        [] {
+          Press(QStringLiteral("Return"));  // to "Controlla"
+          Press(QStringLiteral("Return"));
+        },
+        field, QString::fromUtf8(c.lengthWarning));
+    EXPECT_TRUE(AllSelected(field));
+    Type(QString::fromLatin1(c.typed));
+    EXPECT_EQ(field->text(), QString::fromLatin1(c.stored));
+    Press(QStringLiteral("Return"));
+    Press(QStringLiteral("Return"));
+    ASSERT_TRUE(WaitFor([&] { return !check->isVisible() && !answers.texts.isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(answers.texts.last().startsWith(QString::fromUtf8(c.verdict)))
+        << answers.texts.last().toStdString();
+  }
+}
+
+// A save refused for a date that does not exist sends the user back to the date: the one typed
+// replaces it, and the save then goes through.
+TEST_F(FieldFocusDeskTest, ADateTypedAfterARefusedSaveReplacesTheWrongOne) {
+  struct DateCase {
+    const char* menu;
+    const char* menuYear;
+    const char* editor;
+    std::vector<std::pair<const char*, const char*>> filled;
+    const char* field;  // where the refusal sends the user
+    const char* typed;
+    const char* refusal;
+  };
+  const DateCase kCases[] = {
+      {"frmMenuPreventivi",
+       "txtAnnoPreventivi",
+       "frmPreventivi",
+       {{"txtCliente", "Rossi Mario"}, {"txtNumFatt", "1"}, {"txtData", "31/02/2026"}},
+       "txtData",
+       "28/02/2026",
+       "Attenzione: la data indicata non esiste."},
+      {"frmContrattiNSC",
+       "txtAnno",
+       "frmContrattiNSC",
+       {{"txtDitta", "Noleggi Rossi"},
+        {"txtNumContratto", "1"},
+        {"txtData", "31/02/2026"},
+        {"txtLuogo", "Milano"},
+        {"txtCliente", "Bianchi Anna"}},
+       "txtData",
+       "28/02/2026",
+       "Attenzione: la data indicata non esiste."},
+  };
+  for (const DateCase& c : kCases) {
+    SCOPED_TRACE(c.editor);
+    const QString editorName = QString::fromLatin1(c.editor);
+    ShowModuleWindow(QString::fromLatin1(c.menu));
+    auto* year = component<QLineEdit>(QString::fromLatin1(c.menu), QString::fromLatin1(c.menuYear));
+    WaitForKeys(year);
+    Type(QStringLiteral("2026"));
+    Press(QStringLiteral("Return"));
+    Press(QStringLiteral("Return"));
+    QWidget* editor = window(editorName);
+    ASSERT_TRUE(WaitFor([editor] { return editor->isActiveWindow(); }));
+    for (const auto& [name, text] : c.filled) {
+      QWidget* part = OwnComponent<QWidget>(editor, QString::fromLatin1(name));
+      ASSERT_NE(part, nullptr) << name;
+      if (auto* combo = qobject_cast<QComboBox*>(part))
+        combo->setEditText(QString::fromUtf8(text));
+      else
+        static_cast<QLineEdit*>(part)->setText(QString::fromUtf8(text));
+    }
+    auto* field = OwnComponent<QWidget>(editor, QString::fromLatin1(c.field));
+    QLineEdit* text = qobject_cast<QLineEdit*>(field);
+    if (!text) text = static_cast<QComboBox*>(field)->lineEdit();
+    QWidget* save = OwnComponent<QWidget>(editor, QStringLiteral("cmdSalva"));
+    ASSERT_NE(save, nullptr);
+    AnsweredThenBackIn([save] { ClickOn(save); }, field, QString::fromUtf8(c.refusal));
+    EXPECT_TRUE(AllSelected(text)) << "\"" << text->selectedText().toStdString() << "\" selected";
+    Type(QString::fromLatin1(c.typed));
+    EXPECT_EQ(text->text(), QString::fromLatin1(c.typed));
+    const qsizetype before = answers.texts.size();
+    ClickOn(save);
+    ASSERT_TRUE(WaitFor([&] { return answers.texts.size() > before; })) << "no box";
+    EXPECT_TRUE(answers.texts.last().contains(QStringLiteral("inserit")))
+        << answers.texts.last().toStdString();
+    ASSERT_TRUE(WaitFor([] { return !QApplication::activeModalWidget(); }));
+    editor->hide();
+  }
+}
+
+// The combos of the contract and reservation editors reset their chosen item as they take the
+// focus: their list, opened with the real mouse, marks no row, and their text stays.
+TEST_F(FieldFocusDeskTest, AnOpenListMarksNoRowWhenItsComboChoseNone) {
+  int opened = 0;
+  for (const char* name : {"frmContrattiNSC", "frmPrenotazioni"}) {
+    SCOPED_TRACE(name);
+    QWidget* editor = window(QString::fromLatin1(name));
+    ShowModuleWindow(QString::fromLatin1(name));
+    auto* year = OwnComponent<QLineEdit>(editor, QStringLiteral("txtAnno"));
+    WaitForKeys(year);
+    Press(QStringLiteral("Return"));
+    Press(QStringLiteral("Return"));
+    ASSERT_TRUE(WaitFor([year] { return !year->isVisible(); }));
+    QTest::qWait(300);
+    QList<QComboBox*> combos;
+    for (QComboBox* combo : editor->findChildren<QComboBox*>())
+      if (combo->isVisible() && combo->isEditable() && combo->count() >= 2) combos << combo;
+    // As a card loaded, while the focus stands in another field.
+    OwnComponent<QLineEdit>(editor, QStringLiteral("txtCliente"))->setFocus();
+    for (QComboBox* combo : combos) combo->setCurrentIndex(1);
+    for (QComboBox* combo : combos) {
+      SCOPED_TRACE(combo->objectName().toStdString());
+      const QString text = combo->currentText();
+      Xdotool({"mousemove", "--sync",
+               QString::number(combo->mapToGlobal(QPoint()).x() + combo->width() - 6),
+               QString::number(combo->mapToGlobal(QPoint()).y() + combo->height() / 2)});
+      Xdotool({"click", "1"});
+      ASSERT_TRUE(WaitFor([combo] { return combo->view()->isVisible(); })) << "no list";
+      EXPECT_FALSE(combo->view()->currentIndex().isValid())
+          << "row " << combo->view()->currentIndex().row() << " marked";
+      EXPECT_TRUE(combo->view()->selectionModel()->selectedIndexes().isEmpty());
+      Press(QStringLiteral("Escape"));
+      ASSERT_TRUE(WaitFor([combo] { return !combo->view()->isVisible(); }));
+      EXPECT_EQ(combo->currentText(), text);
+      ++opened;
+    }
+    editor->hide();
+  }
+  EXPECT_GE(opened, 11);  // three in the contract editor, eight in the reservation editor
+}
+
+}  // namespace
