@@ -19,6 +19,7 @@ const ResultListSetup kSetup{
     .fileOrder = true,
     .clientSize = {862, 560},
     .headerPicture = "lista_da_saldare",
+    .tabOrder = {"txtTrova", "lstRecords", "btnStampa", "btnTrova", "btnChiudi"},
 };
 
 }  // namespace

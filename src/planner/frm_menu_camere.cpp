@@ -103,8 +103,9 @@ TfrmMenuCamere::TfrmMenuCamere()
   MakeText(panel, QStringLiteral("titAnno"), QStringLiteral("Anno:"), QStringLiteral("Verdana"), 14,
            false, 370, 174);
 
-  const YearField year =
-      AddYearField(QStringLiteral("txtAnnoFatture"), QStringLiteral("btnApriFatture"), 422, 170);
+  // Tab goes from the year to "Apri", as the window orders them.
+  const YearField year = AddYearField(QStringLiteral("txtAnnoFatture"),
+                                      QStringLiteral("btnApriFatture"), 422, 170, YearTab::MovesOn);
   txtAnnoFatture_ = year.field;
   connect(year.open, &QPushButton::clicked, this, &TfrmMenuCamere::btnApriFattureClick);
 

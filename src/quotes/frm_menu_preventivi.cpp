@@ -18,6 +18,8 @@ TfrmMenuPreventivi::TfrmMenuPreventivi()
           .titlePicture = QStringLiteral("sub_titolo_preventivi"),
           .iconPicture = QStringLiteral("sub_preventivi"),
           .openLogo = &OpenLogo,
+          // The window takes Tab before the year's key rule: the year, then "Apri".
+          .yearTab = YearTab::MovesOn,
       }) {}
 
 void TfrmMenuPreventivi::imgGuidaClick() { ShowHelp(this, HelpTopics::PreventiviDdt); }

@@ -65,8 +65,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
   txtAggiunta = QuantityField(this, QStringLiteral("txtAggiunta"), 86);
   btnTotale = MakeDialogButton(this, QStringLiteral("btnTotale"), QStringLiteral("Calcola totale"),
                                200, 136, 140, 34);
-  MakeText(this, QStringLiteral("lblTotale"), QStringLiteral("Giacenza aggiornata:"),
-           QStringLiteral("Verdana"), 13, false, 24, 206);
+  // The crimson total stands without a title.
   txtTotale = QuantityField(this, QStringLiteral("txtTotale"), 200);
   txtTotale->setReadOnly(true);
   txtTotale->setStyleSheet(QStringLiteral("color: crimson;"));

@@ -18,6 +18,8 @@ TfrmMenuDDT::TfrmMenuDDT()
           .titlePicture = QStringLiteral("sub_titolo_ddt"),
           .iconPicture = QStringLiteral("sub_ddt"),
           .openLogo = &OpenLogo,
+          // Tab is one of the keys the year field ignores.
+          .yearTab = YearTab::Discarded,
       }) {}
 
 void TfrmMenuDDT::imgGuidaClick() { ShowHelp(this, HelpTopics::PreventiviDdt); }

@@ -382,15 +382,16 @@ struct YearFieldCase {
   const char* open;
   const char* opens;  // the window that shows the open year
   const char* part;   // its part that takes the year panel's place, if any
+  bool tabMovesOn;    // Tab goes on to "Apri"; elsewhere the field ignores it
 };
 
 const YearFieldCase kYearFields[] = {
-    {"frmMenuPreventivi", "txtAnnoPreventivi", "btnApriPreventivi", "frmPreventivi", nullptr},
-    {"frmMenuDDT", "txtAnnoPreventivi", "btnApriPreventivi", "frmDDT", nullptr},
-    {"frmMenuCamere", "txtAnnoFatture", "btnApriFatture", "frmPlanning", nullptr},
-    {"frmContrattiNSC", "txtAnno", "btnApri", "frmContrattiNSC", "panContainer"},
-    {"frmPrenotazioni", "txtAnno", "btnApri", "frmPrenotazioni", "panContainer"},
-    {"frmScadenzario", "txtAnno", "btnApri", "frmScadenzario", "panContainer"},
+    {"frmMenuPreventivi", "txtAnnoPreventivi", "btnApriPreventivi", "frmPreventivi", nullptr, true},
+    {"frmMenuDDT", "txtAnnoPreventivi", "btnApriPreventivi", "frmDDT", nullptr, false},
+    {"frmMenuCamere", "txtAnnoFatture", "btnApriFatture", "frmPlanning", nullptr, true},
+    {"frmContrattiNSC", "txtAnno", "btnApri", "frmContrattiNSC", "panContainer", false},
+    {"frmPrenotazioni", "txtAnno", "btnApri", "frmPrenotazioni", "panContainer", false},
+    {"frmScadenzario", "txtAnno", "btnApri", "frmScadenzario", "panContainer", false},
 };
 
 TEST_F(ModuleWindowsTest, YearFieldsTakeAtMostFourTypedDigits) {
@@ -429,11 +430,16 @@ TEST_F(ModuleWindowsTest, YearFieldsTakeAtMostFourTypedDigits) {
     QTest::keyClick(year, Qt::Key_7);
     EXPECT_EQ(year->text(), "7") << c.menu;
 
-    // Tab and the paste keys do nothing; Enter only moves the focus to "Apri".
+    // Tab leaves the year as it is and goes on to "Apri" or does nothing; the paste keys do
+    // nothing; Enter only moves the focus to "Apri".
     QApplication::clipboard()->setText("1999");
     year->setText("2024");
     QTest::keyClick(year, Qt::Key_Tab);
-    EXPECT_EQ(menu->focusWidget(), year) << c.menu;
+    EXPECT_EQ(year->text(), "2024") << c.menu;
+    EXPECT_EQ(menu->focusWidget(),
+              c.tabMovesOn ? component<QWidget>(c.menu, c.open) : static_cast<QWidget*>(year))
+        << c.menu;
+    year->setFocus();
     QTest::keyClick(year, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(year->text(), "2024") << c.menu;
     QTest::keyClick(year, Qt::Key_Return);

@@ -1,11 +1,13 @@
 // A window's ground is its own. The boxes and dialogs it opens are painted as they would be over
 // no window at all, and a gradient begins with its designed colour at the top of the client area,
 // under the caption a window draws itself.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 
 #include "common/ui/window_caption.h"
@@ -88,6 +90,56 @@ TEST_F(WindowGroundsTest, AGradientUnderAWindowsOwnCaptionBeginsWithItsDesignedC
   // The print and export dialogs of the contracts, quotes and transport documents, the
   // planner's dialogs, the warehouse's lists: a wide walk, or it saw too little.
   EXPECT_GE(gradients.size(), 20) << gradients.join(' ').toStdString();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The square where a scroll area's two scroll bars meet, in the area's own coordinates.
+QRect ScrollBarCorner(QAbstractScrollArea* area) {
+  const QScrollBar* down = area->verticalScrollBar();
+  const QScrollBar* across = area->horizontalScrollBar();
+  return QRect(QPoint(down->mapTo(area, QPoint()).x(), across->mapTo(area, QPoint()).y()),
+               QSize(down->width(), across->height()));
+}
+
+TEST_F(WindowGroundsTest, WhereTwoScrollBarsMeetTheCornerIsPaintedAsTheScrollBars) {
+  // Every list and grid with both its scroll bars, as the result lists always have them: the
+  // corner between them shows the scroll bars' colour, not the window's ground.
+  QStringList faults, areas;
+  ForEveryWindow([&](QWidget* window) {
+    window->show();
+    for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+      // A combo's list is a window of its own; a grid's headers and the calendar's days never
+      // scroll.
+      if (area->window() != window || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ||
+          area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        continue;
+      for (QWidget* w = area; w != window; w = w->parentWidget()) w->show();
+      area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      QApplication::processEvents();
+      const QString name = window->objectName() + QLatin1Char('.') + area->objectName();
+      if (!area->horizontalScrollBar()->isVisible() || !area->verticalScrollBar()->isVisible()) {
+        faults << name + QStringLiteral(": not both scroll bars");
+        continue;
+      }
+      areas << name;
+      // The area by itself: a panel over it, or a window smaller than its design, hides
+      // nothing of it.
+      const QImage shot = area->grab().toImage();
+      const QRect corner = ScrollBarCorner(area);
+      const QColor bars = area->palette().button().color();
+      QSet<QString> shown;
+      for (int y = corner.top() + 1; y < corner.bottom(); ++y)
+        for (int x = corner.left() + 1; x < corner.right(); ++x)
+          if (shot.pixelColor(x, y) != bars) shown << shot.pixelColor(x, y).name();
+      if (!shown.isEmpty())
+        faults << name + QStringLiteral(": ") + QStringList(shown.values()).join(' ') +
+                      QStringLiteral(" instead of ") + bars.name();
+    }
+    window->hide();
+  });
+  // The result lists, the export grids, the price list, the planner's lists: a wide walk.
+  EXPECT_GE(areas.size(), 40) << areas.join(' ').toStdString();
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

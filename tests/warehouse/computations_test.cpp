@@ -138,6 +138,11 @@ class StockDialogTest : public WarehouseWindowTest {
 TEST_F(StockDialogTest, AddAndSubtractWriteTheFreshTotalIntoTheEditor) {
   openWith("btnAggiungi", "5", [](TfrmGiacenza& d) {
     SaveLook(&d, "giacenza");
+    // Only the two quantities have titles; the crimson total stands without one.
+    QStringList titles;
+    for (const QLabel* label : d.findChildren<QLabel*>())
+      if (label->isVisible() && !label->text().isEmpty()) titles << label->objectName();
+    EXPECT_EQ(titles, (QStringList{"lblGiacenza", "lblAggiunta"}));
     EXPECT_EQ(d.lblAggiunta->text(), "Quantità da aggiungere:");
     EXPECT_EQ(d.txtGiacenza->text(), "5");
     EXPECT_EQ(d.txtTotale->text(), "5");

@@ -9,6 +9,12 @@ FieldStyle::FieldStyle() : QProxyStyle(nullptr) {}
 
 void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
+  if (element == PE_PanelScrollAreaCorner) {
+    // Where the two scroll bars meet, the colour they are drawn from: the window's ground, a
+    // gradient on most windows, would stand there as a small square of its own.
+    painter->fillRect(option->rect, option->palette.button().color());
+    return;
+  }
   if (element != PE_PanelLineEdit) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;

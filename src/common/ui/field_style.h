@@ -2,7 +2,8 @@
 // The program's style: the platform's own, except for the frame of a text field, drawn with
 // straight lines (the rounded, smoothed frame some styles draw costs about a tenth of a
 // millisecond a field, and a card repaints a dozen fields each time it shows another record),
-// and the list of every combo box, which drops under it as an editable one's does.
+// the list of every combo box, which drops under it as an editable one's does, and the corner
+// between a list's or grid's two scroll bars, painted as the scroll bars are.
 #include <QColor>
 #include <QPalette>
 #include <QProxyStyle>

@@ -139,7 +139,8 @@ QLabel* SubMenuFrame::AddInstruction(const QString& objectName, const QString& t
 }
 
 SubMenuFrame::YearField SubMenuFrame::AddYearField(const QString& fieldName,
-                                                   const QString& buttonName, int x, int y) {
+                                                   const QString& buttonName, int x, int y,
+                                                   YearTab tab) {
   YearField year;
   year.field = new QLineEdit(panContainer());
   year.field->setObjectName(fieldName);
@@ -152,7 +153,7 @@ SubMenuFrame::YearField SubMenuFrame::AddYearField(const QString& fieldName,
   year.open->setCursor(Qt::PointingHandCursor);
   year.open->setGeometry(x + 104, y, 122, 28);
 
-  AttachYearRule(year.field, year.open);
+  AttachYearRule(year.field, year.open, tab);
   setTabOrder(year.field, year.open);
   return year;
 }
@@ -170,7 +171,7 @@ DocumentYearMenu::DocumentYearMenu(const DocumentYearMenuSetup& setup)
            QStringLiteral("Verdana"), 14, false, 370, 304);
 
   const YearField year = AddYearField(QStringLiteral("txtAnnoPreventivi"),
-                                      QStringLiteral("btnApriPreventivi"), 440, 300);
+                                      QStringLiteral("btnApriPreventivi"), 440, 300, setup.yearTab);
   txtAnnoPreventivi_ = year.field;
   connect(year.open, &QPushButton::clicked, this, &DocumentYearMenu::btnApriPreventiviClick);
 

@@ -128,12 +128,14 @@ class SubMenuFrame : public ModuleFrame {
   QLabel* AddTitleBanner(const QString& objectName, const QString& picture, QSize size, int y);
   // The line below the title that tells what the area is for, alike on every sub-menu.
   QLabel* AddInstruction(const QString& objectName, const QString& text);
-  // A bold year field and its "Apri" button on one row; typing follows YearKeyDown.
+  // A bold year field and its "Apri" button on one row, the button after the field in the tab
+  // order; typing follows YearKeyDown.
   struct YearField {
     QLineEdit* field;
     QPushButton* open;
   };
-  YearField AddYearField(const QString& fieldName, const QString& buttonName, int x, int y);
+  YearField AddYearField(const QString& fieldName, const QString& buttonName, int x, int y,
+                         YearTab tab);
 
  private:
   QLabel* lblMemory_;
@@ -156,6 +158,7 @@ struct DocumentYearMenuSetup {
   QString titlePicture;
   QString iconPicture;
   void (*openLogo)(QWidget* owner);  // the firm's logo dialog, behind "Imposta logo Ditta"
+  YearTab yearTab = YearTab::Discarded;
 };
 
 class DocumentYearMenu : public SubMenuFrame {

@@ -339,6 +339,14 @@ ResultListWindow::ResultListWindow(QWidget* owner, const ResultListSetup& setup)
   connect(btnTrova, &QPushButton::clicked, this, &ResultListWindow::btnTrovaClick);
   connect(btnStampa, &QPushButton::clicked, this, &ResultListWindow::btnStampaClick);
   connect(btnChiudi, &QPushButton::clicked, this, &ResultListWindow::btnChiudiClick);
+  // A name not on the panel is a mistake in the window's table: stop at once.
+  QWidget* previous = nullptr;
+  for (const char* name : setup.tabOrder) {
+    auto* next = OwnComponent<QWidget>(panContainer_, QString::fromUtf8(name));
+    if (!next) qFatal("%s: no %s to order for Tab", setup.objectName, name);
+    if (previous) setTabOrder(previous, next);
+    previous = next;
+  }
 }
 
 QString ResultListWindow::archivePath() const { return setup_.source.path(this); }

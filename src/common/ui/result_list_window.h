@@ -177,6 +177,9 @@ struct ResultListSetup {
   // The criteria's title labels, numbered in ring order after this prefix ("lblCampo01", ...);
   // nullptr: "tit" followed by the edit's word.
   const char* titleLabels = nullptr;
+  // The result panel's components in the window's own Tab order; empty: the order they stand
+  // in, the find field and "Trova", the list, "Chiudi", "Stampa".
+  std::vector<const char*> tabOrder = {};
 };
 
 // The height of a list window's title picture.

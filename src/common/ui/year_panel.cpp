@@ -22,11 +22,13 @@ QLineEdit* MakeYearField(QWidget* parent, const QRect& place, Qt::Alignment alig
   return field;
 }
 
-bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key) {
+bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key, YearTab tab) {
   if (IsEnterKey(key)) {
     next->setFocus();
     return true;
   }
+  if (tab == YearTab::MovesOn && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
+    return false;
   // A paste goes through the field's validator, which takes digits only.
   if (key->matches(QKeySequence::Paste)) return false;
   switch (key->key()) {
@@ -59,9 +61,9 @@ bool AcceptYear(QLineEdit* field) {
   return false;
 }
 
-void AttachYearRule(QLineEdit* field, QWidget* next) {
+void AttachYearRule(QLineEdit* field, QWidget* next, YearTab tab) {
   FieldHandlers keys;
-  keys.keyDown = [field, next](QKeyEvent* key) { return YearKeyDown(field, next, key); };
+  keys.keyDown = [field, next, tab](QKeyEvent* key) { return YearKeyDown(field, next, key, tab); };
   OnFieldEvents(field, std::move(keys));
   // Typing goes through the key rule; a paste or a drop goes through this, so a year field
   // never holds anything but digits. Text set by the program is not checked.

@@ -12,10 +12,16 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+// What Tab does in a year field: nothing, like every other key the rule does not name, or move
+// on along the window's tab order before the rule sees it, where the window orders its year
+// field and "Apri" for Tab.
+enum class YearTab { Discarded, MovesOn };
+
 // Key rule of the year fields: Enter moves the focus to `next` without pressing it; Backspace,
 // Delete, Left, Right and the paste keys pass; a digit passes while the year stays within four
-// characters; any other key is discarded. True when the key is discarded.
-bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key);
+// characters; Tab as `tab` says; any other key is discarded. True when the key is discarded.
+bool YearKeyDown(QLineEdit* field, QWidget* next, const QKeyEvent* key,
+                 YearTab tab = YearTab::Discarded);
 
 // The large year field `txtAnno` (Verdana 28 bold) of a year step, at `place`.
 QLineEdit* MakeYearField(QWidget* parent, const QRect& place,
@@ -23,7 +29,7 @@ QLineEdit* MakeYearField(QWidget* parent, const QRect& place,
 
 // Attaches the key rule, and keeps pasted or dropped text that is not all digits (or longer than
 // a year) out of the field.
-void AttachYearRule(QLineEdit* field, QWidget* next);
+void AttachYearRule(QLineEdit* field, QWidget* next, YearTab tab = YearTab::Discarded);
 
 // The current year in four digits.
 QString CurrentYearText();
