@@ -96,6 +96,18 @@ class FieldFocusDeskTest : public WindowSetTest {
     WaitForKeys(field);
   }
 
+  // Opens a module window as the user does: back to the main menu (each window shown closed,
+  // as its exit closes it), then a click on the window's tile.
+  void OpenFromMenu(const char* tile) {
+    QWidget* menu = window(QStringLiteral("frmAvvio"));
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (shown->isVisible() && shown != menu) shown->close();
+    if (!menu->isVisible()) ShowModuleWindow(QStringLiteral("frmAvvio"));
+    ASSERT_TRUE(WaitFor([menu] { return menu->isActiveWindow(); })) << "no main menu";
+    QTest::qWait(200);  // until the window manager has left it in its place
+    ClickOn(OwnComponent<QWidget>(menu, QString::fromLatin1(tile)));
+  }
+
   BoxAnswerer answers;
 };
 
@@ -112,17 +124,18 @@ TEST_F(FieldFocusDeskTest, AYearTypedOverTheYearShownOpensThatYear) {
                                                {"Modello", "MOD1"},
                                                {"Targa", "AB123CD"}})});
   struct YearWindow {
+    const char* tile;
     const char* window;
     const char* field;
     const char* fileWindow;  // the window whose lblFile names the year's archive once opened
   };
   const YearWindow kWindows[] = {
-      {"frmContrattiNSC", "txtAnno", "frmContrattiNSC"},
-      {"frmPrenotazioni", "txtAnno", "frmPrenotazioni"},
-      {"frmScadenzario", "txtAnno", "frmScadenzario"},
-      {"frmMenuPreventivi", "txtAnnoPreventivi", "frmPreventivi"},
-      {"frmMenuDDT", "txtAnnoPreventivi", "frmDDT"},
-      {"frmMenuCamere", "txtAnnoFatture", "frmMenuCamere"},
+      {"btnContratti", "frmContrattiNSC", "txtAnno", "frmContrattiNSC"},
+      {"btnPrenotazioni", "frmPrenotazioni", "txtAnno", "frmPrenotazioni"},
+      {"btnScadenzario", "frmScadenzario", "txtAnno", "frmScadenzario"},
+      {"btnPreventivi", "frmMenuPreventivi", "txtAnnoPreventivi", "frmPreventivi"},
+      {"btnDDT", "frmMenuDDT", "txtAnnoPreventivi", "frmDDT"},
+      {"btnDisponibilita", "frmMenuCamere", "txtAnnoFatture", "frmMenuCamere"},
   };
   for (const YearWindow& w : kWindows) {
     SCOPED_TRACE(w.window);
@@ -131,9 +144,7 @@ TEST_F(FieldFocusDeskTest, AYearTypedOverTheYearShownOpensThatYear) {
     auto* file = component<QLabel>(QString::fromLatin1(w.fileWindow), QStringLiteral("lblFile"));
     ASSERT_TRUE(year && file);
     const auto open = [&] {
-      for (QWidget* shown : QApplication::topLevelWidgets()) shown->hide();
-      QTest::qWait(500);
-      ShowModuleWindow(name);
+      OpenFromMenu(w.tile);
       if (auto* vehicles = OwnComponent<QListWidget>(window(name), QStringLiteral("lstRecords"));
           vehicles && name == QLatin1String("frmMenuCamere")) {
         vehicles->setCurrentRow(0);
@@ -226,6 +237,7 @@ TEST_F(FieldFocusDeskTest, ACodeTypedAfterTheLengthWarningReplacesTheShortOne) {
 // replaces it, and the save then goes through.
 TEST_F(FieldFocusDeskTest, ADateTypedAfterARefusedSaveReplacesTheWrongOne) {
   struct DateCase {
+    const char* tile;
     const char* menu;
     const char* menuYear;
     const char* editor;
@@ -235,14 +247,16 @@ TEST_F(FieldFocusDeskTest, ADateTypedAfterARefusedSaveReplacesTheWrongOne) {
     const char* refusal;
   };
   const DateCase kCases[] = {
-      {"frmMenuPreventivi",
+      {"btnPreventivi",
+       "frmMenuPreventivi",
        "txtAnnoPreventivi",
        "frmPreventivi",
        {{"txtCliente", "Rossi Mario"}, {"txtNumFatt", "1"}, {"txtData", "31/02/2026"}},
        "txtData",
        "28/02/2026",
        "Attenzione: la data indicata non esiste."},
-      {"frmContrattiNSC",
+      {"btnContratti",
+       "frmContrattiNSC",
        "txtAnno",
        "frmContrattiNSC",
        {{"txtDitta", "Noleggi Rossi"},
@@ -257,7 +271,7 @@ TEST_F(FieldFocusDeskTest, ADateTypedAfterARefusedSaveReplacesTheWrongOne) {
   for (const DateCase& c : kCases) {
     SCOPED_TRACE(c.editor);
     const QString editorName = QString::fromLatin1(c.editor);
-    ShowModuleWindow(QString::fromLatin1(c.menu));
+    OpenFromMenu(c.tile);
     auto* year = component<QLineEdit>(QString::fromLatin1(c.menu), QString::fromLatin1(c.menuYear));
     WaitForKeys(year);
     Type(QStringLiteral("2026"));
@@ -288,7 +302,6 @@ TEST_F(FieldFocusDeskTest, ADateTypedAfterARefusedSaveReplacesTheWrongOne) {
     EXPECT_TRUE(answers.texts.last().contains(QStringLiteral("inserit")))
         << answers.texts.last().toStdString();
     ASSERT_TRUE(WaitFor([] { return !QApplication::activeModalWidget(); }));
-    editor->hide();
   }
 }
 
@@ -296,10 +309,12 @@ TEST_F(FieldFocusDeskTest, ADateTypedAfterARefusedSaveReplacesTheWrongOne) {
 // focus: their list, opened with the real mouse, marks no row, and their text stays.
 TEST_F(FieldFocusDeskTest, AnOpenListMarksNoRowWhenItsComboChoseNone) {
   int opened = 0;
-  for (const char* name : {"frmContrattiNSC", "frmPrenotazioni"}) {
+  const std::pair<const char*, const char*> kEditors[] = {{"btnContratti", "frmContrattiNSC"},
+                                                          {"btnPrenotazioni", "frmPrenotazioni"}};
+  for (const auto& [tile, name] : kEditors) {
     SCOPED_TRACE(name);
     QWidget* editor = window(QString::fromLatin1(name));
-    ShowModuleWindow(QString::fromLatin1(name));
+    OpenFromMenu(tile);
     auto* year = OwnComponent<QLineEdit>(editor, QStringLiteral("txtAnno"));
     WaitForKeys(year);
     Press(QStringLiteral("Return"));
@@ -328,7 +343,6 @@ TEST_F(FieldFocusDeskTest, AnOpenListMarksNoRowWhenItsComboChoseNone) {
       EXPECT_EQ(combo->currentText(), text);
       ++opened;
     }
-    editor->hide();
   }
   EXPECT_GE(opened, 11);  // three in the contract editor, eight in the reservation editor
 }

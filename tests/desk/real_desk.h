@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
+#include <QWidget>
 #include <cstdlib>
 #include <functional>
 
@@ -41,6 +42,16 @@ inline bool WindowManagerRuns() {
   const bool named = property && xcb_get_property_value_length(property) == 4;
   std::free(property);
   return named;
+}
+
+// Whether the window is mapped on the server, and so shown.
+inline bool ViewableOnServer(const QWidget* window) {
+  xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+      Connection(), xcb_get_window_attributes(Connection(), xcb_window_t(window->winId())),
+      nullptr);
+  const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(reply);
+  return viewable;
 }
 
 inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {

@@ -92,15 +92,6 @@ QRect ServerFrame(const QWidget* widget) {
 // The program's own idea of the same place.
 QPoint ProgramPlace(const QWidget* widget) { return widget->mapToGlobal(QPoint()); }
 
-bool ViewableOnServer(const QWidget* window) {
-  xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
-      Connection(), xcb_get_window_attributes(Connection(), xcb_window_t(window->winId())),
-      nullptr);
-  const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-  std::free(reply);
-  return viewable;
-}
-
 // Until the window manager has mapped the window and left it in one place for a while, and the
 // events that came meanwhile are handled.
 void WaitUntilPlaced(const QWidget* window) {
