@@ -19,6 +19,12 @@ QLineEdit* TextOf(QObject* widget) {
   return nullptr;
 }
 
+// A window the user types in: not a menu, a list that drops or a tip.
+bool IsWindowWithFields(const QWidget* widget) {
+  const Qt::WindowType type = widget->windowType();
+  return widget->isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
 class FieldFocusRule final : public QObject {
  public:
   using QObject::QObject;
@@ -30,7 +36,7 @@ class FieldFocusRule final : public QObject {
       case QEvent::Show:
         if (widget->inherits("QComboBoxPrivateContainer")) {
           ListOpens(widget);
-        } else if (widget->isWindow() && !event->spontaneous()) {
+        } else if (IsWindowWithFields(widget) && !event->spontaneous()) {
           // Shown by the program (a window restored by the user shows spontaneously): the
           // field it stands focused in is the program's choice.
           Remember(shown_, widget);
