@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -113,6 +114,17 @@ TEST(FieldFocusTest, TheFieldTheProgramFocusesHoldsItsTextSelected) {
   }
 }
 
+// A dialog shown with no field focused takes a focus event itself first (Qt's own), then gives
+// its first field the focus as it becomes active: that field's text is selected too.
+TEST(FieldFocusTest, ADialogShownWithNoFieldFocusedSelectsItsFirstField) {
+  QDialog dialog;
+  auto* stock = new QLineEdit(QStringLiteral("12"), &dialog);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ASSERT_TRUE(stock->hasFocus());
+  EXPECT_EQ(stock->selectedText(), QStringLiteral("12"));
+}
+
 // A combo reset to no chosen item as it takes the focus keeps its text, selected when the
 // program focused it.
 TEST(FieldFocusTest, AComboTheProgramFocusesHoldsItsTextSelected) {
@@ -128,6 +140,14 @@ TEST(FieldFocusTest, AComboTheProgramFocusesHoldsItsTextSelected) {
   EXPECT_EQ(d.combo->lineEdit()->selectedText(), QStringLiteral("31"));
   QTest::keyClicks(d.combo, QStringLiteral("28"));
   EXPECT_EQ(d.combo->currentText(), QStringLiteral("28"));
+  // A click keeps the caret where it put it, through the reset too.
+  d.first->setFocus();
+  d.combo->setCurrentIndex(1);
+  QTest::mouseClick(d.combo->lineEdit(), Qt::LeftButton, {}, QPoint(1, 4));
+  EXPECT_EQ(d.combo->currentIndex(), -1);
+  EXPECT_EQ(d.combo->currentText(), QStringLiteral("30"));
+  EXPECT_FALSE(d.combo->lineEdit()->hasSelectedText());
+  EXPECT_EQ(d.combo->lineEdit()->cursorPosition(), 0);
 }
 
 TEST(FieldFocusTest, AComboWithNoChosenItemOpensItsListWithNoRowMarked) {

@@ -7,22 +7,21 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <utility>
 
 #include "common/ui/dialogs/frm_calendario.h"
+#include "real_desk.h"
 #include "support/window_set_fixture.h"
 
 namespace {
 
-// Moves or clicks the real mouse (xdotool's words), then handles what the server sent.
+// Moves or clicks the real mouse (xdotool's words), then lets the calendar answer.
 void Mouse(const QStringList& arguments) {
-  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
-      << arguments.join(' ').toStdString();
-  QTest::qWait(150);
+  Xdotool(arguments);
+  QTest::qWait(100);
 }
 void MouseTo(QPoint global) {
   Mouse({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});

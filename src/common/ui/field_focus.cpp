@@ -9,15 +9,9 @@
 #include <QWindow>
 #include <vector>
 
-namespace {
+#include "common/ui/field_rules.h"
 
-// The edit whose text the user types into when `widget` has the focus.
-QLineEdit* TextOf(QObject* widget) {
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
-  // An editable combo takes the focus itself and hands it to its edit.
-  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
-  return nullptr;
-}
+namespace {
 
 // A window the user types in: not a menu, a list that drops or a tip.
 bool IsWindowWithFields(const QWidget* widget) {
@@ -38,8 +32,8 @@ class FieldFocusRule final : public QObject {
           ListOpens(widget);
         } else if (IsWindowWithFields(widget) && !event->spontaneous()) {
           // Shown by the program (a window restored by the user shows spontaneously): the
-          // field it stands focused in is the program's choice.
-          Remember(shown_, widget);
+          // field it stands focused in, whichever it is, is the program's choice.
+          Expect(widget, nullptr);
           Watch(widget);
         }
         break;
@@ -53,22 +47,24 @@ class FieldFocusRule final : public QObject {
   }
 
  private:
-  struct Entry {
+  // A window whose next focus the program chose: `field`, or any field where it is null.
+  struct Expected {
     QPointer<QWidget> window;
     QPointer<QWidget> field;
   };
 
-  static void Remember(std::vector<Entry>& list, QWidget* window, QWidget* field = nullptr) {
-    Forget(list, window);
-    list.push_back({window, field});
-  }
-  static void Forget(std::vector<Entry>& list, const QWidget* window) {
-    std::erase_if(list, [window](const Entry& e) { return !e.window || e.window == window; });
-  }
-  static const Entry* Find(const std::vector<Entry>& list, const QWidget* window) {
-    for (const Entry& e : list)
+  Expected* Find(const QWidget* window) {
+    for (Expected& e : expected_)
       if (e.window == window) return &e;
     return nullptr;
+  }
+  void Forget(const QWidget* window) {
+    std::erase_if(expected_,
+                  [window](const Expected& e) { return !e.window || e.window == window; });
+  }
+  void Expect(QWidget* window, QWidget* field) {
+    Forget(window);
+    expected_.push_back({window, field});
   }
 
   // The focus the program moves in a window that is not active reaches the field only when the
@@ -82,23 +78,24 @@ class FieldFocusRule final : public QObject {
             [this, window = QPointer(window)](QObject* to) {
               if (!window || window->isActiveWindow() || !to || !to->isWidgetType()) return;
               auto* field = static_cast<QWidget*>(to);
-              if (field->window() == window) Remember(moved_, window, field);
+              const Expected* shown = Find(window);
+              if (field->window() == window && !(shown && !shown->field)) Expect(window, field);
             });
   }
 
   void FocusArrives(QWidget* widget, Qt::FocusReason reason) {
     QWidget* window = widget->window();
+    // Some dialogs take the focus themselves as they show, before any of their fields does.
+    if (widget == window) return;
     bool programs = reason == Qt::OtherFocusReason;
     if (reason == Qt::ActiveWindowFocusReason) {
-      const Entry* moved = Find(moved_, window);
-      programs = Find(shown_, window) || (moved && moved->field == widget);
+      const Expected* expected = Find(window);
+      programs = expected && (!expected->field || expected->field == widget);
     }
-    if (reason != Qt::PopupFocusReason) {
-      Forget(shown_, window);
-      Forget(moved_, window);
-    }
+    // The focus coming back from a dropped list or a menu is not the window's first.
+    if (reason != Qt::PopupFocusReason) Forget(window);
     if (!programs) return;
-    if (QLineEdit* text = TextOf(widget)) text->selectAll();
+    if (QLineEdit* text = EditOf(widget)) text->selectAll();
   }
 
   // Qt marks the first row of a list that takes the focus with none current; a combo with no
@@ -109,8 +106,7 @@ class FieldFocusRule final : public QObject {
   }
 
   static constexpr const char* kWatched = "moviraFocusWatched";
-  std::vector<Entry> shown_;  // windows shown by the program, not yet focused since
-  std::vector<Entry> moved_;  // fields the program focused while their window was not active
+  std::vector<Expected> expected_;
 };
 
 }  // namespace

@@ -33,12 +33,6 @@ constexpr char16_t kForbidden[] = {
     u'\xFB', u'\xFC'};
 static_assert(std::size(kForbidden) == 51);
 
-QLineEdit* EditOf(QWidget* field) {
-  if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit;
-  if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
-  return nullptr;
-}
-
 QWidget* NamedChild(QWidget* window, const char* name) {
   auto* child = OwnComponent<QWidget>(window, QString::fromUtf8(name));
   // A name missing from the window is a mistake in its tables: stop at once.
@@ -145,16 +139,14 @@ class FieldRules final : public QObject {
     auto* combo = qobject_cast<QComboBox*>(field_);
     if (!combo || combo->currentIndex() < 0) return;
     const QString text = combo->currentText();
-    const int start = edit_->selectionStart(), length = int(edit_->selectedText().size());
+    // The selection runs from its anchor to the caret, either way.
     const int caret = edit_->cursorPosition();
+    const int anchor = !edit_->hasSelectedText()          ? caret
+                       : caret == edit_->selectionStart() ? edit_->selectionEnd()
+                                                          : edit_->selectionStart();
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
-    if (length > 0 && caret == start)
-      edit_->setSelection(start + length, -length);
-    else if (length > 0)
-      edit_->setSelection(start, length);
-    else
-      edit_->setCursorPosition(caret);
+    edit_->setSelection(anchor, caret - anchor);
   }
 
   // True when the key is discarded.
@@ -306,6 +298,12 @@ class HintSetter final : public QObject {
 };
 
 }  // namespace
+
+QLineEdit* EditOf(QWidget* field) {
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit;
+  if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
+  return nullptr;
+}
 
 bool IsForbiddenTextChar(QChar c, bool allowAmpersand) {
   if (allowAmpersand && c == QLatin1Char('&')) return false;

@@ -12,6 +12,10 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+// The edit that a field's text is typed into: the field itself, or an editable combo's edit;
+// nullptr for anything else.
+QLineEdit* EditOf(QWidget* field);
+
 // What a key press may do in a field. Every rule first moves the focus on Enter (the
 // EnterChain); Tab and Backtab always move between fields.
 enum class KeyRule {
