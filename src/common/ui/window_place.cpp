@@ -163,10 +163,19 @@ Frame FrameAround(QWidget* window) {
   return {QMargins(), true};
 }
 
+// A window placed from a guess of its frame, with the size it was placed at. A manager that
+// takes the window on while the server still has the size it was created at (fluxbox, on a
+// busy machine) gives it that size for a moment and tells it so: the window is centred again
+// for the size it keeps, not for that passing one.
+struct GuessedPlace {
+  QPointer<QWidget> window;
+  QSize size;
+};
+
 // Windows placed from a guess of their frame: each is placed again, once, when the manager
 // tells the frame it gave, if the guess put it off.
-QHash<xcb_window_t, QPointer<QWidget>>& PlacedFromAGuess() {
-  static QHash<xcb_window_t, QPointer<QWidget>> placed;
+QHash<xcb_window_t, GuessedPlace>& PlacedFromAGuess() {
+  static QHash<xcb_window_t, GuessedPlace> placed;
   return placed;
 }
 
@@ -178,15 +187,16 @@ std::optional<QRect> RoomOf(QWidget* window) {
   return screen->availableGeometry();
 }
 
-// Where the window's client area goes so that its frame, `margins` around it, stands centred
-// over the frame of the window that owns it (over the screen when it has none), kept inside the
-// screen's room.
-std::optional<QPoint> ClientPlaceOverOwner(QWidget* window, const QMargins& margins) {
+// Where the window's client area, `size` large, goes so that its frame, `margins` around it,
+// stands centred over the frame of the window that owns it (over the screen when it has none),
+// kept inside the screen's room.
+std::optional<QPoint> ClientPlaceOverOwner(QWidget* window, const QSize& size,
+                                           const QMargins& margins) {
   const auto room = RoomOf(window);
   if (!room) return std::nullopt;
   QWidget* owner = OwnerOf(window);
   const QRect over = owner ? owner->geometry().marginsAdded(FrameAround(owner).margins) : *room;
-  QRect frame(QPoint(), window->size().grownBy(margins));
+  QRect frame(QPoint(), size.grownBy(margins));
   frame.moveCenter(over.center());
   frame.moveLeft(std::clamp(frame.left(), room->left(),
                             std::max(room->left(), room->right() + 1 - frame.width())));
@@ -362,7 +372,8 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
     auto& placed = PlacedFromAGuess();
     const auto guessed = placed.constFind(id);
     if (guessed == placed.constEnd()) return false;
-    QWidget* widget = guessed.value();
+    QWidget* widget = guessed->window;
+    const QSize size = guessed->size;
     if (!widget) {
       placed.erase(guessed);
       return false;
@@ -370,11 +381,11 @@ class PlaceKeeper final : public QAbstractNativeEventFilter {
     const auto told = ToldFrameOf(connection_, widget);
     if (!told) return false;  // not yet
     placed.erase(guessed);
-    const auto place = ClientPlaceOverOwner(widget, *told);
+    const auto place = ClientPlaceOverOwner(widget, size, *told);
     if (!place) return false;
     // A frame guessed a little smaller than it is may leave the screen by a pixel or two.
     const QPoint off = *place - client;
-    const bool inside = RoomOf(widget)->contains(QRect(client, widget->size()).marginsAdded(*told));
+    const bool inside = RoomOf(widget)->contains(QRect(client, size).marginsAdded(*told));
     if (std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2 && (inside || off.isNull())) return false;
     // As the first placing left it: a dialog shown again is placed again.
     const bool moved = widget->testAttribute(Qt::WA_Moved);
@@ -426,13 +437,13 @@ QMargins ManagerFrameOf(QWidget* window) { return FrameAround(window->window()).
 
 void StandOverOwner(QWidget* window) {
   const Frame frame = FrameAround(window);
-  const auto place = ClientPlaceOverOwner(window, frame.margins);
+  const auto place = ClientPlaceOverOwner(window, window->size(), frame.margins);
   if (!place) return;
   MoveClientTo(window, *place);
   // Placed again once the manager tells the frame, where it was a guess.
   const auto id = xcb_window_t(window->internalWinId());
   if (frame.guessed)
-    PlacedFromAGuess().insert(id, window);
+    PlacedFromAGuess().insert(id, {window, window->size()});
   else
     PlacedFromAGuess().remove(id);
 }
