@@ -29,52 +29,96 @@ server=
 manager=
 # The manager goes first, while its server still answers (fluxbox, its server gone from under
 # it, hangs instead of ending); one that has not ended in two seconds is ended by force.
+stop_manager() {
+  [ -n "$manager" ] || return 0
+  kill "$manager" 2>/dev/null
+  for ((i = 0; i < 20; i++)); do
+    kill -0 "$manager" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$manager" 2>/dev/null
+  wait "$manager" 2>/dev/null
+  manager=
+}
+stop_server() {
+  [ -n "$server" ] || return 0
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+  server=
+}
 finish() {
-  if [ -n "$manager" ]; then
-    kill "$manager" 2>/dev/null
-    for ((i = 0; i < 20; i++)); do
-      kill -0 "$manager" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$manager" 2>/dev/null
-  fi
-  [ -n "$server" ] && kill "$server" 2>/dev/null
+  stop_manager
+  stop_server
   wait 2>/dev/null
   rm -rf "$folder"
 }
 trap finish EXIT
 
-# A free display: the server names the one it took once it is ready.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
-server=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$folder/display" ] && break
-  kill -0 "$server" 2>/dev/null || { cat "$folder/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$folder/display" ] || { echo "the X server did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$folder/display")"
+# Waits up to ten seconds for COMMAND to succeed while process PID lives; fails if it ends first.
+# Usage: wait_while_alive PID COMMAND [ARGS...]
+wait_while_alive() {
+  local pid=$1
+  shift
+  for ((i = 0; i < 100; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# A free display: the server names the one it took once it is ready, and is ready for the
+# program once a client gets in.
+start_server() {
+  rm -f "$folder/display"
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+  server=$!
+  if ! wait_while_alive "$server" test -s "$folder/display"; then
+    echo "the X server did not start" >>"$folder/xvfb.log"
+    return 1
+  fi
+  export DISPLAY=":$(head -n1 "$folder/display")"
+  wait_while_alive "$server" xdotool getdisplaygeometry && return 0
+  echo "nobody could connect to $DISPLAY" >>"$folder/xvfb.log"
+  return 1
+}
+
+# Started once it answers for the desktop: the toolkit reads what the manager supports when it
+# connects.
+start_manager() {
+  # Its settings, which some managers write on their first run, go with the folder. Fluxbox's
+  # style would set a wallpaper through a tool that is not there, and say so in a window.
+  if [ "$manager_name" = fluxbox ]; then
+    mkdir -p "$folder/.fluxbox" && echo 'background: none' >"$folder/.fluxbox/overlay"
+  fi
+  HOME=$folder "$manager_name" >"$folder/manager.log" 2>&1 &
+  manager=$!
+  wait_while_alive "$manager" xdotool get_desktop && return 0
+  echo "$manager_name did not start" >>"$folder/manager.log"
+  return 1
+}
+
+# Servers started side by side (the desk tests run at once) now and then leave one that its
+# first client cannot reach: such a start is tried again, on a new server.
 unset WAYLAND_DISPLAY XAUTHORITY
+started=
+for attempt in 1 2 3; do
+  : >"$folder/manager.log"
+  if start_server && { [ -z "$manager_name" ] || start_manager; }; then
+    started=1
+    break
+  fi
+  echo "the desk did not start (attempt $attempt):" >&2
+  cat "$folder/xvfb.log" "$folder/manager.log" >&2
+  stop_manager
+  stop_server
+done
+[ -n "$started" ] || exit 1
 
 export XDG_RUNTIME_DIR=$folder
 if [ -z "$manager_name" ]; then
   MOVIRA_DESK_WITHOUT_MANAGER=1 QT_QPA_PLATFORM=xcb "$@"
   exit
 fi
-
-# Its settings, which some managers write on their first run, go with the folder. Fluxbox's
-# style would set a wallpaper through a tool that is not there, and say so in a window.
-if [ "$manager_name" = fluxbox ]; then
-  mkdir -p "$folder/.fluxbox" && echo 'background: none' >"$folder/.fluxbox/overlay"
-fi
-HOME=$folder "$manager_name" >"$folder/manager.log" 2>&1 &
-manager=$!
-# Started once the window manager answers for the desktop: the toolkit reads what the manager
-# supports when it connects.
-for ((i = 0; i < 100; i++)); do
-  xdotool get_desktop >/dev/null 2>&1 && break
-  kill -0 "$manager" 2>/dev/null || { cat "$folder/manager.log" >&2; exit 1; }
-  sleep 0.1
-done
 
 QT_QPA_PLATFORM=xcb "$@"
