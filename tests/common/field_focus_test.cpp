@@ -173,4 +173,58 @@ TEST(FieldFocusTest, AComboWithNoChosenItemOpensItsListWithNoRowMarked) {
   d.combo->hidePopup();
 }
 
+// In a list that opened with no row marked each key goes where it says, as from just before the
+// first row; Enter closes the list and keeps the text, as Escape does.
+TEST(FieldFocusTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {
+  Desk d;
+  QStringList days;
+  for (int day = 1; day <= 31; ++day)
+    days << QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+  MakeListCombo(d.combo, days);
+  Open(d);
+  const auto openWithNone = [&d] {
+    d.combo->setCurrentIndex(-1);
+    d.combo->setEditText(QStringLiteral("15"));
+    d.combo->showPopup();
+    EXPECT_FALSE(d.combo->view()->currentIndex().isValid());
+  };
+  // Page Down from the first row, as the toolkit takes it.
+  d.combo->setCurrentIndex(0);
+  d.combo->showPopup();
+  QTest::keyClick(d.combo->view(), Qt::Key_PageDown);
+  const int pageBelowFirst = d.combo->view()->currentIndex().row();
+  d.combo->hidePopup();
+  ASSERT_GT(pageBelowFirst, 1);
+
+  struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    int row;
+  };
+  const KeyCase kKeys[] = {
+      {"Down", Qt::Key_Down, 0}, {"Up", Qt::Key_Up, 0},
+      {"Home", Qt::Key_Home, 0}, {"Page Up", Qt::Key_PageUp, 0},
+      {"End", Qt::Key_End, 30},  {"Page Down", Qt::Key_PageDown, pageBelowFirst}};
+  for (const KeyCase& k : kKeys) {
+    SCOPED_TRACE(k.name);
+    openWithNone();
+    QTest::keyClick(d.combo->view(), k.key);
+    EXPECT_EQ(d.combo->view()->currentIndex().row(), k.row);
+    d.combo->hidePopup();
+  }
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    openWithNone();
+    QTest::keyClick(d.combo->view(), enter);
+    EXPECT_FALSE(d.combo->view()->isVisible()) << "the list stays open";
+    EXPECT_EQ(d.combo->currentText(), QStringLiteral("15"));
+    EXPECT_EQ(d.combo->currentIndex(), -1);
+  }
+  // Enter on a row the keys marked writes it.
+  openWithNone();
+  QTest::keyClick(d.combo->view(), Qt::Key_End);
+  QTest::keyClick(d.combo->view(), Qt::Key_Return);
+  EXPECT_FALSE(d.combo->view()->isVisible());
+  EXPECT_EQ(d.combo->currentText(), QStringLiteral("31"));
+}
+
 }  // namespace

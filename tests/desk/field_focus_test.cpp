@@ -2,7 +2,10 @@
 // keyboard and mouse: where the program puts the focus (a window that opens, a warning answered)
 // the field's text is selected, so the keys typed replace it.
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -17,13 +21,20 @@
 #include <utility>
 #include <vector>
 
+#include "common/months.h"
+#include "common/text.h"
+#include "common/ui/dialogs/frm_calendario.h"
 #include "common/ui/dialogs/frm_cod_fisc.h"
 #include "common/ui/dialogs/frm_partita_iva.h"
 #include "common/ui/message_box.h"
 #include "common/ui/year_panel.h"
 #include "fleet/vehicle_record.h"
+#include "maintenance/deadline_record.h"
+#include "maintenance/deadline_rules.h"
+#include "maintenance/frm_scadenzario.h"
 #include "real_desk.h"
 #include "support/archive_records.h"
+#include "support/window_look.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -345,6 +356,222 @@ TEST_F(FieldFocusDeskTest, AnOpenListMarksNoRowWhenItsComboChoseNone) {
     }
   }
   EXPECT_GE(opened, 11);  // three in the contract editor, eight in the reservation editor
+}
+
+// A combo's list opened as the user does, with a real click on its arrow; waits for the list.
+void OpenList(QComboBox* combo) {
+  const QPoint at = combo->mapToGlobal(QPoint(combo->width() - 6, combo->height() / 2));
+  // Without waiting for the pointer to move: it may stand there already.
+  Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+  Xdotool({"click", "1"});
+  ASSERT_TRUE(WaitFor([combo] { return combo->view()->isVisible(); })) << "no list";
+}
+
+// Opens the year the editor shows, from its year panel, with Enter, Enter.
+void OpenShownYear(QWidget* editor) {
+  auto* year = OwnComponent<QLineEdit>(editor, QStringLiteral("txtAnno"));
+  ASSERT_TRUE(WaitFor([year] { return year->hasFocus(); }));
+  Press(QStringLiteral("Return"));
+  Press(QStringLiteral("Return"));
+  ASSERT_TRUE(WaitFor([year] { return !year->isVisible(); }));
+  QTest::qWait(300);
+}
+
+// In a list that opened with no row marked, End marks the last row and Down the first; Enter
+// closes the list and the field keeps its text.
+TEST_F(FieldFocusDeskTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {
+  struct ListCase {
+    const char* tile;
+    const char* editor;
+    const char* combo;
+  };
+  const ListCase kLists[] = {{"btnContratti", "frmContrattiNSC", "txtTariffa"},
+                             {"btnPrenotazioni", "frmPrenotazioni", "txtGiornoRit"},
+                             {"btnPrenotazioni", "frmPrenotazioni", "txtGiornoRic"}};
+  const QString kLast = QStringLiteral("last");
+  const std::pair<const char*, int> kKeys[] = {{"End", -1}, {"Down", 0}, {"Return", -2}};
+  for (const ListCase& c : kLists) {
+    SCOPED_TRACE(c.combo);
+    QWidget* editor = window(QString::fromLatin1(c.editor));
+    OpenFromMenu(c.tile);
+    OpenShownYear(editor);
+    auto* combo = OwnComponent<QComboBox>(editor, QString::fromLatin1(c.combo));
+    ASSERT_TRUE(combo && combo->count() > 2);
+    for (const auto& [key, row] : kKeys) {
+      SCOPED_TRACE(key);
+      // As a card loaded, while the focus stands in another field: the combo's reset as it
+      // takes the focus leaves it with no chosen item.
+      OwnComponent<QLineEdit>(editor, QStringLiteral("txtCliente"))->setFocus();
+      combo->setCurrentIndex(1);
+      const QString text = combo->currentText();
+      OpenList(combo);
+      ASSERT_FALSE(combo->view()->currentIndex().isValid());
+      Press(QString::fromLatin1(key));
+      if (row == -2) {
+        EXPECT_TRUE(WaitFor([combo] { return !combo->view()->isVisible(); }))
+            << "the list stays open";
+        EXPECT_EQ(combo->currentText(), text);
+        continue;
+      }
+      EXPECT_EQ(combo->view()->currentIndex().row(), row == -1 ? combo->count() - 1 : row);
+      Press(QStringLiteral("Escape"));
+      ASSERT_TRUE(WaitFor([combo] { return !combo->view()->isVisible(); }));
+      EXPECT_EQ(combo->currentText(), text);
+    }
+  }
+}
+
+// A click on a combo's arrow while another field has the focus: the other field's mark goes, the
+// combo's shows while its list is open and stays once a row is picked.
+TEST_F(FieldFocusDeskTest, AComboKeepsItsFocusMarkWhileItsListIsOpen) {
+  int seen = 0;
+  for (const char* name : {"frmTariffario", "frmMagazzino"}) {
+    SCOPED_TRACE(name);
+    QWidget* editor = window(QString::fromLatin1(name));
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (shown->isVisible()) shown->hide();
+    editor->show();
+    ASSERT_TRUE(WaitFor([editor] { return editor->isActiveWindow(); }));
+    QTest::qWait(300);
+    const QHash<QWidget*, QWidget*> marks = FocusMarks(editor);
+    QWidget* other = nullptr;
+    for (QWidget* field : marks.keys())
+      if (qobject_cast<QLineEdit*>(field) && field->isVisible()) other = field;
+    ASSERT_NE(other, nullptr);
+    for (auto [field, mark] : marks.asKeyValueRange()) {
+      auto* combo = qobject_cast<QComboBox*>(field);
+      if (!combo || !combo->isVisible() || !combo->isEnabled() || combo->count() == 0) continue;
+      SCOPED_TRACE(combo->objectName().toStdString());
+      ++seen;
+      ClickOn(other);
+      WaitForKeys(other);
+      EXPECT_TRUE(marks.value(other)->isVisible());
+      OpenList(combo);
+      QTest::qWait(100);
+      EXPECT_TRUE(mark->isVisible()) << "no mark while its list is open";
+      EXPECT_FALSE(marks.value(other)->isVisible());
+      Press(QStringLiteral("Down"));
+      Press(QStringLiteral("Return"));
+      ASSERT_TRUE(WaitFor([combo] { return !combo->view()->isVisible(); }));
+      EXPECT_TRUE(mark->isVisible()) << "no mark once a row is picked";
+    }
+    editor->hide();
+  }
+  EXPECT_GE(seen, 2);
+}
+
+// A date typed in a date field's habit into a month calendar changes nothing: in the contract's
+// "Data fine" the first key opens the picker, the rest reach its calendar, and "Importa" writes
+// the date it opened with; the maintenance calendar keeps its date, which its day and month
+// lists read. Neither shows week numbers.
+TEST_F(FieldFocusDeskTest, ADateTypedIntoAMonthCalendarChangesNothing) {
+  const auto columns = [](const QCalendarWidget* calendar) {
+    return calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))
+        ->model()
+        ->columnCount();
+  };
+  QWidget* contracts = window(QStringLiteral("frmContrattiNSC"));
+  OpenFromMenu("btnContratti");
+  OpenShownYear(contracts);
+  auto* end = OwnComponent<QLineEdit>(contracts, QStringLiteral("txtDataFine"));
+  ASSERT_NE(end, nullptr);
+  ClickOn(end);
+  WaitForKeys(end);
+  // The picker runs in its own loop, inside the first key's handling: a timer drives it there.
+  QDate opened, typed;
+  bool openAfterEnter = false;
+  int days = 0, step = 0;
+  QElapsedTimer since;
+  since.start();
+  QTimer driver;
+  driver.setInterval(50);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* picker = qobject_cast<TfrmCalendario*>(QApplication::activeModalWidget());
+    if (!picker || !picker->isActiveWindow()) return;
+    if (since.elapsed() > 20000) picker->close();  // never left waiting
+    if (step == 0) {
+      opened = picker->calAppuntamenti->selectedDate();
+      days = columns(picker->calAppuntamenti);
+      QProcess::execute(QStringLiteral("xdotool"),
+                        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
+                         QStringLiteral("0/01/2027")});
+      QProcess::execute(QStringLiteral("xdotool"),
+                        {QStringLiteral("key"), QStringLiteral("Return")});
+    } else if (step == 6) {  // once the keys have been handled
+      typed = picker->calAppuntamenti->selectedDate();
+      openAfterEnter = picker->isVisible();
+      const QPoint at =
+          picker->btnImportaData->mapToGlobal(picker->btnImportaData->rect().center());
+      QProcess::execute(
+          QStringLiteral("xdotool"),
+          {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+           QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+    ++step;
+  });
+  driver.start();
+  Type(QStringLiteral("2"));
+  ASSERT_TRUE(WaitFor([&] { return step > 6 && !QApplication::activeModalWidget(); }, 25000));
+  driver.stop();
+  ASSERT_TRUE(opened.isValid());
+  EXPECT_EQ(typed, opened);
+  EXPECT_TRUE(openAfterEnter);
+  EXPECT_EQ(end->text(), DateText(opened));
+  EXPECT_EQ(days, 7) << "week numbers";
+
+  // The maintenance calendar, with a deadline on its day.
+  auto* schedule = window<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
+  auto* calendar = OwnComponent<QCalendarWidget>(schedule, QStringLiteral("calAppuntamenti"));
+  const QDate today = calendar->selectedDate();
+  RecordBuffer deadline(TScadenzaRecord);
+  for (const auto& [field, value] :
+       {std::pair{"Giorno", today.toString(QStringLiteral("dd"))},
+        std::pair{"Mese", MonthNames()[today.month() - 1]},
+        std::pair{"Anno", QString::number(today.year())}, std::pair{"Data", DateText(today)},
+        std::pair{"Targa", QStringLiteral("OGGI1")}})
+    deadline.setText(field, value);
+  AppendToArchive(DeadlineYearFile(QString::number(today.year())), TScadenzaRecord.size(),
+                  {deadline.bytes()});
+  OpenFromMenu("btnScadenzario");
+  WaitForKeys(OwnComponent<QLineEdit>(schedule, QStringLiteral("txtAnno")));
+  auto* view = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+  const QModelIndexList chosen = view->selectionModel()->selectedIndexes();
+  ASSERT_EQ(chosen.size(), 1);
+  const QPoint cell = view->viewport()->mapToGlobal(view->visualRect(chosen[0]).center());
+  Xdotool({"mousemove", "--sync", QString::number(cell.x()), QString::number(cell.y())});
+  Xdotool({"click", "1"});
+  WaitForKeys(view);
+  Type(QStringLiteral("20/01/2027"));
+  Press(QStringLiteral("Return"));
+  EXPECT_EQ(calendar->selectedDate(), today);
+  EXPECT_EQ(columns(calendar), 7) << "week numbers";
+  // The day and the month lists, opened with real clicks, list the day's deadline.
+  QStringList shown, listed;
+  QTimer lists;
+  lists.setInterval(50);
+  QObject::connect(&lists, &QTimer::timeout, [&] {
+    QWidget* list = QApplication::activeModalWidget();
+    if (!list || !list->isActiveWindow()) return;
+    shown << list->objectName();
+    for (const QTableView* grid : list->findChildren<QTableView*>()) {
+      const QAbstractItemModel* cells = grid->model();
+      for (int row = 0; row < cells->rowCount(); ++row)
+        for (int column = 0; column < cells->columnCount(); ++column)
+          if (cells->index(row, column).data().toString() == QLatin1String("OGGI1"))
+            listed << list->objectName();
+    }
+    list->close();
+  });
+  lists.start();
+  for (const char* button : {"btnGiorno", "btnMese"}) {
+    const qsizetype before = shown.size();
+    ClickOn(OwnComponent<QWidget>(schedule, QString::fromLatin1(button)));
+    ASSERT_TRUE(WaitFor([&] {
+      return shown.size() > before && !QApplication::activeModalWidget();
+    })) << button
+        << " showed no list";
+  }
+  EXPECT_EQ(listed, (QStringList{"frmExpGiornaliere", "frmExpMensili"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The module windows that open the shared dialogs: which dialog, with which tag and prefill;
 // and the date picker writing into the transport-document editor.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QLabel>
@@ -274,6 +275,59 @@ TEST_F(DatePickerTest, TheChosenDateFollowsTheMonthOnView) {
   });
   QTest::keyClick(date, Qt::Key_7);
   EXPECT_EQ(date->text(), "28/02/2025");
+}
+
+// Both month calendars are moved by the mouse and the keys that move: a date typed on their
+// days, in a date field's habit, changes nothing, and the year typed in the header keeps four
+// digits. They show no week numbers.
+TEST_F(DatePickerTest, ADateTypedOnTheDaysMovesNoCalendar) {
+  const auto check = [](QCalendarWidget* calendar) {
+    auto* days =
+        calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(days->model()->columnCount(), 7) << "a column of week numbers";
+    calendar->setSelectedDate(QDate(2026, 3, 15));
+    days->setFocus();
+    for (const char* typed : {"0/01/2027", "20/01/2027", "a", " ", "-4714"}) {
+      QTest::keyClicks(days, QString::fromLatin1(typed));
+      QTest::keyClick(days, Qt::Key_Return);
+      EXPECT_EQ(calendar->selectedDate(), QDate(2026, 3, 15)) << typed;
+    }
+    EXPECT_TRUE(days->hasFocus());
+    // The keys that move still do.
+    QTest::keyClick(days, Qt::Key_Right);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 3, 16));
+    QTest::keyClick(days, Qt::Key_PageDown);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 4, 16));
+    // A year typed in the header: four digits, or the year stays.
+    auto* year = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    for (const auto& [typed, chosen] :
+         {std::pair{"2027", QDate(2027, 4, 16)}, std::pair{"-5", QDate(2027, 4, 16)},
+          std::pair{"0", QDate(2027, 4, 16)}, std::pair{"202", QDate(2027, 4, 16)}}) {
+      QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton")),
+                        Qt::LeftButton);
+      year->selectAll();
+      QTest::keyClicks(year, QString::fromLatin1(typed));
+      QTest::keyClick(year, Qt::Key_Return);
+      EXPECT_EQ(calendar->selectedDate(), chosen) << typed;
+    }
+  };
+  QWidget* schedule = window("frmScadenzario");
+  schedule->show();
+  schedule->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(schedule));
+  {
+    SCOPED_TRACE("frmScadenzario");
+    check(component<QCalendarWidget>("frmScadenzario", "calAppuntamenti"));
+  }
+  schedule->hide();
+  WhileShown<TfrmCalendario>(desktop, [&](TfrmCalendario& w) {
+    SCOPED_TRACE("frmCalendario");
+    check(w.calAppuntamenti);
+    Press(&w, "btnImportaData");
+  });
+  QTest::keyClick(date, Qt::Key_7);
+  EXPECT_EQ(date->text(), "16/04/2027");
 }
 
 TEST_F(DatePickerTest, WritesTodayByTheExactTagOnly) {

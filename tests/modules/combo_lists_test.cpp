@@ -4,9 +4,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 
+#include "support/window_look.h"
 #include "support/window_names.h"
 #include "support/window_set_fixture.h"
 
@@ -80,6 +83,52 @@ TEST_F(ComboListsTest, EveryComboDropsItsListUnderItAtItsWidthWithBoundedRows) {
   // The reservation summaries' day and month lists, and the editors' many editable ones.
   EXPECT_GE(listOnly, 3);
   EXPECT_GT(editable, 20);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A click on a combo's arrow while another field has the focus: the other field's mark goes, the
+// combo's shows while its list is open and stays once it closes.
+TEST_F(ComboListsTest, AComboKeepsItsFocusMarkWhileItsListIsOpen) {
+  QStringList faults, seen;
+  ForEveryWindow([&](QWidget* window) {
+    const QHash<QWidget*, QWidget*> marks = FocusMarks(window);
+    if (marks.isEmpty()) return;
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+      faults << window->objectName() + QStringLiteral(": never active");
+      return;
+    }
+    for (auto [field, mark] : marks.asKeyValueRange()) {
+      auto* combo = qobject_cast<QComboBox*>(field);
+      if (!combo || !combo->isVisible() || !combo->isEnabled() || combo->count() == 0) continue;
+      const QString name = window->objectName() + QLatin1Char('.') + combo->objectName();
+      QWidget* other = nullptr;
+      for (QWidget* w : marks.keys())
+        if (w != combo && w->isVisible() && w->isEnabled()) other = w;
+      if (!other) continue;
+      seen << name;
+      other->setFocus();
+      QApplication::processEvents();
+      QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+      QApplication::processEvents();
+      if (!combo->view()->isVisible()) {
+        faults << name + QStringLiteral(": no list");
+        continue;
+      }
+      if (!mark->isVisible()) faults << name + QStringLiteral(": no mark while its list is open");
+      if (marks.value(other)->isVisible())
+        faults << name + QStringLiteral(": ") + other->objectName() +
+                      QStringLiteral(" still marked");
+      QTest::keyClick(combo->view(), Qt::Key_Escape);
+      QApplication::processEvents();
+      if (combo->view()->isVisible()) faults << name + QStringLiteral(": the list stays open");
+      if (!mark->isVisible()) faults << name + QStringLiteral(": no mark once its list closed");
+    }
+    window->hide();
+  });
+  // The planner's date range, the rate and warehouse editors, the card editors' lists.
+  EXPECT_GE(seen.size(), 10) << seen.join(' ').toStdString();
   EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

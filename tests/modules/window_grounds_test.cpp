@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -140,6 +141,41 @@ TEST_F(WindowGroundsTest, WhereTwoScrollBarsMeetTheCornerIsPaintedAsTheScrollBar
   });
   // The result lists, the export grids, the price list, the planner's lists: a wide walk.
   EXPECT_GE(areas.size(), 40) << areas.join(' ').toStdString();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// Every header of every grid and list, as it stands on its window: plain grey like the grey
+// windows' grids, with no trace of a blue ground (the blue-to-white gradients are bluer than
+// they are red at every height; the header's grey, its lines and its black words are not).
+TEST_F(WindowGroundsTest, AGridsHeaderIsPlainGreyOnEveryGround) {
+  QStringList faults, headers;
+  ForEveryWindow([&](QWidget* window) {
+    window->show();
+    for (QHeaderView* header : window->findChildren<QHeaderView*>()) {
+      // The headers a grid hides, and those of a combo's list, which is a window of its own.
+      if (header->window() != window || header->isHidden()) continue;
+      for (QWidget* w = header; w != window; w = w->parentWidget()) w->show();
+      QApplication::processEvents();
+      const QString name = window->objectName() + QLatin1Char('.') +
+                           header->parentWidget()->objectName() +
+                           (header->orientation() == Qt::Horizontal ? QStringLiteral(" columns")
+                                                                    : QStringLiteral(" rows"));
+      if (header->width() < 4 || header->height() < 4) continue;
+      headers << name;
+      const QImage shot = header->grab().toImage();
+      QSet<QString> blue;
+      for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+          const QColor c = shot.pixelColor(x, y);
+          if (c.blue() > c.red() + 6) blue << c.name();
+        }
+      if (!blue.isEmpty())
+        faults << name + QStringLiteral(": ") + QStringList(blue.values()).mid(0, 6).join(' ');
+    }
+    window->hide();
+  });
+  // The exports of every archive, the summaries, the to-be-paid list, the price list.
+  EXPECT_GE(headers.size(), 15) << headers.join(' ').toStdString();
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

@@ -1,6 +1,8 @@
 #include "common/ui/field_events.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,11 @@ class FieldFilter final : public QObject {
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
+    // A list that drops from the field, or a menu over it, takes the keyboard for a while and
+    // gives it back: no exit and enter for the mark or the rules.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        ThroughPopup(static_cast<QFocusEvent*>(event)))
+      return false;
     switch (event->type()) {
       case QEvent::FocusIn:
         focusedIn_ = &WindowClass();
@@ -79,6 +86,13 @@ QWidget* AddFocusHighlight(QWidget* field, const QString& objectName) {
   frame->stackUnder(lowest);
   OnFieldEvents(field, {.enter = [frame] { frame->show(); }, .exit = [frame] { frame->hide(); }});
   return frame;
+}
+
+bool ThroughPopup(const QFocusEvent* event) {
+  if (event->reason() == Qt::PopupFocusReason) return true;
+  if (event->type() != QEvent::FocusOut) return false;
+  const QWidget* to = QApplication::focusWidget();
+  return to && to->window()->windowType() == Qt::Popup;
 }
 
 bool IsEnterKey(const QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWindow>
@@ -40,6 +41,8 @@ class FieldFocusRule final : public QObject {
       case QEvent::FocusIn:
         FocusArrives(widget, static_cast<QFocusEvent*>(event)->reason());
         break;
+      case QEvent::KeyPress:
+        return KeyInListWithNoRow(widget, static_cast<QKeyEvent*>(event));
       default:
         break;
     }
@@ -103,6 +106,26 @@ class FieldFocusRule final : public QObject {
   static void ListOpens(QWidget* container) {
     auto* combo = qobject_cast<QComboBox*>(container->parentWidget());
     if (combo && combo->currentIndex() < 0) combo->view()->setCurrentIndex(QModelIndex());
+  }
+
+  // In an open list that marks no row the keys act as from just before its first row (the
+  // toolkit takes each of them to the first row): End reaches the last row, Page Down the row a
+  // page below the first; Enter closes the list and keeps the field's text, as Escape does.
+  static bool KeyInListWithNoRow(QWidget* widget, const QKeyEvent* key) {
+    auto* list = qobject_cast<QAbstractItemView*>(widget);
+    if (!list || list->currentIndex().isValid() || !list->parentWidget() ||
+        !list->parentWidget()->inherits("QComboBoxPrivateContainer"))
+      return false;
+    auto* combo = qobject_cast<QComboBox*>(list->parentWidget()->parentWidget());
+    if (!combo || combo->count() == 0) return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      combo->hidePopup();
+      return true;
+    }
+    if (key->key() == Qt::Key_End || key->key() == Qt::Key_PageDown)
+      list->setCurrentIndex(
+          combo->model()->index(0, combo->modelColumn(), combo->rootModelIndex()));
+    return false;
   }
 
   static constexpr const char* kWatched = "moviraFocusWatched";

@@ -116,10 +116,10 @@ class FieldRules final : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
       case QEvent::FocusIn:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) resetList();
+        if (!ThroughPopup(static_cast<QFocusEvent*>(event))) resetList();
         return false;
       case QEvent::FocusOut:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) applyExit();
+        if (!ThroughPopup(static_cast<QFocusEvent*>(event))) applyExit();
         return false;
       case QEvent::KeyPress:
         return keyDown(static_cast<QKeyEvent*>(event));

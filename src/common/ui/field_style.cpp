@@ -36,6 +36,39 @@ void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
   painter->fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), QColor(0, 0, 0, 18));
 }
 
+namespace {
+
+// `option` as it is, with its window's ground plain: `ground`.
+template <typename Option>
+void DrawOnPlainGround(const QStyle* style, QStyle::ControlElement element, const Option& option,
+                       const QColor& ground, QPainter* painter, const QWidget* widget) {
+  Option plain(option);
+  plain.palette.setBrush(QPalette::Window, ground);
+  style->drawControl(element, &plain, painter, widget);
+}
+
+}  // namespace
+
+void FieldStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+  // A header section takes the window's gradient as its own shading, and the space after the
+  // last section is filled with the window's ground: on a gradient window both are drawn as on
+  // a plain one, from the colour the scroll bars are drawn from.
+  const bool header = element == CE_HeaderSection || element == CE_HeaderEmptyArea;
+  if (!header || option->palette.window().style() == Qt::SolidPattern) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    return;
+  }
+  const QColor ground = option->palette.button().color();
+  const QStyle* base = baseStyle();
+  if (const auto* v2 = qstyleoption_cast<const QStyleOptionHeaderV2*>(option))
+    DrawOnPlainGround(base, element, *v2, ground, painter, widget);
+  else if (const auto* section = qstyleoption_cast<const QStyleOptionHeader*>(option))
+    DrawOnPlainGround(base, element, *section, ground, painter, widget);
+  else
+    DrawOnPlainGround(base, element, *option, ground, painter, widget);
+}
+
 int FieldStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* returnData) const {
   // Some styles open a list-only combo's list over the combo, as tall as all its items (31 days

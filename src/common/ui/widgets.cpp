@@ -1,8 +1,10 @@
 #include "common/ui/widgets.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -43,6 +45,19 @@ class PictureOnShow final : public QObject {
  private:
   QLabel* label_;
   QString path_;
+};
+
+// Swallows the characters typed on a widget; keys that move (arrows, pages, Enter) go through.
+class TypedCharactersIgnored final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  }
 };
 
 }  // namespace
@@ -168,6 +183,14 @@ void ElidedText::paintEvent(QPaintEvent*) {
 QCalendarWidget* MakeCalendar(QWidget* parent, const QString& objectName) {
   auto* calendar = new QCalendarWidget(parent);
   calendar->setObjectName(objectName);
+  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar->setDateRange(QDate(1000, 1, 1), QDate(9999, 12, 31));
+  // The toolkit's typed-date editor reads a date typed in a field's habit wrongly (a month
+  // turned into another, a year before the era): the days take no characters at all.
+  calendar->setDateEditEnabled(false);
+  if (auto* days =
+          calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview")))
+    days->installEventFilter(new TypedCharactersIgnored(days));
   // The chosen date goes with the page on view: browsing from 14 December to January chooses
   // 14 January, from 31 January to February its last day. A day clicked on another month's
   // page, or reached with the keys, brings its page with it and is kept as it is.

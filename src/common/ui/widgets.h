@@ -98,7 +98,10 @@ class ElidedText final : public QLabel {
 };
 
 // A month calendar. Its chosen date follows the page on view, the same day of the month (or
-// the month's last day). Its month button, once a month is picked from its menu, shows at rest
+// the month's last day). It is moved by the mouse, the arrow and page keys, the month menu and
+// the year typed in its header, never by characters typed on its days, and it chooses no date
+// outside the years 1000 to 9999, which a date field writes with four digits. It shows no week
+// numbers. Its month button, once a month is picked from its menu, shows at rest
 // straight away: the menu took the mouse's leave, and the button would keep its hover look
 // until the mouse passed over it again.
 QCalendarWidget* MakeCalendar(QWidget* parent, const QString& objectName);
