@@ -12,8 +12,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -34,6 +32,7 @@
 #include "maintenance/frm_scadenzario.h"
 #include "real_desk.h"
 #include "support/archive_records.h"
+#include "support/export_sheet.h"
 #include "support/window_look.h"
 #include "support/window_set_fixture.h"
 
@@ -67,8 +66,7 @@ class BoxAnswerer {
     if (!box || box == answered_ || !box->isVisible() || !box->isActiveWindow()) return;
     answered_ = box;
     texts << box->text();
-    // Not through Xdotool(): this runs inside an event loop, which is not to be entered again.
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    XdotoolInLoop({"key", "Return"});
   }
   QTimer timer_;
   QPointer<QMessageBox> answered_;
@@ -388,8 +386,9 @@ TEST_F(FieldFocusDeskTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {
   const ListCase kLists[] = {{"btnContratti", "frmContrattiNSC", "txtTariffa"},
                              {"btnPrenotazioni", "frmPrenotazioni", "txtGiornoRit"},
                              {"btnPrenotazioni", "frmPrenotazioni", "txtGiornoRic"}};
-  const QString kLast = QStringLiteral("last");
-  const std::pair<const char*, int> kKeys[] = {{"End", -1}, {"Down", 0}, {"Return", -2}};
+  enum class Then { LastRow, FirstRow, Closed };
+  const std::pair<const char*, Then> kKeys[] = {
+      {"End", Then::LastRow}, {"Down", Then::FirstRow}, {"Return", Then::Closed}};
   for (const ListCase& c : kLists) {
     SCOPED_TRACE(c.combo);
     QWidget* editor = window(QString::fromLatin1(c.editor));
@@ -397,7 +396,7 @@ TEST_F(FieldFocusDeskTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {
     OpenShownYear(editor);
     auto* combo = OwnComponent<QComboBox>(editor, QString::fromLatin1(c.combo));
     ASSERT_TRUE(combo && combo->count() > 2);
-    for (const auto& [key, row] : kKeys) {
+    for (const auto& [key, then] : kKeys) {
       SCOPED_TRACE(key);
       // As a card loaded, while the focus stands in another field: the combo's reset as it
       // takes the focus leaves it with no chosen item.
@@ -407,13 +406,14 @@ TEST_F(FieldFocusDeskTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {
       OpenList(combo);
       ASSERT_FALSE(combo->view()->currentIndex().isValid());
       Press(QString::fromLatin1(key));
-      if (row == -2) {
+      if (then == Then::Closed) {
         EXPECT_TRUE(WaitFor([combo] { return !combo->view()->isVisible(); }))
             << "the list stays open";
         EXPECT_EQ(combo->currentText(), text);
         continue;
       }
-      EXPECT_EQ(combo->view()->currentIndex().row(), row == -1 ? combo->count() - 1 : row);
+      EXPECT_EQ(combo->view()->currentIndex().row(),
+                then == Then::LastRow ? combo->count() - 1 : 0);
       Press(QStringLiteral("Escape"));
       ASSERT_TRUE(WaitFor([combo] { return !combo->view()->isVisible(); }));
       EXPECT_EQ(combo->currentText(), text);
@@ -465,11 +465,6 @@ TEST_F(FieldFocusDeskTest, AComboKeepsItsFocusMarkWhileItsListIsOpen) {
 // the date it opened with; the maintenance calendar keeps its date, which its day and month
 // lists read. Neither shows week numbers.
 TEST_F(FieldFocusDeskTest, ADateTypedIntoAMonthCalendarChangesNothing) {
-  const auto columns = [](const QCalendarWidget* calendar) {
-    return calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))
-        ->model()
-        ->columnCount();
-  };
   QWidget* contracts = window(QStringLiteral("frmContrattiNSC"));
   OpenFromMenu("btnContratti");
   OpenShownYear(contracts);
@@ -491,21 +486,16 @@ TEST_F(FieldFocusDeskTest, ADateTypedIntoAMonthCalendarChangesNothing) {
     if (since.elapsed() > 20000) picker->close();  // never left waiting
     if (step == 0) {
       opened = picker->calAppuntamenti->selectedDate();
-      days = columns(picker->calAppuntamenti);
-      QProcess::execute(QStringLiteral("xdotool"),
-                        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
-                         QStringLiteral("0/01/2027")});
-      QProcess::execute(QStringLiteral("xdotool"),
-                        {QStringLiteral("key"), QStringLiteral("Return")});
+      days = CalendarDays(picker->calAppuntamenti)->model()->columnCount();
+      XdotoolInLoop({"type", "--delay", "60", "0/01/2027"});
+      XdotoolInLoop({"key", "Return"});
     } else if (step == 6) {  // once the keys have been handled
       typed = picker->calAppuntamenti->selectedDate();
       openAfterEnter = picker->isVisible();
       const QPoint at =
           picker->btnImportaData->mapToGlobal(picker->btnImportaData->rect().center());
-      QProcess::execute(
-          QStringLiteral("xdotool"),
-          {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-           QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+      XdotoolInLoop(
+          {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     }
     ++step;
   });
@@ -534,7 +524,7 @@ TEST_F(FieldFocusDeskTest, ADateTypedIntoAMonthCalendarChangesNothing) {
                   {deadline.bytes()});
   OpenFromMenu("btnScadenzario");
   WaitForKeys(OwnComponent<QLineEdit>(schedule, QStringLiteral("txtAnno")));
-  auto* view = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+  QAbstractItemView* view = CalendarDays(calendar);
   const QModelIndexList chosen = view->selectionModel()->selectedIndexes();
   ASSERT_EQ(chosen.size(), 1);
   const QPoint cell = view->viewport()->mapToGlobal(view->visualRect(chosen[0]).center());
@@ -544,7 +534,7 @@ TEST_F(FieldFocusDeskTest, ADateTypedIntoAMonthCalendarChangesNothing) {
   Type(QStringLiteral("20/01/2027"));
   Press(QStringLiteral("Return"));
   EXPECT_EQ(calendar->selectedDate(), today);
-  EXPECT_EQ(columns(calendar), 7) << "week numbers";
+  EXPECT_EQ(view->model()->columnCount(), 7) << "week numbers";
   // The day and the month lists, opened with real clicks, list the day's deadline.
   QStringList shown, listed;
   QTimer lists;
@@ -553,13 +543,9 @@ TEST_F(FieldFocusDeskTest, ADateTypedIntoAMonthCalendarChangesNothing) {
     QWidget* list = QApplication::activeModalWidget();
     if (!list || !list->isActiveWindow()) return;
     shown << list->objectName();
-    for (const QTableView* grid : list->findChildren<QTableView*>()) {
-      const QAbstractItemModel* cells = grid->model();
-      for (int row = 0; row < cells->rowCount(); ++row)
-        for (int column = 0; column < cells->columnCount(); ++column)
-          if (cells->index(row, column).data().toString() == QLatin1String("OGGI1"))
-            listed << list->objectName();
-    }
+    if (const auto* grid = qobject_cast<const ExportWindow*>(list))
+      for (int row = 0; row < grid->grid()->model()->rowCount(); ++row)
+        if (GridRow(*grid, row).contains(QStringLiteral("OGGI1"))) listed << list->objectName();
     list->close();
   });
   lists.start();

@@ -65,6 +65,12 @@ inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {
   return true;
 }
 
+// Runs xdotool from inside an event loop that is not to be entered again (a timer's slot while a
+// modal window runs): what the server sends is handled once the slot has returned.
+inline void XdotoolInLoop(const QStringList& arguments) {
+  QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
 // Runs xdotool (the real mouse and keyboard), then handles what the server sent.
 inline void Xdotool(const QStringList& arguments) {
   ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)

@@ -19,6 +19,7 @@
 #include "common/ui/dialogs/shared_dialogs.h"
 #include "common/ui/widgets.h"
 #include "dialog_test.h"
+#include "support/window_look.h"
 #include "support/window_set_fixture.h"
 
 namespace {
@@ -282,8 +283,7 @@ TEST_F(DatePickerTest, TheChosenDateFollowsTheMonthOnView) {
 // digits. They show no week numbers.
 TEST_F(DatePickerTest, ADateTypedOnTheDaysMovesNoCalendar) {
   const auto check = [](QCalendarWidget* calendar) {
-    auto* days =
-        calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    QAbstractItemView* days = CalendarDays(calendar);
     ASSERT_NE(days, nullptr);
     EXPECT_EQ(days->model()->columnCount(), 7) << "a column of week numbers";
     calendar->setSelectedDate(QDate(2026, 3, 15));

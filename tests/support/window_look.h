@@ -1,6 +1,8 @@
 #pragma once
 // How a component of a shown window stands on screen: its place in the window's client area,
 // the colour painted at its middle, and whether a text label shows all of its text.
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
@@ -31,6 +33,11 @@ inline int DrawnPictures(const QWidget* part) {
   for (const QLabel* label : part->findChildren<QLabel*>())
     if (label->isVisible() && !label->pixmap().isNull()) ++drawn;
   return drawn;
+}
+
+// The days of a month calendar: the toolkit's table under the calendar's header.
+inline QAbstractItemView* CalendarDays(const QCalendarWidget* calendar) {
+  return calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
 }
 
 // The highlight rectangles of a window's fields, by field: a frame named "eff..." beside its
