@@ -38,9 +38,10 @@ case "${1:-}" in
       # how other programs read what the program writes: PDF tools, and LibreOffice for the
       # spreadsheets and the rich-text documents
       poppler-utils libreoffice-calc-nogui libreoffice-writer-nogui
-      # real windows under the window manager of the program's desktop, driven by the mouse, and
-      # under one that tells a window's frame only once the window is on the screen
-      xvfb openbox fluxbox xdotool
+      # real windows under the window manager of the program's desktop, driven by the mouse,
+      # under one that tells a window's frame only once the window is on the screen, and under
+      # the XFCE desktop's, which reads its settings over a session bus
+      xvfb openbox fluxbox xdotool xfwm4 dbus-daemon
     )
     ;;
   desktop)

@@ -3,7 +3,9 @@
 # as on the program's desktop; both are stopped when it ends. Its exit status is the program's.
 # With --without-window-manager no window manager runs, and the program finds
 # MOVIRA_DESK_WITHOUT_MANAGER set; with --window-manager NAME that manager runs instead of openbox
-# (fluxbox, say: it tells a window's frame only once the window is on the screen).
+# (fluxbox, say: it tells a window's frame only once the window is on the screen; or xfwm4, the
+# XFCE desktop's, which obeys what a window says it allows and reads its settings over a session
+# bus, started here as the XFCE session starts one).
 # Usage: under-window-manager.sh [--without-window-manager | --window-manager NAME] PROGRAM [ARGS...]
 set -uo pipefail
 
@@ -19,7 +21,9 @@ case "${1:-}" in
     ;;
 esac
 
-for tool in Xvfb $manager_name xdotool; do
+tools=(Xvfb $manager_name xdotool)
+[ "$manager_name" = xfwm4 ] && tools+=(dbus-daemon)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/deps.sh test" >&2; exit 1; }
 done
 
@@ -27,6 +31,7 @@ folder=$(mktemp -d "${TMPDIR:-/tmp}/movira-desk.XXXXXX") || exit 1
 chmod 700 "$folder"
 server=
 manager=
+bus=
 # The manager goes first, while its server still answers (fluxbox, its server gone from under
 # it, hangs instead of ending); one that has not ended in two seconds is ended by force.
 stop_manager() {
@@ -46,8 +51,15 @@ stop_server() {
   wait "$server" 2>/dev/null
   server=
 }
+# The session bus goes last: the manager may still talk to it as it ends.
+stop_bus() {
+  [ -n "$bus" ] || return 0
+  kill "$bus" 2>/dev/null
+  bus=
+}
 finish() {
   stop_manager
+  stop_bus
   stop_server
   wait 2>/dev/null
   rm -rf "$folder"
@@ -91,7 +103,15 @@ start_manager() {
   if [ "$manager_name" = fluxbox ]; then
     mkdir -p "$folder/.fluxbox" && echo 'background: none' >"$folder/.fluxbox/overlay"
   fi
-  HOME=$folder "$manager_name" >"$folder/manager.log" 2>&1 &
+  if [ "$manager_name" = xfwm4 ] && [ -z "$bus" ]; then
+    local address
+    # The bus prints its address, then its process number, and goes into the background.
+    { read -r address && read -r bus; } < <(dbus-daemon --session --fork --nosyslog \
+      --print-address=1 --print-pid=1 2>>"$folder/manager.log")
+    [ -n "$bus" ] || { echo "the session bus did not start" >>"$folder/manager.log"; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS=$address
+  fi
+  HOME=$folder XDG_RUNTIME_DIR=$folder "$manager_name" >"$folder/manager.log" 2>&1 &
   manager=$!
   wait_while_alive "$manager" xdotool get_desktop && return 0
   echo "$manager_name did not start" >>"$folder/manager.log"

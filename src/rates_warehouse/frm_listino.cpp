@@ -59,7 +59,7 @@ TfrmListino::TfrmListino(QWidget* owner)
     : OnDemandWindow(owner, QStringLiteral("frmListino"),
                      QStringLiteral(" Movira 4.0 - Listino Tariffe Noleggio")) {
   ApplyFormatSettings();
-  setWindowState(Qt::WindowMaximized);
+  OpenMaximised(this);
   PaintPanelGradient(this);
   QWidget* host = CenteredPanel(this, QStringLiteral("panSfondo"), kWidth, kHeight);
 

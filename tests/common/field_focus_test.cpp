@@ -1,17 +1,28 @@
 // Where the program puts the focus, what the user types replaces the field's text; where the
 // user put it (a click, a window brought back to the front), the caret stays. A combo with no
-// chosen item opens its list with no row marked.
+// chosen item opens its list with no row marked, and a list or grid with nothing chosen marks no
+// row as the focus comes in.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "common/ui/field_rules.h"
 
@@ -225,6 +236,170 @@ TEST(FieldFocusTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {
   QTest::keyClick(d.combo->view(), Qt::Key_Return);
   EXPECT_FALSE(d.combo->view()->isVisible());
   EXPECT_EQ(d.combo->currentText(), QStringLiteral("31"));
+
+  // Opened again with no row marked, the list shows its first rows, whatever the last opening
+  // scrolled to: End, or the chosen "31" (as after a refused save sent the user back to the day).
+  const std::pair<const char*, std::function<void()>> kBefore[] = {
+      {"after End",
+       [&] {
+         openWithNone();
+         QTest::keyClick(d.combo->view(), Qt::Key_End);
+       }},
+      {"after the chosen 31",
+       [&] {
+         d.combo->setCurrentIndex(30);
+         d.combo->showPopup();
+       }},
+  };
+  for (const auto& [when, before] : kBefore) {
+    SCOPED_TRACE(when);
+    before();
+    ASSERT_GT(d.combo->view()->indexAt(QPoint(2, 2)).row(), 0) << "the list never scrolled";
+    d.combo->hidePopup();
+    openWithNone();
+    EXPECT_EQ(d.combo->view()->indexAt(QPoint(2, 2)).row(), 0);
+    QTest::keyClick(d.combo->view(), Qt::Key_Up);
+    EXPECT_EQ(d.combo->view()->currentIndex().row(), 0);
+    d.combo->hidePopup();
+  }
+}
+
+// The lists and grids the windows fill with nothing chosen: a list of lines, one of items, a grid.
+struct ListDesk {
+  QWidget window;
+  QLineEdit* before = nullptr;  // the field Tab leaves for the list
+  QAbstractItemView* list = nullptr;
+
+  explicit ListDesk(const std::function<QAbstractItemView*(QWidget*)>& make) {
+    auto* layout = new QVBoxLayout(&window);
+    before = new QLineEdit(&window);
+    list = make(&window);
+    layout->addWidget(before);
+    layout->addWidget(list);
+    window.resize(400, 300);
+  }
+};
+
+QAbstractItemView* Lines(QWidget* parent) {
+  auto* list = new QListView(parent);
+  QStringList lines;
+  for (int i = 1; i <= 40; ++i) lines << QStringLiteral("Riga %1").arg(i);
+  list->setModel(new QStringListModel(lines, list));
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  return list;
+}
+
+QAbstractItemView* Items(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  for (int i = 1; i <= 40; ++i) list->addItem(QStringLiteral("Veicolo %1").arg(i));
+  return list;
+}
+
+QAbstractItemView* Grid(QWidget* parent) {
+  auto* grid = new QTableView(parent);
+  auto* cells = new QStandardItemModel(40, 3, grid);
+  for (int row = 0; row < 40; ++row)
+    for (int column = 0; column < 3; ++column)
+      cells->setItem(row, column, new QStandardItem(QStringLiteral("%1.%2").arg(row).arg(column)));
+  grid->setModel(cells);
+  return grid;
+}
+
+const std::pair<const char*, QAbstractItemView* (*)(QWidget*)> kLists[] = {
+    {"lines", Lines}, {"items", Items}, {"grid", Grid}};
+
+// Where a key goes from the first row, as the toolkit takes it.
+QModelIndex FromFirstRow(QAbstractItemView* (*make)(QWidget*), int key,
+                         Qt::KeyboardModifiers modifiers) {
+  ListDesk d(make);
+  d.window.show();
+  d.list->selectionModel()->setCurrentIndex(d.list->model()->index(0, 0),
+                                            QItemSelectionModel::NoUpdate);
+  QTest::keyClick(d.list, Qt::Key(key), modifiers);
+  return d.list->currentIndex();
+}
+
+// A list or grid with nothing chosen takes the focus from the keyboard or the program and stays
+// so: no row framed, nobody told of one. A click chooses the row clicked.
+TEST(FieldFocusTest, AListWithNothingChosenStaysSoAsTheFocusComesIn) {
+  const std::pair<const char*, std::function<void(ListDesk&)>> kWays[] = {
+      {"Tab", [](ListDesk& d) { QTest::keyClick(d.before, Qt::Key_Tab); }},
+      {"the program", [](ListDesk& d) { d.list->setFocus(); }},
+      {"its window made active again, as after a box",
+       [](ListDesk& d) {
+         QWidget box;
+         box.show();
+         Activate(box);
+         d.list->setFocus();
+         Activate(d.window);
+       }},
+  };
+  for (const auto& [kind, make] : kLists) {
+    for (const auto& [way, bring] : kWays) {
+      SCOPED_TRACE(std::string(kind) + " focused by " + way);
+      ListDesk d(make);
+      d.before->setFocus();
+      d.window.show();
+      Activate(d.window);
+      const QImage unfocused = d.list->viewport()->grab().toImage();
+      QSignalSpy told(d.list->selectionModel(), &QItemSelectionModel::currentChanged);
+      bring(d);
+      ASSERT_TRUE(d.list->hasFocus());
+      EXPECT_FALSE(d.list->currentIndex().isValid())
+          << "row " << d.list->currentIndex().row() << " current";
+      EXPECT_EQ(told.count(), 0);
+      EXPECT_TRUE(d.list->viewport()->grab().toImage() == unfocused) << "a row is framed";
+    }
+    SCOPED_TRACE(kind);
+    ListDesk d(make);
+    d.window.show();
+    Activate(d.window);
+    const QRect third = d.list->visualRect(d.list->model()->index(2, 0));
+    QTest::mouseClick(d.list->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(d.list->currentIndex().row(), 2);
+    EXPECT_TRUE(d.list->selectionModel()->isSelected(d.list->currentIndex()));
+  }
+}
+
+// The keys act as from just before the first row: Down, Up and Home choose the first row, Page
+// Down the row a page below it, End the last (in a grid, Ctrl+End its last cell).
+TEST(FieldFocusTest, KeysInAListWithNothingChosenGoWhereTheySay) {
+  for (const auto& [kind, make] : kLists) {
+    const bool grid = QByteArray(kind) == "grid";
+    const QModelIndex first = FromFirstRow(make, Qt::Key_Home, {});
+    struct KeyCase {
+      const char* name;
+      int key;
+      Qt::KeyboardModifiers modifiers;
+      QModelIndex reached;
+    };
+    const Qt::KeyboardModifiers toEnd = grid ? Qt::ControlModifier : Qt::NoModifier;
+    const KeyCase kKeys[] = {
+        {"Down", Qt::Key_Down, {}, first},
+        {"Up", Qt::Key_Up, {}, first},
+        {"Home", Qt::Key_Home, {}, first},
+        {"Page Down", Qt::Key_PageDown, {}, FromFirstRow(make, Qt::Key_PageDown, {})},
+        {"End", Qt::Key_End, toEnd, FromFirstRow(make, Qt::Key_End, toEnd)},
+    };
+    ASSERT_EQ(first.row(), 0);
+    for (const KeyCase& k : kKeys) {
+      SCOPED_TRACE(std::string(kind) + ", " + k.name);
+      ListDesk d(make);
+      d.window.show();
+      Activate(d.window);
+      d.list->setFocus();
+      QTest::keyClick(d.list, Qt::Key(k.key), k.modifiers);
+      const QModelIndex at = d.list->currentIndex();
+      EXPECT_EQ(std::pair(at.row(), at.column()), std::pair(k.reached.row(), k.reached.column()));
+      // Ctrl moves in a grid without choosing, as from any cell.
+      if (k.modifiers == Qt::NoModifier) {
+        EXPECT_TRUE(d.list->selectionModel()->isSelected(at));
+      }
+    }
+    // The page below the first row and the last row are rows other than the first.
+    EXPECT_GT(FromFirstRow(make, Qt::Key_PageDown, {}).row(), 1);
+    EXPECT_EQ(FromFirstRow(make, Qt::Key_End, toEnd).row(), 39);
+  }
 }
 
 }  // namespace

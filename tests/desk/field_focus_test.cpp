@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include "common/ui/dialogs/frm_partita_iva.h"
 #include "common/ui/message_box.h"
 #include "common/ui/year_panel.h"
+#include "customers/customer_record.h"
+#include "customers/frm_trova_clienti.h"
 #include "fleet/vehicle_record.h"
 #include "maintenance/deadline_record.h"
 #include "maintenance/deadline_rules.h"
@@ -40,13 +43,6 @@ namespace {
 
 void Type(const QString& keys) { Xdotool({"type", "--delay", "60", keys}); }
 void Press(const QString& key) { Xdotool({"key", key}); }
-
-void ClickOn(const QWidget* widget) {
-  const QPoint at = widget->mapToGlobal(widget->rect().center());
-  // Without waiting for the pointer to move: it may stand there already.
-  Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-  Xdotool({"click", "1"});
-}
 
 // Answers each message box with the real Enter key once the box is the active window, and keeps
 // its text. It looks from a timer, which runs inside the box's own event loop too.
@@ -72,20 +68,8 @@ class BoxAnswerer {
   QPointer<QMessageBox> answered_;
 };
 
-class FieldFocusDeskTest : public WindowSetTest {
+class FieldFocusDeskTest : public RealDeskTest {
  protected:
-  void SetUp() override {
-    ASSERT_NE(Connection(), nullptr) << "runs on an X server only";
-    ASSERT_TRUE(WaitFor(WindowManagerRuns, 10000)) << "no window manager";
-    WindowSetTest::SetUp();
-    SetDesktop(nullptr);  // the real boxes
-  }
-  void TearDown() override {
-    for (QWidget* shown : QApplication::topLevelWidgets()) shown->hide();
-    SetDesktop(&desktop);
-    WindowSetTest::TearDown();
-  }
-
   // Waits until `field` has the keyboard, in the active window.
   static void WaitForKeys(const QWidget* field) {
     ASSERT_TRUE(WaitFor([field] { return field->hasFocus(); }))
@@ -103,18 +87,6 @@ class FieldFocusDeskTest : public WindowSetTest {
     ASSERT_TRUE(WaitFor([&] { return answers.texts.size() > before; })) << "no box";
     EXPECT_TRUE(answers.texts.last().startsWith(box)) << answers.texts.last().toStdString();
     WaitForKeys(field);
-  }
-
-  // Opens a module window as the user does: back to the main menu (each window shown closed,
-  // as its exit closes it), then a click on the window's tile.
-  void OpenFromMenu(const char* tile) {
-    QWidget* menu = window(QStringLiteral("frmAvvio"));
-    for (QWidget* shown : QApplication::topLevelWidgets())
-      if (shown->isVisible() && shown != menu) shown->close();
-    if (!menu->isVisible()) ShowModuleWindow(QStringLiteral("frmAvvio"));
-    ASSERT_TRUE(WaitFor([menu] { return menu->isActiveWindow(); })) << "no main menu";
-    QTest::qWait(200);  // until the window manager has left it in its place
-    ClickOn(OwnComponent<QWidget>(menu, QString::fromLatin1(tile)));
   }
 
   BoxAnswerer answers;
@@ -153,7 +125,7 @@ TEST_F(FieldFocusDeskTest, AYearTypedOverTheYearShownOpensThatYear) {
     auto* file = component<QLabel>(QString::fromLatin1(w.fileWindow), QStringLiteral("lblFile"));
     ASSERT_TRUE(year && file);
     const auto open = [&] {
-      OpenFromMenu(w.tile);
+      OpenFromMainMenu(w.tile);
       if (auto* vehicles = OwnComponent<QListWidget>(window(name), QStringLiteral("lstRecords"));
           vehicles && name == QLatin1String("frmMenuCamere")) {
         vehicles->setCurrentRow(0);
@@ -280,7 +252,7 @@ TEST_F(FieldFocusDeskTest, ADateTypedAfterARefusedSaveReplacesTheWrongOne) {
   for (const DateCase& c : kCases) {
     SCOPED_TRACE(c.editor);
     const QString editorName = QString::fromLatin1(c.editor);
-    OpenFromMenu(c.tile);
+    OpenFromMainMenu(c.tile);
     auto* year = component<QLineEdit>(QString::fromLatin1(c.menu), QString::fromLatin1(c.menuYear));
     WaitForKeys(year);
     Type(QStringLiteral("2026"));
@@ -323,7 +295,7 @@ TEST_F(FieldFocusDeskTest, AnOpenListMarksNoRowWhenItsComboChoseNone) {
   for (const auto& [tile, name] : kEditors) {
     SCOPED_TRACE(name);
     QWidget* editor = window(QString::fromLatin1(name));
-    OpenFromMenu(tile);
+    OpenFromMainMenu(tile);
     auto* year = OwnComponent<QLineEdit>(editor, QStringLiteral("txtAnno"));
     WaitForKeys(year);
     Press(QStringLiteral("Return"));
@@ -392,7 +364,7 @@ TEST_F(FieldFocusDeskTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {
   for (const ListCase& c : kLists) {
     SCOPED_TRACE(c.combo);
     QWidget* editor = window(QString::fromLatin1(c.editor));
-    OpenFromMenu(c.tile);
+    OpenFromMainMenu(c.tile);
     OpenShownYear(editor);
     auto* combo = OwnComponent<QComboBox>(editor, QString::fromLatin1(c.combo));
     ASSERT_TRUE(combo && combo->count() > 2);
@@ -405,6 +377,8 @@ TEST_F(FieldFocusDeskTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {
       const QString text = combo->currentText();
       OpenList(combo);
       ASSERT_FALSE(combo->view()->currentIndex().isValid());
+      // Its first rows, also after End at the last opening.
+      EXPECT_EQ(combo->view()->indexAt(QPoint(2, 2)).row(), 0);
       Press(QString::fromLatin1(key));
       if (then == Then::Closed) {
         EXPECT_TRUE(WaitFor([combo] { return !combo->view()->isVisible(); }))
@@ -466,7 +440,7 @@ TEST_F(FieldFocusDeskTest, AComboKeepsItsFocusMarkWhileItsListIsOpen) {
 // lists read. Neither shows week numbers.
 TEST_F(FieldFocusDeskTest, ADateTypedIntoAMonthCalendarChangesNothing) {
   QWidget* contracts = window(QStringLiteral("frmContrattiNSC"));
-  OpenFromMenu("btnContratti");
+  OpenFromMainMenu("btnContratti");
   OpenShownYear(contracts);
   auto* end = OwnComponent<QLineEdit>(contracts, QStringLiteral("txtDataFine"));
   ASSERT_NE(end, nullptr);
@@ -522,7 +496,7 @@ TEST_F(FieldFocusDeskTest, ADateTypedIntoAMonthCalendarChangesNothing) {
     deadline.setText(field, value);
   AppendToArchive(DeadlineYearFile(QString::number(today.year())), TScadenzaRecord.size(),
                   {deadline.bytes()});
-  OpenFromMenu("btnScadenzario");
+  OpenFromMainMenu("btnScadenzario");
   WaitForKeys(OwnComponent<QLineEdit>(schedule, QStringLiteral("txtAnno")));
   QAbstractItemView* view = CalendarDays(calendar);
   const QModelIndexList chosen = view->selectionModel()->selectedIndexes();
@@ -558,6 +532,71 @@ TEST_F(FieldFocusDeskTest, ADateTypedIntoAMonthCalendarChangesNothing) {
         << " showed no list";
   }
   EXPECT_EQ(listed, (QStringList{"frmExpGiornaliere", "frmExpMensili"}));
+}
+
+// Presses Tab, as the user walks a window, until `list` has the keyboard.
+void TabInto(const QAbstractItemView* list) {
+  for (int step = 0; step < 10 && !list->hasFocus(); ++step) Press(QStringLiteral("Tab"));
+  ASSERT_TRUE(list->hasFocus()) << "Tab never reached " << list->objectName().toStdString();
+}
+
+// The focus brought into a list with nothing chosen by Tab frames no line, and Down then chooses
+// the first: the customer finder's results after a search, the planner menu's vehicles (the
+// first of which Down chooses, with the hand pointing at "Apri").
+TEST_F(FieldFocusDeskTest, TabIntoAListWithNothingChosenThenDownChoosesTheFirstLine) {
+  AppendToArchive(folder.file(QString::fromLatin1(kCustomerArchive)), kCustomerLayout.size(),
+                  {RecordOf(kCustomerLayout, {{"Cognome", "Rossi"}, {"Nome", "Mario"}}),
+                   RecordOf(kCustomerLayout, {{"Cognome", "Bianchi"}, {"Nome", "Anna"}}),
+                   RecordOf(kCustomerLayout, {{"Cognome", "Verdi"}, {"Nome", "Luca"}})});
+  AppendToArchive(folder.file(QString::fromLatin1(kVehicleArchive)), TAutomezzoRecord.size(),
+                  {RecordOf(TAutomezzoRecord, {{"Veicolo", "Autovettura"}, {"Targa", "AB123CD"}}),
+                   RecordOf(TAutomezzoRecord, {{"Veicolo", "Furgone"}, {"Targa", "EF456GH"}}),
+                   RecordOf(TAutomezzoRecord, {{"Veicolo", "Minibus"}, {"Targa", "IL789MN"}})});
+  // Tab into the list, look, then Down.
+  const auto walkIn = [](QAbstractItemView* list, const std::function<void()>& beforeDown) {
+    const QImage before = list->viewport()->grab().toImage();
+    TabInto(list);
+    QTest::qWait(100);
+    EXPECT_FALSE(list->currentIndex().isValid())
+        << "row " << list->currentIndex().row() << " current";
+    EXPECT_TRUE(list->viewport()->grab().toImage() == before) << "a line is framed";
+    beforeDown();
+    Press(QStringLiteral("Down"));
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_TRUE(list->selectionModel()->isSelected(list->currentIndex()));
+  };
+  {
+    SCOPED_TRACE("customer finder");
+    QWidget* owner = window(QStringLiteral("frmClienti"));
+    owner->show();
+    TfrmTrovaClienti finder(owner);
+    finder.show();
+    auto* search = OwnComponent<QWidget>(&finder, QStringLiteral("btnCerca"));
+    ASSERT_TRUE(WaitFor([&finder] { return finder.isActiveWindow(); }));
+    QTest::qWait(200);
+    ClickOn(search);
+    QAbstractItemView* list = finder.list();
+    ASSERT_TRUE(WaitFor([list] { return list->isVisible() && list->model()->rowCount() == 3; }));
+    WaitForKeys(finder.txtTrova());
+    walkIn(list, [] {});
+    finder.close();
+  }
+  {
+    SCOPED_TRACE("planner menu");
+    OpenFromMainMenu("btnDisponibilita");
+    QWidget* menu = window(QStringLiteral("frmMenuCamere"));
+    WaitForKeys(OwnComponent<QWidget>(menu, QStringLiteral("txtAnnoFatture")));
+    auto* vehicles = OwnComponent<QListWidget>(menu, QStringLiteral("lstRecords"));
+    auto* hand = OwnComponent<QWidget>(menu, QStringLiteral("icoMano"));
+    auto* plate = OwnComponent<QLabel>(menu, QStringLiteral("lblTarga"));
+    ASSERT_TRUE(vehicles && hand && plate);
+    ASSERT_EQ(vehicles->count(), 3);
+    walkIn(vehicles, [hand] { EXPECT_FALSE(hand->isVisible()) << "a vehicle is chosen"; });
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_FALSE(plate->text().trimmed().isEmpty());
+    EXPECT_TRUE(vehicles->item(0)->text().contains(plate->text().trimmed()))
+        << plate->text().toStdString() << " is not the first vehicle's";
+  }
 }
 
 }  // namespace

@@ -9,10 +9,15 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
+
+#include "common/ui/desktop.h"
+#include "common/ui/windows.h"
+#include "support/window_set_fixture.h"
 
 inline xcb_connection_t* Connection() {
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -54,6 +59,15 @@ inline bool ViewableOnServer(const QWidget* window) {
   return viewable;
 }
 
+// The window's size on the server: what the window manager gave it.
+inline QSize ServerSize(const QWidget* window) {
+  xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(
+      Connection(), xcb_get_geometry(Connection(), xcb_window_t(window->winId())), nullptr);
+  const QSize size = reply ? QSize(reply->width, reply->height) : QSize();
+  std::free(reply);
+  return size;
+}
+
 inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {
   QElapsedTimer timer;
   timer.start();
@@ -79,3 +93,41 @@ inline void Xdotool(const QStringList& arguments) {
   QThread::msleep(30);
   QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
+
+// Clicks the middle of `widget` with the real mouse.
+inline void ClickOn(const QWidget* widget) {
+  const QPoint at = widget->mapToGlobal(widget->rect().center());
+  // Without waiting for the pointer to move: it may stand there already.
+  Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+  Xdotool({"click", "1"});
+}
+
+// Opens a module window as the user does: back to the main menu (each window shown closed, as
+// its exit closes it), then a click on the window's tile.
+inline void OpenFromMainMenu(const char* tile) {
+  QWidget* menu = FindModuleWindow(QStringLiteral("frmAvvio"));
+  ASSERT_NE(menu, nullptr);
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->isVisible() && shown != menu) shown->close();
+  if (!menu->isVisible()) ShowModuleWindow(QStringLiteral("frmAvvio"));
+  ASSERT_TRUE(WaitFor([menu] { return menu->isActiveWindow(); })) << "no main menu";
+  QTest::qWait(200);  // until the window manager has left it in its place
+  ClickOn(OwnComponent<QWidget>(menu, QString::fromLatin1(tile)));
+}
+
+// The program's windows on the real desk, under a window manager, with the real boxes, preview
+// and print dialogs; every window it showed is hidden after the test.
+class RealDeskTest : public WindowSetTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(Connection(), nullptr) << "runs on an X server only";
+    ASSERT_TRUE(WaitFor(WindowManagerRuns, 10000)) << "no window manager";
+    WindowSetTest::SetUp();
+    SetDesktop(nullptr);
+  }
+  void TearDown() override {
+    for (QWidget* shown : QApplication::topLevelWidgets()) shown->hide();
+    SetDesktop(&desktop);
+    WindowSetTest::TearDown();
+  }
+};

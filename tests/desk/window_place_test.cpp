@@ -54,14 +54,6 @@ QPoint ServerPlace(const QWidget* widget) {
 
 QRect ServerRect(const QWidget* widget) { return QRect(ServerPlace(widget), widget->size()); }
 
-QSize ServerSize(const QWidget* window) {
-  xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(
-      Connection(), xcb_get_geometry(Connection(), xcb_window_t(window->winId())), nullptr);
-  const QSize size = reply ? QSize(reply->width, reply->height) : QSize();
-  std::free(reply);
-  return size;
-}
-
 // The window with the frame the window manager put around it, as the X server has it: the
 // window's ancestor that is a child of the root (the window itself where nothing frames it),
 // its X border included (a window's place is that of its inside, within the border).

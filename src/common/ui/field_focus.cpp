@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <QTableView>
 #include <QWindow>
 #include <vector>
 
@@ -38,9 +43,15 @@ class FieldFocusRule final : public QObject {
           Watch(widget);
         }
         break;
-      case QEvent::FocusIn:
-        FocusArrives(widget, static_cast<QFocusEvent*>(event)->reason());
+      case QEvent::FocusIn: {
+        if (widget == delivering_) break;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        FocusArrives(widget, reason);
+        if (reason != Qt::MouseFocusReason)
+          if (QAbstractItemView* list = ListWithNoRow(widget))
+            return FocusInListWithNoRow(list, event);
         break;
+      }
       case QEvent::KeyPress:
         return KeyInListWithNoRow(widget, static_cast<QKeyEvent*>(event));
       default:
@@ -101,35 +112,96 @@ class FieldFocusRule final : public QObject {
     if (QLineEdit* text = EditOf(widget)) text->selectAll();
   }
 
-  // Qt marks the first row of a list that takes the focus with none current; a combo with no
-  // chosen item opens its list with none.
-  static void ListOpens(QWidget* container) {
-    auto* combo = qobject_cast<QComboBox*>(container->parentWidget());
-    if (combo && combo->currentIndex() < 0) combo->view()->setCurrentIndex(QModelIndex());
+  // A list, a grid or a combo's open list that has rows and none of them current.
+  static QAbstractItemView* ListWithNoRow(QWidget* widget) {
+    auto* list = qobject_cast<QAbstractItemView*>(widget);
+    if (!list || !list->model() || !list->selectionModel() || list->currentIndex().isValid())
+      return nullptr;
+    return list->model()->rowCount(list->rootIndex()) > 0 ? list : nullptr;
   }
 
-  // In an open list that marks no row the keys act as from just before its first row (the
-  // toolkit takes each of them to the first row): End reaches the last row, Page Down the row a
-  // page below the first; Enter closes the list and keeps the field's text, as Escape does.
-  static bool KeyInListWithNoRow(QWidget* widget, const QKeyEvent* key) {
-    auto* list = qobject_cast<QAbstractItemView*>(widget);
-    if (!list || list->currentIndex().isValid() || !list->parentWidget() ||
-        !list->parentWidget()->inherits("QComboBoxPrivateContainer"))
-      return false;
-    auto* combo = qobject_cast<QComboBox*>(list->parentWidget()->parentWidget());
-    if (!combo || combo->count() == 0) return false;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      combo->hidePopup();
-      return true;
+  // The toolkit makes the first row current when the keyboard or the program brings the focus
+  // into a list with none, and frames it: the list is left as it was, and nobody hears of the
+  // passing row (the planner's menu would take it for a chosen vehicle). A click chooses the row
+  // clicked, and so is left to the toolkit.
+  bool FocusInListWithNoRow(QAbstractItemView* list, QEvent* event) {
+    const QPointer<QAbstractItemView> alive(list);
+    const QPointer<QItemSelectionModel> rows(list->selectionModel());
+    delivering_ = list;
+    {
+      const QSignalBlocker quiet(rows.data());
+      QCoreApplication::sendEvent(list, event);
+      if (rows && rows->currentIndex().isValid()) rows->clearCurrentIndex();
     }
-    if (key->key() == Qt::Key_End || key->key() == Qt::Key_PageDown)
-      list->setCurrentIndex(
-          combo->model()->index(0, combo->modelColumn(), combo->rootModelIndex()));
+    delivering_ = nullptr;
+    if (alive) alive->viewport()->update();
+    return true;
+  }
+
+  // A combo with no chosen item opens its list with no row marked, showing its first rows: the
+  // keys then act from just before the first row, where the user looks.
+  static void ListOpens(QWidget* container) {
+    auto* combo = qobject_cast<QComboBox*>(container->parentWidget());
+    if (!combo || combo->currentIndex() >= 0) return;
+    combo->view()->setCurrentIndex(QModelIndex());
+    combo->view()->scrollToTop();
+  }
+
+  // In a list that marks no row the keys act as from just before its first row (the toolkit
+  // takes each of them to the first row): End reaches the last row, Page Down the row a page
+  // below the first. In a combo's open list Enter closes the list and keeps the field's text,
+  // as Escape does.
+  static bool KeyInListWithNoRow(QWidget* widget, const QKeyEvent* key) {
+    QAbstractItemView* list = ListWithNoRow(widget);
+    if (!list) return false;
+    QWidget* container = list->parentWidget();
+    if (container && container->inherits("QComboBoxPrivateContainer") &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      if (auto* combo = qobject_cast<QComboBox*>(container->parentWidget())) {
+        combo->hidePopup();
+        return true;
+      }
+    }
+    if (key->key() == Qt::Key_End || key->key() == Qt::Key_PageDown) {
+      // The first row becomes current unheard: only the row the key reaches is told.
+      const QModelIndex first = FirstRowOf(list);
+      if (!first.isValid()) return false;
+      const QSignalBlocker quiet(list->selectionModel());
+      list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    }
     return false;
+  }
+
+  // The first row the user can reach, in its first column on view; none where every row or
+  // column is hidden.
+  static QModelIndex FirstRowOf(const QAbstractItemView* list) {
+    const QAbstractItemModel* model = list->model();
+    const QModelIndex root = list->rootIndex();
+    int column = 0;
+    int row = 0;
+    if (const auto* grid = qobject_cast<const QTableView*>(list)) {
+      const QHeaderView* across = grid->horizontalHeader();
+      const QHeaderView* down = grid->verticalHeader();
+      column = -1;
+      for (int visual = 0; visual < across->count() && column < 0; ++visual)
+        if (!across->isSectionHidden(across->logicalIndex(visual)))
+          column = across->logicalIndex(visual);
+      row = -1;
+      for (int visual = 0; visual < down->count() && row < 0; ++visual)
+        if (!down->isSectionHidden(down->logicalIndex(visual))) row = down->logicalIndex(visual);
+      if (row < 0 || column < 0) return {};
+    } else if (const auto* lines = qobject_cast<const QListView*>(list)) {
+      column = lines->modelColumn();
+      const int count = model->rowCount(root);
+      while (row < count && lines->isRowHidden(row)) ++row;
+      if (row == count) return {};
+    }
+    return model->index(row, column, root);
   }
 
   static constexpr const char* kWatched = "moviraFocusWatched";
   std::vector<Expected> expected_;
+  QWidget* delivering_ = nullptr;  // the list whose focus this rule is handing over itself
 };
 
 }  // namespace

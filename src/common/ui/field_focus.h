@@ -5,10 +5,13 @@
 //   when a check or a warning sends the user back to it, also when its window becomes active
 //   only a moment later (as after a message box closes). A click keeps the caret where it put
 //   it; a window that comes back to the front keeps its field's caret and selection.
-// - The open list of a combo with no chosen item marks no row, so Enter in it picks nothing the
-//   user did not choose: it closes the list and keeps the text. The keys that move go where
-//   they say from just before the first row (End to the last row).
+// - The open list of a combo with no chosen item marks no row and shows its first rows, so Enter
+//   in it picks nothing the user did not choose: it closes the list and keeps the text.
+// - A list or grid with nothing current stays so when the focus comes in by Tab or by the
+//   program: no row is framed and nobody hears of one. A click chooses the row clicked.
+// - In any list with no row current the keys that move go where they say from just before the
+//   first row: Down, Up and Home to the first row, Page Down a page below it, End to the last.
 class QApplication;
 
-// Installs both rules for every window of the application; before the first window is made.
+// Installs these rules for every window of the application; before the first window is made.
 void InstallFieldFocusRule(QApplication& app);

@@ -37,7 +37,7 @@ ModuleFrame::ModuleFrame(const QString& objectName, const QString& caption, QSiz
       panel_(CenteredPanel(this, QStringLiteral("panContainer"), panelSize.width(),
                            panelSize.height())) {
   setGroundTop(kDialogBlue);
-  setWindowState(Qt::WindowMaximized);
+  OpenMaximised(this);
 }
 
 void ModuleFrame::setGroundTop(const QColor& top) { PaintGradientGround(this, top); }

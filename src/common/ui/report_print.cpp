@@ -100,7 +100,7 @@ ReportPreview::ReportPreview(const PreparedReport& report, QWidget* parent)
   setModal(true);
   // It opens maximised; restored, it still fits the screen with its title bar.
   FitOnScreen(this, QSize(1000, 760));
-  setWindowState(Qt::WindowMaximized);
+  OpenMaximised(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);

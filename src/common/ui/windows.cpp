@@ -224,6 +224,15 @@ void FitOnScreen(QWidget* window, const QSize& wanted) {
   window->move(framed.topLeft());
 }
 
+void OpenMaximised(QWidget* window) {
+  // A normal window, still over its owner: some managers (XFCE's) take a dialog to full screen
+  // never, and maximise it only where it says it may be maximised.
+  const Qt::WindowFlags wanted =
+      Qt::Window | (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::WindowMaximizeButtonHint;
+  if (window->windowFlags() != wanted) window->setWindowFlags(wanted);
+  window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
 QWidget* CenteredPanel(QWidget* window, const QString& objectName, int width, int height) {
   auto* grid = new QGridLayout(window);
   grid->setContentsMargins(0, 0, 0, 0);

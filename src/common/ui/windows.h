@@ -144,3 +144,7 @@ void CenterOnScreen(QWidget* window);
 // Gives the window the client size wanted, or less where the screen's available area (its own
 // screen, or its parent's) cannot hold that with the title bar and frame, and centres it there.
 void FitOnScreen(QWidget* window, const QSize& wanted);
+// Opens the window maximised, also where it is a modal one: it stands over its owner as a normal
+// window that may be maximised, not as a dialog, which some window managers (XFCE's) neither
+// maximise unless it says it may be nor take to full screen.
+void OpenMaximised(QWidget* window);
