@@ -4,14 +4,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QTableView>
 #include <QWindow>
 #include <vector>
 
@@ -172,31 +170,10 @@ class FieldFocusRule final : public QObject {
     return false;
   }
 
-  // The first row the user can reach, in its first column on view; none where every row or
-  // column is hidden.
+  // The first row, in the column the list shows (the program hides no row or column).
   static QModelIndex FirstRowOf(const QAbstractItemView* list) {
-    const QAbstractItemModel* model = list->model();
-    const QModelIndex root = list->rootIndex();
-    int column = 0;
-    int row = 0;
-    if (const auto* grid = qobject_cast<const QTableView*>(list)) {
-      const QHeaderView* across = grid->horizontalHeader();
-      const QHeaderView* down = grid->verticalHeader();
-      column = -1;
-      for (int visual = 0; visual < across->count() && column < 0; ++visual)
-        if (!across->isSectionHidden(across->logicalIndex(visual)))
-          column = across->logicalIndex(visual);
-      row = -1;
-      for (int visual = 0; visual < down->count() && row < 0; ++visual)
-        if (!down->isSectionHidden(down->logicalIndex(visual))) row = down->logicalIndex(visual);
-      if (row < 0 || column < 0) return {};
-    } else if (const auto* lines = qobject_cast<const QListView*>(list)) {
-      column = lines->modelColumn();
-      const int count = model->rowCount(root);
-      while (row < count && lines->isRowHidden(row)) ++row;
-      if (row == count) return {};
-    }
-    return model->index(row, column, root);
+    const auto* lines = qobject_cast<const QListView*>(list);
+    return list->model()->index(0, lines ? lines->modelColumn() : 0, list->rootIndex());
   }
 
   static constexpr const char* kWatched = "moviraFocusWatched";
