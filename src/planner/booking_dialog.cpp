@@ -9,6 +9,7 @@
 
 #include "common/text.h"
 #include "common/ui/design_font.h"
+#include "common/ui/field_rules.h"
 #include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
 
@@ -73,7 +74,7 @@ void BookingDialog::addBookingField(QWidget* parent, QRect frame, QRect field, Q
   txtPrenotazione_->setObjectName(QStringLiteral("txtPrenotazione"));
   txtPrenotazione_->setGeometry(field);
   txtPrenotazione_->setFont(DesignFont(QStringLiteral("Verdana"), 12, true));
-  txtPrenotazione_->setMaxLength(50);
+  LimitInsertions(txtPrenotazione_, 50);
   connect(MakeIcon(parent, QStringLiteral("cmdClipboard"), true, copy), &ClickableLabel::clicked,
           this, &BookingDialog::cmdClipboardClick);
   connect(MakeIcon(parent, QStringLiteral("cmdCancella"), false, eraser), &ClickableLabel::clicked,

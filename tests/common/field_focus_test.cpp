@@ -402,4 +402,31 @@ TEST(FieldFocusTest, KeysInAListWithNothingChosenGoWhereTheySay) {
   }
 }
 
+// A list of one line, as a search that finds one record leaves it: End and Page Down choose that
+// line, told once, and the keys after them act from it.
+TEST(FieldFocusTest, InAListOfOneLineEndAndPageDownChooseIt) {
+  for (const auto& [kind, make] : kLists) {
+    for (const auto& [name, key] :
+         {std::pair("End", Qt::Key_End), {"Page Down", Qt::Key_PageDown}}) {
+      SCOPED_TRACE(std::string(kind) + ", " + name);
+      ListDesk d(make);
+      QAbstractItemModel* model = d.list->model();
+      ASSERT_TRUE(model->removeRows(1, model->rowCount() - 1));
+      d.window.show();
+      Activate(d.window);
+      d.list->setFocus();
+      QSignalSpy told(d.list->selectionModel(), &QItemSelectionModel::currentChanged);
+      QTest::keyClick(d.list, key);
+      EXPECT_EQ(d.list->currentIndex().row(), 0);
+      EXPECT_TRUE(d.list->selectionModel()->isSelected(d.list->currentIndex()));
+      EXPECT_EQ(told.count(), 1);
+      for (const Qt::Key after : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(d.list, after);
+        EXPECT_EQ(d.list->currentIndex().row(), 0);
+        EXPECT_TRUE(d.list->selectionModel()->isSelected(d.list->currentIndex()));
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(FieldRulesTest, TypingLimitLeavesTextSetByCodeWhole) {
   press(Qt::Key_Backspace);
   EXPECT_EQ(text("txtNome").size(), 59);
 
-  // Typing and pasting stop at the limit; what fits of a paste goes in.
+  // Typing stops at the limit; a paste that would pass it inserts nothing, one that fits goes in.
   set("txtCognome", QString(48, u'a'));
   field("txtCognome")->setFocus();
   edit("txtCognome")->end(false);
@@ -176,7 +176,17 @@ TEST_F(FieldRulesTest, TypingLimitLeavesTextSetByCodeWhole) {
   edit("txtCognome")->setCursorPosition(1);
   QApplication::clipboard()->setText("XYZ");
   edit("txtCognome")->paste();
+  EXPECT_EQ(text("txtCognome"), QString(48, u'a'));
+  EXPECT_EQ(edit("txtCognome")->cursorPosition(), 1);
+  QApplication::clipboard()->setText("XY");
+  edit("txtCognome")->paste();
   EXPECT_EQ(text("txtCognome"), "aXY" + QString(47, u'a'));
+  // The customer's surname holding "Rossi": 52 characters pasted after it leave it as it was.
+  set("txtCognome", "Rossi");
+  edit("txtCognome")->end(false);
+  QApplication::clipboard()->setText(QString(52, u'b'));
+  edit("txtCognome")->paste();
+  EXPECT_EQ(text("txtCognome"), "Rossi");
 }
 
 TEST_F(FieldRulesTest, ForbiddenSetHoldsItsFiftyOneCharacters) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "common/ui/desktop.h"
+#include "common/ui/message_box.h"
 #include "rates_warehouse/frm_aliquote_iva.h"
 #include "support/result_list_driver.h"
 #include "support/window_names.h"
@@ -104,6 +105,27 @@ TEST_F(CommandButtonsTest, InADialogEnterRunsAlongTheFieldsAndPressesOnlyAFocuse
   EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
+// Closes with a third answer a box still open after `ms`: a key that did nothing fails the test
+// instead of leaving it waiting.
+class OpenBoxGuard {
+ public:
+  explicit OpenBoxGuard(int ms) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        closed_ = true;
+        box->done(0);
+      }
+    });
+    timer_.start(ms);
+  }
+  bool closed() const { return closed_; }
+
+ private:
+  QTimer timer_;
+  bool closed_ = false;
+};
+
 // Qt's own message boxes, as the program shows them: the box's default button keeps its frame,
 // and Enter on another focused button presses that one.
 TEST(QtMessageBoxes, KeepTheirDefaultButton) {
@@ -124,8 +146,10 @@ TEST(QtMessageBoxes, KeepTheirDefaultButton) {
       if (!box) return;
       for (QAbstractButton* b : box->buttons()) {
         auto* button = qobject_cast<QPushButton*>(b);
-        if (button->isDefault()) defaultText = button->text();
-        if (button->text() != QString::fromUtf8(c.focused)) continue;
+        // The letter that answers is marked in the caption.
+        const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+        if (button->isDefault()) defaultText = caption;
+        if (caption != QString::fromUtf8(c.focused)) continue;
         focusedAutoDefault = button->autoDefault();
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
@@ -133,16 +157,48 @@ TEST(QtMessageBoxes, KeepTheirDefaultButton) {
       if (box->isVisible()) box->done(0);
     });
     // Whatever happens above, the box does not stay open.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
-    });
-    guard.start(5000);
+    const OpenBoxGuard guard(5000);
     QWidget asker;
     EXPECT_EQ(RealDesktop().message(&asker, c.kind, QStringLiteral("Prova")), c.answer);
     EXPECT_EQ(defaultText, QString::fromUtf8(c.defaultButton));
     EXPECT_TRUE(focusedAutoDefault);
+  }
+}
+
+// A question answers to its buttons' letters, S for "Sì" and N for "No", with Alt or without;
+// Enter and Escape keep their meaning.
+TEST(QtMessageBoxes, AQuestionAnswersToTheLettersOfItsButtons) {
+  const struct {
+    const char* keys;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    BoxAnswer answer;
+  } cases[] = {{"S", Qt::Key_S, Qt::NoModifier, BoxAnswer::Yes},
+               {"N", Qt::Key_N, Qt::NoModifier, BoxAnswer::No},
+               {"Alt+S", Qt::Key_S, Qt::AltModifier, BoxAnswer::Yes},
+               {"Alt+N", Qt::Key_N, Qt::AltModifier, BoxAnswer::No},
+               {"Enter", Qt::Key_Return, Qt::NoModifier, BoxAnswer::Yes},
+               {"Escape", Qt::Key_Escape, Qt::NoModifier, BoxAnswer::No}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    // The key goes where the user's would, once the box is up: to its focused button, "Sì" as
+    // the box opens.
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible() || !box->focusWidget()) return;
+      look.stop();
+      QTest::keyClick(box->focusWidget(), c.key, c.modifiers);
+    });
+    look.start();
+    const OpenBoxGuard guard(3000);
+    QWidget asker;
+    asker.show();
+    SetDesktop(nullptr);  // the program's own boxes
+    const bool yes = ConfirmBox(&asker, QStringLiteral("Procedere?"));
+    EXPECT_FALSE(guard.closed()) << "the box stayed open";
+    EXPECT_EQ(yes, c.answer == BoxAnswer::Yes);
   }
 }
 

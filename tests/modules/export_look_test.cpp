@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <QSet>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <cstdlib>
 
@@ -208,11 +209,8 @@ class TitleRecorder final : public QProxyStyle {
 
 TEST_F(ExportLookTest, EveryGridTitleShowsItsBeginningWhenSelectedCellsHighlightItsColumn) {
   int tooWide = 0;
-  ForEveryWindow([&](QWidget* w) {
-    auto* window = qobject_cast<ExportWindow*>(w);
-    if (!window) return;
-    SCOPED_TRACE(w->objectName().toStdString());
-    QTableView* grid = window->grid();
+  ForEveryExport([&](ExportWindow* w) {
+    QTableView* grid = w->grid();
     QHeaderView* header = grid->horizontalHeader();
     TitleRecorder recorder;
     header->setStyle(&recorder);
@@ -245,13 +243,11 @@ TEST_F(ExportLookTest, EveryGridTitleShowsItsBeginningWhenSelectedCellsHighlight
           EXPECT_TRUE(title.alignment & Qt::AlignHCenter);
           continue;
         }
-        // Too wide: its beginning from the left of the section, cut at the right.
+        // Too wide: its beginning from the left of the section, cut plainly at the right.
         ++tooWide;
         EXPECT_TRUE(title.alignment & Qt::AlignLeft);
-        QString shown = title.text;
-        if (shown.endsWith(QChar(0x2026))) shown.chop(1);
-        EXPECT_FALSE(shown.isEmpty());
-        EXPECT_TRUE(whole.startsWith(shown)) << title.text.toStdString();
+        EXPECT_FALSE(title.text.isEmpty());
+        EXPECT_TRUE(whole.startsWith(title.text)) << title.text.toStdString();
       }
     }
     w->hide();
@@ -298,6 +294,39 @@ TEST_F(ExportLookTest, TheSummariesSelectionLinesStandCentredInTheWindow) {
   });
   EXPECT_EQ(met, (QSet<QString>{QStringLiteral("frmRiepGiornalieroPren"),
                                 QStringLiteral("frmRiepMensilePren")}));
+}
+
+// How the grid's cells are painted: how a text too long is cut, -1 for a text wrapped.
+class CellRecorder final : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    // A text too wide is cut as its mode says on its one line; a wrapped text's last visible
+    // line would end in an ellipsis whatever the mode.
+    if (element == CE_ItemViewItem)
+      if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+        cuts.insert(cell->features.testFlag(QStyleOptionViewItem::WrapText)
+                        ? -1
+                        : int(cell->textElideMode));
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  mutable QSet<int> cuts;
+};
+
+// A long text ("Note", say) shows its beginning, cut plainly at the cell's right edge as a
+// column title that does not fit is: no ellipsis.
+TEST_F(ExportLookTest, EveryGridCutsALongCellTextPlainly) {
+  const int grids = ForEveryExport([&](ExportWindow* w) {
+    QTableView* grid = w->grid();
+    CellRecorder recorder;
+    grid->setStyle(&recorder);
+    w->show();
+    grid->viewport()->grab();
+    EXPECT_EQ(recorder.cuts, QSet<int>{Qt::ElideNone});
+    w->hide();
+    grid->setStyle(nullptr);
+  });
+  EXPECT_GE(grids, 16);
 }
 
 }  // namespace

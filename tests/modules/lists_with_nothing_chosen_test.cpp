@@ -8,9 +8,11 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 #include "common/result_list.h"
+#include "common/ui/export_window.h"
 #include "common/ui/result_list_window.h"
 #include "support/window_names.h"
 #include "support/window_set_fixture.h"
@@ -101,6 +103,26 @@ TEST_F(ListsWithNothingChosenTest, NoListOrGridMarksALineUntilTheUserChoosesOne)
   // the price list, the article import.
   EXPECT_GE(walked.size(), 40) << walked.join(' ').toStdString();
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// Tab leaves an export grid as it leaves every list, walking none of its cells: the first Down
+// after it, back in the grid, marks the first row.
+TEST_F(ListsWithNothingChosenTest, TabLeavesAnExportGridWithoutWalkingItsCells) {
+  const int grids = ForEveryExport([&](ExportWindow* window) {
+    QTableView* grid = window->grid();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_FALSE(grid->currentIndex().isValid())
+        << "Tab marked row " << grid->currentIndex().row() + 1;
+    grid->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    window->hide();
+  });
+  EXPECT_GE(grids, 16);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/window_names.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QMap>
 #include <QWidget>
@@ -15,6 +17,7 @@
 #include "common/ui/dialogs/frm_logo.h"
 #include "common/ui/dialogs/frm_numerazione.h"
 #include "common/ui/dialogs/frm_partita_iva.h"
+#include "common/ui/export_window.h"
 #include "common/ui/report_print.h"
 #include "common/ui/windows.h"
 #include "contracts/frm_da_saldare.h"
@@ -232,5 +235,17 @@ int ForEveryWindow(const std::function<void(QWidget* window)>& visit) {
     ++visited;
   }
   QDir::setCurrent(current);
+  return visited;
+}
+
+int ForEveryExport(const std::function<void(ExportWindow* window)>& visit) {
+  int visited = 0;
+  ForEveryWindow([&](QWidget* w) {
+    auto* window = qobject_cast<ExportWindow*>(w);
+    if (!window) return;
+    SCOPED_TRACE(w->objectName().toStdString());
+    ++visited;
+    visit(window);
+  });
   return visited;
 }

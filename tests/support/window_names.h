@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 
+class ExportWindow;
 class QWidget;
 
 // The 18 module windows, made at start-up.
@@ -20,3 +21,7 @@ QStringList NamesStandingTwice(QWidget* window);
 // one of each on-demand window, freed when `visit` returns; the current folder is the program
 // folder meanwhile. Returns how many were visited.
 int ForEveryWindow(const std::function<void(QWidget* window)>& visit);
+
+// The same for the spreadsheet exports and the summaries, each named in the test's trace.
+// Returns how many were visited.
+int ForEveryExport(const std::function<void(ExportWindow* window)>& visit);

@@ -79,8 +79,9 @@ class QtDesktop final : public Desktop {
         break;
     }
     if (kind == BoxKind::Confirm) {
-      QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-      QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+      // The letters answer as the buttons do, with Alt or without.
+      QPushButton* yes = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+      QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
       box.setDefaultButton(yes);
       box.setEscapeButton(no);
       box.exec();

@@ -374,8 +374,8 @@ class ExportGrid final : public QTableView {
 namespace {
 
 // The grid's column titles: one that fits its column stands centred, one that does not shows its
-// beginning and is cut at the right, as the cells are. Selected cells leave the titles as they
-// are: a title made bold would no longer fit its column.
+// beginning and is cut plainly at the right, with no ellipsis, as the cells are. Selected cells
+// leave the titles as they are: a title made bold would no longer fit its column.
 class ExportHeader final : public QHeaderView {
  public:
   explicit ExportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
@@ -390,7 +390,9 @@ class ExportHeader final : public QHeaderView {
     section.rect = QRect(0, 0, sectionSize(logicalIndex), height());
     const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this).width();
     if (option->fontMetrics.horizontalAdvance(option->text) <= room) return;
-    option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, room);
+    QString shown = option->text;
+    while (!shown.isEmpty() && option->fontMetrics.horizontalAdvance(shown) > room) shown.chop(1);
+    option->text = shown;
     option->textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
   }
 };
@@ -435,6 +437,12 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportWindowSetup& setup)
   grdRecords_->setGeometry(GridPlace(inside));
   grdRecords_->setModel(new ExportModel(setup_, grdRecords_));
   grdRecords_->setAlternatingRowColors(true);
+  // Tab leaves the grid for the window's next command, as it leaves every list; the arrows walk
+  // the cells. A long text stays on one line and is cut plainly at the cell's right edge: no
+  // ellipsis, which the toolkit would also put at the end of a wrapped text's visible line.
+  grdRecords_->setTabKeyNavigation(false);
+  grdRecords_->setWordWrap(false);
+  grdRecords_->setTextElideMode(Qt::ElideNone);
   grdRecords_->verticalHeader()->hide();
   grdRecords_->verticalHeader()->setDefaultSectionSize(kRowHeight);
   grdRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

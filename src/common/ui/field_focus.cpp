@@ -51,6 +51,7 @@ class FieldFocusRule final : public QObject {
         break;
       }
       case QEvent::KeyPress:
+        if (widget == delivering_) break;
         return KeyInListWithNoRow(widget, static_cast<QKeyEvent*>(event));
       default:
         break;
@@ -147,9 +148,10 @@ class FieldFocusRule final : public QObject {
 
   // In a list that marks no row the keys act as from just before its first row (the toolkit
   // takes each of them to the first row): End reaches the last row, Page Down the row a page
-  // below the first. In a combo's open list Enter closes the list and keeps the field's text,
-  // as Escape does.
-  static bool KeyInListWithNoRow(QWidget* widget, const QKeyEvent* key) {
+  // below the first, and either chooses the first row where that is the row it reaches (a list
+  // of one line). In a combo's open list Enter closes the list and keeps the field's text, as
+  // Escape does.
+  bool KeyInListWithNoRow(QWidget* widget, QKeyEvent* key) {
     QAbstractItemView* list = ListWithNoRow(widget);
     if (!list) return false;
     QWidget* container = list->parentWidget();
@@ -160,14 +162,28 @@ class FieldFocusRule final : public QObject {
         return true;
       }
     }
-    if (key->key() == Qt::Key_End || key->key() == Qt::Key_PageDown) {
+    if (key->key() != Qt::Key_End && key->key() != Qt::Key_PageDown) return false;
+    const QModelIndex first = FirstRowOf(list);
+    if (!first.isValid()) return false;
+    const QPointer<QAbstractItemView> alive(list);
+    const QPointer<QItemSelectionModel> rows(list->selectionModel());
+    {
       // The first row becomes current unheard: only the row the key reaches is told.
-      const QModelIndex first = FirstRowOf(list);
-      if (!first.isValid()) return false;
-      const QSignalBlocker quiet(list->selectionModel());
-      list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+      const QSignalBlocker quiet(rows.data());
+      rows->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     }
-    return false;
+    delivering_ = list;
+    QCoreApplication::sendEvent(list, key);
+    delivering_ = nullptr;
+    // The key stayed on the first row: the toolkit, moving nowhere, chose nothing.
+    if (alive && rows && rows->currentIndex() == first && !rows->isSelected(first)) {
+      {
+        const QSignalBlocker quiet(rows.data());
+        rows->clearCurrentIndex();
+      }
+      alive->setCurrentIndex(first);
+    }
+    return true;
   }
 
   // The first row, in the column the list shows (the program hides no row or column).
@@ -178,7 +194,7 @@ class FieldFocusRule final : public QObject {
 
   static constexpr const char* kWatched = "moviraFocusWatched";
   std::vector<Expected> expected_;
-  QWidget* delivering_ = nullptr;  // the list whose focus this rule is handing over itself
+  QWidget* delivering_ = nullptr;  // the list whose focus or key this rule hands over itself
 };
 
 }  // namespace

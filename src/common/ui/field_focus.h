@@ -10,7 +10,8 @@
 // - A list or grid with nothing current stays so when the focus comes in by Tab or by the
 //   program: no row is framed and nobody hears of one. A click chooses the row clicked.
 // - In any list with no row current the keys that move go where they say from just before the
-//   first row: Down, Up and Home to the first row, Page Down a page below it, End to the last.
+//   first row: Down, Up and Home to the first row, Page Down a page below it, End to the last;
+//   each chooses the row it reaches, the only row of a list of one line too.
 class QApplication;
 
 // Installs these rules for every window of the application; before the first window is made.

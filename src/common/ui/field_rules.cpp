@@ -1,12 +1,15 @@
 #include "common/ui/field_rules.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QValidator>
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
@@ -55,6 +58,82 @@ bool TypedOnly(const QString& typed, bool (*accept)(QChar)) {
   return !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), accept);
 }
 
+// A selection runs from its anchor to the caret, either way; none where the two meet.
+struct Selection {
+  int anchor;
+  int caret;
+};
+
+Selection SelectionOf(const QLineEdit* edit) {
+  const int caret = edit->cursorPosition();
+  if (!edit->hasSelectedText()) return {caret, caret};
+  return {caret == edit->selectionStart() ? edit->selectionEnd() : edit->selectionStart(), caret};
+}
+
+void Select(QLineEdit* edit, Selection selection) {
+  if (selection.anchor == selection.caret)
+    edit->setCursorPosition(selection.caret);
+  else
+    edit->setSelection(selection.anchor, selection.caret - selection.anchor);
+}
+
+// The typing limit, as the field's validator: the toolkit asks it about every change of the
+// user's before the field shows it, and undoes whole a change it refuses, selection and caret
+// included.
+class InsertionLimit final : public QValidator {
+ public:
+  InsertionLimit(QLineEdit* edit, int maxLength)
+      : QValidator(edit),
+        edit_(edit),
+        maxLength_(maxLength),
+        before_(edit->text()),
+        asDragCame_(SelectionOf(edit)) {
+    if (edit->validator()) qFatal("%s checks its text already", qPrintable(edit->objectName()));
+    edit->setValidator(this);
+    // Asked about a change, the toolkit has made it already: what stood before is kept here.
+    connect(edit, &QLineEdit::textChanged, this, [this] { before_ = edit_->text(); });
+    edit->installEventFilter(this);
+  }
+
+  int maxLength() const { return maxLength_; }
+
+  State validate(QString& input, int&) const override {
+    // The text the program puts in comes whole: the toolkit counts as modified only a text
+    // changed by the user since.
+    return edit_->isModified() && passes(input.size(), before_.size()) ? Invalid : Acceptable;
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::DragEnter) asDragCame_ = SelectionOf(edit_);
+    return event->type() == QEvent::Drop && refusesDrop(static_cast<QDropEvent*>(event));
+  }
+
+ private:
+  // Past the limit and longer than before: a longer text the program put there may shrink.
+  // The limit holds for the text as inserted, before a typing rule trims it.
+  bool passes(qsizetype after, qsizetype before) const {
+    return after > maxLength_ && after > before;
+  }
+
+  // A drop that would pass the limit is refused before the toolkit takes it: the program it
+  // comes from keeps its text, and the field its caret and selection as the drag came.
+  bool refusesDrop(QDropEvent* drop) {
+    const QString dropped = drop->mimeData()->text();
+    if (dropped.isEmpty() || edit_->isReadOnly()) return false;
+    const qsizetype before = edit_->text().size();
+    if (!passes(before + dropped.size(), before)) return false;
+    drop->setDropAction(Qt::IgnoreAction);
+    drop->ignore();
+    Select(edit_, asDragCame_);
+    return true;
+  }
+
+  QLineEdit* edit_;
+  int maxLength_;
+  QString before_;
+  Selection asDragCame_;
+};
+
 // The rules of one field, living as a child of the field.
 class FieldRules final : public QObject {
  public:
@@ -68,10 +147,7 @@ class FieldRules final : public QObject {
         pickDate_(std::move(pickDate)) {
     if (!edit_) qFatal("%s is not an entry field", rule.field);
     field->installEventFilter(this);
-    // Qt emits textEdited before textChanged, so while a typed change is handled shown_
-    // still holds the text before it.
-    shown_ = edit_->text();
-    QObject::connect(edit_, &QLineEdit::textChanged, this, [this] { shown_ = edit_->text(); });
+    if (rule.maxLength > 0) LimitInsertions(edit_, rule.maxLength);
     QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { typed(); });
   }
 
@@ -139,14 +215,10 @@ class FieldRules final : public QObject {
     auto* combo = qobject_cast<QComboBox*>(field_);
     if (!combo || combo->currentIndex() < 0) return;
     const QString text = combo->currentText();
-    // The selection runs from its anchor to the caret, either way.
-    const int caret = edit_->cursorPosition();
-    const int anchor = !edit_->hasSelectedText()          ? caret
-                       : caret == edit_->selectionStart() ? edit_->selectionEnd()
-                                                          : edit_->selectionStart();
+    const Selection selection = SelectionOf(edit_);
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
-    edit_->setSelection(anchor, caret - anchor);
+    Select(edit_, selection);
   }
 
   // True when the key is discarded.
@@ -198,26 +270,10 @@ class FieldRules final : public QObject {
     return false;
   }
 
-  // A change the user typed (or pasted): first the typing limit, then the typing rule.
+  // A change the user typed (or pasted), within the typing limit: the typing rule.
   void typed() {
-    const QString before = shown_;
     QString text = edit_->text();
     int caret = edit_->cursorPosition();
-    if (rule_.maxLength > 0 && text.size() > rule_.maxLength && text.size() > before.size()) {
-      // Keep of the inserted characters only what fits; a longer text put there by the
-      // program stays as it is, but cannot grow by typing.
-      qsizetype head = 0;
-      while (head < before.size() && head < text.size() && before[head] == text[head]) ++head;
-      qsizetype tail = 0;
-      while (tail < before.size() - head && tail < text.size() - head &&
-             before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
-        ++tail;
-      const qsizetype inserted = text.size() - head - tail;
-      const qsizetype kept = text.size() - inserted;
-      const qsizetype room = std::max<qsizetype>(0, rule_.maxLength - kept);
-      text = text.left(head) + text.mid(head, std::min(inserted, room)) + text.right(tail);
-      caret = int(head + std::min(inserted, room));
-    }
     switch (rule_.typing) {
       case TypingRule::None:
       case TypingRule::UpperTrimOnKeyRelease:
@@ -260,7 +316,6 @@ class FieldRules final : public QObject {
   FieldRule rule_;
   QWidget* next_;
   std::function<void(QWidget*)> pickDate_;
-  QString shown_;  // the text before the user's latest change
 };
 
 FieldRules* RulesOf(QWidget* widget) {
@@ -303,6 +358,18 @@ QLineEdit* EditOf(QWidget* field) {
   if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit;
   if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
   return nullptr;
+}
+
+void LimitInsertions(QLineEdit* edit, int maxLength) {
+  // A field limited again (by its dialog's base and by its window's rules) keeps the last limit.
+  delete dynamic_cast<const InsertionLimit*>(edit->validator());
+  new InsertionLimit(edit, maxLength);
+}
+
+int InsertionLimitOf(QWidget* field) {
+  const QLineEdit* edit = EditOf(field);
+  const auto* limit = edit ? dynamic_cast<const InsertionLimit*>(edit->validator()) : nullptr;
+  return limit ? limit->maxLength() : 0;
 }
 
 bool IsForbiddenTextChar(QChar c, bool allowAmpersand) {

@@ -81,6 +81,15 @@ struct FieldRulesSetup {
 // Combo fields lose their list selection whenever they take the focus, keeping their text.
 void ApplyFieldRules(QWidget* window, const FieldRulesSetup& setup);
 
+// Limits what the user inserts into `edit` to `maxLength` characters: an insertion (typed,
+// pasted, dropped, or over a selection) after which the text would pass the limit inserts
+// nothing, and the field keeps its text, selection and caret. Text set by the program is never
+// cut, but the user cannot make it longer. The field rules attach it to every field with a
+// typing limit.
+void LimitInsertions(QLineEdit* edit, int maxLength);
+// The limit LimitInsertions gave the edit of `field`; 0 for none.
+int InsertionLimitOf(QWidget* field);
+
 // Runs the exit rule of the field of `window` that has the focus, without moving the focus:
 // commands that read fields call it first, so a text is never read as half-typed.
 void ApplyFocusedExitRule(QWidget* window);
