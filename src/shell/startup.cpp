@@ -10,6 +10,7 @@
 #include "common/ui/field_style.h"
 #include "common/ui/format_settings.h"
 #include "common/ui/qt_texts.h"
+#include "common/ui/window_order.h"
 #include "common/ui/window_place.h"
 #include "common/ui/windows.h"
 #include "contracts/frm_contratti_nsc.h"
@@ -62,6 +63,7 @@ void PrepareApplication(QApplication& app) {
   KeepWindowPlacesTrue(app);
   InstallCommandButtonRule(app);
   InstallFieldFocusRule(app);
+  InstallWindowOrderRule(app);
   // Last, so that it sees a dialog's show first and the rules above see it once, as it hands it on.
   InstallDialogPlaceRule(app);
 

@@ -1,6 +1,7 @@
 // The windows that open maximised fill the screen under the window manager, the modal ones too:
 // a manager that obeys what a window says it allows (XFCE's) maximises a dialog only when the
-// dialog says it may be maximised.
+// dialog says it may be maximised. They belong to the window that opened them, as its dialogs
+// do, but while full screen.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -20,8 +21,8 @@ namespace {
 
 // Watches from a timer, which runs inside a modal window's own event loop too, for the modal
 // window named `name`: each time the window manager has left it one size for half a second, keeps
-// that size, as the X server has it, and takes the next step with it; after the last one it
-// closes the window.
+// that size, as the X server has it, and the window it is told the modal one belongs to, and
+// takes the next step with it; after the last one it closes the window.
 class ModalMeasurer {
  public:
   using Step = std::function<void(QWidget* modal)>;
@@ -33,6 +34,7 @@ class ModalMeasurer {
   }
   bool done() const { return std::size_t(sizes.size()) > steps_.size(); }
   QList<QSize> sizes;
+  QList<xcb_window_t> owners;
 
  private:
   void look() {
@@ -46,6 +48,7 @@ class ModalMeasurer {
     }
     if (still_.elapsed() < 500) return;
     sizes << now;
+    owners << OwnerHintOnServer(modal);
     still_.invalidate();
     if (done())
       modal->close();
@@ -61,10 +64,14 @@ class ModalMeasurer {
 
 class MaximisedWindowsDeskTest : public RealDeskTest {
  protected:
+  struct Measured {
+    QList<QSize> sizes;
+    QList<xcb_window_t> owners;
+  };
   // Clicks `command` of the module window `name` and measures the modal window it opens, as it
   // opens and after each step.
-  QList<QSize> Opened(const char* name, const char* command, const char* opened,
-                      std::vector<ModalMeasurer::Step> steps = {}) {
+  Measured Opened(const char* name, const char* command, const char* opened,
+                  std::vector<ModalMeasurer::Step> steps = {}) {
     QWidget* editor = window(QString::fromLatin1(name));
     EXPECT_TRUE(WaitFor([editor] { return editor->isActiveWindow(); }, 10000)) << name;
     QTest::qWait(300);
@@ -73,7 +80,7 @@ class MaximisedWindowsDeskTest : public RealDeskTest {
     EXPECT_TRUE(WaitFor([&measured] { return measured.done(); }, 20000))
         << opened << " never stood still";
     EXPECT_TRUE(WaitFor([] { return !QApplication::activeModalWidget(); }));
-    return measured.sizes;
+    return {measured.sizes, measured.owners};
   }
 };
 
@@ -84,8 +91,9 @@ void ExpectCoversTheScreen(const QSize& size) {
 }
 
 // The fleet card's print preview and the price list, opened as the user opens them, cover the
-// 1366 x 768 screen; the preview's "Schermo intero" takes all of it, and gives back the
-// maximised window.
+// 1366 x 768 screen and belong to the editor that opened them; the preview's "Schermo intero"
+// takes all of the screen, standing alone, and gives back the maximised window, the editor's
+// again.
 TEST_F(MaximisedWindowsDeskTest, ThePreviewAndThePriceListOpenMaximised) {
   OpenFromMainMenu("btnAutomezzi");
   const auto fullScreen = [](QWidget* preview) {
@@ -94,21 +102,25 @@ TEST_F(MaximisedWindowsDeskTest, ThePreviewAndThePriceListOpenMaximised) {
     XdotoolInLoop(
         {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
   };
-  const QList<QSize> preview =
+  const Measured preview =
       Opened("frmFlotta", "cmdAnteprima", "frmAnteprima", {fullScreen, fullScreen});
-  ASSERT_EQ(preview.size(), 3);
-  ExpectCoversTheScreen(preview[0]);
-  EXPECT_EQ(preview[1], QSize(1366, 768));
-  EXPECT_EQ(preview[2], preview[0]);
+  ASSERT_EQ(preview.sizes.size(), 3);
+  ExpectCoversTheScreen(preview.sizes[0]);
+  EXPECT_EQ(preview.sizes[1], QSize(1366, 768));
+  EXPECT_EQ(preview.sizes[2], preview.sizes[0]);
+  const auto fleet = xcb_window_t(window(QStringLiteral("frmFlotta"))->winId());
+  EXPECT_EQ(preview.owners, (QList<xcb_window_t>{fleet, XCB_NONE, fleet}));
 
   OpenFromMainMenu("btnTariffario");
   QWidget* menu = window(QStringLiteral("frmMenuTariffario"));
   ASSERT_TRUE(WaitFor([menu] { return menu->isActiveWindow(); }, 10000));
   QTest::qWait(300);
   ClickOn(OwnComponent<QWidget>(menu, QStringLiteral("btnTariffario")));
-  const QList<QSize> list = Opened("frmTariffario", "cmdListino", "frmListino");
-  ASSERT_EQ(list.size(), 1);
-  ExpectCoversTheScreen(list[0]);
+  const Measured list = Opened("frmTariffario", "cmdListino", "frmListino");
+  ASSERT_EQ(list.sizes.size(), 1);
+  ExpectCoversTheScreen(list.sizes[0]);
+  EXPECT_EQ(list.owners,
+            QList<xcb_window_t>{xcb_window_t(window(QStringLiteral("frmTariffario"))->winId())});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "common/ui/desktop.h"
 #include "common/ui/windows.h"
+#include "common/ui/x_server.h"
 #include "support/window_set_fixture.h"
 
 inline xcb_connection_t* Connection() {
@@ -50,13 +51,15 @@ inline bool WindowManagerRuns() {
 }
 
 // Whether the window is mapped on the server, and so shown.
-inline bool ViewableOnServer(const QWidget* window) {
+inline bool ViewableOnServer(xcb_window_t window) {
   xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
-      Connection(), xcb_get_window_attributes(Connection(), xcb_window_t(window->winId())),
-      nullptr);
+      Connection(), xcb_get_window_attributes(Connection(), window), nullptr);
   const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
   std::free(reply);
   return viewable;
+}
+inline bool ViewableOnServer(const QWidget* window) {
+  return ViewableOnServer(xcb_window_t(window->winId()));
 }
 
 // The window's size on the server: what the window manager gave it.
@@ -66,6 +69,36 @@ inline QSize ServerSize(const QWidget* window) {
   const QSize size = reply ? QSize(reply->width, reply->height) : QSize();
   std::free(reply);
   return size;
+}
+
+// The window the window manager names active on the root; none when it names none.
+inline xcb_window_t ActiveOnServer() {
+  const auto named = Property(Connection(), Root(), NamedAtom(Connection(), "_NET_ACTIVE_WINDOW"),
+                              XCB_ATOM_WINDOW, 1);
+  return named ? named->value(0, XCB_NONE) : xcb_window_t(XCB_NONE);
+}
+
+// The window that has the keyboard on the server.
+inline xcb_window_t FocusOnServer() {
+  xcb_get_input_focus_reply_t* reply =
+      xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr);
+  const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
+  std::free(reply);
+  return focus;
+}
+
+// Whether `window` is the active window on the server, for the manager and for the keyboard.
+inline bool ActiveAndFocusedOnServer(const QWidget* window) {
+  const auto id = xcb_window_t(window->winId());
+  return ActiveOnServer() == id && FocusOnServer() == id;
+}
+
+// The window the window manager is told `window` belongs to (WM_TRANSIENT_FOR); none when it
+// stands alone.
+inline xcb_window_t OwnerHintOnServer(const QWidget* window) {
+  const auto owner = Property(Connection(), xcb_window_t(window->winId()),
+                              XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1);
+  return owner ? owner->value(0, XCB_NONE) : xcb_window_t(XCB_NONE);
 }
 
 inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ui/application_rule.h"
 #include "common/ui/field_events.h"
 
 namespace {
@@ -69,9 +69,4 @@ class CommandButtonRule final : public QObject {
 
 }  // namespace
 
-void InstallCommandButtonRule(QApplication& app) {
-  static QPointer<QObject> installed;
-  if (installed) return;
-  installed = new CommandButtonRule(&app);
-  app.installEventFilter(installed);
-}
+void InstallCommandButtonRule(QApplication& app) { InstallApplicationRule<CommandButtonRule>(app); }

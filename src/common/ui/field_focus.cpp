@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "common/ui/application_rule.h"
 #include "common/ui/field_rules.h"
 
 namespace {
@@ -199,9 +200,4 @@ class FieldFocusRule final : public QObject {
 
 }  // namespace
 
-void InstallFieldFocusRule(QApplication& app) {
-  static QPointer<QObject> installed;
-  if (installed) return;
-  installed = new FieldFocusRule(&app);
-  app.installEventFilter(installed);
-}
+void InstallFieldFocusRule(QApplication& app) { InstallApplicationRule<FieldFocusRule>(app); }

@@ -15,6 +15,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/report_output.h"
 #include "common/ui/report_painter.h"
+#include "common/ui/window_order.h"
 #include "common/ui/windows.h"
 
 bool PrintWithDialog(const PreparedReport& report, QWidget* parent, QString* reason) {
@@ -158,7 +159,7 @@ void ReportPreview::btnIngrandisciClick() {
 
 void ReportPreview::btnSchermoInteroClick() {
   // Leaving full screen gives back the window as it was, maximised or not.
-  setWindowState(windowState() ^ Qt::WindowFullScreen);
+  ToggleFullScreen(this);
 }
 
 void ReportPreview::btnChiudiClick() { close(); }

@@ -1,7 +1,5 @@
 #include "common/ui/window_place.h"
 
-#include <xcb/xcb.h>
-
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
@@ -20,25 +18,10 @@
 #include <iterator>
 #include <optional>
 
+#include "common/ui/application_rule.h"
+#include "common/ui/x_server.h"
+
 namespace {
-
-// A reply freed with the request's error, whatever came back.
-template <typename Reply>
-struct Answer {
-  Reply* reply = nullptr;
-  xcb_generic_error_t* error = nullptr;
-  ~Answer() {
-    std::free(reply);
-    std::free(error);
-  }
-  explicit operator bool() const { return reply && !error; }
-  Reply* operator->() const { return reply; }
-};
-
-xcb_connection_t* XConnection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
 
 // The names the frame questions use, asked of the server once for the run, all four at a time.
 struct FrameAtoms {
@@ -63,27 +46,11 @@ const FrameAtoms& FrameAtomsOf(xcb_connection_t* connection) {
   return atoms;
 }
 
-// Up to `count` 32-bit values of a property of type `type`; none when the property is not there.
-std::optional<QList<uint32_t>> Property(xcb_connection_t* connection, xcb_window_t window,
-                                        xcb_atom_t name, xcb_atom_t type, uint32_t count) {
-  Answer<xcb_get_property_reply_t> property;
-  property.reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, name, type, 0, count), &property.error);
-  if (!property || property->format != 32 || property->type != type) return std::nullopt;
-  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(property.reply));
-  const int length = xcb_get_property_value_length(property.reply) / 4;
-  return QList<uint32_t>(values, values + length);
-}
-
 // The window manager's own window, as it names it on the root; none when no manager runs.
 xcb_window_t ManagerWindow(xcb_connection_t* connection, xcb_window_t root,
                            const FrameAtoms& atoms) {
   const auto check = Property(connection, root, atoms.managerCheck, XCB_ATOM_WINDOW, 1);
   return check && check->size() == 1 ? xcb_window_t(check->at(0)) : xcb_window_t(XCB_NONE);
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection) {
-  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 // The frame the manager has told of the window (left, right, top, bottom on the server), in
@@ -448,12 +415,7 @@ void StandOverOwner(QWidget* window) {
     PlacedFromAGuess().remove(id);
 }
 
-void InstallDialogPlaceRule(QApplication& app) {
-  static QPointer<QObject> installed;
-  if (installed) return;
-  installed = new DialogPlaceRule(&app);
-  app.installEventFilter(installed);
-}
+void InstallDialogPlaceRule(QApplication& app) { InstallApplicationRule<DialogPlaceRule>(app); }
 
 void KeepWindowPlacesTrue(QGuiApplication& app) {
   auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();

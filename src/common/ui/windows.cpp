@@ -226,7 +226,8 @@ void FitOnScreen(QWidget* window, const QSize& wanted) {
 
 void OpenMaximised(QWidget* window) {
   // A normal window, still over its owner: some managers (XFCE's) take a dialog to full screen
-  // never, and maximise it only where it says it may be maximised.
+  // never, and maximise it only where it says it may be maximised. The manager is told whose it
+  // is all the same (window_order.h).
   const Qt::WindowFlags wanted =
       Qt::Window | (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::WindowMaximizeButtonHint;
   if (window->windowFlags() != wanted) window->setWindowFlags(wanted);

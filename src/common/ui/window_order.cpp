@@ -1,0 +1,146 @@
+#include "common/ui/window_order.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "common/ui/application_rule.h"
+#include "common/ui/x_server.h"
+
+namespace {
+
+// A window the manager stacks: not a menu, a list that drops or a tip.
+bool IsStackedWindow(const QWidget* widget) {
+  const Qt::WindowType type = widget->windowType();
+  return widget->isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
+QWidget* OwnerOf(const QWidget* window) {
+  return window->parentWidget() ? window->parentWidget()->window() : nullptr;
+}
+
+// The program's window shown with that number on the server.
+QWidget* ShownWindow(xcb_window_t id) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget* window : windows)
+    if (window->isVisible() && xcb_window_t(window->internalWinId()) == id) return window;
+  return nullptr;
+}
+
+enum class Keyboard { Program, OtherProgram, Nobody };
+
+// Where the keyboard is, as the server has it. The manager names the active window on the root:
+// no window, or one of the program's that is gone (openbox keeps naming a box it lost the
+// keyboard with), is nobody's keyboard; any other program's window is that program's, whatever
+// the manager does with its own windows meanwhile. Without a manager, the server's focus tells.
+Keyboard KeyboardOnServer(xcb_connection_t* connection) {
+  Answer<xcb_get_input_focus_reply_t> focus;
+  focus.reply =
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &focus.error);
+  if (focus && ShownWindow(focus->focus)) return Keyboard::Program;
+  const xcb_window_t root = RootOf(connection);
+  const auto named =
+      Property(connection, root, NamedAtom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 1);
+  xcb_window_t holder = XCB_NONE;
+  if (named)
+    holder = named->value(0, XCB_NONE);
+  else if (focus && focus->focus != root && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT)
+    holder = focus->focus;
+  return holder == XCB_NONE || MadeByProgram(connection, holder) ? Keyboard::Nobody
+                                                                 : Keyboard::OtherProgram;
+}
+
+class WindowOrderRule final : public QObject {
+ public:
+  explicit WindowOrderRule(QObject* parent) : QObject(parent) {
+    looks_.setInterval(kLookEveryMs);
+    connect(&looks_, &QTimer::timeout, this, &WindowOrderRule::look);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!IsStackedWindow(window)) return false;
+    switch (event->type()) {
+      case QEvent::Show:
+        if (event->spontaneous()) break;
+        comesFirst(window);
+        // The toolkit clears the hint of a normal window as it shows it.
+        if (window->windowType() == Qt::Window && OwnerOf(window))
+          QTimer::singleShot(0, window, [window] {
+            if (window->isVisible() && !(window->windowState() & Qt::WindowFullScreen))
+              WriteOwnerHint(window, OwnerOf(window));
+          });
+        break;
+      case QEvent::WindowActivate:
+        comesFirst(window);
+        break;
+      case QEvent::WindowDeactivate:
+        // The keyboard goes with the window the program is hiding, not to another program nor
+        // with a window the user minimises.
+        if (window->isHidden()) closes(window);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kLookEveryMs = 150;
+  static constexpr int kLooks = 8;  // for a little over a second after the last close
+
+  // The windows the program showed or the user took to the front, the latest first.
+  void comesFirst(QWidget* window) {
+    recent_.removeIf([window](const QPointer<QWidget>& w) { return !w || w == window; });
+    recent_.prepend(window);
+  }
+
+  void closes(QWidget* window) {
+    under_.clear();
+    for (QWidget* owner = OwnerOf(window); owner; owner = OwnerOf(owner)) under_ << owner;
+    looked_ = 0;
+    looks_.start();
+  }
+
+  // The window under those that closed: the modal window the program waits on, else the
+  // nearest owner still shown, else the one shown or used last.
+  QWidget* windowUnder() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    for (const QList<QPointer<QWidget>>* windows : {&under_, &recent_})
+      for (const QPointer<QWidget>& window : *windows)
+        if (window && window->isVisible() && !window->isMinimized()) return window;
+    return nullptr;
+  }
+
+  // Looks a moment after the close, when the manager has had its turn, and again for a while,
+  // in case the manager lets an ask go by.
+  void look() {
+    xcb_connection_t* connection = XConnection();
+    QWidget* under = windowUnder();
+    if (!connection || !under || ++looked_ > kLooks ||
+        KeyboardOnServer(connection) != Keyboard::Nobody) {
+      looks_.stop();
+      return;
+    }
+    under->activateWindow();
+  }
+
+  QTimer looks_;
+  int looked_ = 0;
+  QList<QPointer<QWidget>> under_;
+  QList<QPointer<QWidget>> recent_;
+};
+
+}  // namespace
+
+void InstallWindowOrderRule(QApplication& app) { InstallApplicationRule<WindowOrderRule>(app); }
+
+void ToggleFullScreen(QWidget* window) {
+  const bool full = !(window->windowState() & Qt::WindowFullScreen);
+  if (full) WriteOwnerHint(window, nullptr);
+  window->setWindowState(window->windowState() ^ Qt::WindowFullScreen);
+  if (!full) WriteOwnerHint(window, OwnerOf(window));
+}
