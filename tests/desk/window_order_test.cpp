@@ -21,7 +21,7 @@
 namespace {
 
 // One click of a round: in the modal window named (a message box where the name is null), the
-// button named, or captioned, so.
+// button named, or captioned, so (the letter that answers marked or not).
 struct Click {
   const char* window;
   const char* button;
@@ -57,8 +57,9 @@ class ModalClicks {
     if (since_.elapsed() < 300) return;
     QAbstractButton* button = nullptr;
     for (QAbstractButton* candidate : modal->findChildren<QAbstractButton*>())
-      if (candidate->isVisible() && (candidate->objectName() == click.button ||
-                                     candidate->text() == QString::fromUtf8(click.button)))
+      if (candidate->isVisible() &&
+          (candidate->objectName() == click.button ||
+           QString(candidate->text()).remove(QLatin1Char('&')) == QString::fromUtf8(click.button)))
         button = candidate;
     if (!button) return;
     const QPoint at = button->mapToGlobal(button->rect().center());
