@@ -20,14 +20,8 @@
 #include "common/ui/x_server.h"
 #include "support/window_set_fixture.h"
 
-inline xcb_connection_t* Connection() {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
-
-inline xcb_window_t Root() {
-  return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
-}
+inline xcb_connection_t* Connection() { return XConnection(); }
+inline xcb_window_t Root() { return RootOf(Connection()); }
 
 // The run without a window manager: scripts/under-window-manager.sh --without-window-manager.
 inline bool WithoutWindowManager() {
@@ -36,18 +30,10 @@ inline bool WithoutWindowManager() {
 
 // Openbox names itself on the root window once it manages the screen.
 inline bool WindowManagerRuns() {
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      Connection(), xcb_intern_atom(Connection(), 1, 24, "_NET_SUPPORTING_WM_CHECK"), nullptr);
-  if (!atom) return false;
-  const xcb_atom_t name = atom->atom;
-  std::free(atom);
-  if (name == XCB_ATOM_NONE) return false;
-  xcb_get_property_reply_t* property = xcb_get_property_reply(
-      Connection(), xcb_get_property(Connection(), 0, Root(), name, XCB_ATOM_WINDOW, 0, 1),
-      nullptr);
-  const bool named = property && xcb_get_property_value_length(property) == 4;
-  std::free(property);
-  return named;
+  const auto named =
+      Property(Connection(), Root(), NamedAtom(Connection(), "_NET_SUPPORTING_WM_CHECK"),
+               XCB_ATOM_WINDOW, 1);
+  return named && named->size() == 1;
 }
 
 // Whether the window is mapped on the server, and so shown.
@@ -72,20 +58,10 @@ inline QSize ServerSize(const QWidget* window) {
 }
 
 // The window the window manager names active on the root; none when it names none.
-inline xcb_window_t ActiveOnServer() {
-  const auto named = Property(Connection(), Root(), NamedAtom(Connection(), "_NET_ACTIVE_WINDOW"),
-                              XCB_ATOM_WINDOW, 1);
-  return named ? named->value(0, XCB_NONE) : xcb_window_t(XCB_NONE);
-}
+inline xcb_window_t ActiveOnServer() { return ActiveWindowNamed(Connection()).value_or(XCB_NONE); }
 
 // The window that has the keyboard on the server.
-inline xcb_window_t FocusOnServer() {
-  xcb_get_input_focus_reply_t* reply =
-      xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr);
-  const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
-  std::free(reply);
-  return focus;
-}
+inline xcb_window_t FocusOnServer() { return InputFocus(Connection()); }
 
 // Whether `window` is the active window on the server, for the manager and for the keyboard.
 inline bool ActiveAndFocusedOnServer(const QWidget* window) {

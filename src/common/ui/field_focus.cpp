@@ -15,14 +15,9 @@
 
 #include "common/ui/application_rule.h"
 #include "common/ui/field_rules.h"
+#include "common/ui/windows.h"
 
 namespace {
-
-// A window the user types in: not a menu, a list that drops or a tip.
-bool IsWindowWithFields(const QWidget* widget) {
-  const Qt::WindowType type = widget->windowType();
-  return widget->isWindow() && (type == Qt::Window || type == Qt::Dialog);
-}
 
 class FieldFocusRule final : public QObject {
  public:
@@ -35,7 +30,7 @@ class FieldFocusRule final : public QObject {
       case QEvent::Show:
         if (widget->inherits("QComboBoxPrivateContainer")) {
           ListOpens(widget);
-        } else if (IsWindowWithFields(widget) && !event->spontaneous()) {
+        } else if (IsUsersWindow(widget) && !event->spontaneous()) {
           // Shown by the program (a window restored by the user shows spontaneously): the
           // field it stands focused in, whichever it is, is the program's choice.
           Expect(widget, nullptr);

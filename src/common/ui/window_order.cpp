@@ -7,15 +7,10 @@
 #include <QWidget>
 
 #include "common/ui/application_rule.h"
+#include "common/ui/windows.h"
 #include "common/ui/x_server.h"
 
 namespace {
-
-// A window the manager stacks: not a menu, a list that drops or a tip.
-bool IsStackedWindow(const QWidget* widget) {
-  const Qt::WindowType type = widget->windowType();
-  return widget->isWindow() && (type == Qt::Window || type == Qt::Dialog);
-}
 
 QWidget* OwnerOf(const QWidget* window) {
   return window->parentWidget() ? window->parentWidget()->window() : nullptr;
@@ -36,18 +31,13 @@ enum class Keyboard { Program, OtherProgram, Nobody };
 // keyboard with), is nobody's keyboard; any other program's window is that program's, whatever
 // the manager does with its own windows meanwhile. Without a manager, the server's focus tells.
 Keyboard KeyboardOnServer(xcb_connection_t* connection) {
-  Answer<xcb_get_input_focus_reply_t> focus;
-  focus.reply =
-      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &focus.error);
-  if (focus && ShownWindow(focus->focus)) return Keyboard::Program;
-  const xcb_window_t root = RootOf(connection);
-  const auto named =
-      Property(connection, root, NamedAtom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 1);
+  const xcb_window_t focus = InputFocus(connection);
+  if (ShownWindow(focus)) return Keyboard::Program;
   xcb_window_t holder = XCB_NONE;
-  if (named)
-    holder = named->value(0, XCB_NONE);
-  else if (focus && focus->focus != root && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT)
-    holder = focus->focus;
+  if (const std::optional<xcb_window_t> named = ActiveWindowNamed(connection))
+    holder = *named;
+  else if (focus != RootOf(connection) && focus != XCB_INPUT_FOCUS_POINTER_ROOT)
+    holder = focus;
   return holder == XCB_NONE || MadeByProgram(connection, holder) ? Keyboard::Nobody
                                                                  : Keyboard::OtherProgram;
 }
@@ -62,7 +52,7 @@ class WindowOrderRule final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!watched->isWidgetType()) return false;
     auto* window = static_cast<QWidget*>(watched);
-    if (!IsStackedWindow(window)) return false;
+    if (!IsUsersWindow(window)) return false;
     switch (event->type()) {
       case QEvent::Show:
         if (event->spontaneous()) break;

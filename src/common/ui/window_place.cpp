@@ -23,26 +23,16 @@
 
 namespace {
 
-// The names the frame questions use, asked of the server once for the run, all four at a time.
+// The names the frame questions use.
 struct FrameAtoms {
   xcb_atom_t extents, question, managerCheck, supported;
 };
 
 const FrameAtoms& FrameAtomsOf(xcb_connection_t* connection) {
-  static const FrameAtoms atoms = [connection] {
-    const char* const names[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
-                                 "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"};
-    xcb_intern_atom_cookie_t asked[std::size(names)];
-    for (size_t i = 0; i < std::size(names); ++i)
-      asked[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
-    xcb_atom_t found[std::size(names)];
-    for (size_t i = 0; i < std::size(names); ++i) {
-      Answer<xcb_intern_atom_reply_t> atom;
-      atom.reply = xcb_intern_atom_reply(connection, asked[i], &atom.error);
-      found[i] = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-    return FrameAtoms{found[0], found[1], found[2], found[3]};
-  }();
+  static const FrameAtoms atoms{NamedAtom(connection, "_NET_FRAME_EXTENTS"),
+                                NamedAtom(connection, "_NET_REQUEST_FRAME_EXTENTS"),
+                                NamedAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                                NamedAtom(connection, "_NET_SUPPORTED")};
   return atoms;
 }
 

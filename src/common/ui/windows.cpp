@@ -224,6 +224,11 @@ void FitOnScreen(QWidget* window, const QSize& wanted) {
   window->move(framed.topLeft());
 }
 
+bool IsUsersWindow(const QWidget* widget) {
+  const Qt::WindowType type = widget->windowType();
+  return widget->isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
 void OpenMaximised(QWidget* window) {
   // A normal window, still over its owner: some managers (XFCE's) take a dialog to full screen
   // never, and maximise it only where it says it may be maximised. The manager is told whose it

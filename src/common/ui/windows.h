@@ -35,6 +35,9 @@ template <class T = QWidget>
 T* OwnComponent(const QObject* root, const QString& name) {
   return root ? static_cast<T*>(FindOwnComponent(root, name, T::staticMetaObject)) : nullptr;
 }
+// A window of the user's: a module window, an on-demand one, a dialog or a box; not a menu, a
+// list that drops or a tip.
+bool IsUsersWindow(const QWidget* widget);
 // Visits `root` and every one of its own objects, parents before their children.
 void ForEachOwnObject(QObject* root, const std::function<void(QObject*)>& visit);
 

@@ -38,6 +38,20 @@ std::optional<QList<uint32_t>> Property(xcb_connection_t* connection, xcb_window
   return QList<uint32_t>(values, values + length);
 }
 
+std::optional<xcb_window_t> ActiveWindowNamed(xcb_connection_t* connection) {
+  const auto named = Property(connection, RootOf(connection),
+                              NamedAtom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 1);
+  if (!named) return std::nullopt;
+  return named->value(0, XCB_NONE);
+}
+
+xcb_window_t InputFocus(xcb_connection_t* connection) {
+  Answer<xcb_get_input_focus_reply_t> focus;
+  focus.reply =
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &focus.error);
+  return focus ? focus->focus : xcb_window_t(XCB_NONE);
+}
+
 bool MadeByProgram(xcb_connection_t* connection, xcb_window_t window) {
   const xcb_setup_t* setup = xcb_get_setup(connection);
   return window != XCB_NONE && (window & ~setup->resource_id_mask) ==

@@ -33,6 +33,12 @@ xcb_atom_t NamedAtom(xcb_connection_t* connection, const char* name);
 std::optional<QList<uint32_t>> Property(xcb_connection_t* connection, xcb_window_t window,
                                         xcb_atom_t name, xcb_atom_t type, uint32_t count);
 
+// The window the window manager names active on the root: none named is XCB_NONE; no name at
+// all (no manager runs) is nullopt.
+std::optional<xcb_window_t> ActiveWindowNamed(xcb_connection_t* connection);
+// The window that has the keyboard on the server.
+xcb_window_t InputFocus(xcb_connection_t* connection);
+
 // Whether the program made the window, shown or gone: its number is one of those the server
 // handed to this connection.
 bool MadeByProgram(xcb_connection_t* connection, xcb_window_t window);
