@@ -18,6 +18,8 @@ case "${1:-}" in
       qt6-multimedia-dev gstreamer1.0-plugins-good
       # asking the X server where the window manager put a window
       libxcb1-dev
+      # the tests' keyboard and mouse on KDE's Wayland compositor (its fake-input protocol)
+      libwayland-dev plasma-wayland-protocols
       # Italian texts in Qt's own dialogs
       qt6-translations-l10n
       # PDF export
@@ -42,6 +44,9 @@ case "${1:-}" in
       # under one that tells a window's frame only once the window is on the screen, and under
       # the XFCE desktop's, which reads its settings over a session bus
       xvfb openbox fluxbox xdotool xfwm4 dbus-daemon
+      # real windows on KDE's Wayland compositor, natively through Qt's Wayland plugin and
+      # through XWayland
+      kwin-wayland xwayland qt6-wayland
     )
     ;;
   desktop)

@@ -18,6 +18,7 @@
 #include "common/ui/desktop.h"
 #include "common/ui/windows.h"
 #include "common/ui/x_server.h"
+#include "support/wait_for.h"
 #include "support/window_set_fixture.h"
 
 inline xcb_connection_t* Connection() { return XConnection(); }
@@ -75,17 +76,6 @@ inline xcb_window_t OwnerHintOnServer(const QWidget* window) {
   const auto owner = Property(Connection(), xcb_window_t(window->winId()),
                               XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1);
   return owner ? owner->value(0, XCB_NONE) : xcb_window_t(XCB_NONE);
-}
-
-inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(10);
-  }
-  return true;
 }
 
 // Runs xdotool from inside an event loop that is not to be entered again (a timer's slot while a

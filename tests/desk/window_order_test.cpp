@@ -1,13 +1,15 @@
 // The window under the windows that close takes the keyboard again, on a real X server under a
 // window manager, with the real mouse and keyboard: two closes in a row (a box, then the dialog
 // that asked it; the preview, then the print dialog that opened it) leave the contract editor
-// the active window, taking the keys typed, every time; a program that takes the keyboard as
-// they close keeps it.
+// the active window, taking the keys typed, every time; the keys typed right after a question is
+// answered reach it, however soon they come; a program that takes the keyboard as they close
+// keeps it.
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <cstring>
 #include <functional>
@@ -15,16 +17,19 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/message_box.h"
 #include "real_desk.h"
 #include "support/window_set_fixture.h"
 
 namespace {
 
-// One click of a round: in the modal window named (a message box where the name is null), the
-// button named, or captioned, so (the letter that answers marked or not).
+// One step of a round: in the modal window named (a message box where the name is null), a click
+// on the button named, or captioned, so (the letter that answers marked or not); or, with keys,
+// those xdotool commands run (the answer and what the user types right after it).
 struct Click {
   const char* window;
   const char* button;
+  const char* keys = nullptr;
 };
 
 // Clicks its way through the modal windows a command opens, with the real mouse, from a timer,
@@ -38,12 +43,12 @@ class ModalClicks {
     QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
     timer_.start();
   }
-  bool done() const { return next_ == clicks_.size(); }
+  bool done() const { return next_ == clicks_.size() && typing_.state() == QProcess::NotRunning; }
 
  private:
   void look() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (done() || (clicked_ && clicked_ == modal)) return;
+    if (next_ == clicks_.size() || (clicked_ && clicked_ == modal)) return;
     const Click& click = clicks_[next_];
     const bool named = click.window ? modal && modal->objectName() == click.window
                                     : qobject_cast<QMessageBox*>(modal) != nullptr;
@@ -55,16 +60,30 @@ class ModalClicks {
       return;
     }
     if (since_.elapsed() < 300) return;
-    QAbstractButton* button = nullptr;
-    for (QAbstractButton* candidate : modal->findChildren<QAbstractButton*>())
-      if (candidate->isVisible() &&
-          (candidate->objectName() == click.button ||
-           QString(candidate->text()).remove(QLatin1Char('&')) == QString::fromUtf8(click.button)))
-        button = candidate;
-    if (!button) return;
-    const QPoint at = button->mapToGlobal(button->rect().center());
-    XdotoolInLoop(
-        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    QStringList commands;
+    if (click.button) {
+      QAbstractButton* button = nullptr;
+      for (QAbstractButton* candidate : modal->findChildren<QAbstractButton*>())
+        if (candidate->isVisible() && (candidate->objectName() == click.button ||
+                                       QString(candidate->text()).remove(QLatin1Char('&')) ==
+                                           QString::fromUtf8(click.button)))
+          button = candidate;
+      if (!button) return;
+      const QPoint at = button->mapToGlobal(button->rect().center());
+      // Waiting for the pointer to move would wait for ever where it stands there already, as
+      // over the same box round after round: the server takes the move before the click anyway.
+      commands << "mousemove";
+      if (!click.keys) commands << "--sync";
+      commands << QString::number(at.x()) << QString::number(at.y()) << "click"
+               << "1";
+    }
+    if (click.keys) {
+      // Typed while the program goes on, as the user's keys come.
+      typing_.start(QStringLiteral("xdotool"),
+                    commands + QString::fromLatin1(click.keys).split(' '));
+    } else {
+      XdotoolInLoop(commands);
+    }
     clicked_ = modal;
     ++next_;
   }
@@ -72,6 +91,7 @@ class ModalClicks {
   const std::vector<Click> clicks_;
   std::size_t next_ = 0;
   QTimer timer_;
+  QProcess typing_;
   QPointer<QWidget> clicked_, still_;
   QRect place_;
   QElapsedTimer since_;
@@ -208,6 +228,69 @@ TEST_F(WindowOrderDeskTest, AProgramThatTakesTheKeyboardAsTheWindowsCloseKeepsIt
   EXPECT_EQ(ActiveOnServer(), foreign);
   EXPECT_EQ(FocusOnServer(), foreign);
   EXPECT_FALSE(editor->isActiveWindow());
+}
+
+// The keys a user types straight after answering a question: the answer, then, 60 or 150 ms
+// later, three letters, all as xdotool's commands.
+QString AnswerThenType(const char* answer, const char* pause) {
+  return QStringLiteral("key %1 sleep %2 type --delay 30 abc").arg(answer, pause);
+}
+
+// Every letter typed after the answer lands in the field under the question, in order, however
+// soon it comes: after a question over the editor answered with N, S, Enter or Escape, after a
+// box answered with a click, and after the export's last question, answered with N or Escape,
+// which closes the dialog that asked too.
+TEST_F(WindowOrderDeskTest, TheKeysTypedRightAfterAnAnswerReachTheWindowUnder) {
+  OpenTheEditor();
+  struct Answer {
+    const char* key;
+    bool yes;
+  };
+  const auto typedAfter = [this](const QString& what) {
+    const bool landed = WaitFor([this] { return place->text() == QStringLiteral("abc"); }, 2000);
+    EXPECT_TRUE(landed) << what.toStdString() << ": \"" << place->text().toStdString() << "\"";
+    if (!landed) {
+      ClickOn(place);  // as the user has to, for the next round
+      ASSERT_TRUE(WaitFor([this] { return place->hasFocus(); }));
+    }
+  };
+  for (const char* pause : {"0.06", "0.15"}) {
+    for (const Answer& answer :
+         {Answer{"n", false}, Answer{"s", true}, Answer{"Return", true}, Answer{"Escape", false}}) {
+      for (int round = 1; round <= 3; ++round) {
+        const QString keys = AnswerThenType(answer.key, pause);
+        place->clear();
+        const QByteArray command = keys.toLatin1();
+        ModalClicks typing({{nullptr, nullptr, command.constData()}});
+        EXPECT_EQ(ConfirmBox(place, QStringLiteral("Proseguire?")), answer.yes) << answer.key;
+        ASSERT_TRUE(WaitFor([&typing] { return typing.done(); }, 10000));
+        typedAfter(keys + QStringLiteral(", round %1").arg(round));
+      }
+    }
+    // A box answered with a click.
+    for (int round = 1; round <= 3; ++round) {
+      const QByteArray keys = QStringLiteral("sleep %1 type --delay 30 abc").arg(pause).toLatin1();
+      place->clear();
+      ModalClicks typing({{nullptr, "OK", keys.constData()}});
+      WarningBox(place, QStringLiteral("Attenzione: proseguire."));
+      ASSERT_TRUE(WaitFor([&typing] { return typing.done(); }, 10000));
+      typedAfter(QStringLiteral("OK clicked, ") + QString::fromLatin1(keys) +
+                 QStringLiteral(", round %1").arg(round));
+    }
+    for (const char* answer : {"n", "Escape"}) {
+      for (int round = 1; round <= 3; ++round) {
+        const QByteArray keys = AnswerThenType(answer, pause).toLatin1();
+        place->clear();
+        Through({"the export's questions",
+                 "cmdWord",
+                 {{"frmStampaContrattoNSC", "btnStampa"},
+                  {nullptr, "Sì"},
+                  {nullptr, nullptr, keys.constData()}}});
+        typedAfter(QStringLiteral("the export, ") + QString::fromLatin1(keys) +
+                   QStringLiteral(", round %1").arg(round));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv) {
   previousHandler = qInstallMessageHandler(quietHandler);
   RuntimeFolderForRun runtime;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Desk tests on a real desktop may leave the choice to the toolkit, as the program does.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      !qEnvironmentVariableIsSet("MOVIRA_DEFAULT_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   PrepareApplication(app);
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,11 +1,14 @@
 #include "common/ui/desktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -51,6 +54,40 @@ void FitFileDialog(QFileDialog& dialog, const QWidget* asker) {
   });
 }
 
+// A letter answers a question at once, as Enter and Escape do: the toolkit presses the button
+// with a tenth of a second's show, and the box, open meanwhile, would take the keys typed right
+// after the answer.
+class LettersAnswerAtOnce final : public QObject {
+ public:
+  explicit LettersAnswerAtOnce(QMessageBox* box) : QObject(box), box_(box) {
+    box->installEventFilter(this);
+    for (QAbstractButton* button : box->buttons()) button->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+      return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    QAbstractButton* answer = nullptr;
+    for (QAbstractButton* button : box_->buttons()) {
+      const QKeySequence letter = QKeySequence::mnemonic(button->text());
+      if (!letter.isEmpty() && letter[0].key() == key->key()) answer = button;
+    }
+    if (!answer) return false;
+    // With Alt the letter would come as the button's shortcut: it comes as a key instead.
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    answer->click();
+    return true;
+  }
+
+ private:
+  QMessageBox* box_;
+};
+
 class QtDesktop final : public Desktop {
  public:
   BoxAnswer message(QWidget* asker, BoxKind kind, const QString& text) override {
@@ -84,6 +121,7 @@ class QtDesktop final : public Desktop {
       QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
       box.setDefaultButton(yes);
       box.setEscapeButton(no);
+      new LettersAnswerAtOnce(&box);
       box.exec();
       return box.clickedButton() == no ? BoxAnswer::No : BoxAnswer::Yes;
     }

@@ -82,10 +82,11 @@ void Select(QLineEdit* edit, Selection selection) {
 // included.
 class InsertionLimit final : public QValidator {
  public:
-  InsertionLimit(QLineEdit* edit, int maxLength)
+  InsertionLimit(QLineEdit* edit, int maxLength, LimitMeasure measure)
       : QValidator(edit),
         edit_(edit),
         maxLength_(maxLength),
+        measure_(measure),
         before_(edit->text()),
         asDragCame_(SelectionOf(edit)) {
     if (edit->validator()) qFatal("%s checks its text already", qPrintable(edit->objectName()));
@@ -96,11 +97,12 @@ class InsertionLimit final : public QValidator {
   }
 
   int maxLength() const { return maxLength_; }
+  LimitMeasure measure() const { return measure_; }
 
   State validate(QString& input, int&) const override {
     // The text the program puts in comes whole: the toolkit counts as modified only a text
     // changed by the user since.
-    return edit_->isModified() && passes(input.size(), before_.size()) ? Invalid : Acceptable;
+    return edit_->isModified() && passes(input, before_) ? Invalid : Acceptable;
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
@@ -109,10 +111,14 @@ class InsertionLimit final : public QValidator {
   }
 
  private:
+  qsizetype measured(const QString& text) const {
+    return measure_ == LimitMeasure::Trimmed ? Trim(text).size() : text.size();
+  }
+
   // Past the limit and longer than before: a longer text the program put there may shrink.
-  // The limit holds for the text as inserted, before a typing rule trims it.
-  bool passes(qsizetype after, qsizetype before) const {
-    return after > maxLength_ && after > before;
+  bool passes(const QString& after, const QString& before) const {
+    const qsizetype length = measured(after);
+    return length > maxLength_ && length > measured(before);
   }
 
   // A drop that would pass the limit is refused before the toolkit takes it: the program it
@@ -120,8 +126,10 @@ class InsertionLimit final : public QValidator {
   bool refusesDrop(QDropEvent* drop) {
     const QString dropped = drop->mimeData()->text();
     if (dropped.isEmpty() || edit_->isReadOnly()) return false;
-    const qsizetype before = edit_->text().size();
-    if (!passes(before + dropped.size(), before)) return false;
+    // The toolkit inserts a drop where it falls, whatever was selected.
+    const QString before = edit_->text();
+    const int at = edit_->cursorPositionAt(drop->position().toPoint());
+    if (!passes(QString(before).insert(at, dropped), before)) return false;
     drop->setDropAction(Qt::IgnoreAction);
     drop->ignore();
     Select(edit_, asDragCame_);
@@ -130,6 +138,7 @@ class InsertionLimit final : public QValidator {
 
   QLineEdit* edit_;
   int maxLength_;
+  LimitMeasure measure_;
   QString before_;
   Selection asDragCame_;
 };
@@ -147,7 +156,12 @@ class FieldRules final : public QObject {
         pickDate_(std::move(pickDate)) {
     if (!edit_) qFatal("%s is not an entry field", rule.field);
     field->installEventFilter(this);
-    if (rule.maxLength > 0) LimitInsertions(edit_, rule.maxLength);
+    if (rule.maxLength > 0)
+      LimitInsertions(edit_, rule.maxLength,
+                      rule.typing == TypingRule::UpperTrim || rule.typing == TypingRule::Trim ||
+                              rule.typing == TypingRule::UpperTrimOnKeyRelease
+                          ? LimitMeasure::Trimmed
+                          : LimitMeasure::AsInserted);
     QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { typed(); });
   }
 
@@ -276,7 +290,12 @@ class FieldRules final : public QObject {
     int caret = edit_->cursorPosition();
     switch (rule_.typing) {
       case TypingRule::None:
+        break;
       case TypingRule::UpperTrimOnKeyRelease:
+        // Taken because it fits once trimmed, a text pasted with the mouse does not wait past
+        // the limit for a key to be released.
+        if (rule_.maxLength > 0 && text.size() > rule_.maxLength)
+          text = TrimKeepingCaret(text, caret);
         break;
       case TypingRule::Upper:
         text = UpperAZ(text);
@@ -317,6 +336,11 @@ class FieldRules final : public QObject {
   QWidget* next_;
   std::function<void(QWidget*)> pickDate_;
 };
+
+const InsertionLimit* LimitOf(QWidget* field) {
+  const QLineEdit* edit = EditOf(field);
+  return edit ? dynamic_cast<const InsertionLimit*>(edit->validator()) : nullptr;
+}
 
 FieldRules* RulesOf(QWidget* widget) {
   for (QObject* child : widget->children())
@@ -360,16 +384,20 @@ QLineEdit* EditOf(QWidget* field) {
   return nullptr;
 }
 
-void LimitInsertions(QLineEdit* edit, int maxLength) {
+void LimitInsertions(QLineEdit* edit, int maxLength, LimitMeasure measure) {
   // A field limited again (by its dialog's base and by its window's rules) keeps the last limit.
   delete dynamic_cast<const InsertionLimit*>(edit->validator());
-  new InsertionLimit(edit, maxLength);
+  new InsertionLimit(edit, maxLength, measure);
 }
 
 int InsertionLimitOf(QWidget* field) {
-  const QLineEdit* edit = EditOf(field);
-  const auto* limit = edit ? dynamic_cast<const InsertionLimit*>(edit->validator()) : nullptr;
+  const InsertionLimit* limit = LimitOf(field);
   return limit ? limit->maxLength() : 0;
+}
+
+LimitMeasure InsertionMeasureOf(QWidget* field) {
+  const InsertionLimit* limit = LimitOf(field);
+  return limit ? limit->measure() : LimitMeasure::AsInserted;
 }
 
 bool IsForbiddenTextChar(QChar c, bool allowAmpersand) {

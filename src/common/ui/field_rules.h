@@ -81,14 +81,22 @@ struct FieldRulesSetup {
 // Combo fields lose their list selection whenever they take the focus, keeping their text.
 void ApplyFieldRules(QWidget* window, const FieldRulesSetup& setup);
 
+// How a typing limit measures the text an insertion would leave: as inserted, or without the
+// blanks and control characters at its ends, in a field whose typing rule trims them at once
+// (so a code copied with a blank or a line break around it fits as typing it would).
+enum class LimitMeasure { AsInserted, Trimmed };
+
 // Limits what the user inserts into `edit` to `maxLength` characters: an insertion (typed,
-// pasted, dropped, or over a selection) after which the text would pass the limit inserts
-// nothing, and the field keeps its text, selection and caret. Text set by the program is never
-// cut, but the user cannot make it longer. The field rules attach it to every field with a
-// typing limit.
-void LimitInsertions(QLineEdit* edit, int maxLength);
+// pasted, dropped, or over a selection) after which the text, measured so, would pass the limit
+// inserts nothing, and the field keeps its text, selection and caret. Text set by the program is
+// never cut, but the user cannot make it longer. The field rules attach it to every field with
+// a typing limit.
+void LimitInsertions(QLineEdit* edit, int maxLength,
+                     LimitMeasure measure = LimitMeasure::AsInserted);
 // The limit LimitInsertions gave the edit of `field`; 0 for none.
 int InsertionLimitOf(QWidget* field);
+// How that limit measures; as inserted where there is none.
+LimitMeasure InsertionMeasureOf(QWidget* field);
 
 // Runs the exit rule of the field of `window` that has the focus, without moving the focus:
 // commands that read fields call it first, so a text is never read as half-typed.

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
 
 #include "common/ui/application_rule.h"
 #include "common/ui/windows.h"
@@ -51,11 +55,14 @@ class WindowOrderRule final : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!watched->isWidgetType()) return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+      return forwardsLateKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
     auto* window = static_cast<QWidget*>(watched);
     if (!IsUsersWindow(window)) return false;
     switch (event->type()) {
       case QEvent::Show:
         if (event->spontaneous()) break;
+        watchHiding(window);
         comesFirst(window);
         // The toolkit clears the hint of a normal window as it shows it.
         if (window->windowType() == Qt::Window && OwnerOf(window))
@@ -79,6 +86,7 @@ class WindowOrderRule final : public QObject {
   }
 
  private:
+  static constexpr const char* kWatched = "moviraHidingWatched";
   static constexpr int kLookEveryMs = 150;
   static constexpr int kLooks = 8;  // for a little over a second after the last close
 
@@ -89,20 +97,69 @@ class WindowOrderRule final : public QObject {
   }
 
   void closes(QWidget* window) {
-    under_.clear();
-    for (QWidget* owner = OwnerOf(window); owner; owner = OwnerOf(owner)) under_ << owner;
+    under_ = OwnersOf(window);
     looked_ = 0;
     looks_.start();
   }
 
-  // The window under those that closed: the modal window the program waits on, else the
-  // nearest owner still shown, else the one shown or used last.
-  QWidget* windowUnder() const {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    for (const QList<QPointer<QWidget>>* windows : {&under_, &recent_})
+  static QList<QPointer<QWidget>> OwnersOf(const QWidget* window) {
+    QList<QPointer<QWidget>> owners;
+    for (QWidget* owner = OwnerOf(window); owner; owner = OwnerOf(owner)) owners << owner;
+    return owners;
+  }
+
+  // The window under those that closed (and under `closing`, going now): the modal window the
+  // program waits on, else the nearest owner still shown, else the one shown or used last.
+  QWidget* windowUnder(const QWidget* closing = nullptr) const {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != closing) return modal;
+    const QList<QPointer<QWidget>> owners = closing ? OwnersOf(closing) : under_;
+    for (const QList<QPointer<QWidget>>* windows : {&owners, &recent_})
       for (const QPointer<QWidget>& window : *windows)
-        if (window && window->isVisible() && !window->isMinimized()) return window;
+        if (window && window != closing && window->isVisible() && !window->isMinimized())
+          return window;
     return nullptr;
+  }
+
+  // The toolkit tells of a window's hiding before it asks the server to hide it.
+  void watchHiding(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle->property(kWatched).toBool()) return;
+    handle->setProperty(kWatched, true);
+    connect(handle, &QWindow::visibleChanged, this,
+            [this, window = QPointer<QWidget>(window)](bool visible) {
+              if (!visible && window) handsOver(window);
+            });
+  }
+
+  // A window with the keyboard hands it to the window under it before the server hides it: the
+  // keys typed from then on go there, and the manager, seeing the keyboard there already, has
+  // no window of its own to give it to meanwhile.
+  void handsOver(QWidget* closing) {
+    xcb_connection_t* connection = XConnection();
+    if (!connection || InputFocus(connection) != xcb_window_t(closing->internalWinId())) return;
+    QWidget* under = windowUnder(closing);
+    if (!under || !under->internalWinId()) return;
+    // A window the manager has not shown yet cannot take it: the server's refusal says no more.
+    xcb_discard_reply(connection, xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT,
+                                                              xcb_window_t(under->internalWinId()),
+                                                              XCB_CURRENT_TIME)
+                                      .sequence);
+    xcb_flush(connection);
+  }
+
+  // Keys the server sent to a window before it was hidden reach it afterwards: they go, in the
+  // order typed, to the window that has the keyboard now.
+  bool forwardsLateKey(QWidget* receiver, QKeyEvent* key) {
+    QWidget* gone = receiver->window();
+    if (!key->spontaneous() || gone->isVisible() || !IsUsersWindow(gone)) return false;
+    QWidget* active = QApplication::activeWindow();
+    QWidget* under = active && active != gone && active->isVisible() ? active : windowUnder(gone);
+    if (!under) return false;
+    QWidget* target = under->focusWidget() ? under->focusWidget() : under;
+    const std::unique_ptr<QEvent> again(key->clone());
+    QApplication::sendEvent(target, again.get());
+    return true;
   }
 
   // Looks a moment after the close, when the manager has had its turn, and again for a while,
@@ -124,9 +181,43 @@ class WindowOrderRule final : public QObject {
   QList<QPointer<QWidget>> recent_;
 };
 
+// Whether the modal window keeps the keyboard from `window`: every window but its own, or, for a
+// window-modal one, the windows it belongs to.
+bool BlockedBy(const QWidget* window, const QWidget* modal) {
+  for (const QWidget* own = window; own; own = OwnerOf(own))
+    if (own == modal) return false;
+  if (modal->windowModality() != Qt::WindowModal) return true;
+  for (const QWidget* owner = OwnerOf(modal); owner; owner = OwnerOf(owner))
+    if (owner == window) return true;
+  return false;
+}
+
+// On Wayland the compositor gives the keyboard to any window clicked, one a modal window blocks
+// included, and the toolkit drops the keys typed there: the modal window takes it back, and
+// comes over its owner again. (On X the toolkit hands it on itself.)
+class ModalKeepsKeyboardRule final : public QObject {
+ public:
+  explicit ModalKeepsKeyboardRule(QObject* parent) : QObject(parent) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* focused) {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !focused) return;
+      const QWidgetList windows = QApplication::topLevelWidgets();
+      const auto window = std::find_if(windows.begin(), windows.end(), [focused](QWidget* w) {
+        return w->windowHandle() == focused;
+      });
+      if (window == windows.end() || !IsUsersWindow(*window) || !BlockedBy(*window, modal)) return;
+      modal->raise();
+      modal->activateWindow();
+    });
+  }
+};
+
 }  // namespace
 
-void InstallWindowOrderRule(QApplication& app) { InstallApplicationRule<WindowOrderRule>(app); }
+void InstallWindowOrderRule(QApplication& app) {
+  InstallApplicationRule<ModalKeepsKeyboardRule>(app);
+  if (XConnection()) InstallApplicationRule<WindowOrderRule>(app);
+}
 
 void ToggleFullScreen(QWidget* window) {
   const bool full = !(window->windowState() & Qt::WindowFullScreen);
