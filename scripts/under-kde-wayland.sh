@@ -2,10 +2,10 @@
 # Runs a test program on KDE's Wayland compositor (kwin_wayland), headless on a virtual screen of
 # 1366 x 768, with XWayland, a session bus and a runtime folder of its own; all are stopped when
 # it ends. The program finds in MOVIRA_WAYLAND_INPUT the client that types and clicks through the
-# compositor's fake-input protocol (INPUT). It runs twice: as on a Plasma Wayland session
+# compositor's fake-input protocol (INPUT). It runs three times: as on a Plasma Wayland session
 # (WAYLAND_DISPLAY and DISPLAY set, no QT_QPA_PLATFORM: the toolkit picks its platform as it does
-# for the program), and with QT_QPA_PLATFORM=wayland, as many users set it. Its exit status is
-# that of the first run that fails, else 0.
+# for the program), with QT_QPA_PLATFORM=wayland, as many users set it, and through XWayland
+# (QT_QPA_PLATFORM=xcb). Its exit status is that of the first run that fails, else 0.
 # Usage: under-kde-wayland.sh INPUT PROGRAM [ARGS...]
 set -uo pipefail
 
@@ -70,6 +70,8 @@ export MOVIRA_WAYLAND_INPUT=$input
 status=0
 echo "As on a Plasma Wayland session, the platform left to the toolkit:"
 env -u QT_QPA_PLATFORM MOVIRA_DEFAULT_PLATFORM=1 "$@" || status=$?
-echo "With QT_QPA_PLATFORM=wayland:"
-QT_QPA_PLATFORM=wayland "$@" || { [ "$status" -ne 0 ] || status=$?; }
+for platform in wayland xcb; do
+  echo "With QT_QPA_PLATFORM=$platform:"
+  QT_QPA_PLATFORM=$platform "$@" || { [ "$status" -ne 0 ] || status=$?; }
+done
 exit "$status"

@@ -166,7 +166,8 @@ TEST(QtMessageBoxes, KeepTheirDefaultButton) {
 }
 
 // A question answers to its buttons' letters, S for "Sì" and N for "No", with Alt or without;
-// Enter and Escape keep their meaning.
+// Enter and Escape keep their meaning. Each closes the box at once: a box left open a moment
+// longer would take the keys typed right after the answer.
 TEST(QtMessageBoxes, AQuestionAnswersToTheLettersOfItsButtons) {
   const struct {
     const char* keys;
@@ -185,11 +186,13 @@ TEST(QtMessageBoxes, AQuestionAnswersToTheLettersOfItsButtons) {
     // the box opens.
     QTimer look;
     look.setInterval(20);
+    bool closedAtOnce = false;
     QObject::connect(&look, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || !box->isVisible() || !box->focusWidget()) return;
       look.stop();
       QTest::keyClick(box->focusWidget(), c.key, c.modifiers);
+      closedAtOnce = !box->isVisible();
     });
     look.start();
     const OpenBoxGuard guard(3000);
@@ -198,6 +201,7 @@ TEST(QtMessageBoxes, AQuestionAnswersToTheLettersOfItsButtons) {
     SetDesktop(nullptr);  // the program's own boxes
     const bool yes = ConfirmBox(&asker, QStringLiteral("Procedere?"));
     EXPECT_FALSE(guard.closed()) << "the box stayed open";
+    EXPECT_TRUE(closedAtOnce);
     EXPECT_EQ(yes, c.answer == BoxAnswer::Yes);
   }
 }
