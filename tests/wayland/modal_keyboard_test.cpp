@@ -1,7 +1,8 @@
 // On KDE's Wayland compositor, with a keyboard and a mouse that reach the program through the
 // compositor as a user's do: a click on a window that a modal window of the program blocks never
 // takes the keyboard from the modal window. The keys typed next reach it: the customer finder's
-// field, the save warning's default button.
+// field, the save warning's default button. The keys typed right after a question is answered
+// reach the window under it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <functional>
 
 #include "common/ui/desktop.h"
+#include "common/ui/message_box.h"
 #include "common/ui/windows.h"
 #include "support/wait_for.h"
 #include "support/window_set_fixture.h"
@@ -182,6 +184,28 @@ TEST_F(ModalKeyboardWaylandTest, TheSaveWarningTakesEnterAfterAClickOnTheEditorB
                });
     EXPECT_TRUE(ClickReachedTheEditor()) << "the click did not reach the editor";
     EXPECT_TRUE(answered) << "Enter did not answer the box";
+  }
+}
+
+// The keys typed straight after a question is answered with its letter reach the field under it.
+TEST_F(ModalKeyboardWaylandTest, TheKeysTypedRightAfterAnAnswerReachTheFieldUnderTheQuestion) {
+  ShowTheEditor();
+  auto* surname = OwnComponent<QLineEdit>(editor, QStringLiteral("txtCognome"));
+  ASSERT_NE(surname, nullptr);
+  surname->setFocus();
+  ASSERT_TRUE(WaitFor([surname] { return surname->hasFocus(); }));
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    surname->clear();
+    bool yes = true;
+    WhileModal([&yes, surname] { yes = ConfirmBox(surname, QStringLiteral("Proseguire?")); },
+               [this](QWidget*) {
+                 hands(QStringLiteral("key 49"));  // N
+                 hands(QStringLiteral("type abc"));
+               });
+    EXPECT_FALSE(yes);
+    EXPECT_TRUE(WaitFor([surname] { return surname->text() == QStringLiteral("abc"); }, 2000))
+        << surname->text().toStdString();
   }
 }
 
