@@ -143,6 +143,12 @@ class InsertionLimit final : public QValidator {
   Selection asDragCame_;
 };
 
+// Whether the typing rule takes the blanks off the ends of what the user types.
+bool TrimsAsTyped(TypingRule rule) {
+  return rule == TypingRule::UpperTrim || rule == TypingRule::Trim ||
+         rule == TypingRule::UpperTrimOnKeyRelease;
+}
+
 // The rules of one field, living as a child of the field.
 class FieldRules final : public QObject {
  public:
@@ -158,10 +164,7 @@ class FieldRules final : public QObject {
     field->installEventFilter(this);
     if (rule.maxLength > 0)
       LimitInsertions(edit_, rule.maxLength,
-                      rule.typing == TypingRule::UpperTrim || rule.typing == TypingRule::Trim ||
-                              rule.typing == TypingRule::UpperTrimOnKeyRelease
-                          ? LimitMeasure::Trimmed
-                          : LimitMeasure::AsInserted);
+                      TrimsAsTyped(rule.typing) ? LimitMeasure::Trimmed : LimitMeasure::AsInserted);
     QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { typed(); });
   }
 

@@ -215,7 +215,9 @@ class ModalKeepsKeyboardRule final : public QObject {
 }  // namespace
 
 void InstallWindowOrderRule(QApplication& app) {
-  InstallApplicationRule<ModalKeepsKeyboardRule>(app);
+  // It follows the focus window alone: no filter on every event of the application.
+  static QPointer<ModalKeepsKeyboardRule> modalRule;
+  if (!modalRule) modalRule = new ModalKeepsKeyboardRule(&app);
   if (XConnection()) InstallApplicationRule<WindowOrderRule>(app);
 }
 
