@@ -13,9 +13,12 @@
 # folder instead, for comparison.
 # BLOCKED=1 checks the failure path instead: another desk's lock, kept fresh, stays in the
 # folder for the whole run, so every save must end with the access error and write nothing.
+# CASE=name plays one case of the two-desk tests (tests/two_desks: "stessa-scheda",
+# "numeri-ddt", "planning-guardato", ...) instead, desk A on the first mount and desk B on the
+# second, each through its windows, RUNS times.
 #
 # Options (environment or make variables): DESKS INSTANCES CARDS RUNS BUILD JOBS LOCAL BLOCKED
-# KEEP SMBNETFS_CONF.
+# CASE KEEP SMBNETFS_CONF.
 # Needs root (smbd, FUSE mounts); installs samba, smbnetfs and fuse3 when they are missing.
 set -euo pipefail
 
@@ -27,6 +30,7 @@ BUILD=${BUILD:-build}
 JOBS=${JOBS:-4}
 LOCAL=${LOCAL:-0}
 BLOCKED=${BLOCKED:-0}
+CASE=${CASE:-}
 KEEP=${KEEP:-0}
 # An extra line for each desk's smbnetfs.conf, e.g. SMBNETFS_CONF='neg_cache "false"'.
 SMBNETFS_CONF=${SMBNETFS_CONF:-}
@@ -49,11 +53,18 @@ if [ "$LOCAL" != 1 ]; then
   bash scripts/deps.sh lan
 fi
 
+if [ -n "$CASE" ]; then
+  [[ $CASE =~ ^[a-z0-9-]+$ ]] || { echo "CASE names a two-desk case, such as stessa-scheda." >&2; exit 2; }
+  DESKS=2
+  TOOL_TARGET=test_two_desks
+else
+  TOOL_TARGET=movira-lan-desk
+fi
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --target movira-lan-desk --parallel "$JOBS" >/dev/null
+cmake --build "$BUILD" --target "$TOOL_TARGET" --parallel "$JOBS" >/dev/null
 case $BUILD in
-  /*) DESK_TOOL=$BUILD/movira-lan-desk ;;
-  *) DESK_TOOL=$ROOT/$BUILD/movira-lan-desk ;;
+  /*) DESK_TOOL=$BUILD/$TOOL_TARGET ;;
+  *) DESK_TOOL=$ROOT/$BUILD/$TOOL_TARGET ;;
 esac
 
 WORK=$(mktemp -d /tmp/movira-lan.XXXXXX)
@@ -207,6 +218,50 @@ folder_listing() {
   local IFS=,
   sed 's/,/, /g' <<<"${entries[*]}"
 }
+
+if [ -n "$CASE" ]; then
+  # One case, RUNS times, each in a fresh folder of the share; its two desks check what they
+  # see and what the files hold, and say so in their test output.
+  case_failures=0
+  for ((run = 1; run <= RUNS; run++)); do
+    RUN_DIR=$WORK/run$run
+    mkdir -p "$RUN_DIR/marks" "$SHARE/run$run"
+    INSTANCE_PIDS=()
+    for d in 1 2; do
+      folder=${DESK_FOLDERS[d - 1]}/run$run
+      wait_for 100 test -d "$folder" || { echo "desk $d does not see $folder" >&2; exit 1; }
+      name=$([ "$d" = 1 ] && echo A || echo B)
+      QT_QPA_PLATFORM=offscreen MOVIRA_DESK=$name MOVIRA_DESK_CASE=$CASE MOVIRA_DESK_FOLDER=$folder/ \
+        MOVIRA_DESK_MARKS=$RUN_DIR/marks timeout "$INSTANCE_TIMEOUT" "$DESK_TOOL" \
+        --gtest_filter=DeskRole.DISABLED_Play --gtest_also_run_disabled_tests \
+        >"$RUN_DIR/desk$name.out" 2>&1 &
+      INSTANCE_PIDS+=($!)
+    done
+    outcome=passed
+    for k in 0 1; do
+      name=$([ "$k" = 0 ] && echo A || echo B)
+      if ! wait "${INSTANCE_PIDS[k]}" || ! grep -q '\[  PASSED  \] 1 test' "$RUN_DIR/desk$name.out"; then
+        outcome=failed
+        echo "run $run: desk $name failed (see $RUN_DIR/desk$name.out)" >&2
+      fi
+    done
+    INSTANCE_PIDS=()
+    leftovers=$(find "$SHARE/run$run" -mindepth 1 \( -name '*.lck' -o -name '*.lck.d' \) -printf '%P ' | sed 's/ $//')
+    [ -z "$leftovers" ] || { outcome=failed; echo "run $run: locks left behind: $leftovers" >&2; }
+    [ "$outcome" = passed ] || case_failures=$((case_failures + 1))
+    echo "run $run of $RUNS: case $CASE $outcome; shared folder: $(folder_listing "$SHARE/run$run")"
+  done
+  where="local folder"
+  [ "$LOCAL" = 1 ] || where="SMB share on $SERVER, 2 smbnetfs mounts"
+  echo
+  if [ "$case_failures" -ne 0 ]; then
+    echo "Case $CASE failed in $case_failures of $RUNS runs ($where)."
+    failed_runs=$case_failures
+    exit 1
+  fi
+  echo "Case $CASE passed in every one of $RUNS runs ($where)."
+  exit 0
+fi
 
 for ((run = 1; run <= RUNS; run++)); do
   # Each run writes into a folder of its own: a fresh archive that no desk has cached yet.
