@@ -57,14 +57,16 @@ if [ -n "$CASE" ]; then
   [[ $CASE =~ ^[a-z0-9-]+$ ]] || { echo "CASE names a two-desk case, such as stessa-scheda." >&2; exit 2; }
   DESKS=2
   TOOL_TARGET=test_two_desks
+  TOOL_PATH=tests/test_two_desks
 else
   TOOL_TARGET=movira-lan-desk
+  TOOL_PATH=movira-lan-desk
 fi
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" --target "$TOOL_TARGET" --parallel "$JOBS" >/dev/null
 case $BUILD in
-  /*) DESK_TOOL=$BUILD/$TOOL_TARGET ;;
-  *) DESK_TOOL=$ROOT/$BUILD/$TOOL_TARGET ;;
+  /*) DESK_TOOL=$BUILD/$TOOL_PATH ;;
+  *) DESK_TOOL=$ROOT/$BUILD/$TOOL_PATH ;;
 esac
 
 WORK=$(mktemp -d /tmp/movira-lan.XXXXXX)
