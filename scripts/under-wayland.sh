@@ -64,7 +64,8 @@ finish() {
     kill -KILL -- "-$session" 2>/dev/null
     # The X displays the compositor took and left behind, and only those.
     for lock in /tmp/.X*-lock; do
-      pid=$(tr -dc 0-9 <"$lock" 2>/dev/null)
+      [ -e "$lock" ] || continue
+      pid=$(tr -dc 0-9 <"$lock")
       [ -n "$pid" ] && grep -qxF "$pid" <<<"$ours" && ! kill -0 "$pid" 2>/dev/null || continue
       number=${lock#/tmp/.X}
       number=${number%-lock}

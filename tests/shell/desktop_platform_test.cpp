@@ -1,8 +1,8 @@
+#include "shell/desktop_platform.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
-
-#include "shell/desktop_platform.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ TEST(DesktopPlatform, GoesThroughTheXServerOnAWaylandDesktopOtherThanKdes) {
   EXPECT_EQ(DesktopPlatform(Environment({"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}), {}),
             "xcb;wayland");
   // An X session.
-  EXPECT_EQ(DesktopPlatform(Environment({"XDG_SESSION_TYPE=x11", "DISPLAY=:0",
-                                         "XDG_CURRENT_DESKTOP=GNOME"}),
-                            {}),
-            "");
+  EXPECT_EQ(
+      DesktopPlatform(
+          Environment({"XDG_SESSION_TYPE=x11", "DISPLAY=:0", "XDG_CURRENT_DESKTOP=GNOME"}), {}),
+      "");
 }
 
 }  // namespace

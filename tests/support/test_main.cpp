@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <cstdio>
 
 #include "common/runtime_folder.h"

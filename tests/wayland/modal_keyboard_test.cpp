@@ -125,12 +125,12 @@ class ModalKeyboardWaylandTest : public WindowSetTest {
     const std::optional<QPoint> origin = OriginOf(modal, middle.toPoint());
     ASSERT_TRUE(origin.has_value()) << "the window is not over the editor's middle";
     const QPointF off = FrameMiddle(modal, *origin) - middle;
-    EXPECT_LE(std::abs(off.x()), 3) << "the window stands at " << origin->x() << ", "
-                                    << origin->y() << ", off the editor's middle by " << off.x()
-                                    << ", " << off.y();
-    EXPECT_LE(std::abs(off.y()), 3) << "the window stands at " << origin->x() << ", "
-                                    << origin->y() << ", off the editor's middle by " << off.x()
-                                    << ", " << off.y();
+    EXPECT_LE(std::abs(off.x()), 3)
+        << "the window stands at " << origin->x() << ", " << origin->y()
+        << ", off the editor's middle by " << off.x() << ", " << off.y();
+    EXPECT_LE(std::abs(off.y()), 3)
+        << "the window stands at " << origin->x() << ", " << origin->y()
+        << ", off the editor's middle by " << off.x() << ", " << off.y();
   }
 
   // Runs `steps` inside the modal window's own event loop, which `open` starts, and closes the
@@ -166,7 +166,8 @@ class ModalKeyboardWaylandTest : public WindowSetTest {
       SCOPED_TRACE(round);
       WhileModal([opens] { QTest::mouseClick(opens, Qt::LeftButton); },
                  [&](QWidget* modal) {
-                   EXPECT_TRUE(modal->inherits(qPrintable(kind))) << modal->metaObject()->className();
+                   EXPECT_TRUE(modal->inherits(qPrintable(kind)))
+                       << modal->metaObject()->className();
                    ExpectCentredOnTheEditor(modal);
                  });
     }

@@ -44,12 +44,12 @@ class Session {
                            QDBusConnection::sessionBus());
     const QDBusReply<QDBusObjectPath> path = desktop.call(QStringLiteral("CreateSession"));
     if (!path.isValid()) {
-      std::fprintf(stderr, "no remote-desktop session: %s\n",
-                   qPrintable(path.error().message()));
+      std::fprintf(stderr, "no remote-desktop session: %s\n", qPrintable(path.error().message()));
       return false;
     }
-    session_ = new QDBusInterface(kService, path.value().path(), kService + QStringLiteral(".Session"),
-                                  QDBusConnection::sessionBus(), qApp);
+    session_ =
+        new QDBusInterface(kService, path.value().path(), kService + QStringLiteral(".Session"),
+                           QDBusConnection::sessionBus(), qApp);
     // The first key of a new keyboard only tells the X server of its keymap: a Shift, which
     // types nothing, is that key.
     return Call(QStringLiteral("Start")) && Key(kShift, true) && Key(kShift, false);

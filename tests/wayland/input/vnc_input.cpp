@@ -54,15 +54,15 @@ bool Connect(const char* path) {
     return false;
   char version[12];
   uint8_t count = 0;
-  if (!Receive(version, sizeof version) || !Send({'R', 'F', 'B', ' ', '0', '0', '3', '.', '0',
-                                                  '0', '8', '\n'}) ||
-      !Receive(&count, 1) || count == 0)
+  if (!Receive(version, sizeof version) ||
+      !Send({'R', 'F', 'B', ' ', '0', '0', '3', '.', '0', '0', '8', '\n'}) || !Receive(&count, 1) ||
+      count == 0)
     return false;
   std::vector<uint8_t> kinds(count);
   uint8_t result[4];
   uint8_t description[24];
-  if (!Receive(kinds.data(), count) || !Send({1}) || !Receive(result, 4) ||
-      result[3] != 0 || !Send({1}) || !Receive(description, sizeof description))
+  if (!Receive(kinds.data(), count) || !Send({1}) || !Receive(result, 4) || result[3] != 0 ||
+      !Send({1}) || !Receive(description, sizeof description))
     return false;
   const uint32_t nameLength = uint32_t(description[20]) << 24 | uint32_t(description[21]) << 16 |
                               uint32_t(description[22]) << 8 | description[23];
@@ -91,8 +91,8 @@ bool Tap(uint32_t keysym) { return Key(keysym, true) && Key(keysym, false); }
 
 // The key name (X keysym) of an evdev code on a US keyboard; 0 for none.
 uint32_t KeysymOf(unsigned code) {
-  static const std::map<unsigned, uint32_t> named = {
-      {1, 0xff1b}, {14, 0xff08}, {15, 0xff09}, {28, 0xff0d}, {57, ' '}, {11, '0'}};
+  static const std::map<unsigned, uint32_t> named = {{1, 0xff1b},  {14, 0xff08}, {15, 0xff09},
+                                                     {28, 0xff0d}, {57, ' '},    {11, '0'}};
   static const char letters[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
   if (named.count(code)) return named.at(code);
   if (code >= 2 && code <= 10) return '1' + (code - 2);
