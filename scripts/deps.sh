@@ -45,8 +45,10 @@ case "${1:-}" in
       # the XFCE desktop's, which reads its settings over a session bus
       xvfb openbox fluxbox xdotool xfwm4 dbus-daemon
       # real windows on KDE's Wayland compositor, natively through Qt's Wayland plugin and
-      # through XWayland
-      kwin-wayland xwayland qt6-wayland
+      # through XWayland, and on GNOME's and sway's, where the program goes through XWayland;
+      # the VNC server that gives sway the tests' keyboard and mouse, and the X access list its
+      # XWayland lets the tests in by
+      kwin-wayland xwayland qt6-wayland mutter sway wayvnc x11-xserver-utils
     )
     ;;
   desktop)

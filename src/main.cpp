@@ -5,12 +5,16 @@
 
 #include "common/program_folder.h"
 #include "common/ui/windows.h"
+#include "shell/desktop_platform.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
   // Drawing never depends on the graphics card.
   QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-  QApplication app(argc, argv);
+  // Kept for the application's whole life, as argv is.
+  std::vector<char*> arguments = ApplicationArguments(argc, argv);
+  int count = static_cast<int>(arguments.size()) - 1;
+  QApplication app(count, arguments.data());
 
   // Archives and settings live beside the program file.
   SetProgramFolder(QCoreApplication::applicationDirPath());

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
 
 #include "common/runtime_folder.h"
+#include "shell/desktop_platform.h"
 #include "shell/startup.h"
 
 namespace {
@@ -18,12 +20,21 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv) {
   previousHandler = qInstallMessageHandler(quietHandler);
   RuntimeFolderForRun runtime;
-  // Desk tests on a real desktop may leave the choice to the toolkit, as the program does.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-      !qEnvironmentVariableIsSet("MOVIRA_DEFAULT_PLATFORM"))
+  // Desk tests on a real desktop may choose the platform as the program does; the platform
+  // that choice must come to is the variable's value.
+  const QByteArray expected = qgetenv("MOVIRA_DEFAULT_PLATFORM");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && expected.isEmpty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  std::vector<char*> arguments = expected.isEmpty() ? std::vector<char*>(argv, argv + argc + 1)
+                                                    : ApplicationArguments(argc, argv);
+  int count = static_cast<int>(arguments.size()) - 1;
+  QApplication app(count, arguments.data());
+  if (!expected.isEmpty() && QGuiApplication::platformName().toUtf8() != expected) {
+    std::fprintf(stderr, "The program chose the platform %s, not %s\n",
+                 qPrintable(QGuiApplication::platformName()), expected.constData());
+    return 1;
+  }
   PrepareApplication(app);
-  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::InitGoogleTest(&count, arguments.data());
   return RUN_ALL_TESTS();
 }

@@ -1,8 +1,9 @@
-// On KDE's Wayland compositor, with a keyboard and a mouse that reach the program through the
-// compositor as a user's do: a click on a window that a modal window of the program blocks never
-// takes the keyboard from the modal window. The keys typed next reach it: the customer finder's
-// field, the save warning's default button. The keys typed right after a question is answered
-// reach the window under it.
+// On a Wayland desktop (KDE's, GNOME's, sway's compositor), with a keyboard and a mouse that
+// reach the program through the compositor as a user's do: the customer finder and the save
+// warning stand centred on the editor that asked, frame over frame, and a click on a window that
+// a modal window of the program blocks never takes the keyboard from the modal window. The keys
+// typed next reach it: the finder's field, the warning's default button. The keys typed right
+// after a question is answered reach the window under it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -14,7 +15,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "common/ui/desktop.h"
 #include "common/ui/message_box.h"
@@ -78,23 +81,56 @@ class ModalKeyboardWaylandTest : public WindowSetTest {
     WindowSetTest::TearDown();
   }
 
-  // The customer editor, shown and active, and a point of the screen in its top-left corner,
-  // which the windows centred over it leave free. No client is told where its windows stand:
-  // the pointer is taken to the middle of the screen, where the editor is, and the editor reads
-  // where that is inside it.
+  // Where the window's inside stands on the screen. No client is told where its windows stand:
+  // the pointer is taken to `near`, or a step beyond it, and the window reads where that is
+  // inside it. Nothing when the window is not there.
+  std::optional<QPoint> OriginOf(QWidget* window, QPoint near) {
+    PointerInside pointer(window->windowHandle());
+    for (int step = 0; step < 5; ++step) {
+      const QPoint at = near + QPoint(step, step);
+      hands(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y()));
+      if (WaitFor([&pointer] { return pointer.at.has_value(); }, 500)) {
+        QTest::qWait(100);  // the last motion the compositor sent
+        return at - *pointer.at;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The middle of the window's frame, from where its inside stands, with the frame the toolkit
+  // knows: a compositor that draws the frames itself (KDE's) tells it none, and draws the same
+  // frame around the editor and its boxes.
+  static QPointF FrameMiddle(QWidget* window, QPoint origin) {
+    const QMargins frame = window->windowHandle()->frameMargins();
+    const QRect outer = QRect(origin, window->size()).marginsAdded(frame);
+    return QRectF(outer).center();
+  }
+
+  // The customer editor, shown and active, and where it stands: it opens over the middle of the
+  // screen. A point of it in its top-left corner is left free by the windows centred over it.
   void ShowTheEditor() {
     editor = window(QStringLiteral("frmClienti"));
     ASSERT_TRUE(ShowModuleWindow(QStringLiteral("frmClienti")));
     ASSERT_TRUE(WaitFor([this] { return editor->isActiveWindow(); })) << "no active editor";
     QTest::qWait(300);  // until the compositor has left it in its place
-    PointerInside pointer(editor->windowHandle());
-    const QPoint middle(683, 384);
-    for (int step = 0; step < 5 && !pointer.at; ++step) {
-      hands(QStringLiteral("move %1 %2").arg(middle.x() + step).arg(middle.y() + step));
-      WaitFor([&pointer] { return pointer.at.has_value(); }, 500);
-    }
-    ASSERT_TRUE(pointer.at.has_value()) << "the editor is not in the middle of the screen";
-    behind = middle + QPoint(4, 4) - *pointer.at + QPoint(12, 12);
+    const std::optional<QPoint> origin = OriginOf(editor, QPoint(683, 384));
+    ASSERT_TRUE(origin.has_value()) << "the editor is not in the middle of the screen";
+    editorOrigin = *origin;
+    behind = editorOrigin + QPoint(12, 12);
+  }
+
+  // The modal window stands centred on the editor, frame over frame, within a few pixels.
+  void ExpectCentredOnTheEditor(QWidget* modal) {
+    const QPointF middle = FrameMiddle(editor, editorOrigin);
+    const std::optional<QPoint> origin = OriginOf(modal, middle.toPoint());
+    ASSERT_TRUE(origin.has_value()) << "the window is not over the editor's middle";
+    const QPointF off = FrameMiddle(modal, *origin) - middle;
+    EXPECT_LE(std::abs(off.x()), 3)
+        << "the window stands at " << origin->x() << ", " << origin->y()
+        << ", off the editor's middle by " << off.x() << ", " << off.y();
+    EXPECT_LE(std::abs(off.y()), 3)
+        << "the window stands at " << origin->x() << ", " << origin->y()
+        << ", off the editor's middle by " << off.x() << ", " << off.y();
   }
 
   // Runs `steps` inside the modal window's own event loop, which `open` starts, and closes the
@@ -121,6 +157,22 @@ class ModalKeyboardWaylandTest : public WindowSetTest {
     EXPECT_TRUE(ran);
   }
 
+  // The modal window that the editor's button opens stands centred on the editor, three times.
+  void ExpectOpensCentredOnTheEditor(const QString& button, const QString& kind) {
+    ShowTheEditor();
+    auto* opens = OwnComponent<QWidget>(editor, button);
+    ASSERT_NE(opens, nullptr);
+    for (int round = 1; round <= 3; ++round) {
+      SCOPED_TRACE(round);
+      WhileModal([opens] { QTest::mouseClick(opens, Qt::LeftButton); },
+                 [&](QWidget* modal) {
+                   EXPECT_TRUE(modal->inherits(qPrintable(kind)))
+                       << modal->metaObject()->className();
+                   ExpectCentredOnTheEditor(modal);
+                 });
+    }
+  }
+
   // Whether the compositor gave the editor the keyboard: the click did reach it. Through
   // XWayland the toolkit hands the keyboard on to the modal window before it tells of it.
   bool ClickReachedTheEditor() const {
@@ -135,10 +187,19 @@ class ModalKeyboardWaylandTest : public WindowSetTest {
 
   Hands hands;
   QWidget* editor = nullptr;
+  QPoint editorOrigin;
   QPoint behind;
   QObject watch;
   bool editorActivated = false;
 };
+
+TEST_F(ModalKeyboardWaylandTest, TheFinderStandsCentredOnTheEditor) {
+  ExpectOpensCentredOnTheEditor(QStringLiteral("cmdTrova"), QStringLiteral("QDialog"));
+}
+
+TEST_F(ModalKeyboardWaylandTest, TheSaveWarningStandsCentredOnTheEditor) {
+  ExpectOpensCentredOnTheEditor(QStringLiteral("cmdSalva"), QStringLiteral("QMessageBox"));
+}
 
 TEST_F(ModalKeyboardWaylandTest, TheFinderKeepsTheKeysTypedAfterAClickOnTheEditorBehindIt) {
   ShowTheEditor();
