@@ -179,22 +179,37 @@ void RecordFile::SetReadFaultForTests(qint64 offset) { gReadFaultForTests = offs
 
 void RecordFile::SetStaleCountForTests(int records) { gStaleCountForTests = records; }
 
-bool RecordFile::write(const QByteArray& record) { return writeLocked(record, index_); }
+bool RecordFile::write(const QByteArray& record) {
+  QByteArray written = record;
+  return writeLocked(written, index_, {}) == Checked::Written;
+}
 
-bool RecordFile::append(const QByteArray& record) { return writeLocked(record, -1); }
+bool RecordFile::append(const QByteArray& record) {
+  QByteArray written = record;
+  return writeLocked(written, -1, {}) == Checked::Written;
+}
+
+RecordFile::Checked RecordFile::writeChecked(QByteArray& record, const WriteCheck& check) {
+  return writeLocked(record, index_, check);
+}
+
+RecordFile::Checked RecordFile::appendChecked(QByteArray& record, const WriteCheck& check) {
+  return writeLocked(record, -1, check);
+}
 
 // `at` < 0 appends.
-bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
-  if (fd_ < 0 || !writable_ || record.size() != recordSize_) return false;
+RecordFile::Checked RecordFile::writeLocked(QByteArray& record, qint64 at,
+                                            const WriteCheck& check) {
+  if (fd_ < 0 || !writable_ || record.size() != recordSize_) return Checked::Failed;
   ArchiveLock lock(path_);
-  if (!lock.acquire()) return false;
+  if (!lock.acquire()) return Checked::Failed;
   // A descriptor opened under the lock: opening drops what this desk cached of the file's
   // content, where the one opened before may still hold it. Its size is asked for below.
   const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return Checked::Failed;
   const auto done = [fd](bool result) {
     ::close(fd);
-    return result;
+    return result ? Checked::Written : Checked::Failed;
   };
   qint64 size = 0;
   if (!SizeOnServer(fd, &size)) return done(false);
@@ -213,6 +228,18 @@ bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
   const qint64 index = at < 0 ? end : at;
   if (index > end) return done(false);
   const qint64 offset = index * recordSize_;
+  if (check) {
+    QByteArray stored;
+    if (index < end) {
+      stored.resize(recordSize_);
+      if (!Transfer(::pread, fd, stored.data(), recordSize_, offset)) return done(false);
+    }
+    if (!check(index, stored, record)) {
+      ::close(fd);
+      return Checked::Refused;
+    }
+    if (record.size() != recordSize_) return done(false);
+  }
   if (!Transfer(::pwrite, fd, record.constData(), recordSize_, offset)) return done(false);
   if (!OnLocalDisk(fd)) {
     // On the server before the lock goes, and read back from there, not from this desk's

@@ -46,6 +46,16 @@ class RecordFile {
   // the record in one piece, push it to the file server and read it back before they say it
   // is done; a record that cannot be written so is not written, and the write fails.
 
+  // The same two writes, decided on the file as it stands under their lock: once the place is
+  // known, `check` gets its index and the record the file holds there (empty at the end) and
+  // may change the record to write (keeping its size) or refuse it. `record` ends as written.
+  // The check runs under the lock that other desks' saves wait for: it must not wait itself.
+  using WriteCheck =
+      std::function<bool(qint64 index, const QByteArray& stored, QByteArray& record)>;
+  enum class Checked { Written, Refused, Failed };
+  Checked writeChecked(QByteArray& record, const WriteCheck& check);
+  Checked appendChecked(QByteArray& record, const WriteCheck& check);
+
   const QString& path() const { return path_; }
   int recordSize() const { return recordSize_; }
 
@@ -57,7 +67,7 @@ class RecordFile {
   static void SetReadFaultForTests(qint64 offset);
 
  private:
-  bool writeLocked(const QByteArray& record, qint64 at);
+  Checked writeLocked(QByteArray& record, qint64 at, const WriteCheck& check);
 
   QString path_;
   int recordSize_;

@@ -188,6 +188,88 @@ TEST_F(RecordFileTest, ConcurrentAppendsKeepEveryRecord) {
   for (int w = 0; w < kWriters; ++w) EXPECT_EQ(next[w], kRecords) << w;
 }
 
+// Records that take their content from their place, decided under the append's lock, as a
+// document's number is: processes appending at once give every place its own record.
+TEST_F(RecordFileTest, ConcurrentCheckedAppendsSeeTheirOwnPlace) {
+  constexpr int kWriters = 4;
+  constexpr int kRecords = 200;
+  pid_t children[kWriters];
+  for (int w = 0; w < kWriters; ++w) {
+    children[w] = QuietFork();
+    ASSERT_GE(children[w], 0);
+    if (children[w] == 0) {
+      RecordFile file(path(), kSize);
+      bool ok = file.open();
+      for (int n = 0; ok && n < kRecords; ++n) {
+        QByteArray record = Record('?');
+        ok = file.appendChecked(record, [](qint64 index, const QByteArray& stored,
+                                           QByteArray& mine) {
+               mine = QByteArray::number(index).rightJustified(kSize, '0');
+               return stored.isEmpty();
+             }) == RecordFile::Checked::Written;
+      }
+      _exit(ok ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  RecordFile file(path(), kSize);
+  ASSERT_TRUE(file.open());
+  ASSERT_EQ(file.count(), kWriters * kRecords);
+  QByteArray record;
+  for (qint64 index = 0; file.read(record); ++index)
+    ASSERT_EQ(record, QByteArray::number(index).rightJustified(kSize, '0'));
+}
+
+// A checked overwrite sees the record on disk under the lock; a refusal writes nothing and
+// leaves the lock free for the next save.
+TEST_F(RecordFileTest, CheckedWriteSeesTheStoredRecordUnderTheLockAndMayRefuse) {
+  using namespace std::chrono_literals;
+  writeBytes(Record('a') + Record('b'));
+  RecordFile file(path(), kSize);
+  ASSERT_TRUE(file.open());
+  writeBytes(Record('a') + Record('c'));  // another desk, after this one opened the file
+  ArchiveLock::SetTimingForTests({.wait = 100ms, .staleAge = 30s});
+  QByteArray seen;
+  bool lockHeld = false;
+  const auto look = [&](bool accept) {
+    return [&, accept](qint64 index, const QByteArray& stored, QByteArray&) {
+      EXPECT_EQ(index, 1);
+      seen = stored;
+      ArchiveLock other(path());
+      lockHeld = !other.acquire();
+      return accept;
+    };
+  };
+  QByteArray record = Record('d');
+  ASSERT_TRUE(file.seek(1));
+  EXPECT_EQ(file.writeChecked(record, look(false)), RecordFile::Checked::Refused);
+  EXPECT_EQ(seen, Record('c'));
+  EXPECT_TRUE(lockHeld);
+  EXPECT_EQ(bytesOnDisk(), Record('a') + Record('c'));
+  EXPECT_EQ(file.position(), 1);
+
+  ASSERT_TRUE(file.seek(1));
+  EXPECT_EQ(file.writeChecked(record, look(true)), RecordFile::Checked::Written);
+  EXPECT_EQ(bytesOnDisk(), Record('a') + Record('d'));
+  EXPECT_EQ(file.position(), 2);
+  // At the end there is no stored record; a check that changes the size fails the write.
+  EXPECT_EQ(file.appendChecked(record,
+                               [&](qint64 index, const QByteArray& stored, QByteArray& mine) {
+                                 EXPECT_EQ(index, 2);
+                                 EXPECT_TRUE(stored.isEmpty());
+                                 mine += 'x';
+                                 return true;
+                               }),
+            RecordFile::Checked::Failed);
+  EXPECT_EQ(bytesOnDisk(), Record('a') + Record('d'));
+  ArchiveLock::SetTimingForTests(ArchiveLock::DefaultTiming());
+  EXPECT_TRUE(file.append(Record('e')));
+}
+
 }  // namespace
 
 namespace {

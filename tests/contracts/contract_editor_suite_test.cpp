@@ -1,6 +1,6 @@
 // The contract editor, on the year it opened, through the commands every editor shares.
 #include "contract_window.h"
-#include "support/editor_suite.h"
+#include "support/numbering_suite.h"
 
 struct ContractEditorTraits {
   static constexpr const char* kWindow = "frmContrattiNSC";
@@ -24,3 +24,21 @@ struct ContractEditorTraits {
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Contracts, EditorSuite, ContractEditorTraits);
+
+struct ContractNumberingTraits : ContractEditorTraits {
+  static constexpr const char* kNumberField = "txtNumContratto";
+  static constexpr const char* kNumberingSection = "Numerazione Contratti NSC";
+  static QByteArray Document(const char* number) {
+    return RecordOf(TContrattoRecord, {{"Ditta", "Movira Noleggi"},
+                                       {"NumContratto", number},
+                                       {"Data", "05/03/2024"},
+                                       {"Luogo", "Milano"},
+                                       {"Cliente", "ALTRA POSTAZIONE"}});
+  }
+  static QString StoredNumber(const QByteArray& record) {
+    RecordBuffer buffer(TContrattoRecord);
+    buffer.bytes() = record;
+    return buffer.text("NumContratto");
+  }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Contracts, NumberingSuite, ContractNumberingTraits);

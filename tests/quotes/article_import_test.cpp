@@ -6,6 +6,7 @@
 #include <QListView>
 
 #include "common/program_folder.h"
+#include "common/ui/archive_editor_frame.h"
 #include "common/ui/document_rows.h"
 #include "quote_window.h"
 #include "rates_warehouse/article_record.h"
@@ -340,3 +341,44 @@ bool stillOpen = true;
   }
 
   }  // namespace
+
+// The warehouse card of an article, open while a quote unloads that article: its save would put
+// the old stock back, so it asks first; No shows the stock stored and writes nothing, Yes
+// stores the card as it stands.
+TEST_F(ArticleImportTest, AnArticleCardOpenDuringAnUnloadAsksBeforeItsSavePutsTheOldStockBack) {
+  const QByteArray article = Article("FLT-01", "Filtro olio", "3", "12,50", "37,50");
+  const QByteArray unloaded = Unloaded(article, "1", "12,50");
+  auto* card = window<ArchiveEditorFrame>("frmMagazzino");
+  const auto field = [card](const char* name) { return Part<QLineEdit>(*card, name); };
+  for (const BoxAnswer answer : {BoxAnswer::No, BoxAnswer::Yes}) {
+    SCOPED_TRACE(answer == BoxAnswer::No ? "No" : "Yes");
+    stock({article});
+    card->cmdPrimoClick();
+    ASSERT_EQ(field("txtGiacenza")->text(), "3");
+    setRow(1, "2", "");
+    set(Row("txtCodice", 1), "");
+    import(1, 0, [](TfrmImportaMagazzinoDoc& f) { Press(f, "btnAggiorna"); });
+    ASSERT_TRUE(ReadFileBytes(warehouse()) == unloaded);
+
+    field("txtNote")->setText("Ordinare entro marzo");
+    desktop.messages.clear();
+    desktop.answers = {answer};
+    card->cmdSalvaClick();
+    ASSERT_FALSE(desktop.messages.isEmpty());
+    EXPECT_EQ(desktop.messages[0].kind, BoxKind::Confirm);
+    EXPECT_EQ(desktop.messages[0].text, ChangedSinceOpenedQuestion);
+    EXPECT_EQ(desktop.messages[0].asker, "frmMagazzino");
+    RecordBuffer stored(TArticoloRecord);
+    stored.bytes() = ReadFileBytes(warehouse());
+    if (answer == BoxAnswer::No) {
+      EXPECT_EQ(desktop.messages.size(), 1);
+      EXPECT_TRUE(stored.bytes() == unloaded);
+      EXPECT_EQ(field("txtGiacenza")->text(), "1");
+      EXPECT_EQ(field("txtNote")->text(), "");
+    } else {
+      EXPECT_EQ(desktop.messages.size(), 2);
+      EXPECT_EQ(stored.text("Giacenza"), "3");
+      EXPECT_EQ(stored.text("Note"), "Ordinare entro marzo");
+    }
+  }
+}

@@ -76,6 +76,23 @@ struct DocumentEditorTraits {
   }
 };
 
+// The same editor through the numbering suite: its number in txtNumFatt, its start in the
+// section `Section` of the settings.
+template <class Editor, const RecordLayout* Layout, const char* Section>
+struct DocumentNumberingTraits : Editor {
+  static constexpr const char* kNumberField = "txtNumFatt";
+  static constexpr const char* kNumberingSection = Section;
+  static QByteArray Document(const char* number) {
+    return RecordOf(*Layout,
+                    {{"NumFatt", number}, {"Data", "05/03/2026"}, {"Cliente", "ALTRA POSTAZIONE"}});
+  }
+  static QString StoredNumber(const QByteArray& record) {
+    RecordBuffer buffer(*Layout);
+    buffer.bytes() = record;
+    return buffer.text("NumFatt");
+  }
+};
+
 // A document editor on the year 2026, as the shared list and export suites open it.
 template <const char* Window, const char* Archive, int RecordSize>
 struct DocumentEditorPlace {

@@ -1,7 +1,8 @@
 #pragma once
 // The commands every archive editor shares, run against any editor window through a small
 // traits struct: navigation at both ends and on an empty archive, save (append, then
-// overwrite), duplicate, an archive that cannot be opened and a lock held by another desk.
+// overwrite), duplicate, an archive that cannot be opened, a lock held by another desk and a
+// record another desk saved since the card was loaded.
 // A family instantiates it with
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, EditorSuite, CustomerEditorTraits);
 // where the traits give:
@@ -20,6 +21,8 @@
 #include <string>
 
 #include "common/archive_lock.h"
+#include "common/record_file.h"
+#include "common/ui/archive_editor_frame.h"
 #include "common/ui/record_editor.h"
 #include "support/editor_window.h"
 
@@ -205,12 +208,84 @@ TYPED_TEST_P(EditorSuite, ASaveAgainstAnotherDesksLockShowsTheAccessErrorAndWrit
   EXPECT_EQ(this->saveNew("SBLOCCATA"), "4");
 }
 
+// A card whose record another desk (or window) saved since this window loaded it: the save
+// asks, with the archive's lock free; No shows the stored version and writes nothing, Yes
+// overwrites only the version it was asked about. Nothing else changed: no question.
+TYPED_TEST_P(EditorSuite, ACardChangedInTheArchiveSinceItWasLoadedIsOverwrittenOnlyAfterAYes) {
+  this->threeCards();
+  const QByteArray first = this->record(0);
+  const QByteArray third = this->record(2);
+  const auto otherDesk = [this](const QByteArray& bytes) {
+    RecordFile file(this->archivePath(), TypeParam::kRecordSize);
+    ASSERT_TRUE(file.open() && file.seek(1) && file.write(bytes));
+  };
+  const auto loadSecond = [this](bool byFinder) {
+    if (byFinder) {
+      LoadIntoArchiveEditor(this->editorWindow, this->record(1), 1);
+    } else {
+      this->click("cmdPrimo");
+      this->click("cmdAvanti");
+    }
+    ASSERT_EQ(this->position(), "2");
+  };
+  for (bool byFinder : {false, true}) {
+    SCOPED_TRACE(byFinder ? "found by another window" : "reached by the arrows");
+    loadSecond(byFinder);
+    this->set(TypeParam::kKeyField, "SECONDA MIA");
+    this->desktop.messages.clear();
+    this->click("cmdSalva");
+    this->expectOnly(BoxKind::Info, OverwriteNotice);
+    EXPECT_TRUE(this->record(1).contains("SECONDA MIA"));
+
+    loadSecond(byFinder);
+    const QByteArray others = byFinder ? third : first;
+    otherDesk(others);
+    this->set(TypeParam::kKeyField, "SECONDA NOSTRA");
+    this->desktop.messages.clear();
+    this->desktop.answers = {BoxAnswer::No};
+    this->click("cmdSalva");
+    this->expectOnly(BoxKind::Confirm, ChangedSinceOpenedQuestion);
+    EXPECT_EQ(this->record(1), others);
+    EXPECT_EQ(this->key(), byFinder ? "TERZA" : "PRIMA");
+    EXPECT_EQ(this->position(), "2");
+    EXPECT_EQ(this->recordCount(), 3);
+  }
+
+  // The version shown now is the one the next save replaces, without a question.
+  this->set(TypeParam::kKeyField, "SECONDA MIA");
+  this->desktop.messages.clear();
+  this->click("cmdSalva");
+  this->expectOnly(BoxKind::Info, OverwriteNotice);
+
+  // Changed again, and once more while the user is asked: the lock is free while asking, and
+  // each version is asked about before Yes overwrites it.
+  otherDesk(first);
+  int asked = 0;
+  this->desktop.onQuestion = [&](const RecordedMessage&) {
+    ArchiveLock lock(this->archivePath());
+    EXPECT_TRUE(lock.acquire()) << "asked while holding the archive's lock";
+    lock.release();
+    if (++asked == 1) otherDesk(third);
+  };
+  this->set(TypeParam::kKeyField, "SECONDA NOSTRA");
+  this->desktop.messages.clear();
+  this->click("cmdSalva");
+  this->desktop.onQuestion = {};
+  EXPECT_EQ(this->messageTexts(), (QStringList{ChangedSinceOpenedQuestion,
+                                               ChangedSinceOpenedQuestion, OverwriteNotice}));
+  EXPECT_EQ(this->record(0), first);
+  EXPECT_TRUE(this->record(1).contains("SECONDA NOSTRA"));
+  EXPECT_EQ(this->record(2), third);
+  EXPECT_EQ(this->key(), "SECONDA NOSTRA");
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditorSuite, NavigationOnAMissingArchiveCreatesItEmptyAndSaysSo,
                             NavigationMovesWithinTheArchiveAndStopsSilentlyAtTheEnds,
                             SavingANewCardTwiceAppendsOnceThenOverwritesOnlyItsRecord,
                             DuplicateSavesACopyAndIsRefusedForAnUnsavedCard,
                             AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWritesNothing,
-                            ASaveAgainstAnotherDesksLockShowsTheAccessErrorAndWritesNothing);
+                            ASaveAgainstAnotherDesksLockShowsTheAccessErrorAndWritesNothing,
+                            ACardChangedInTheArchiveSinceItWasLoadedIsOverwrittenOnlyAfterAYes);
 
 // Fields that refuse the forbidden characters keep the euro sign, and a save stores it as the
 // code page's byte 0x80; the control character U+0080 is the one the set refuses. The traits

@@ -25,6 +25,7 @@ QString AskingWindow(QWidget* asker, const QString& what) {
 BoxAnswer FakeDesktop::message(QWidget* asker, BoxKind kind, const QString& text) {
   messages.append({kind, text, AskingWindow(asker, text)});
   if (kind != BoxKind::Confirm) return BoxAnswer::Ok;
+  if (onQuestion) onQuestion(messages.last());
   if (answers.empty()) return BoxAnswer::Yes;
   const BoxAnswer a = answers.front();
   answers.pop_front();

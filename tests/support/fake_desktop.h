@@ -40,6 +40,9 @@ class FakeDesktop final : public Desktop {
 
   // Answers for confirmation boxes, first to last; Yes when the script is empty.
   std::deque<BoxAnswer> answers;
+  // Called with each confirmation box while it waits for its answer (after it is recorded):
+  // what another desk does while the user is asked.
+  std::function<void(const RecordedMessage&)> onQuestion;
   // Called with each modal window while it is shown; the window is closed afterwards
   // unless the callback closed it. Without a callback the window is just closed.
   std::function<void(QDialog&)> onModal;

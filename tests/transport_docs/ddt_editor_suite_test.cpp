@@ -1,7 +1,8 @@
 // The transport-document editor, on the year its sub-menu opened, through the commands every
 // editor shares.
 #include "ddt_window.h"
-#include "support/editor_suite.h"
+#include "support/numbering_suite.h"
+#include "transport_docs/ddt_record.h"
 
 inline constexpr char kDdtWindow[] = "frmDDT";
 inline constexpr char kDdtArchive[] = "2026.ddt";
@@ -9,3 +10,7 @@ using DdtEditorTraits = DocumentEditorTraits<kDdtWindow, kDdtArchive, kDdtRecord
 
 INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, EditorSuite, DdtEditorTraits);
 INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, EuroSignSuite, DdtEditorTraits);
+
+inline constexpr char kDdtNumbering[] = "Numerazione Documenti di Trasporto";
+using DdtNumberingTraits = DocumentNumberingTraits<DdtEditorTraits, &TDdtRecord, kDdtNumbering>;
+INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, NumberingSuite, DdtNumberingTraits);

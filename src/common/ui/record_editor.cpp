@@ -85,7 +85,11 @@ RecordEditor::RecordEditor(QWidget* window, RecordEditorConfig config)
     if (field < 0)
       qFatal("No field %.*s in the record layout", int(binding.field.size()), binding.field.data());
     bound_.push_back({field, Component(window, binding.component)});
+    if (config_.numbering.field && qstrcmp(binding.component, config_.numbering.field) == 0)
+      numberField_ = field;
   }
+  if (config_.numbering.field && numberField_ < 0)
+    qFatal("The number field %s holds no record field", config_.numbering.field);
 }
 
 RecordEditor::~RecordEditor() = default;
@@ -107,8 +111,15 @@ bool RecordEditor::showRecord(RecordFile& file, qint64 index) {
   if (!file.seek(index) || !file.read(buffer_.bytes())) return false;
   loadCard();
   setPosition(file.position());
+  rememberStored(index);
   file.close();
   return true;
+}
+
+void RecordEditor::rememberStored(qint64 index) {
+  storedIndex_ = index;
+  storedBytes_ = buffer_.bytes();
+  proposal_.reset();
 }
 
 void RecordEditor::loadCard() {
@@ -140,6 +151,7 @@ void RecordEditor::showStored(const QByteArray& record, qint64 index) {
   buffer_.bytes() = record;
   loadCard();
   setPosition(index + 1);
+  rememberStored(index);
 }
 
 void RecordEditor::clearCard(bool resetLists) {
@@ -162,6 +174,8 @@ void RecordEditor::clearCard(bool resetLists) {
     }
   }
   position_->clear();
+  storedIndex_ = -1;
+  proposal_.reset();
   if (config_.afterClear) config_.afterClear();
 }
 
@@ -244,8 +258,9 @@ void RecordEditor::newCard() {
       WarningBox(window_, InvalidNumberingStart);
       return;
     }
+    proposal_ = Proposal{QString::number(*number), start};
     qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
-        ->setText(QString::number(*number));
+        ->setText(proposal_->number);
   }
   if (config_.afterNewCard) config_.afterNewCard();
   focusCardField(config_.focusField);
@@ -260,26 +275,92 @@ void RecordEditor::save() {
 
   withArchive(config_.accessErrorBox.save, [this](RecordFile& file) {
     if (!file.open()) return false;
-    if (!IsBlank(position_->text())) {
-      // Overwrite the stored record the card came from; a number that names no record of
-      // the file (another workstation may have replaced it) is refused, never appended.
-      const std::optional<qint64> number = PositionNumber(position_);
-      if (!number || *number < 1 || *number > file.count()) return false;
-      if (!file.seek(*number - 1)) return false;
-      storeCard();
-      if (!file.write(buffer_.bytes())) return false;
+    return IsBlank(position_->text()) ? appendCard(file) : overwriteCard(file);
+  });
+}
+
+bool RecordEditor::appendCard(RecordFile& file) {
+  storeCard();
+  QLineEdit* numberEdit =
+      config_.numbering.field
+          ? qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
+          : nullptr;
+  // A number typed over the proposal is the user's: stored as it stands.
+  const std::optional<Proposal> proposed =
+      proposal_ && numberEdit && Trim(numberEdit->text()) == proposal_->number
+          ? proposal_
+          : std::nullopt;
+  QString given;
+  RecordFile::WriteCheck renumber;
+  if (proposed) {
+    // Under the append's lock: the records stored now, this desk's and the others'.
+    renumber = [&](qint64 index, const QByteArray&, QByteArray& record) {
+      const std::optional<qint64> number = ProposedDocumentNumber(proposed->start, index);
+      if (!number) return false;
+      given = QString::number(*number);
+      buffer_.setText(numberField_, given);
+      record = buffer_.bytes();
+      return true;
+    };
+  }
+  QByteArray record = buffer_.bytes();
+  if (file.appendChecked(record, renumber) != RecordFile::Checked::Written) return false;
+  buffer_.bytes() = record;
+  const qint64 index = file.position() - 1;
+  setPosition(file.position());
+  rememberStored(index);
+  file.close();
+  if (proposed && given != proposed->number) {
+    numberEdit->setText(given);
+    InfoBox(window_, config_.appendNotice + QStringLiteral("\r\n\r\n") +
+                         RenumberedNotice.arg(given, proposed->number));
+    return true;
+  }
+  InfoBox(window_, config_.appendNotice);
+  return true;
+}
+
+bool RecordEditor::overwriteCard(RecordFile& file) {
+  // Overwrite the stored record the card came from; a number that names no record of the
+  // file (another workstation may have replaced it) is refused, never appended.
+  const std::optional<qint64> number = PositionNumber(position_);
+  if (!number || *number < 1 || *number > file.count()) return false;
+  const qint64 index = *number - 1;
+  storeCard();
+  // The version of the record that the user has seen: what this window read or wrote there.
+  std::optional<QByteArray> seen;
+  if (index == storedIndex_) seen = storedBytes_;
+  for (;;) {
+    if (!file.seek(index)) return false;
+    QByteArray record = buffer_.bytes();
+    QByteArray found;
+    const RecordFile::Checked written = file.writeChecked(
+        record, [&](qint64, const QByteArray& stored, QByteArray& mine) {
+          // Nothing is lost when the archive holds what the user saw, or what is written now.
+          if (!seen || stored == *seen || stored == mine) return true;
+          found = stored;
+          return false;
+        });
+    if (written == RecordFile::Checked::Failed) return false;
+    if (written == RecordFile::Checked::Written) {
       setPosition(file.position());
+      rememberStored(index);
       file.close();
       InfoBox(window_, OverwriteNotice);
       return true;
     }
-    storeCard();
-    if (!file.append(buffer_.bytes())) return false;
-    setPosition(file.position());
-    file.close();
-    InfoBox(window_, config_.appendNotice);
-    return true;
-  });
+    // Asked with the lock released: another desk's save does not wait for this answer. Only
+    // the version asked about is overwritten; one changed again meanwhile is asked about again.
+    if (CurrentDesktop().message(window_, BoxKind::Confirm, ChangedSinceOpenedQuestion) !=
+        BoxAnswer::Yes) {
+      buffer_.bytes() = found;
+      loadCard();
+      rememberStored(index);
+      file.close();
+      return true;
+    }
+    seen = found;
+  }
 }
 
 void RecordEditor::duplicate() {
@@ -290,6 +371,9 @@ void RecordEditor::duplicate() {
   for (const char* name : config_.attachments)
     qobject_cast<QLabel*>(Component(window_, name))->clear();
   position_->clear();
+  // The copy keeps the number it shows, as every other value: it was no proposal.
+  storedIndex_ = -1;
+  proposal_.reset();
   // Nothing is read or written: the open only proves that the archive can be reached.
   withArchive(config_.accessErrorBox.duplicate, [this](RecordFile& file) {
     if (!file.open()) return false;

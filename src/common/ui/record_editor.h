@@ -34,6 +34,18 @@ inline const QString DuplicateRefused = QStringLiteral(
 inline const QString InvalidNumberingStart = QStringLiteral(
     "Attenzione: l'inizio della numerazione salvato nel file delle impostazioni non è valido."
     "\r\n\r\nImpostare di nuovo l'inizio della numerazione con un numero intero da 0 a 99999.");
+// A save that would overwrite a record changed in the archive since the card was loaded from
+// it (by another desk, or by another window of this one) asks first; only Yes overwrites.
+inline const QString ChangedSinceOpenedQuestion = QStringLiteral(
+    "Attenzione: la scheda corrente è stata modificata in archivio da quando è stata aperta, da "
+    "un'altra postazione o da un'altra finestra del programma.\r\n\r\nSi vuole sovrascrivere la "
+    "scheda in archivio con la scheda corrente?\r\n\r\nRispondendo No la scheda viene ricaricata "
+    "dall'archivio e le modifiche apportate non vengono salvate.");
+// Added to the append notice when the number that "Nuovo" proposed was taken meanwhile: %1 is
+// the number stored, %2 the one proposed.
+inline const QString RenumberedNotice = QStringLiteral(
+    "Il documento ha ricevuto il numero %1 al posto del numero %2 proposto, perché nel frattempo "
+    "altri documenti sono stati inseriti in archivio.");
 inline const QString DuplicateReady = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
@@ -82,6 +94,9 @@ struct AccessErrorBoxes {
 // (read at each "Nuovo" into the window's hidden lblInizio, "1" when blank) plus the records
 // already in the archive, counted before the card is emptied. A start that is no whole number
 // from 0 to 99999 empties the card and shows InvalidNumberingStart, with no number.
+// A card saved with the number proposed gets the number that the same start and the records
+// stored at the moment of the save give, so that two desks never store one number twice; a
+// number typed over the proposal is stored as typed.
 struct NumberProposal {
   const char* field = nullptr;  // nullptr: no number is proposed
   QString tag;
@@ -159,6 +174,10 @@ class RecordEditor {
   struct Bound;
   void showEnd(BoxKind errorBox, bool last);
   bool showRecord(RecordFile& file, qint64 index);
+  // The buffer as loaded from, or saved at, record `index`.
+  void rememberStored(qint64 index);
+  bool appendCard(RecordFile& file);
+  bool overwriteCard(RecordFile& file);
   void setPosition(qint64 number);
   void focusCardField(const char* name);
   void showOpenedYear();
@@ -171,4 +190,15 @@ class RecordEditor {
   QLabel* position_;
   std::vector<Bound> bound_;
   QString openedYear_;
+  // The record the card came from as this window last read or wrote it: a save that finds
+  // other bytes there would overwrite somebody else's change. -1: none.
+  qint64 storedIndex_ = -1;
+  QByteArray storedBytes_;
+  // The number "Nuovo" proposed and the start it came from, while the card is that new one.
+  struct Proposal {
+    QString number;
+    QString start;
+  };
+  std::optional<Proposal> proposal_;
+  int numberField_ = -1;  // the record field of the proposed number
 };
