@@ -179,13 +179,25 @@ void RecordFile::SetReadFaultForTests(qint64 offset) { gReadFaultForTests = offs
 
 void RecordFile::SetStaleCountForTests(int records) { gStaleCountForTests = records; }
 
-bool RecordFile::write(const QByteArray& record) { return writeLocked(record, index_); }
+bool RecordFile::write(const QByteArray& record) {
+  if (record.size() != recordSize_) return false;
+  return writeLocked(
+      index_, [&record](const QByteArray*) { return record; }, false);
+}
 
-bool RecordFile::append(const QByteArray& record) { return writeLocked(record, -1); }
+bool RecordFile::append(const QByteArray& record) {
+  if (record.size() != recordSize_) return false;
+  return writeLocked(
+      -1, [&record](const QByteArray*) { return record; }, false);
+}
 
-// `at` < 0 appends.
-bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
-  if (fd_ < 0 || !writable_ || record.size() != recordSize_) return false;
+bool RecordFile::rewrite(qint64 index, const Change& change) {
+  return index >= 0 && writeLocked(index, change, true);
+}
+
+// `at` < 0 appends. `readStored`: `change` is handed the record found at the place.
+bool RecordFile::writeLocked(qint64 at, const Change& change, bool readStored) {
+  if (fd_ < 0 || !writable_) return false;
   ArchiveLock lock(path_);
   if (!lock.acquire()) return false;
   // A descriptor opened under the lock: opening drops what this desk cached of the file's
@@ -213,14 +225,22 @@ bool RecordFile::writeLocked(const QByteArray& record, qint64 at) {
   const qint64 index = at < 0 ? end : at;
   if (index > end) return done(false);
   const qint64 offset = index * recordSize_;
-  if (!Transfer(::pwrite, fd, record.constData(), recordSize_, offset)) return done(false);
+  const bool stored = readStored && index < end;
+  if (stored && !Transfer(ReadAt, fd, slot.data(), recordSize_, offset)) return done(false);
+  const std::optional<QByteArray> record = change(stored ? &slot : nullptr);
+  if (!record) {
+    lock.release();
+    return done(true);
+  }
+  if (record->size() != recordSize_) return done(false);
+  if (!Transfer(::pwrite, fd, record->constData(), recordSize_, offset)) return done(false);
   if (!OnLocalDisk(fd)) {
     // On the server before the lock goes, and read back from there, not from this desk's
     // cache of what it just wrote.
     if (::fsync(fd) != 0) return done(false);
     ::posix_fadvise(fd, off_t(offset), off_t(recordSize_), POSIX_FADV_DONTNEED);
   }
-  if (!Transfer(::pread, fd, slot.data(), recordSize_, offset) || slot != record)
+  if (!Transfer(::pread, fd, slot.data(), recordSize_, offset) || slot != *record)
     return done(false);
   // A desk that took the lock over meanwhile may have written over this record.
   if (!lock.release()) return done(false);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class RecordFile {
  public:
@@ -42,7 +43,13 @@ class RecordFile {
   // Appends at the true end of the file, also when another desk has just appended through its
   // own view of a shared folder. Sets the position after it.
   bool append(const QByteArray& record);
-  // Both writes hold the archive's lock from finding the place to the end of the write, write
+  // Overwrites the record at `index` with what `change` makes of it as the file server holds
+  // it now, read under the same lock as the write, so that no other desk writes in between:
+  // `change` gets that record (nullptr when the file ends before it: the write makes it) and
+  // returns the record to write, or nothing to leave the file as it is.
+  bool rewrite(qint64 index,
+               const std::function<std::optional<QByteArray>(const QByteArray* stored)>& change);
+  // The writes hold the archive's lock from finding the place to the end of the write, write
   // the record in one piece, push it to the file server and read it back before they say it
   // is done; a record that cannot be written so is not written, and the write fails.
 
@@ -57,7 +64,8 @@ class RecordFile {
   static void SetReadFaultForTests(qint64 offset);
 
  private:
-  bool writeLocked(const QByteArray& record, qint64 at);
+  using Change = std::function<std::optional<QByteArray>(const QByteArray* stored)>;
+  bool writeLocked(qint64 at, const Change& change, bool readStored);
 
   QString path_;
   int recordSize_;
