@@ -9,9 +9,10 @@
 #include "common/whole_file.h"
 
 namespace {
-// The file's lines without their ends (LF or CRLF). A missing file has no lines; nullopt when
-// the file is there but cannot be read, so that a write never replaces what it could not see.
-std::optional<QStringList> LoadLines(const QString& path) {
+// The file's lines without their ends (LF or CRLF), and its bytes into `read`. A missing file
+// has no lines; nullopt when the file is there but cannot be read, so that a write never
+// replaces what it could not see.
+std::optional<QStringList> LoadLines(const QString& path, QByteArray* read = nullptr) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (QFile::exists(path)) return std::nullopt;
@@ -19,6 +20,7 @@ std::optional<QStringList> LoadLines(const QString& path) {
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
+  if (read) *read = bytes;
   QStringList lines = FromCp1252(bytes).split(u'\n');
   if (lines.back().isEmpty()) lines.removeLast();  // what follows the last line end
   for (QString& line : lines)
@@ -94,7 +96,8 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
 }
 
 bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>& values) {
-  std::optional<QStringList> lines = LoadLines(path_);
+  QByteArray before;
+  std::optional<QStringList> lines = LoadLines(path_, &before);
   if (!lines) return false;
   for (const auto& [key, value] : values) {
     const Place place = Find(*lines, section, key);
@@ -110,6 +113,8 @@ bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>
 
   QByteArray bytes;
   for (const QString& line : *lines) bytes += ToCp1252(line) + "\r\n";
+  // A write that changes nothing leaves the file alone (a missing one is not made empty).
+  if (bytes == before) return true;
   // The new file replaces the old one only once it is wholly on the disk; a read-only file is
   // left alone.
   return ReplaceFileContents(path_, bytes, nullptr);

@@ -18,7 +18,8 @@ class IniFile {
   // False when the file cannot be written; the old file is then left as it was.
   bool write(const QString& section, const QString& key, const QString& value);
   // Several keys of one section in one rewrite of the file, in the order given: either all of
-  // them are written or, on failure, none.
+  // them are written or, on failure, none. A write that would leave every byte as it is does
+  // not touch the file, but still fails on one that cannot be read.
   bool write(const QString& section, const QList<QPair<QString, QString>>& values);
 
   const QString& path() const { return path_; }

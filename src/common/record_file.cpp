@@ -197,6 +197,19 @@ RecordFile::Checked RecordFile::appendChecked(QByteArray& record, const WriteChe
   return writeLocked(record, -1, check);
 }
 
+bool RecordFile::rewrite(qint64 index, const Change& change) {
+  if (index < 0) return false;
+  QByteArray record(recordSize_, '\0');
+  const Checked checked =
+      writeLocked(record, index, [&change](qint64, const QByteArray& stored, QByteArray& out) {
+        const std::optional<QByteArray> changed = change(stored.isEmpty() ? nullptr : &stored);
+        if (!changed) return false;  // nothing to write: the file stays as it is
+        out = *changed;
+        return true;
+      });
+  return checked != Checked::Failed;
+}
+
 // `at` < 0 appends.
 RecordFile::Checked RecordFile::writeLocked(QByteArray& record, qint64 at,
                                             const WriteCheck& check) {
@@ -232,7 +245,7 @@ RecordFile::Checked RecordFile::writeLocked(QByteArray& record, qint64 at,
     QByteArray stored;
     if (index < end) {
       stored.resize(recordSize_);
-      if (!Transfer(::pread, fd, stored.data(), recordSize_, offset)) return done(false);
+      if (!Transfer(ReadAt, fd, stored.data(), recordSize_, offset)) return done(false);
     }
     if (!check(index, stored, record)) {
       ::close(fd);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class RecordFile {
  public:
@@ -42,10 +43,6 @@ class RecordFile {
   // Appends at the true end of the file, also when another desk has just appended through its
   // own view of a shared folder. Sets the position after it.
   bool append(const QByteArray& record);
-  // Both writes hold the archive's lock from finding the place to the end of the write, write
-  // the record in one piece, push it to the file server and read it back before they say it
-  // is done; a record that cannot be written so is not written, and the write fails.
-
   // The same two writes, decided on the file as it stands under their lock: once the place is
   // known, `check` gets its index and the record the file holds there (empty at the end) and
   // may change the record to write (keeping its size) or refuse it. `record` ends as written.
@@ -55,6 +52,15 @@ class RecordFile {
   enum class Checked { Written, Refused, Failed };
   Checked writeChecked(QByteArray& record, const WriteCheck& check);
   Checked appendChecked(QByteArray& record, const WriteCheck& check);
+  // Overwrites the record at `index` with what `change` makes of it as the file server holds
+  // it now, read under the same lock as the write, so that no other desk writes in between:
+  // `change` gets that record (nullptr when the file ends before it: the write makes it) and
+  // returns the record to write, or nothing to leave the file as it is.
+  using Change = std::function<std::optional<QByteArray>(const QByteArray* stored)>;
+  bool rewrite(qint64 index, const Change& change);
+  // The writes hold the archive's lock from finding the place to the end of the write, write
+  // the record in one piece, push it to the file server and read it back before they say it
+  // is done; a record that cannot be written so is not written, and the write fails.
 
   const QString& path() const { return path_; }
   int recordSize() const { return recordSize_; }

@@ -78,6 +78,27 @@ const char* const kDayHint =
     "Fai clic sul numero del giorno per inserire o cancellare una prenotazione.";
 }  // namespace
 
+QString PlannerClashQuestion(const std::vector<int>& days) {
+  const QString named = PlannerDaysText(days);
+  if (days.size() == 1)
+    return QStringLiteral(
+               "Attenzione: mentre questo planner era aperto, un'altra postazione ha "
+               "modificato la prenotazione ") +
+           named +
+           QStringLiteral(
+               ", cambiata anche qui.\r\n\r\nSi vuole registrare quella di questo "
+               "planner al posto di quella dell'altra postazione? Rispondendo No sarà "
+               "mantenuta quella dell'altra postazione.");
+  return QStringLiteral(
+             "Attenzione: mentre questo planner era aperto, un'altra postazione ha "
+             "modificato le prenotazioni ") +
+         named +
+         QStringLiteral(
+             ", cambiate anche qui.\r\n\r\nSi vogliono registrare quelle di questo "
+             "planner al posto di quelle dell'altra postazione? Rispondendo No saranno "
+             "mantenute quelle dell'altra postazione.");
+}
+
 TfrmPlanning::TfrmPlanning() : EditorFrame("frmPlanning", " Movira 4.0 - Planner prenotazioni") {
   setGroundTop(kGroundTop);
   QWidget* panel = panContainer();
@@ -291,10 +312,12 @@ void TfrmPlanning::FormShow() {
   PlannerDays days;
   const PlannerLoadResult load = LoadPlanner(plannerPath(), buffer_, days);
   readOnlyYear_ = false;
+  read_ = PlannerYear{};
   switch (load.status) {
     case PlannerLoad::NoRecord:
       break;
     case PlannerLoad::Loaded:
+      read_ = PlannerYearOf(buffer_);
       for (int slot = 1; slot <= kDaySlots; ++slot) setDay(slot, days[std::size_t(slot - 1)]);
       break;
     case PlannerLoad::Failed:
@@ -317,14 +340,32 @@ void TfrmPlanning::cmdSalvaClick() {
     if (!readOnlyYear_) ErrorBox(this, ArchiveAccessError);
     return;
   }
-  PlannerDays days;
-  for (int slot = 1; slot <= kDaySlots; ++slot) days[std::size_t(slot - 1)] = dayText(slot);
-  const PlannerVehicle vehicle{vehicle_[0]->text(), vehicle_[1]->text(), vehicle_[2]->text(),
-                               vehicle_[3]->text()};
-  if (SavePlanner(plannerPath(), buffer_, vehicle, days))
+  PlannerYear board;
+  board.vehicle = {vehicle_[0]->text(), vehicle_[1]->text(), vehicle_[2]->text(),
+                   vehicle_[3]->text()};
+  for (int slot = 1; slot <= kDaySlots; ++slot) board.days[std::size_t(slot - 1)] = dayText(slot);
+  // Each question decides the days it names; another desk may change more days meanwhile.
+  std::map<int, bool> overwrite;
+  for (;;) {
+    const PlannerSave save = SavePlannerChanges(plannerPath(), read_, board, overwrite);
+    if (save.status == PlannerSave::Failed) {
+      ErrorBox(this, ArchiveAccessError);
+      return;
+    }
+    if (save.status == PlannerSave::Clashes) {
+      const bool mine = ConfirmBox(this, PlannerClashQuestion(save.clashes));
+      for (int slot : save.clashes) overwrite[slot] = mine;
+      continue;
+    }
+    // The board shows the year as stored, other desks' days included, and counts its changes
+    // from there.
+    read_ = save.stored;
+    for (int slot = 1; slot <= kDaySlots; ++slot)
+      if (dayText(slot) != read_.days[std::size_t(slot - 1)])
+        setDay(slot, read_.days[std::size_t(slot - 1)]);
     lblPosizione_->setText(QStringLiteral("1"));
-  else
-    ErrorBox(this, ArchiveAccessError);
+    return;
+  }
 }
 
 void TfrmPlanning::FormClose() {

@@ -1,8 +1,10 @@
 #pragma once
 // The yearly planner board of one vehicle: twelve month rows of day cells, each free or booked
 // with a short booking text. Shown by the selection window, which names the vehicle, the year
-// and the planner file; every showing clears the board and loads the file, every close saves it.
+// and the planner file; every showing clears the board and loads the file, every close saves
+// what changed on it.
 #include <array>
+#include <vector>
 
 #include "common/record.h"
 #include "common/ui/module_frame.h"
@@ -16,6 +18,10 @@ inline const QString ReadOnlyPlannerNotice = QStringLiteral(
     "modifiche alle prenotazioni non potranno essere salvate.\n\r\n\r"
     "Per poter salvare le prenotazioni è necessario possedere i privilegi di scrittura sul file "
     "del planner.");
+
+// Asked on closing when days changed on this board were changed meanwhile on another desk: yes
+// stores this board's, no keeps the other desk's.
+QString PlannerClashQuestion(const std::vector<int>& days);
 
 class TfrmPlanning : public EditorFrame {
   Q_OBJECT
@@ -64,6 +70,8 @@ class TfrmPlanning : public EditorFrame {
   QLabel* lblPosizione_;
   QLabel* panInfo_;
   RecordBuffer buffer_{TPlanningRecord};
+  // The year as this board read it: closing writes only what changed since.
+  PlannerYear read_;
   // The shown year's file could only be read: it is never written.
   bool readOnlyYear_ = false;
 };

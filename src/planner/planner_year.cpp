@@ -1,5 +1,7 @@
 #include "planner/planner_year.h"
 
+#include <QStringList>
+
 #include "common/record_file.h"
 #include "common/text.h"
 
@@ -14,6 +16,43 @@ const PlannerMonth kPlannerMonths[12] = {
 
 namespace {
 const PlannerMonth& MonthOf(int slot) { return kPlannerMonths[DayOfSlot(slot).month - 1]; }
+
+// The record's first four fields.
+QString PlannerVehicle::*const kVehicleFields[] = {&PlannerVehicle::veicolo, &PlannerVehicle::marca,
+                                                   &PlannerVehicle::modello,
+                                                   &PlannerVehicle::targa};
+
+void FillPlanner(RecordBuffer& buffer, const PlannerVehicle& vehicle, const PlannerDays& days) {
+  for (int field = 0; field < 4; ++field) buffer.setText(field, vehicle.*kVehicleFields[field]);
+  for (int slot = 1; slot <= kDaySlots; ++slot)
+    buffer.setText(DayField(slot), days[std::size_t(slot - 1)]);
+}
+
+// A text as the record's field would hold it: trimmed, in the code page, cut to its capacity.
+QString AsStored(const QString& text, int field) {
+  const int capacity = TPlanningRecord.field(field).capacity;
+  QByteArray stored(capacity + 1, '\0');
+  StoreFixedText(stored.data(), capacity, text);
+  return LoadFixedText(stored.constData(), capacity);
+}
+
+bool SameYear(const PlannerYear& a, const PlannerYear& b) {
+  for (int field = 0; field < 4; ++field)
+    if (AsStored(a.vehicle.*kVehicleFields[field], field) !=
+        AsStored(b.vehicle.*kVehicleFields[field], field))
+      return false;
+  for (int slot = 1; slot <= kDaySlots; ++slot) {
+    const std::size_t day = std::size_t(slot - 1);
+    if (AsStored(a.days[day], DayField(slot)) != AsStored(b.days[day], DayField(slot)))
+      return false;
+  }
+  return true;
+}
+
+QString DayAndMonth(int slot) {
+  return QString::number(DayOfSlot(slot).day) + QLatin1Char(' ') +
+         QString::fromLatin1(MonthOf(slot).name);
+}
 }  // namespace
 
 CalendarDay DayOfSlot(int slot) {
@@ -105,11 +144,95 @@ bool SavePlanner(const QString& path, RecordBuffer& buffer, const PlannerVehicle
   if (path.isEmpty()) return false;
   RecordFile file(path, TPlanningRecord.size());
   if (!file.open() || !file.seek(0)) return false;
-  buffer.setText(0, vehicle.veicolo);
-  buffer.setText(1, vehicle.marca);
-  buffer.setText(2, vehicle.modello);
-  buffer.setText(3, vehicle.targa);
-  for (int slot = 1; slot <= kDaySlots; ++slot)
-    buffer.setText(DayField(slot), days[std::size_t(slot - 1)]);
+  FillPlanner(buffer, vehicle, days);
   return file.write(buffer.bytes());
+}
+
+PlannerYear PlannerYearOf(const RecordBuffer& record) {
+  PlannerYear year;
+  for (int field = 0; field < 4; ++field) year.vehicle.*kVehicleFields[field] = record.text(field);
+  for (int slot = 1; slot <= kDaySlots; ++slot)
+    year.days[std::size_t(slot - 1)] = record.text(DayField(slot));
+  return year;
+}
+
+PlannerSave SavePlannerChanges(const QString& path, const PlannerYear& read,
+                               const PlannerYear& board, const std::map<int, bool>& overwrite) {
+  PlannerSave save;
+  if (path.isEmpty()) return save;
+  // A board that changed nothing writes nothing, and needs neither the file nor its lock.
+  if (SameYear(read, board)) {
+    save.status = PlannerSave::Saved;
+    save.stored = read;
+    return save;
+  }
+  RecordFile file(path, TPlanningRecord.size());
+  if (!file.open()) return save;
+  RecordBuffer record(TPlanningRecord);
+  const auto merge = [&](const QByteArray* stored) -> std::optional<QByteArray> {
+    save.clashes.clear();
+    if (!stored) {
+      // No year stored: there is no other desk's booking to keep.
+      record.bytes().fill('\0');
+      FillPlanner(record, board.vehicle, board.days);
+      return record.bytes();
+    }
+    record.bytes() = *stored;
+    // A field this board changed takes its text, unless the file holds another change of it.
+    const auto take = [&](int field, const QString& before, const QString& now) {
+      const QString mine = AsStored(now, field);
+      const QString was = AsStored(before, field);
+      const QString theirs = record.text(field);
+      if (mine == was || mine == theirs) return true;
+      if (theirs == was) {
+        record.setText(field, mine);
+        return true;
+      }
+      return false;
+    };
+    for (int field = 0; field < 4; ++field) {
+      // The vehicle's own fields are the fleet's, read by no one: the last word is this board's.
+      const QString& now = board.vehicle.*kVehicleFields[field];
+      if (!take(field, read.vehicle.*kVehicleFields[field], now)) record.setText(field, now);
+    }
+    for (int slot = 1; slot <= kDaySlots; ++slot) {
+      const std::size_t day = std::size_t(slot - 1);
+      if (take(DayField(slot), read.days[day], board.days[day])) continue;
+      const auto decided = overwrite.find(slot);
+      if (decided == overwrite.end())
+        save.clashes.push_back(slot);
+      else if (decided->second)
+        record.setText(DayField(slot), board.days[day]);
+    }
+    if (!save.clashes.empty() || record.bytes() == *stored) return std::nullopt;
+    return record.bytes();
+  };
+  if (!file.rewrite(0, merge)) {
+    save.clashes.clear();
+    return save;
+  }
+  save.status = save.clashes.empty() ? PlannerSave::Saved : PlannerSave::Clashes;
+  save.stored = PlannerYearOf(record);
+  return save;
+}
+
+QString PlannerDaysText(const std::vector<int>& days) {
+  QStringList parts;
+  for (std::size_t i = 0; i < days.size();) {
+    std::size_t last = i;
+    while (last + 1 < days.size() && days[last + 1] == days[last] + 1) ++last;
+    // Three days or more in a row are said as a run.
+    if (last - i < 2) {
+      for (; i <= last; ++i) parts << QStringLiteral("del ") + DayAndMonth(days[i]);
+      continue;
+    }
+    const bool oneMonth = DayOfSlot(days[i]).month == DayOfSlot(days[last]).month;
+    parts << QStringLiteral("dal ") +
+                 (oneMonth ? QString::number(DayOfSlot(days[i]).day) : DayAndMonth(days[i])) +
+                 QStringLiteral(" al ") + DayAndMonth(days[last]);
+    i = last + 1;
+  }
+  if (parts.size() < 2) return parts.join(QString());
+  const QString lastPart = parts.takeLast();
+  return parts.join(QStringLiteral(", ")) + QStringLiteral(" e ") + lastPart;
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "common/record.h"
@@ -98,3 +99,36 @@ PlannerLoadResult LoadPlanner(const QString& path, RecordBuffer& buffer, Planner
 // Writes the record at index 0; what follows it in the file stays. False when any step fails.
 bool SavePlanner(const QString& path, RecordBuffer& buffer, const PlannerVehicle& vehicle,
                  const PlannerDays& days);
+
+// A year as a board holds it, or as it was read.
+struct PlannerYear {
+  PlannerVehicle vehicle;
+  PlannerDays days;
+};
+// The year of a record (texts as loaded, trimmed).
+PlannerYear PlannerYearOf(const RecordBuffer& record);
+
+struct PlannerSave {
+  enum Status {
+    Saved,    // written, or nothing to write
+    Clashes,  // nothing written: `clashes` are to be decided first
+    Failed,
+  };
+  Status status = Failed;
+  // Days that the board changed and that the file holds changed meanwhile, to another text.
+  std::vector<int> clashes;
+  // The year as the file holds it after the save.
+  PlannerYear stored;
+};
+// Writes onto record 0 of the file, as it stands under its lock, what `board` changed since
+// it read `read`: a desk that changed nothing writes nothing, and the days and vehicle fields
+// it did not change keep what other desks stored meanwhile. A day changed here and in the
+// file meanwhile, to another text, is a clash: `overwrite` decides it (true: this board's
+// text, false: the file's); while one is undecided nothing is written. A file that holds no
+// record gets the whole board.
+PlannerSave SavePlannerChanges(const QString& path, const PlannerYear& read,
+                               const PlannerYear& board, const std::map<int, bool>& overwrite);
+
+// Days in calendar order named in a sentence, three or more in a row as a run: "del 5 gennaio",
+// "del 5 gennaio, dal 10 al 12 marzo e del 3 aprile".
+QString PlannerDaysText(const std::vector<int>& days);

@@ -27,12 +27,13 @@ void ArchiveEditorFrame::AttachEditor(RecordEditorConfig config) {
 }
 
 void ArchiveEditorFrame::showEvent(QShowEvent* event) {
-  if (!event->spontaneous() && !remembered_.fields.empty()) ReadRememberedFields(this, remembered_);
+  if (!event->spontaneous() && !remembered_.fields.empty())
+    rememberedShown_ = ReadRememberedFields(this, remembered_);
   EditorFrame::showEvent(event);
 }
 
 void ArchiveEditorFrame::FormClose() {
-  if (!remembered_.fields.empty()) WriteRememberedFields(this, remembered_);
+  if (!remembered_.fields.empty()) WriteRememberedFields(this, remembered_, rememberedShown_);
   EditorFrame::FormClose();
 }
 

@@ -29,14 +29,17 @@ class ArchiveEditorFrame : public EditorFrame {
   // Makes the command set once the card's components exist, and binds the arrows, "Nuovo",
   // "Salva" and (where the window has it) "Duplica" to it.
   void AttachEditor(RecordEditorConfig config);
-  // The remembered header fields are read before the window's own show and written when it
-  // closes; a failed write has been reported, and the window closes all the same.
+  // The remembered header fields are read before the window's own show, and those changed
+  // since are written when it closes; a failed write has been reported, and the window closes
+  // all the same.
   void showEvent(QShowEvent* event) override;
   void FormClose() override;
 
  private:
   std::unique_ptr<RecordEditor> editor_;
   RememberedFields remembered_;
+  // What the remembered fields showed when last read: closing writes only what changed since.
+  QStringList rememberedShown_;
 };
 
 // A record that a finder or a list chose, shown in the archive editor `window` as its stored

@@ -21,22 +21,34 @@ QWidget* Remembered(QWidget* window, const RememberedField& field) {
 
 }  // namespace
 
-void ReadRememberedFields(QWidget* window, const RememberedFields& setup) {
+QStringList ReadRememberedFields(QWidget* window, const RememberedFields& setup) {
   QStringList keys;
   for (const RememberedField& field : setup.fields) keys.append(QString::fromUtf8(field.key));
   const QStringList values = IniFile(ProgramFile(QString::fromUtf8(setup.file)))
                                  .read(QString::fromUtf8(setup.section), keys);
-  for (std::size_t i = 0; i < setup.fields.size(); ++i)
+  QStringList shown;
+  for (std::size_t i = 0; i < setup.fields.size(); ++i) {
     ShowComponentValue(Remembered(window, setup.fields[i]), values[qsizetype(i)]);
+    // As the component holds it: a value it cannot show as read is no change of the user's.
+    shown.append(Trim(ComponentText(window, QString::fromUtf8(setup.fields[i].component))));
+  }
+  return shown;
 }
 
-bool WriteRememberedFields(QWidget* window, const RememberedFields& setup) {
-  QList<QPair<QString, QString>> values;
-  for (const RememberedField& field : setup.fields)
-    values.append({QString::fromUtf8(field.key),
-                   Trim(ComponentText(window, QString::fromUtf8(field.component)))});
+bool WriteRememberedFields(QWidget* window, const RememberedFields& setup, QStringList& shown) {
+  QStringList now;
+  QList<QPair<QString, QString>> changed;
+  for (std::size_t i = 0; i < setup.fields.size(); ++i) {
+    const RememberedField& field = setup.fields[i];
+    now.append(Trim(ComponentText(window, QString::fromUtf8(field.component))));
+    if (now.back() != shown.value(qsizetype(i)))
+      changed.append({QString::fromUtf8(field.key), now.back()});
+  }
   IniFile settings(ProgramFile(QString::fromUtf8(setup.file)));
-  if (settings.write(QString::fromUtf8(setup.section), values)) return true;
+  if (settings.write(QString::fromUtf8(setup.section), changed)) {
+    shown = now;
+    return true;
+  }
   ErrorBox(window, setup.writeError ? QString::fromUtf8(setup.writeError) : kSettingsWriteError);
   return false;
 }

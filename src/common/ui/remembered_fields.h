@@ -1,7 +1,10 @@
 #pragma once
 // Header fields that an editor remembers from one use to the next in a settings file: read
-// into their components when the editor is shown, written back, trimmed, when it is closed.
+// into their components when the editor is shown; those the user changed are written back,
+// trimmed, when it is closed. Several desks may share the file: a window that changed nothing
+// writes nothing, and never puts back what another desk wrote meanwhile.
 #include <QString>
+#include <QStringList>
 #include <span>
 
 class QWidget;
@@ -24,9 +27,12 @@ inline const QString kSettingsWriteError = QStringLiteral(
     "impostazioni.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di "
     "installazione del programma.");
 
-// Each key, as read (not trimmed; a missing one is empty), into its component.
-void ReadRememberedFields(QWidget* window, const RememberedFields& setup);
-// Each component's text, trimmed, into its key, in the order of the table, in one rewrite of
-// the file: all of them or, when the write fails, none; the failure is shown in an error box
-// and the result is false.
-bool WriteRememberedFields(QWidget* window, const RememberedFields& setup);
+// Each key, as read (not trimmed; a missing one is empty), into its component. Returns what
+// the components then show, trimmed: what WriteRememberedFields tells the changes from.
+QStringList ReadRememberedFields(QWidget* window, const RememberedFields& setup);
+// The keys whose component's text, trimmed, differs from `shown`, in the order of the table,
+// in one rewrite of the file as it stands then: all of them or, when the write fails, none;
+// the failure is shown in an error box and the result is false. With no key changed the file
+// is only read, so that one that cannot be read is still told. Once written, `shown` holds
+// what was written.
+bool WriteRememberedFields(QWidget* window, const RememberedFields& setup, QStringList& shown);
