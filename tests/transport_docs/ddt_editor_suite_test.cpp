@@ -2,10 +2,13 @@
 // editor shares.
 #include "ddt_window.h"
 #include "support/editor_suite.h"
+#include "transport_docs/ddt_record.h"
 
 inline constexpr char kDdtWindow[] = "frmDDT";
 inline constexpr char kDdtArchive[] = "2026.ddt";
-using DdtEditorTraits = DocumentEditorTraits<kDdtWindow, kDdtArchive, kDdtRecordSize>;
+struct DdtEditorTraits : DocumentEditorTraits<kDdtWindow, kDdtArchive, kDdtRecordSize> {
+  static constexpr const RecordLayout* kLayout = &TDdtRecord;
+};
 
 INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, EditorSuite, DdtEditorTraits);
 INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, EuroSignSuite, DdtEditorTraits);
