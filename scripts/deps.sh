@@ -44,6 +44,8 @@ case "${1:-}" in
       # under one that tells a window's frame only once the window is on the screen, and under
       # the XFCE desktop's, which reads its settings over a session bus
       xvfb openbox fluxbox xdotool xfwm4 dbus-daemon
+      # texts put on the clipboard by another program, as the user copies them
+      xclip
       # real windows on KDE's Wayland compositor, natively through Qt's Wayland plugin and
       # through XWayland, and on GNOME's and sway's, where the program goes through XWayland;
       # the VNC server that gives sway the tests' keyboard and mouse, and the X access list its

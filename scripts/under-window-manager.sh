@@ -21,7 +21,7 @@ case "${1:-}" in
     ;;
 esac
 
-tools=(Xvfb $manager_name xdotool)
+tools=(Xvfb $manager_name xdotool xclip)
 [ "$manager_name" = xfwm4 ] && tools+=(dbus-daemon)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/deps.sh test" >&2; exit 1; }

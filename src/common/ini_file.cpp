@@ -99,7 +99,10 @@ bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>
   QByteArray before;
   std::optional<QStringList> lines = LoadLines(path_, &before);
   if (!lines) return false;
-  for (const auto& [key, value] : values) {
+  for (const auto& [key, given] : values) {
+    // A value is one line of the file: a line break in it would end it there and make what
+    // follows a key or a section of its own.
+    const QString value = FirstLine(given);
     const Place place = Find(*lines, section, key);
     if (place.key >= 0) {
       QString& line = (*lines)[place.key];

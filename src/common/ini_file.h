@@ -2,7 +2,8 @@
 // Settings files with the behaviour of Windows private-profile files: section and key names
 // match without regard to case, anything missing reads as empty, values are taken literally.
 // A write changes or adds only its own line, keeps every other line, comment and order,
-// writes CRLF line ends in Windows-1252 and replaces the file atomically.
+// writes CRLF line ends in Windows-1252 and replaces the file atomically. A value is written up
+// to its first line break only, so no value adds, moves or hides a line of the file.
 #include <QList>
 #include <QPair>
 #include <QString>

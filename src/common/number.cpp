@@ -53,8 +53,9 @@ namespace {
 std::optional<std::pair<bool, std::string>> NumberForm(const QString& text) {
   qsizetype at = 0;
   qsizetype end = text.size();
-  while (at < end && text[at] == u' ') ++at;
-  while (end > at && text[end - 1] == u' ') --end;
+  // Blanks as trimming counts them: a tab or a line break pasted or stored with a number too.
+  while (at < end && IsBlankChar(text[at])) ++at;
+  while (end > at && IsBlankChar(text[end - 1])) --end;
   auto next = [&](char16_t c) {
     if (at >= end || text[at] != c) return false;
     ++at;

@@ -11,8 +11,9 @@ double RoundDecimals(double x, int n);
 // zeros; the exponent form ("1E15", "1,5E-5") at or above 10^15 and below 0,0001; zero is "0".
 QString ValueText(double value);
 
-// Reads blanks, optional sign, digits with at most one comma, optional exponent, blanks.
-// A lone comma reads as 0; anything else is not a number.
+// Reads blanks, optional sign, digits with at most one comma, optional exponent, blanks; a
+// blank is any character of code 32 or less, as Trim has it. A lone comma reads as 0; anything
+// else is not a number.
 std::optional<double> ReadNumber(const QString& text);
 // The same number held in extended precision, as amount arithmetic reads it.
 std::optional<long double> ReadNumberExtended(const QString& text);

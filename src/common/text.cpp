@@ -1,8 +1,6 @@
 #include "common/text.h"
 
 namespace {
-bool IsBlank(QChar c) { return c.unicode() <= 32; }
-
 // Moves the letters first..last by `shift` code points and leaves every other character.
 QString ShiftLetters(const QString& text, char first, char last, int shift) {
   QString result = text;
@@ -27,9 +25,15 @@ int ReadField(QStringView text, qsizetype& at, int minDigits, int maxDigits) {
 QString Trim(const QString& text) {
   qsizetype begin = 0;
   qsizetype end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
+  while (begin < end && IsBlankChar(text[begin])) ++begin;
+  while (end > begin && IsBlankChar(text[end - 1])) --end;
   return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+}
+
+QString FirstLine(const QString& text) {
+  for (qsizetype at = 0; at < text.size(); ++at)
+    if (text[at] == u'\r' || text[at] == u'\n') return text.left(at);
+  return text;
 }
 
 QString UpperAZ(const QString& text) { return ShiftLetters(text, 'a', 'z', 'A' - 'a'); }

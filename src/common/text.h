@@ -6,6 +6,10 @@
 
 // Removes every character of code 0..32 at both ends.
 QString Trim(const QString& text);
+// True for the characters Trim removes.
+inline bool IsBlankChar(QChar c) { return c.unicode() <= 32; }
+// The text up to its first line break (CR or LF); the whole text when it has none.
+QString FirstLine(const QString& text);
 // Changes only the letters a-z into A-Z; accented letters stay as they are.
 QString UpperAZ(const QString& text);
 // Changes only the letters A-Z into a-z (case-folding of searches).

@@ -111,6 +111,54 @@ TEST_F(IniFileTest, WriteAddsKeyAtTheEndOfItsSectionOrANewSection) {
             "D=S\xEC\r\n");
 }
 
+// A value holding line breaks (lines pasted into a field whose value is remembered) is written
+// up to its first one: it adds, moves or hides no line of the file, and every other key reads as
+// before.
+TEST_F(IniFileTest, AValueIsWrittenUpToItsFirstLineBreak) {
+  const struct {
+    const char* value;
+    QByteArray written;
+  } cases[] = {
+      {"Autonoleggi Sole\r\n[Numerazione Preventivi]\r\nInizio=77", "Autonoleggi Sole"},
+      {"Autonoleggi Sole\n[Numerazione Preventivi]\nInizio=77", "Autonoleggi Sole"},
+      {"Autonoleggi Sole\r[Numerazione Preventivi]\rInizio=77", "Autonoleggi Sole"},
+      {"Sole\r\n", "Sole"},
+      {"\nNome=Luca", ""},
+      {"\r\n\r\n; Nome=Luca", ""},
+  };
+  for (const auto& c : cases) {
+    writeBytes(
+        "[Multe]\r\n"
+        "Ditta=Vecchia\r\n"
+        "Nome=Carla\r\n"
+        "[Numerazione Preventivi]\r\n"
+        "Inizio=5\r\n");
+    IniFile ini(path());
+    const QString value = QString::fromLatin1(c.value);
+    // A key that is there, a key new to its section, a key of a new section.
+    ASSERT_TRUE(ini.write("Multe", "Ditta", value));
+    ASSERT_TRUE(ini.write("Multe", {{"Telefono", value}, {"Nome", "Carla"}}));
+    ASSERT_TRUE(ini.write("Contratti", "Ditta", value));
+    EXPECT_EQ(bytesOnDisk(),
+              "[Multe]\r\n"
+              "Ditta=" +
+                  c.written +
+                  "\r\n"
+                  "Nome=Carla\r\n"
+                  "Telefono=" +
+                  c.written +
+                  "\r\n"
+                  "[Numerazione Preventivi]\r\n"
+                  "Inizio=5\r\n"
+                  "[Contratti]\r\n"
+                  "Ditta=" +
+                  c.written + "\r\n")
+        << c.value;
+    EXPECT_EQ(ini.read("Multe", "Nome"), "Carla") << c.value;
+    EXPECT_EQ(ini.read("Numerazione Preventivi", "Inizio"), "5") << c.value;
+  }
+}
+
 TEST_F(IniFileTest, WriteCreatesAMissingFile) {
   IniFile ini(path());
   ASSERT_TRUE(ini.write("Accesso", "Valore", "62"));

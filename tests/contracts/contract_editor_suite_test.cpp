@@ -1,11 +1,13 @@
 // The contract editor, on the year it opened, through the commands every editor shares.
 #include "contract_window.h"
+#include "contracts/contract_record.h"
 #include "support/numbering_suite.h"
 
 struct ContractEditorTraits {
   static constexpr const char* kWindow = "frmContrattiNSC";
   static constexpr const char* kArchive = "2024.nsc";
   static constexpr int kRecordSize = kContractSize;
+  static constexpr const RecordLayout* kLayout = &TContrattoRecord;
   static constexpr const char* kKeyField = "txtCliente";
   static constexpr bool kDuplicates = false;
   static AccessErrorBoxes Boxes() { return {.first = BoxKind::Warning, .save = BoxKind::Warning}; }

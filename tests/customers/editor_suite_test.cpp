@@ -2,11 +2,13 @@
 #include "support/editor_suite.h"
 
 #include "customer_window.h"
+#include "customers/customer_record.h"
 
 struct CustomerEditorTraits {
   static constexpr const char* kWindow = "frmClienti";
   static constexpr const char* kArchive = "Clienti.pro";
   static constexpr int kRecordSize = ::kRecordSize;
+  static constexpr const RecordLayout* kLayout = &kCustomerLayout;
   static constexpr const char* kKeyField = "txtCognome";
   static constexpr bool kDuplicates = true;
   static AccessErrorBoxes Boxes() { return {}; }

@@ -44,30 +44,6 @@ namespace {
 void Type(const QString& keys) { Xdotool({"type", "--delay", "60", keys}); }
 void Press(const QString& key) { Xdotool({"key", key}); }
 
-// Answers each message box with the real Enter key once the box is the active window, and keeps
-// its text. It looks from a timer, which runs inside the box's own event loop too.
-class BoxAnswerer {
- public:
-  BoxAnswerer() {
-    timer_.setInterval(50);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-    timer_.start();
-  }
-  QStringList texts;
-
- private:
-  void look() {
-    if (answered_ && answered_->isVisible()) return;
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || box == answered_ || !box->isVisible() || !box->isActiveWindow()) return;
-    answered_ = box;
-    texts << box->text();
-    XdotoolInLoop({"key", "Return"});
-  }
-  QTimer timer_;
-  QPointer<QMessageBox> answered_;
-};
-
 class FieldFocusDeskTest : public RealDeskTest {
  protected:
   // Waits until `field` has the keyboard, in the active window.

@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -113,6 +116,30 @@ inline void OpenFromMainMenu(const char* tile) {
   QTest::qWait(200);  // until the window manager has left it in its place
   ClickOn(OwnComponent<QWidget>(menu, QString::fromLatin1(tile)));
 }
+
+// Answers each message box with the real Enter key once the box is the active window, and keeps
+// its text. It looks from a timer, which runs inside the box's own event loop too.
+class BoxAnswerer {
+ public:
+  BoxAnswerer() {
+    timer_.setInterval(50);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start();
+  }
+  QStringList texts;
+
+ private:
+  void look() {
+    if (answered_ && answered_->isVisible()) return;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box == answered_ || !box->isVisible() || !box->isActiveWindow()) return;
+    answered_ = box;
+    texts << box->text();
+    XdotoolInLoop({"key", "Return"});
+  }
+  QTimer timer_;
+  QPointer<QMessageBox> answered_;
+};
 
 // The program's windows on the real desk, under a window manager, with the real boxes, preview
 // and print dialogs; every window it showed is hidden after the test.

@@ -9,6 +9,7 @@
 #include "common/ui/dialogs/frm_partita_iva.h"
 #include "common/ui/dialogs/shared_dialogs.h"
 #include "dialog_test.h"
+#include "support/paste.h"
 
 namespace {
 
@@ -100,6 +101,31 @@ TEST_F(CodeCheckTest, VatNumberVerdictsNameTheOffice) {
       {"", BoxKind::Warning, kVatLength, true},
   };
   for (const Verdict& v : cases) check(&TfrmPartitaIva::txtPartitaIva, v);
+}
+
+// Ten digits copied with the line break after them, pasted with the field's menu or dropped:
+// the field takes the ten digits, which get the length warning and keep the window open.
+TEST_F(CodeCheckTest, TenDigitsPastedWithALineBreakGetTheLengthWarning) {
+  for (const char* copied : {"0074311015\n", "0074311015\r\n"}) {
+    for (const bool dropped : {false, true}) {
+      desktop.messages.clear();
+      QString shown;
+      bool open = false;
+      WhileShown<TfrmPartitaIva>(desktop, [&](TfrmPartitaIva& w) {
+        if (dropped)
+          DropAtEnd(w.txtPartitaIva, QString::fromLatin1(copied));
+        else
+          EXPECT_TRUE(PasteWithMenu(w.txtPartitaIva, QString::fromLatin1(copied)));
+        shown = w.txtPartitaIva->text();
+        Press(&w, "btnControlla");
+        open = w.isVisible();
+      });
+      ShowOnDemand<TfrmPartitaIva>(nullptr, [](TfrmPartitaIva&) {});
+      EXPECT_EQ(shown, "0074311015");
+      EXPECT_EQ(Messages(desktop), (std::vector<Message>{{BoxKind::Warning, kVatLength}}));
+      EXPECT_TRUE(open);
+    }
+  }
 }
 
 TEST_F(CodeCheckTest, CardVerdictsRepeatTheNumberAsTyped) {

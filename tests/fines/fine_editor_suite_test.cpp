@@ -1,11 +1,13 @@
 // The fine editor through the commands every editor shares.
 #include "fine_window.h"
+#include "fines/fine_record.h"
 #include "support/editor_suite.h"
 
 struct FineEditorTraits {
   static constexpr const char* kWindow = "frmMulte";
   static constexpr const char* kArchive = "Multe.pro";
   static constexpr int kRecordSize = kFineRecordSize;
+  static constexpr const RecordLayout* kLayout = &TMultaRecord;
   static constexpr const char* kKeyField = "txtCliente";
   static constexpr bool kDuplicates = false;
   static AccessErrorBoxes Boxes() { return {}; }

@@ -1,4 +1,5 @@
 // The fleet editor through the commands every editor shares.
+#include "fleet/vehicle_record.h"
 #include "fleet_window.h"
 #include "support/editor_suite.h"
 
@@ -6,6 +7,7 @@ struct FleetEditorTraits {
   static constexpr const char* kWindow = "frmFlotta";
   static constexpr const char* kArchive = "Flotta_Automezzi.pro";
   static constexpr int kRecordSize = ::kRecordSize;
+  static constexpr const RecordLayout* kLayout = &TAutomezzoRecord;
   static constexpr const char* kKeyField = "txtModello";
   static constexpr bool kDuplicates = true;
   static AccessErrorBoxes Boxes() { return {}; }

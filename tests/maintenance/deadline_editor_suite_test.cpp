@@ -1,11 +1,13 @@
 // The maintenance schedule, on the year it opened, through the commands every editor shares.
 #include "deadline_window.h"
+#include "maintenance/deadline_record.h"
 #include "support/editor_suite.h"
 
 struct DeadlineEditorTraits {
   static constexpr const char* kWindow = "frmScadenzario";
   static constexpr const char* kArchive = "2026.sca";
   static constexpr int kRecordSize = kDeadlineSize;
+  static constexpr const RecordLayout* kLayout = &TScadenzaRecord;
   static constexpr const char* kKeyField = "txtNote";
   // Its duplicate empties the date and time, so a copy is not saved as it stands: the
   // schedule's own tests follow it.

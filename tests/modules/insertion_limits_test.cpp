@@ -11,7 +11,9 @@
 #include <QTest>
 #include <functional>
 
+#include "common/text.h"
 #include "common/ui/field_rules.h"
+#include "support/paste.h"
 #include "support/window_names.h"
 #include "support/window_set_fixture.h"
 
@@ -37,23 +39,6 @@ QString Describe(const Shown& s) {
       .arg(s.caret)
       .arg(s.selected)
       .arg(s.selectionStart);
-}
-
-// A drop from another program at the end of the field's text, as the user's mouse brings it:
-// in, over, let go. True when the field took it.
-bool DropAtEnd(QLineEdit* edit, const QString& text) {
-  QMimeData data;
-  data.setText(text);
-  const QPointF end(edit->width() - 3, edit->height() / 2.0);
-  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-  QDragEnterEvent enter(end.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(edit, &enter);
-  QDragMoveEvent move(end.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(edit, &move);
-  QDropEvent drop(end, actions, &data, Qt::LeftButton, Qt::NoModifier);
-  drop.setDropAction(Qt::MoveAction);
-  QCoreApplication::sendEvent(edit, &drop);
-  return drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
 }
 
 enum class Way { Paste, PasteOverSelection, Drop };
@@ -85,8 +70,7 @@ int Room(const QLineEdit* edit, int limit) {
 // Inserts `text` the case's way; true when the field reports a drop taken (a paste always).
 bool Insert(QLineEdit* edit, Way way, const QString& text) {
   if (way == Way::Drop) return DropAtEnd(edit, text);
-  QApplication::clipboard()->setText(text);
-  edit->paste();  // as the field's menu does
+  EXPECT_TRUE(PasteWithMenu(edit, text)) << edit->objectName().toStdString();
   return true;
 }
 
@@ -140,7 +124,7 @@ TEST_F(InsertionLimitsTest, AnInsertionPastTheLimitInsertsNothingAndOneThatFills
 // A code copied from an e-mail, a PDF or a spreadsheet cell comes with blanks or a line break
 // at its ends. A field that trims as the user types measures an insertion as trimmed: what fits
 // so is taken and reads as typing it gives; one character more is refused. A field that keeps
-// its blanks measures them.
+// its blanks measures them; a line break and what follows it never go in.
 struct Padding {
   const char* name;
   const char* before;
@@ -183,9 +167,10 @@ TEST_F(InsertionLimitsTest, AFieldThatTrimsMeasuresAnInsertionAsTrimmed) {
         PrepareWhole(edit, c.way, limit);
         Shown shown = ShownIn(edit);
         const bool taken = Insert(edit, c.way, before + code + after);
-        if (trims && (!taken || edit->text() != typed))
+        const bool fits = trims || FirstLine(before + code + after).size() <= limit;
+        if (fits && (!taken || edit->text() != (trims ? typed : code)))
           faults << how + QStringLiteral(": \"%1\", typed \"%2\"").arg(edit->text(), typed);
-        if (!trims && ((taken && c.way == Way::Drop) || ShownIn(edit) != shown))
+        if (!fits && ((taken && c.way == Way::Drop) || ShownIn(edit) != shown))
           faults << how + QStringLiteral(": taken, \"%1\"").arg(edit->text());
         // One character more than fits once trimmed.
         PrepareWhole(edit, c.way, limit);

@@ -5,7 +5,9 @@
 
 inline constexpr char kQuoteWindow[] = "frmPreventivi";
 inline constexpr char kQuoteArchive[] = "2026.pre";
-using QuoteEditorTraits = DocumentEditorTraits<kQuoteWindow, kQuoteArchive, kQuoteRecordSize>;
+struct QuoteEditorTraits : DocumentEditorTraits<kQuoteWindow, kQuoteArchive, kQuoteRecordSize> {
+  static constexpr const RecordLayout* kLayout = &TPreventivoRecord;
+};
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Quotes, EditorSuite, QuoteEditorTraits);
 INSTANTIATE_TYPED_TEST_SUITE_P(Quotes, EuroSignSuite, QuoteEditorTraits);

@@ -1,11 +1,13 @@
 // The rate editor through the commands every editor shares.
 #include "rate_window.h"
+#include "rates_warehouse/rate_record.h"
 #include "support/editor_suite.h"
 
 struct RateEditorTraits {
   static constexpr const char* kWindow = "frmTariffario";
   static constexpr const char* kArchive = "Tariffario.pro";
   static constexpr int kRecordSize = ::kRecordSize;
+  static constexpr const RecordLayout* kLayout = &TTariffaRecord;
   static constexpr const char* kKeyField = "txtDescrizione";
   static constexpr bool kDuplicates = true;
   static AccessErrorBoxes Boxes() { return {}; }

@@ -1,11 +1,13 @@
 // The reservation editor, on the year it opened, through the commands every editor shares.
 #include "reservation_window.h"
+#include "reservations/reservation_record.h"
 #include "support/editor_suite.h"
 
 struct ReservationEditorTraits {
   static constexpr const char* kWindow = "frmPrenotazioni";
   static constexpr const char* kArchive = "2024.car";
   static constexpr int kRecordSize = kReservationSize;
+  static constexpr const RecordLayout* kLayout = &TPrenotazioneRecord;
   static constexpr const char* kKeyField = "txtCliente";
   static constexpr bool kDuplicates = false;
   static AccessErrorBoxes Boxes() { return {}; }

@@ -1,13 +1,15 @@
 #pragma once
 // The commands every archive editor shares, run against any editor window through a small
 // traits struct: navigation at both ends and on an empty archive, save (append, then
-// overwrite), duplicate, an archive that cannot be opened, a lock held by another desk and a
-// record another desk saved since the card was loaded.
+// overwrite), duplicate, an archive that cannot be opened, a lock held by another desk, a
+// record another desk saved since the card was loaded, and texts of two lines pasted into every
+// field.
 // A family instantiates it with
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, EditorSuite, CustomerEditorTraits);
 // where the traits give:
 //   static constexpr const char* kWindow, kArchive;  // window name; archive in the folder
 //   static constexpr int kRecordSize;
+//   static constexpr const RecordLayout* kLayout;    // the archive's records
 //   static constexpr const char* kKeyField;          // a field that tells cards apart
 //   static constexpr bool kDuplicates;               // the editor has "Duplica"
 //   static AccessErrorBoxes Boxes();                 // the box of the access error per command
@@ -25,6 +27,7 @@
 #include "common/ui/archive_editor_frame.h"
 #include "common/ui/record_editor.h"
 #include "support/editor_window.h"
+#include "support/paste.h"
 
 // What a traits struct may do to the window: set a component's text, click a command.
 struct CardDriver {
@@ -279,13 +282,44 @@ TYPED_TEST_P(EditorSuite, ACardChangedInTheArchiveSinceItWasLoadedIsOverwrittenO
   EXPECT_EQ(this->key(), "SECONDA NOSTRA");
 }
 
+// Two lines pasted with the menu into every one-line field of a card a save accepts (the
+// field's own text, or a word where it is empty, then a line break and a second line): the
+// saved record holds no line break in any field, and nothing of the second lines.
+TYPED_TEST_P(EditorSuite, TwoLinesPastedIntoEveryFieldLeaveNoLineBreakInTheRecord) {
+  this->click("cmdNuovo");
+  this->fill("PRIMA");
+  int pasted = 0;
+  for (QLineEdit* edit : this->editorWindow->template findChildren<QLineEdit*>()) {
+    if (edit->window() != this->editorWindow || edit->isReadOnly() || !edit->isEnabled()) continue;
+    const QString first = edit->text().isEmpty() ? QStringLiteral("Zeta") : edit->text();
+    edit->selectAll();
+    ASSERT_TRUE(PasteWithMenu(edit, first + QStringLiteral("\r\nRossi")))
+        << edit->objectName().toStdString();
+    ++pasted;
+  }
+  EXPECT_GE(pasted, 8);
+  this->desktop.messages.clear();
+  this->click("cmdSalva");
+  ASSERT_EQ(this->recordCount(), 1) << this->messageTexts().join(" | ").toStdString();
+  const RecordLayout& layout = *TypeParam::kLayout;
+  const QByteArray record = this->record(0);
+  for (int i = 0; i < layout.fieldCount(); ++i) {
+    const int at = layout.offset(i);
+    const QByteArray text = record.mid(at + 1, quint8(record[at]));
+    EXPECT_FALSE(text.contains('\n') || text.contains('\r'))
+        << layout.field(i).name << ": " << text.toStdString();
+  }
+  EXPECT_FALSE(record.contains("Rossi"));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditorSuite, NavigationOnAMissingArchiveCreatesItEmptyAndSaysSo,
                             NavigationMovesWithinTheArchiveAndStopsSilentlyAtTheEnds,
                             SavingANewCardTwiceAppendsOnceThenOverwritesOnlyItsRecord,
                             DuplicateSavesACopyAndIsRefusedForAnUnsavedCard,
                             AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWritesNothing,
                             ASaveAgainstAnotherDesksLockShowsTheAccessErrorAndWritesNothing,
-                            ACardChangedInTheArchiveSinceItWasLoadedIsOverwrittenOnlyAfterAYes);
+                            ACardChangedInTheArchiveSinceItWasLoadedIsOverwrittenOnlyAfterAYes,
+                            TwoLinesPastedIntoEveryFieldLeaveNoLineBreakInTheRecord);
 
 // Fields that refuse the forbidden characters keep the euro sign, and a save stores it as the
 // code page's byte 0x80; the control character U+0080 is the one the set refuses. The traits

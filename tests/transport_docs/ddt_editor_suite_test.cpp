@@ -6,7 +6,9 @@
 
 inline constexpr char kDdtWindow[] = "frmDDT";
 inline constexpr char kDdtArchive[] = "2026.ddt";
-using DdtEditorTraits = DocumentEditorTraits<kDdtWindow, kDdtArchive, kDdtRecordSize>;
+struct DdtEditorTraits : DocumentEditorTraits<kDdtWindow, kDdtArchive, kDdtRecordSize> {
+  static constexpr const RecordLayout* kLayout = &TDdtRecord;
+};
 
 INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, EditorSuite, DdtEditorTraits);
 INSTANTIATE_TYPED_TEST_SUITE_P(TransportDocuments, EuroSignSuite, DdtEditorTraits);

@@ -1,4 +1,5 @@
 // The warehouse editor through the commands every editor shares.
+#include "rates_warehouse/article_record.h"
 #include "support/editor_suite.h"
 #include "warehouse_window.h"
 
@@ -6,6 +7,7 @@ struct WarehouseEditorTraits {
   static constexpr const char* kWindow = "frmMagazzino";
   static constexpr const char* kArchive = "Magazzino.pro";
   static constexpr int kRecordSize = kArticleSize;
+  static constexpr const RecordLayout* kLayout = &TArticoloRecord;
   static constexpr const char* kKeyField = "txtDescrizione";
   static constexpr bool kDuplicates = true;
   static AccessErrorBoxes Boxes() {

@@ -6,8 +6,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <typeinfo>
+
+#include "common/ui/field_rules.h"
+#include "common/ui/one_line_fields.h"
 
 namespace {
 
@@ -15,6 +19,8 @@ class FieldFilter final : public QObject {
  public:
   FieldFilter(QWidget* field, FieldHandlers handlers)
       : QObject(field), field_(field), h_(std::move(handlers)) {
+    // Before this filter, which so sees a paste key first.
+    if (QLineEdit* edit = EditOf(field)) KeepInsertionsOnOneLine(edit);
     field->installEventFilter(this);
   }
 

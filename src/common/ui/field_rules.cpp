@@ -19,6 +19,7 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "common/ui/field_events.h"
+#include "common/ui/one_line_fields.h"
 #include "common/ui/windows.h"
 
 namespace {
@@ -124,7 +125,7 @@ class InsertionLimit final : public QValidator {
   // A drop that would pass the limit is refused before the toolkit takes it: the program it
   // comes from keeps its text, and the field its caret and selection as the drag came.
   bool refusesDrop(QDropEvent* drop) {
-    const QString dropped = drop->mimeData()->text();
+    const QString dropped = InsertedPiece(edit_, drop->mimeData()->text());
     if (dropped.isEmpty() || edit_->isReadOnly()) return false;
     // The toolkit inserts a drop where it falls, whatever was selected.
     const QString before = edit_->text();
@@ -161,12 +162,19 @@ class FieldRules final : public QObject {
         next_(next),
         pickDate_(std::move(pickDate)) {
     if (!edit_) qFatal("%s is not an entry field", rule.field);
+    // Before the key filter below, which so sees a paste key first.
+    if (TrimsAsTyped(rule.typing))
+      TrimInsertedPieces(edit_);
+    else
+      KeepInsertionsOnOneLine(edit_);
     field->installEventFilter(this);
     if (rule.maxLength > 0)
       LimitInsertions(edit_, rule.maxLength,
                       TrimsAsTyped(rule.typing) ? LimitMeasure::Trimmed : LimitMeasure::AsInserted);
     QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { typed(); });
   }
+
+  ExitRule exitRule() const { return rule_.exit; }
 
   void applyExit() {
     QString text = edit_->text();
@@ -322,7 +330,7 @@ class FieldRules final : public QObject {
   // The caret keeps its place among the characters that stay.
   static QString TrimKeepingCaret(const QString& text, int& caret) {
     qsizetype lead = 0;
-    while (lead < text.size() && text[lead].unicode() <= 32) ++lead;
+    while (lead < text.size() && IsBlankChar(text[lead])) ++lead;
     caret -= int(std::min<qsizetype>(lead, caret));
     return Trim(text);
   }
@@ -388,6 +396,8 @@ QLineEdit* EditOf(QWidget* field) {
 }
 
 void LimitInsertions(QLineEdit* edit, int maxLength, LimitMeasure measure) {
+  // The limit measures what goes in.
+  KeepInsertionsOnOneLine(edit);
   // A field limited again (by its dialog's base and by its window's rules) keeps the last limit.
   delete dynamic_cast<const InsertionLimit*>(edit->validator());
   new InsertionLimit(edit, maxLength, measure);
@@ -421,6 +431,11 @@ void ApplyFieldRules(QWidget* window, const FieldRulesSetup& setup) {
     const QString name = QString::fromUtf8(rule.field);
     if (setup.focusFrames) AddFocusHighlight(fields[i], QStringLiteral("eff") + FieldWord(name));
   }
+}
+
+ExitRule ExitRuleOf(QWidget* field) {
+  const FieldRules* rules = RulesOf(field);
+  return rules ? rules->exitRule() : ExitRule::None;
 }
 
 void ApplyFocusedExitRule(QWidget* window) {

@@ -90,13 +90,17 @@ enum class LimitMeasure { AsInserted, Trimmed };
 // pasted, dropped, or over a selection) after which the text, measured so, would pass the limit
 // inserts nothing, and the field keeps its text, selection and caret. Text set by the program is
 // never cut, but the user cannot make it longer. The field rules attach it to every field with
-// a typing limit.
+// a typing limit. It measures what the field takes of a pasted or dropped text (InsertedPiece),
+// and gives the field that rule if it has none yet.
 void LimitInsertions(QLineEdit* edit, int maxLength,
                      LimitMeasure measure = LimitMeasure::AsInserted);
 // The limit LimitInsertions gave the edit of `field`; 0 for none.
 int InsertionLimitOf(QWidget* field);
 // How that limit measures; as inserted where there is none.
 LimitMeasure InsertionMeasureOf(QWidget* field);
+
+// The exit rule the field rules gave `field`; None where they gave it none.
+ExitRule ExitRuleOf(QWidget* field);
 
 // Runs the exit rule of the field of `window` that has the focus, without moving the focus:
 // commands that read fields call it first, so a text is never read as half-typed.
