@@ -184,6 +184,92 @@ TEST(FieldFocusTest, AComboWithNoChosenItemOpensItsListWithNoRowMarked) {
   d.combo->hidePopup();
 }
 
+// A combo whose text no longer shows the item chosen in its list (emptied by its keys or by the
+// program, or typed over) opens its list as one with nothing chosen: no row marked, its first rows
+// shown, and Enter keeps the text. The item chosen again afterwards is taken as before.
+TEST(FieldFocusTest, AComboWhoseTextLeftItsChoiceOpensItsListWithNoRowMarked) {
+  struct Change {
+    const char* how;
+    KeyRule key;
+    std::function<void(QComboBox*)> change;
+    const char* text;  // what the field then holds
+  };
+  const Change kChanges[] = {
+      {"Backspace in a list-only field", KeyRule::ListOnly,
+       [](QComboBox* c) { QTest::keyClick(c, Qt::Key_Backspace); }, ""},
+      {"Delete in a list-only field", KeyRule::ListOnly,
+       [](QComboBox* c) { QTest::keyClick(c, Qt::Key_Delete); }, ""},
+      {"emptied by the program", KeyRule::ListOnly, [](QComboBox* c) { c->setEditText({}); }, ""},
+      {"selected and deleted", KeyRule::EnterOnly,
+       [](QComboBox* c) {
+         c->lineEdit()->selectAll();
+         QTest::keyClick(c, Qt::Key_Delete);
+       },
+       ""},
+      {"typed over", KeyRule::EnterOnly,
+       [](QComboBox* c) {
+         c->lineEdit()->selectAll();
+         QTest::keyClicks(c, QStringLiteral("15"));
+       },
+       "15"},
+  };
+  struct Opening {
+    const char* how;
+    std::function<void(QComboBox*)> open;
+    bool keys;  // by keys a list-only field discards
+  };
+  const Opening kOpenings[] = {
+      {"a click on its arrow",
+       [](QComboBox* c) {
+         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 6, c->height() / 2));
+       },
+       false},
+      {"F4", [](QComboBox* c) { QTest::keyClick(c, Qt::Key_F4); }, true},
+      {"Alt+Down", [](QComboBox* c) { QTest::keyClick(c, Qt::Key_Down, Qt::AltModifier); }, true},
+  };
+  QStringList days;
+  for (int day = 1; day <= 31; ++day)
+    days << QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+  const auto chooseLast = [](QComboBox* c) {
+    c->showPopup();
+    QTest::keyClick(c->view(), Qt::Key_End);
+    QTest::keyClick(c->view(), Qt::Key_Return);
+  };
+  for (const Change& change : kChanges) {
+    for (const Opening& opening : kOpenings) {
+      if (opening.keys && change.key == KeyRule::ListOnly) continue;
+      SCOPED_TRACE(std::string(change.how) + ", opened by " + opening.how);
+      Desk d;
+      MakeListCombo(d.combo, days);
+      const FieldRule rules[] = {{.field = "txtGiorno", .key = change.key, .next = "txtAnno"},
+                                 {.field = "txtAnno"}};
+      ApplyFieldRules(&d.window, {.rules = rules});
+      Open(d);
+      d.combo->setFocus();
+      chooseLast(d.combo);
+      ASSERT_EQ(d.combo->currentText(), QStringLiteral("31"));
+      ASSERT_EQ(d.combo->currentIndex(), 30);
+      change.change(d.combo);
+      ASSERT_EQ(d.combo->currentText(), QString::fromLatin1(change.text));
+      opening.open(d.combo);
+      ASSERT_TRUE(d.combo->view()->isVisible()) << "no list";
+      EXPECT_FALSE(d.combo->view()->currentIndex().isValid())
+          << "row " << d.combo->view()->currentIndex().row() << " marked";
+      EXPECT_TRUE(d.combo->view()->selectionModel()->selectedIndexes().isEmpty());
+      EXPECT_EQ(d.combo->view()->indexAt(QPoint(2, 2)).row(), 0);
+      QTest::keyClick(d.combo->view(), Qt::Key_Return);
+      EXPECT_FALSE(d.combo->view()->isVisible()) << "the list stays open";
+      EXPECT_EQ(d.combo->currentText(), QString::fromLatin1(change.text));
+      chooseLast(d.combo);
+      EXPECT_EQ(d.combo->currentText(), QStringLiteral("31"));
+      // Back as chosen, the item stands marked again.
+      d.combo->showPopup();
+      EXPECT_EQ(d.combo->view()->currentIndex().row(), 30);
+      d.combo->hidePopup();
+    }
+  }
+}
+
 // In a list that opened with no row marked each key goes where it says, as from just before the
 // first row; Enter closes the list and keeps the text, as Escape does.
 TEST(FieldFocusTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {

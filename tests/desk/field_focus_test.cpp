@@ -371,6 +371,70 @@ TEST_F(FieldFocusDeskTest, KeysInAListWithNoRowMarkedGoWhereTheySay) {
   }
 }
 
+// Chooses the last row of a combo's list with the real mouse: a click on the arrow, End to bring
+// the row in sight, a click on the row.
+void ChooseLastRow(QComboBox* combo) {
+  OpenList(combo);
+  Press(QStringLiteral("End"));
+  // A second click at once would be taken for the end of the one that opened the list.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QAbstractItemView* view = combo->view();
+  const QPoint row = view->viewport()->mapToGlobal(view->visualRect(view->currentIndex()).center());
+  Xdotool({"mousemove", "--sync", QString::number(row.x()), QString::number(row.y())});
+  Xdotool({"click", "1"});
+  ASSERT_TRUE(WaitFor([combo] { return !combo->view()->isVisible(); })) << "the list stays open";
+}
+
+// The maintenance card's minutes and the warehouse article's VAT rate, chosen from their lists
+// and emptied with Backspace or Delete: the list opened again with a click on its arrow, without
+// leaving the field, marks no row and shows its first rows, Enter keeps the field empty, and the
+// value chosen again is taken.
+TEST_F(FieldFocusDeskTest, AListFieldEmptiedByItsKeysOpensItsListOnNothing) {
+  struct ListCase {
+    const char* editor;
+    const char* tile;  // the main menu's, where the editor opens on its year panel
+    const char* combo;
+  };
+  const ListCase kLists[] = {{"frmScadenzario", "btnScadenzario", "txtMinutiApp"},
+                             {"frmMagazzino", nullptr, "txtPercIva"}};
+  for (const ListCase& c : kLists) {
+    SCOPED_TRACE(c.combo);
+    QWidget* editor = window(QString::fromLatin1(c.editor));
+    if (c.tile) {
+      OpenFromMainMenu(c.tile);
+      OpenShownYear(editor);
+    } else {
+      for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->isVisible()) shown->hide();
+      editor->show();
+      ASSERT_TRUE(WaitFor([editor] { return editor->isActiveWindow(); }));
+      QTest::qWait(300);
+    }
+    auto* combo = OwnComponent<QComboBox>(editor, QString::fromLatin1(c.combo));
+    ASSERT_TRUE(combo && combo->count() > 1);
+    const QString last = combo->itemText(combo->count() - 1);
+    ASSERT_FALSE(last.isEmpty());
+    for (const char* key : {"BackSpace", "Delete"}) {
+      SCOPED_TRACE(key);
+      ChooseLastRow(combo);
+      ASSERT_EQ(combo->currentText(), last);
+      WaitForKeys(combo);
+      Press(QString::fromLatin1(key));
+      ASSERT_EQ(combo->currentText(), QString());
+      OpenList(combo);
+      EXPECT_FALSE(combo->view()->currentIndex().isValid())
+          << "\"" << combo->view()->currentIndex().data().toString().toStdString() << "\" marked";
+      EXPECT_EQ(combo->view()->indexAt(QPoint(2, 2)).row(), 0);
+      Press(QStringLiteral("Return"));
+      ASSERT_TRUE(WaitFor([combo] { return !combo->view()->isVisible(); }))
+          << "the list stays open";
+      EXPECT_EQ(combo->currentText(), QString());
+      ChooseLastRow(combo);
+      EXPECT_EQ(combo->currentText(), last);
+    }
+  }
+}
+
 // A click on a combo's arrow while another field has the focus: the other field's mark goes, the
 // combo's shows while its list is open and stays once a row is picked.
 TEST_F(FieldFocusDeskTest, AComboKeepsItsFocusMarkWhileItsListIsOpen) {

@@ -134,12 +134,21 @@ class FieldFocusRule final : public QObject {
   }
 
   // A combo with no chosen item opens its list with no row marked, showing its first rows: the
-  // keys then act from just before the first row, where the user looks.
+  // keys then act from just before the first row, where the user looks. So does one whose text no
+  // longer shows its chosen item (emptied by Backspace, by the program or a new card, or typed
+  // over): its list does not offer back the value the field no longer holds.
   static void ListOpens(QWidget* container) {
     auto* combo = qobject_cast<QComboBox*>(container->parentWidget());
-    if (!combo || combo->currentIndex() >= 0) return;
+    if (!combo || ShowsItsChoice(combo)) return;
     combo->view()->setCurrentIndex(QModelIndex());
     combo->view()->scrollToTop();
+  }
+
+  // Whether the combo's text is its chosen item's. Clearing an editable combo's text leaves its
+  // chosen item as it was.
+  static bool ShowsItsChoice(const QComboBox* combo) {
+    const int chosen = combo->currentIndex();
+    return chosen >= 0 && (!combo->isEditable() || combo->currentText() == combo->itemText(chosen));
   }
 
   // In a list that marks no row the keys act as from just before its first row (the toolkit
