@@ -96,11 +96,17 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
 }
 
 bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>& values) {
+  return write(section, values, {});
+}
+
+bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>& values,
+                    const QStringList& ifMissing) {
   QByteArray before;
   std::optional<QStringList> lines = LoadLines(path_, &before);
   if (!lines) return false;
   for (const auto& [key, value] : values) {
     const Place place = Find(*lines, section, key);
+    if (place.key >= 0 && ifMissing.contains(key, Qt::CaseInsensitive)) continue;
     if (place.key >= 0) {
       QString& line = (*lines)[place.key];
       line = Trim(line.left(EqualsSign(line))) + u'=' + value;
