@@ -96,6 +96,11 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
 }
 
 bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>& values) {
+  return write(section, values, {});
+}
+
+bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>& values,
+                    const QStringList& ifMissing) {
   QByteArray before;
   std::optional<QStringList> lines = LoadLines(path_, &before);
   if (!lines) return false;
@@ -104,6 +109,7 @@ bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>
     // follows a key or a section of its own.
     const QString value = FirstLine(given);
     const Place place = Find(*lines, section, key);
+    if (place.key >= 0 && ifMissing.contains(key, Qt::CaseInsensitive)) continue;
     if (place.key >= 0) {
       QString& line = (*lines)[place.key];
       line = Trim(line.left(EqualsSign(line))) + u'=' + value;

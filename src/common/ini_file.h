@@ -22,6 +22,10 @@ class IniFile {
   // them are written or, on failure, none. A write that would leave every byte as it is does
   // not touch the file, but still fails on one that cannot be read.
   bool write(const QString& section, const QList<QPair<QString, QString>>& values);
+  // The same, but the keys named in `ifMissing` are only added where the section lacks them:
+  // one it holds keeps its value.
+  bool write(const QString& section, const QList<QPair<QString, QString>>& values,
+             const QStringList& ifMissing);
 
   const QString& path() const { return path_; }
 

@@ -193,4 +193,30 @@ TEST_F(IniFileTest, ReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(bytesOnDisk(), "[Accesso]\r\nValore=62\r\n");
 }
 
+TEST_F(IniFileTest, KeysWrittenOnlyIfMissingKeepWhatTheSectionHolds) {
+  writeBytes("[Ditta]\r\nNome=Rossi\r\n");
+  ASSERT_TRUE(IniFile(path()).write("ditta", {{"NOME", "Verdi"}, {"Iban", ""}, {"Iva", "22"}},
+                                    {"nome", "Iban"}));
+  EXPECT_EQ(bytesOnDisk(), "[Ditta]\r\nNome=Rossi\r\nIban=\r\nIva=22\r\n");
+}
+
+TEST_F(IniFileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
+  writeBytes("[Accesso]\r\nValore=62\r\n");
+  OpenFolderToEveryone(dir.path());
+  QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  EXPECT_TRUE(RunUnprivileged([this] {
+    return IniFile(path()).write("Accesso", "Valore", "62") &&
+           IniFile(path()).write("Accesso", QList<QPair<QString, QString>>{}) &&
+           !IniFile(path()).write("Accesso", "Valore", "00");
+  }));
+  EXPECT_EQ(bytesOnDisk(), "[Accesso]\r\nValore=62\r\n");
+  // Nothing to write makes no file either; one that cannot be read still fails.
+  const QString missing = dir.filePath("nuovo.ini");
+  EXPECT_TRUE(IniFile(missing).write("Accesso", QList<QPair<QString, QString>>{}));
+  EXPECT_FALSE(QFile::exists(missing));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("cartella"));
+  EXPECT_FALSE(
+      IniFile(dir.filePath("cartella")).write("Accesso", QList<QPair<QString, QString>>{}));
+}
+
 }  // namespace

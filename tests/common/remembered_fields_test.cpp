@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "common/cp1252.h"
 #include "common/ini_file.h"
 #include "support/files.h"
 #include "support/window_set_fixture.h"
@@ -77,17 +76,18 @@ TEST_F(RememberedFieldsTest, AWindowThatChangedNothingWritesNothing) {
   }
 }
 
-TEST_F(RememberedFieldsTest, OnlyTheKeysChangedInTheWindowAreWritten) {
+TEST_F(RememberedFieldsTest, AChangedKeyIsWrittenAndOneLeftAloneKeepsAnotherDesksValue) {
   for (const HeaderWindow& h : kWindows) {
     SCOPED_TRACE(h.window);
     QFile::remove(iniPath());
+    otherDeskWrites(h.section, h.sibling.key, "VECCHIA DITTA");
     QWidget* w = show(h);
     otherDeskWrites(h.section, h.sibling.key, "ALTRA DITTA");
     type(h, h.changed, "  10  ");
     close(w);
-    // The other keys of the section, untouched and empty here, are not added either.
-    EXPECT_EQ(FromCp1252(ini()), QStringLiteral("[%1]\r\n%2=ALTRA DITTA\r\n%3=10\r\n")
-                                     .arg(h.section, h.sibling.key, h.changed.key));
+    const IniFile settings(iniPath());
+    EXPECT_EQ(settings.read(h.section, h.changed.key), "10");
+    EXPECT_EQ(settings.read(h.section, h.sibling.key), "ALTRA DITTA");
     EXPECT_TRUE(desktop.messages.isEmpty());
   }
 }

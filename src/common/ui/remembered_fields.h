@@ -31,8 +31,8 @@ inline const QString kSettingsWriteError = QStringLiteral(
 // the components then show, trimmed: what WriteRememberedFields tells the changes from.
 QStringList ReadRememberedFields(QWidget* window, const RememberedFields& setup);
 // The keys whose component's text, trimmed, differs from `shown`, in the order of the table,
-// in one rewrite of the file as it stands then: all of them or, when the write fails, none;
-// the failure is shown in an error box and the result is false. With no key changed the file
-// is only read, so that one that cannot be read is still told. Once written, `shown` holds
-// what was written.
+// in one rewrite of the file as it stands then, with the keys the file lacks: all of them or,
+// when the write fails, none; the failure is shown in an error box and the result is false.
+// With no key changed nothing is written, but the file is still read, so that one that cannot
+// be read is told. Once written, `shown` holds the components' texts.
 bool WriteRememberedFields(QWidget* window, const RememberedFields& setup, QStringList& shown);
