@@ -44,6 +44,14 @@ void CopyElsewhere(const QString& text, QClipboard::Mode mode = QClipboard::Clip
       << "the clipboard never held " << text.toStdString();
 }
 
+// Takes the clipboard and the selection back from xclip as a test ends, so that it ends too.
+struct ClipboardTakenBack {
+  ~ClipboardTakenBack() {
+    QGuiApplication::clipboard()->setText(QString());
+    QGuiApplication::clipboard()->setText(QString(), QClipboard::Selection);
+  }
+};
+
 // A right click on `field`, then a click on its menu's "Incolla".
 void PasteWithTheMenu(QLineEdit* field) {
   const QPoint at = field->mapToGlobal(field->rect().center());
@@ -118,6 +126,7 @@ TEST_F(PasteDeskTest, ACodeCopiedWithBlanksOrALineBreakAroundLandsTrimmed) {
 // Cells copied from a spreadsheet, each with its line break, pasted with the field's menu into
 // the quote's first row: the row computes as typed, 2 x 12,50 less 10 % is 22,50.
 TEST_F(PasteDeskTest, CellsCopiedWithTheirLineBreakPastedWithTheMenuComputeAsTyped) {
+  const ClipboardTakenBack back;
   OpenFromMainMenu("btnPreventivi");
   auto* year = component<QLineEdit>(QStringLiteral("frmMenuPreventivi"),
                                     QStringLiteral("txtAnnoPreventivi"));
@@ -156,6 +165,7 @@ TEST_F(PasteDeskTest, CellsCopiedWithTheirLineBreakPastedWithTheMenuComputeAsTyp
 // each field takes the first line, the code reads as typed, and the saved card holds no byte
 // below 32 in any of its fields.
 TEST_F(PasteDeskTest, TwoLinesCopiedElsewhereLeaveTheirFirstLineAndNoControlCharacterStored) {
+  const ClipboardTakenBack back;
   BoxAnswerer answers;
   OpenFromMainMenu("btnClienti");
   QWidget* editor = window(QStringLiteral("frmClienti"));

@@ -16,6 +16,7 @@
 //   static QString AppendNotice();
 //   static void Open(const CardDriver&);             // after the window shows (a year to open)
 //   static void Fill(const CardDriver&, const QString& key);  // a card a save accepts
+#include <QAbstractSpinBox>
 #include <QDir>
 #include <QFile>
 #include <chrono>
@@ -283,15 +284,19 @@ TYPED_TEST_P(EditorSuite, ACardChangedInTheArchiveSinceItWasLoadedIsOverwrittenO
 }
 
 // Two lines pasted with the menu into every one-line field of a card a save accepts (the
-// field's own text, or a word where it is empty, then a line break and a second line): the
-// saved record holds no line break in any field, and nothing of the second lines.
+// field's own text, or a figure where it is empty, which the number fields take too, then a
+// line break and a second line): the saved record holds no line break in any field, and nothing
+// of the second lines.
 TYPED_TEST_P(EditorSuite, TwoLinesPastedIntoEveryFieldLeaveNoLineBreakInTheRecord) {
   this->click("cmdNuovo");
   this->fill("PRIMA");
   int pasted = 0;
   for (QLineEdit* edit : this->editorWindow->template findChildren<QLineEdit*>()) {
-    if (edit->window() != this->editorWindow || edit->isReadOnly() || !edit->isEnabled()) continue;
-    const QString first = edit->text().isEmpty() ? QStringLiteral("Zeta") : edit->text();
+    // A calendar's year is a spin box, with a menu of its own.
+    if (edit->window() != this->editorWindow || edit->isReadOnly() || !edit->isEnabled() ||
+        qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+      continue;
+    const QString first = edit->text().isEmpty() ? QStringLiteral("1") : edit->text();
     edit->selectAll();
     ASSERT_TRUE(PasteWithMenu(edit, first + QStringLiteral("\r\nRossi")))
         << edit->objectName().toStdString();
