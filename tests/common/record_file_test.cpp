@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 #include "common/archive_lock.h"
@@ -23,6 +24,21 @@ class RecordFileTest : public ::testing::Test {
   QString path(const QString& name = "Archivio.pro") const { return dir.filePath(name); }
   static QByteArray Record(char c) { return QByteArray(kSize, c); }
   void writeBytes(const QByteArray& bytes) { ASSERT_TRUE(WriteFileBytes(path(), bytes)); }
+  // Runs `work(writer)` in `writers` processes at once (workstations), each to its end.
+  static void InProcesses(int writers, const std::function<bool(int writer)>& work) {
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w) {
+      const pid_t child = QuietFork();
+      ASSERT_GE(child, 0);
+      if (child == 0) _exit(work(w) ? 0 : 1);
+      children.push_back(child);
+    }
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+  }
   QByteArray bytesOnDisk() const { return ReadFileBytes(path()); }
   // The names a save moved aside are gone before the folder is.
   void TearDown() override { ArchiveLock::WaitForRemovals(); }
@@ -155,22 +171,12 @@ TEST_F(RecordFileTest, ConcurrentAppendsKeepEveryRecord) {
     return QByteArray::number(writer).rightJustified(2, '0') +
            QByteArray::number(n).rightJustified(kSize - 2, '0');
   };
-  pid_t children[kWriters];
-  for (int w = 0; w < kWriters; ++w) {
-    children[w] = QuietFork();
-    ASSERT_GE(children[w], 0);
-    if (children[w] == 0) {
-      RecordFile file(path(), kSize);
-      bool ok = file.open();
-      for (int n = 0; ok && n < kRecords; ++n) ok = file.append(recordOf(w, n));
-      _exit(ok ? 0 : 1);
-    }
-  }
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  InProcesses(kWriters, [&](int w) {
+    RecordFile file(path(), kSize);
+    bool ok = file.open();
+    for (int n = 0; ok && n < kRecords; ++n) ok = file.append(recordOf(w, n));
+    return ok;
+  });
 
   RecordFile file(path(), kSize);
   ASSERT_TRUE(file.open());
@@ -193,29 +199,19 @@ TEST_F(RecordFileTest, ConcurrentAppendsKeepEveryRecord) {
 TEST_F(RecordFileTest, ConcurrentCheckedAppendsSeeTheirOwnPlace) {
   constexpr int kWriters = 4;
   constexpr int kRecords = 200;
-  pid_t children[kWriters];
-  for (int w = 0; w < kWriters; ++w) {
-    children[w] = QuietFork();
-    ASSERT_GE(children[w], 0);
-    if (children[w] == 0) {
-      RecordFile file(path(), kSize);
-      bool ok = file.open();
-      for (int n = 0; ok && n < kRecords; ++n) {
-        QByteArray record = Record('?');
-        ok = file.appendChecked(record, [](qint64 index, const QByteArray& stored,
-                                           QByteArray& mine) {
-               mine = QByteArray::number(index).rightJustified(kSize, '0');
-               return stored.isEmpty();
-             }) == RecordFile::Checked::Written;
-      }
-      _exit(ok ? 0 : 1);
+  const auto numbered = [](qint64 index, const QByteArray& stored, QByteArray& mine) {
+    mine = QByteArray::number(index).rightJustified(kSize, '0');
+    return stored.isEmpty();
+  };
+  InProcesses(kWriters, [&](int) {
+    RecordFile file(path(), kSize);
+    bool ok = file.open();
+    for (int n = 0; ok && n < kRecords; ++n) {
+      QByteArray record = Record('?');
+      ok = file.appendChecked(record, numbered) == RecordFile::Checked::Written;
     }
-  }
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    return ok;
+  });
   RecordFile file(path(), kSize);
   ASSERT_TRUE(file.open());
   ASSERT_EQ(file.count(), kWriters * kRecords);

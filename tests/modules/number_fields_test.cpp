@@ -29,31 +29,15 @@ bool ReadsANumber(ExitRule rule) {
   }
 }
 
-enum class Way { Set, Menu, Drop };
-
-struct WayCase {
-  Way way;
-  const char* name;
-};
-
-constexpr WayCase kWays[] = {
-    {Way::Set, "set by the program"}, {Way::Menu, "the menu's Incolla"}, {Way::Drop, "a drop"}};
+constexpr TextWayCase kWays[] = {{TextWay::Set, "set by the program"},
+                                 {TextWay::Menu, "the menu's Incolla"},
+                                 {TextWay::Drop, "a drop"}};
 
 // The field emptied, `text` put in the case's way, then left with Tab: what its exit rule makes
 // of it.
-QString AfterLeaving(QLineEdit* edit, Way way, const QString& text) {
+QString AfterLeaving(QLineEdit* edit, TextWay way, const QString& text) {
   edit->clear();
-  switch (way) {
-    case Way::Set:
-      edit->setText(text);
-      break;
-    case Way::Menu:
-      EXPECT_TRUE(PasteWithMenu(edit, text)) << edit->objectName().toStdString();
-      break;
-    case Way::Drop:
-      DropAtEnd(edit, text);
-      break;
-  }
+  BringIn(edit, way, text);
   QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(FieldOf(edit), &leaving);
   return edit->text();
@@ -70,11 +54,11 @@ TEST_F(NumberFieldsTest, ANumberFollowedByALineBreakOrATabReadsAsTheNumber) {
         continue;
       const QString name = window->objectName() + QLatin1Char('.') + FieldOf(edit)->objectName();
       walked << name;
-      for (const WayCase& w : kWays) {
+      for (const TextWayCase& w : kWays) {
         const QString alone = AfterLeaving(edit, w.way, QStringLiteral("12,5"));
         // The number itself, as the program sets it (a whole-number field rounds it, the
         // kilometres per litre take digits only); a paste may not fit a short field.
-        if (w.way == Way::Set && alone != "12,50" && alone != "12,5" && alone != "13" &&
+        if (w.way == TextWay::Set && alone != "12,50" && alone != "12,5" && alone != "13" &&
             alone != "0")
           faults << name + QStringLiteral(": \"12,5\" gives \"%1\"").arg(alone);
         for (const char* after : {"\n", "\r\n", "\t"}) {

@@ -15,31 +15,10 @@ namespace {
 
 using OneLinePastesTest = WindowSetTest;
 
-enum class Way { Keys, Menu, Drop };
-
-struct WayCase {
-  Way way;
-  const char* name;
-};
-
-constexpr WayCase kWays[] = {
-    {Way::Keys, "Ctrl+V"}, {Way::Menu, "the menu's Incolla"}, {Way::Drop, "a drop"}};
+constexpr TextWayCase kWays[] = {
+    {TextWay::Keys, "Ctrl+V"}, {TextWay::Menu, "the menu's Incolla"}, {TextWay::Drop, "a drop"}};
 
 constexpr const char* kLineBreaks[] = {"\n", "\r\n", "\r"};
-
-void Insert(QLineEdit* edit, Way way, const QString& text) {
-  switch (way) {
-    case Way::Keys:
-      PasteWithKeys(edit, text);
-      break;
-    case Way::Menu:
-      EXPECT_TRUE(PasteWithMenu(edit, text)) << edit->objectName().toStdString();
-      break;
-    case Way::Drop:
-      DropAtEnd(edit, text);
-      break;
-  }
-}
 
 bool HoldsALineBreak(const QString& text) {
   return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
@@ -73,14 +52,14 @@ TEST_F(OneLinePastesTest, ATextOfTwoLinesGoesInAsItsFirstLine) {
     if (Trims(edit)) trimming << name;
     // The first line with blanks around it where the field trims: it goes in trimmed.
     const QString first = Trims(edit) ? QStringLiteral(" Zeta ") : QStringLiteral("Zeta");
-    for (const WayCase& w : kWays) {
+    for (const TextWayCase& w : kWays) {
       edit->clear();
-      Insert(edit, w.way, QStringLiteral("Zeta"));
+      BringIn(edit, w.way, QStringLiteral("Zeta"));
       const QString alone = edit->text();
-      if (w.way == Way::Menu && !alone.isEmpty()) ++taken;
+      if (w.way == TextWay::Menu && !alone.isEmpty()) ++taken;
       for (const char* lineBreak : kLineBreaks) {
         edit->clear();
-        Insert(edit, w.way, first + QLatin1String(lineBreak) + QStringLiteral("Rossi"));
+        BringIn(edit, w.way, first + QLatin1String(lineBreak) + QStringLiteral("Rossi"));
         if (edit->text() != alone || HoldsALineBreak(edit->text()))
           faults << name + QStringLiteral(", ") + QLatin1String(w.name) +
                         QStringLiteral(": \"%1\", the first line alone \"%2\"")
@@ -119,14 +98,14 @@ TEST_F(OneLinePastesTest, APieceWithABlankInFrontPastedAfterTheTextReadsAsTyping
     edit->setText(start);
     QTest::keyClicks(FieldOf(edit), piece);
     const QString typed = edit->text();
-    for (const WayCase& w : kWays) {
+    for (const TextWayCase& w : kWays) {
       // Not by Ctrl+V where the field's key rule discards it.
       edit->setText(start);
-      Insert(edit, w.way, piece.mid(1));
+      BringIn(edit, w.way, piece.mid(1));
       if (edit->text() == start) continue;
       ++checked;
       edit->setText(start);
-      Insert(edit, w.way, piece);
+      BringIn(edit, w.way, piece);
       if (edit->text() != typed)
         faults << name + QStringLiteral(", ") + QLatin1String(w.name) +
                       QStringLiteral(": \"%1\", typed \"%2\"").arg(edit->text(), typed);
@@ -157,9 +136,9 @@ TEST_F(OneLinePastesTest, TheRestOfACodePastedWithABlankInFrontJoinsItsStart) {
   for (const auto& c : cases) {
     auto* edit = EditOf(component<QWidget>(c.window, c.field));
     ASSERT_NE(edit, nullptr) << c.field;
-    for (const WayCase& w : kWays) {
+    for (const TextWayCase& w : kWays) {
       edit->setText(QString::fromLatin1(c.start));
-      Insert(edit, w.way, QString::fromLatin1(c.piece));
+      BringIn(edit, w.way, QString::fromLatin1(c.piece));
       QTest::keyClick(FieldOf(edit), Qt::Key_Shift);
       EXPECT_EQ(edit->text(), c.shown) << c.field << ", " << w.name;
     }

@@ -342,22 +342,23 @@ bool stillOpen = true;
 
   }  // namespace
 
-// The warehouse card of an article, open while a quote unloads that article: its save would put
-// the old stock back, so it asks first; No shows the stock stored and writes nothing, Yes
-// stores the card as it stands.
-TEST_F(ArticleImportTest, AnArticleCardOpenDuringAnUnloadAsksBeforeItsSavePutsTheOldStockBack) {
-  const QByteArray article = Article("FLT-01", "Filtro olio", "3", "12,50", "37,50");
-  const QByteArray unloaded = Unloaded(article, "1", "12,50");
-  auto* card = window<ArchiveEditorFrame>("frmMagazzino");
-  const auto field = [card](const char* name) { return Part<QLineEdit>(*card, name); };
-  for (const BoxAnswer answer : {BoxAnswer::No, BoxAnswer::Yes}) {
-    SCOPED_TRACE(answer == BoxAnswer::No ? "No" : "Yes");
-    stock({article});
-    card->cmdPrimoClick();
-    ASSERT_EQ(field("txtGiacenza")->text(), "3");
-    setRow(1, "2", "");
-    set(Row("txtCodice", 1), "");
-    import(1, 0, [](TfrmImportaMagazzinoDoc& f) { Press(f, "btnAggiorna"); });
+  // The warehouse card of an article, open while a quote unloads that article: its save would put
+  // the old stock back, so it asks first; No shows the stock stored and writes nothing, Yes
+  // stores the card as it stands.
+  TEST_F(ArticleImportTest, AnArticleCardOpenDuringAnUnloadAsksBeforeItsSavePutsTheOldStockBack) {
+    const QByteArray article = Article("FLT-01", "Filtro olio", "3", "12,50", "37,50");
+    const QByteArray unloaded = Unloaded(article, "1", "12,50");
+    auto* card = window<ArchiveEditorFrame>("frmMagazzino");
+    const auto field = [card](const char* name) { return Part<QLineEdit>(*card, name); };
+    for (const BoxAnswer answer : {BoxAnswer::No, BoxAnswer::Yes}) {
+      SCOPED_TRACE(answer == BoxAnswer::No ? "No" : "Yes");
+      stock({article});
+      card->cmdPrimoClick();
+      ASSERT_EQ(field("txtGiacenza")->text(), "3");
+      setRow(1, "2", "");
+      set(Row("txtCodice", 1), "");
+    import(1, 0, [](TfrmImportaMagazzinoDoc& f) { Press(f, "btnAggiorna");
+    });
     ASSERT_TRUE(ReadFileBytes(warehouse()) == unloaded);
 
     field("txtNote")->setText("Ordinare entro marzo");
@@ -381,4 +382,4 @@ TEST_F(ArticleImportTest, AnArticleCardOpenDuringAnUnloadAsksBeforeItsSavePutsTh
       EXPECT_EQ(stored.text("Note"), "Ordinare entro marzo");
     }
   }
-}
+  }

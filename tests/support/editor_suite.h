@@ -275,8 +275,8 @@ TYPED_TEST_P(EditorSuite, ACardChangedInTheArchiveSinceItWasLoadedIsOverwrittenO
   this->desktop.messages.clear();
   this->click("cmdSalva");
   this->desktop.onQuestion = {};
-  EXPECT_EQ(this->messageTexts(), (QStringList{ChangedSinceOpenedQuestion,
-                                               ChangedSinceOpenedQuestion, OverwriteNotice}));
+  EXPECT_EQ(this->messageTexts(),
+            (QStringList{ChangedSinceOpenedQuestion, ChangedSinceOpenedQuestion, OverwriteNotice}));
   EXPECT_EQ(this->record(0), first);
   EXPECT_TRUE(this->record(1).contains("SECONDA NOSTRA"));
   EXPECT_EQ(this->record(2), third);

@@ -42,12 +42,12 @@ TYPED_TEST_P(NumberingSuite, AProposedNumberIsTakenAgainAtTheSaveFromTheRecordsS
     const char* proposed;
     const char* stored;
   } cases[] = {
-      {"", 12, 0, "13", "13"},   {"", 12, 1, "13", "14"}, {"100", 3, 2, "103", "105"},
-      {"", -1, 0, "1", "1"},     {"", -1, 1, "1", "2"},   {"7", -1, 3, "7", "10"},
+      {"", 12, 0, "13", "13"}, {"", 12, 1, "13", "14"}, {"100", 3, 2, "103", "105"},
+      {"", -1, 0, "1", "1"},   {"", -1, 1, "1", "2"},   {"7", -1, 3, "7", "10"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("start '") + c.start + "', " + std::to_string(c.before) +
-                 " stored, " + std::to_string(c.meanwhile) + " meanwhile");
+    SCOPED_TRACE(std::string("start '") + c.start + "', " + std::to_string(c.before) + " stored, " +
+                 std::to_string(c.meanwhile) + " meanwhile");
     QFile::remove(this->archivePath());
     this->setStart(c.start);
     if (c.before >= 0) this->otherDesks(c.before, 1);
@@ -72,8 +72,9 @@ TYPED_TEST_P(NumberingSuite, AProposedNumberIsTakenAgainAtTheSaveFromTheRecordsS
     EXPECT_EQ(TypeParam::StoredNumber(this->record(index)), stored);
     EXPECT_TRUE(this->record(index).contains("NOSTRO"));
     for (int n = 0; n < c.meanwhile; ++n)
-      EXPECT_EQ(this->record(first + n),
-                TypeParam::Document(QByteArray::number(QString(c.proposed).toInt() + n).constData()));
+      EXPECT_EQ(
+          this->record(first + n),
+          TypeParam::Document(QByteArray::number(QString(c.proposed).toInt() + n).constData()));
 
     // Saved again, it keeps its number; the next proposal follows it, with no gap.
     this->click("cmdSalva");
@@ -83,20 +84,26 @@ TYPED_TEST_P(NumberingSuite, AProposedNumberIsTakenAgainAtTheSaveFromTheRecordsS
   }
 }
 
+// Typed over the proposal, another number or the proposed one itself: the user's, kept even
+// when another desk stored that number meanwhile.
 TYPED_TEST_P(NumberingSuite, ANumberTypedOverTheProposalIsStoredAsTyped) {
-  this->otherDesks(12, 1);
-  this->click("cmdNuovo");
-  ASSERT_EQ(this->number(), "13");
-  this->fillKeepingTheNumber("NOSTRO");
-  this->focusEmpty(TypeParam::kNumberField);
-  this->type(QStringLiteral("50"));
-  this->otherDesks(1, 13);
-  this->desktop.messages.clear();
-  this->click("cmdSalva");
-  this->expectOnly(BoxKind::Info, TypeParam::AppendNotice());
-  EXPECT_EQ(this->number(), "50");
-  EXPECT_EQ(this->position(), "14");
-  EXPECT_EQ(TypeParam::StoredNumber(this->record(13)), "50");
+  for (const char* typed : {"50", "13"}) {
+    SCOPED_TRACE(std::string("typed ") + typed);
+    QFile::remove(this->archivePath());
+    this->otherDesks(12, 1);
+    this->click("cmdNuovo");
+    ASSERT_EQ(this->number(), "13");
+    this->fillKeepingTheNumber("NOSTRO");
+    this->focusEmpty(TypeParam::kNumberField);
+    this->type(QString::fromLatin1(typed));
+    this->otherDesks(1, 13);
+    this->desktop.messages.clear();
+    this->click("cmdSalva");
+    this->expectOnly(BoxKind::Info, TypeParam::AppendNotice());
+    EXPECT_EQ(this->number(), typed);
+    EXPECT_EQ(this->position(), "14");
+    EXPECT_EQ(TypeParam::StoredNumber(this->record(13)), typed);
+  }
 }
 
 REGISTER_TYPED_TEST_SUITE_P(NumberingSuite,

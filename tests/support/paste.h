@@ -1,6 +1,8 @@
 #pragma once
 // A text brought into a field the ways the user brings one: Ctrl+V, the field's menu
 // ("Incolla") and a drop from another program.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -59,4 +61,30 @@ inline bool DropAtEnd(QLineEdit* edit, const QString& text) {
   drop.setDropAction(Qt::MoveAction);
   QCoreApplication::sendEvent(edit, &drop);
   return drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+}
+
+// The ways a text comes into a field, with their names for a failure's message.
+enum class TextWay { Set, Keys, Menu, Drop };
+
+struct TextWayCase {
+  TextWay way;
+  const char* name;
+};
+
+// `text` put into `edit` the case's way: set by the program, or brought by the user.
+inline void BringIn(QLineEdit* edit, TextWay way, const QString& text) {
+  switch (way) {
+    case TextWay::Set:
+      edit->setText(text);
+      break;
+    case TextWay::Keys:
+      PasteWithKeys(edit, text);
+      break;
+    case TextWay::Menu:
+      EXPECT_TRUE(PasteWithMenu(edit, text)) << edit->objectName().toStdString();
+      break;
+    case TextWay::Drop:
+      DropAtEnd(edit, text);
+      break;
+  }
 }

@@ -78,8 +78,8 @@ bool Desk::waitFor(const QString& step) {
   waited.start();
   while (!QFile::exists(path)) {
     if (waited.elapsed() > kMarkWaitMs) {
-      ADD_FAILURE() << "desk " << name_.toStdString() << " waited in vain for " << other.toStdString()
-                    << " at " << step.toStdString();
+      ADD_FAILURE() << "desk " << name_.toStdString() << " waited in vain for "
+                    << other.toStdString() << " at " << step.toStdString();
       return false;
     }
     QTest::qWait(20);
@@ -190,7 +190,8 @@ void PlayTwoDesks(const QString& name) {
     }
     const QString output = QString::fromLocal8Bit(desks[i].readAll());
     const bool passed = ended && desks[i].exitStatus() == QProcess::NormalExit &&
-                        desks[i].exitCode() == 0 && output.contains(QLatin1String("[  PASSED  ] 1 test"));
+                        desks[i].exitCode() == 0 &&
+                        output.contains(QLatin1String("[  PASSED  ] 1 test"));
     EXPECT_TRUE(passed) << "desk " << names[i] << (ended ? "" : " did not end") << ":\n"
                         << output.toStdString();
   }

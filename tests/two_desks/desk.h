@@ -14,7 +14,9 @@
 class QWidget;
 
 // Texts in the checks' messages as the user reads them.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 class Desk {
  public:

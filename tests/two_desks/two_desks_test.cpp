@@ -36,24 +36,19 @@ struct NumberedEditor {
   std::vector<std::pair<const char*, const char*>> fill;
 };
 
-const NumberedEditor kTransportDocuments{"DDT",
-                                         "frmMenuDDT",
-                                         "txtAnnoPreventivi",
-                                         "btnApriPreventivi",
-                                         "frmDDT",
-                                         "txtNumFatt",
-                                         {{"txtData", "05/01/%1"}}};
-const NumberedEditor kQuotes{"Preventivi",
-                             "frmMenuPreventivi",
-                             "txtAnnoPreventivi",
-                             "btnApriPreventivi",
-                             "frmPreventivi",
-                             "txtNumFatt",
-                             {{"txtData", "05/01/%1"}}};
+const NumberedEditor kTransportDocuments{
+    "DDT",    "frmMenuDDT", "txtAnnoPreventivi",      "btnApriPreventivi",
+    "frmDDT", "txtNumFatt", {{"txtData", "05/01/%1"}}};
+const NumberedEditor kQuotes{
+    "Preventivi",    "frmMenuPreventivi", "txtAnnoPreventivi",      "btnApriPreventivi",
+    "frmPreventivi", "txtNumFatt",        {{"txtData", "05/01/%1"}}};
 const NumberedEditor kContracts{
-    "Contratti",        "frmContrattiNSC",
-    "txtAnno",          "btnApri",
-    "frmContrattiNSC",  "txtNumContratto",
+    "Contratti",
+    "frmContrattiNSC",
+    "txtAnno",
+    "btnApri",
+    "frmContrattiNSC",
+    "txtNumContratto",
     {{"txtData", "05/01/%1"}, {"txtDitta", "Autonoleggi Sole"}, {"txtLuogo", "Roma"}}};
 
 // Both desks press "Nuovo" before either saves; A saves first. B's document then gets the next
@@ -325,9 +320,8 @@ const bool kRegistered = [] {
                    [](Desk& d) { PlayNumbers(d, kQuotes, 2026); });
   RegisterDeskCase(QStringLiteral("numeri-contratti"),
                    [](Desk& d) { PlayNumbers(d, kContracts, 2026); });
-  RegisterDeskCase(QStringLiteral("numeri-anno-nuovo"), [](Desk& d) {
-    PlayNumbers(d, kTransportDocuments, 2027);
-  });
+  RegisterDeskCase(QStringLiteral("numeri-anno-nuovo"),
+                   [](Desk& d) { PlayNumbers(d, kTransportDocuments, 2027); });
   RegisterDeskCase(QStringLiteral("numero-scritto"), PlayTypedNumber);
   RegisterDeskCase(QStringLiteral("planning-guardato"), PlayLookedOnly);
   RegisterDeskCase(QStringLiteral("planning-due-giorni"), PlayTwoDays);

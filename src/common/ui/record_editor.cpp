@@ -90,6 +90,13 @@ RecordEditor::RecordEditor(QWidget* window, RecordEditorConfig config)
   }
   if (config_.numbering.field && numberField_ < 0)
     qFatal("The number field %s holds no record field", config_.numbering.field);
+  // Only the user's keys, pastes and drops edit a field: the program's own texts do not.
+  if (auto* number = config_.numbering.field
+                         ? qobject_cast<QLineEdit*>(Component(window, config_.numbering.field))
+                         : nullptr)
+    QObject::connect(number, &QLineEdit::textEdited, window, [this] {
+      if (proposal_) proposal_->typed = true;
+    });
 }
 
 RecordEditor::~RecordEditor() = default;
@@ -285,9 +292,9 @@ bool RecordEditor::appendCard(RecordFile& file) {
       config_.numbering.field
           ? qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
           : nullptr;
-  // A number typed over the proposal is the user's: stored as it stands.
+  // A number typed over the proposal is the user's, even the one proposed: stored as it stands.
   const std::optional<Proposal> proposed =
-      proposal_ && numberEdit && Trim(numberEdit->text()) == proposal_->number
+      proposal_ && !proposal_->typed && numberEdit && Trim(numberEdit->text()) == proposal_->number
           ? proposal_
           : std::nullopt;
   QString given;
@@ -334,8 +341,8 @@ bool RecordEditor::overwriteCard(RecordFile& file) {
     if (!file.seek(index)) return false;
     QByteArray record = buffer_.bytes();
     QByteArray found;
-    const RecordFile::Checked written = file.writeChecked(
-        record, [&](qint64, const QByteArray& stored, QByteArray& mine) {
+    const RecordFile::Checked written =
+        file.writeChecked(record, [&](qint64, const QByteArray& stored, QByteArray& mine) {
           // Nothing is lost when the archive holds what the user saw, or what is written now.
           if (!seen || stored == *seen || stored == mine) return true;
           found = stored;

@@ -198,6 +198,7 @@ class RecordEditor {
   struct Proposal {
     QString number;
     QString start;
+    bool typed = false;  // the user typed in the number field since: the number is theirs
   };
   std::optional<Proposal> proposal_;
   int numberField_ = -1;  // the record field of the proposed number
