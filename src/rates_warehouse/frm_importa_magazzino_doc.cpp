@@ -226,19 +226,43 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
     WarningBox(this, kAboveStock);
     return;
   }
-  const std::optional<QString> stock = StockTotalText(article.text("Giacenza"), quantity, false);
-  if (!stock) {
+  if (!StockTotalText(article.text("Giacenza"), quantity, false)) {
     close();
     return;
   }
-  const QString value =
-      StockValueText(article.text("Costo"), *stock).value_or(QStringLiteral("0,00"));
-  article.setText("Giacenza", *stock);
-  article.setText("Valore", value);
+  // The unload is taken from the stock as the archive holds it under the write's lock, so that
+  // another desk's unload of the same article in the same moment is never undone.
+  enum class Unload { Done, AboveStock, Unreadable, Missing } outcome = Unload::Missing;
+  std::optional<QString> stock;
+  QString value;
+  const auto unload = [&](const QByteArray* stored) -> std::optional<QByteArray> {
+    if (!stored) return std::nullopt;
+    article.bytes() = *stored;
+    const std::optional<long double> now = ReadNumberExtended(article.text("Giacenza"));
+    outcome = now && *q > *now ? Unload::AboveStock : Unload::Unreadable;
+    stock = now && *q <= *now ? StockTotalText(article.text("Giacenza"), quantity, false)
+                              : std::nullopt;
+    if (!stock) return std::nullopt;
+    value = StockValueText(article.text("Costo"), *stock).value_or(QStringLiteral("0,00"));
+    article.setText("Giacenza", *stock);
+    article.setText("Valore", value);
+    outcome = Unload::Done;
+    return article.bytes();
+  };
   RecordFile file(archivePath(), TArticoloRecord.size());
-  if (!file.open() || !file.seek(picked->index) || !file.write(article.bytes())) {
+  const bool written = file.open() && file.rewrite(picked->index, unload);
+  if (written && outcome == Unload::AboveStock) {
+    // Another desk took from it meanwhile: what is left is less than asked.
+    WarningBox(this, kAboveStock);
+    return;
+  }
+  if (!written || outcome == Unload::Missing) {
     // The row stays as it was: an article is never copied without its unload.
     PlainMessageBox(this, ArchiveAccessError);
+    close();
+    return;
+  }
+  if (outcome != Unload::Done) {
     close();
     return;
   }
