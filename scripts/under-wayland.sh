@@ -35,6 +35,15 @@ as_user=()
 if [ "$compositor" = sway ] && [ "$(id -u)" -eq 0 ]; then
   tools+=(setpriv xhost)
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  # sway keeps its buffers and keymaps in /dev/shm. Where the user it runs as cannot write there
+  # (a chroot that binds /dev without the tmpfs mounted on it), it gets a /dev/shm of its own.
+  if ! "${as_user[@]}" test -w /dev/shm; then
+    tools+=(unshare)
+    # Private to the compositor's mount namespace, so nothing of it reaches the machine's /dev.
+    as_user=(unshare --mount --propagation unchanged sh -c
+      'mount --make-rprivate /dev && mount -t tmpfs -o mode=1777 tmpfs /dev/shm && exec "$@"'
+      sh "${as_user[@]}")
+  fi
 fi
 for tool in "${tools[@]}" Xwayland dbus-run-session xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/deps.sh test" >&2; exit 1; }
