@@ -211,38 +211,36 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
   bool selected = false;
   std::optional<PickedRecord> picked = chosenRecord(selected);
   if (!selected) return;
-  // The record just read is the one checked, unloaded and copied: its stock is the one now in
-  // the archive, not the one shown when the line was chosen.
-  RecordBuffer article(TArticoloRecord);
-  if (picked) article.bytes() = picked->bytes;
   const QString quantity = Trim(txtQuant_->text());
   const std::optional<long double> q = ReadNumberExtended(quantity);
-  const std::optional<long double> s = ReadNumberExtended(article.text("Giacenza"));
-  if (!picked || quantity.isEmpty() || !q || !s) {
+  if (!picked || quantity.isEmpty() || !q) {
     close();
     return;
   }
-  if (*q > *s || *q < 0) {
+  if (*q < 0) {
     WarningBox(this, kAboveStock);
     return;
   }
-  if (!StockTotalText(article.text("Giacenza"), quantity, false)) {
-    close();
-    return;
-  }
-  // The unload is taken from the stock as the archive holds it under the write's lock, so that
-  // another desk's unload of the same article in the same moment is never undone.
+  // The record checked, unloaded and copied is the one the archive holds under the write's lock:
+  // its stock is the one now there, not the one shown when the line was chosen, and another
+  // desk's unload of the same article in the same moment is never undone.
+  RecordBuffer article(TArticoloRecord);
   enum class Unload { Done, AboveStock, Unreadable, Missing } outcome = Unload::Missing;
   std::optional<QString> stock;
   QString value;
   const auto unload = [&](const QByteArray* stored) -> std::optional<QByteArray> {
     if (!stored) return std::nullopt;
     article.bytes() = *stored;
-    const std::optional<long double> now = ReadNumberExtended(article.text("Giacenza"));
-    outcome = now && *q > *now ? Unload::AboveStock : Unload::Unreadable;
-    stock = now && *q <= *now ? StockTotalText(article.text("Giacenza"), quantity, false)
-                              : std::nullopt;
-    if (!stock) return std::nullopt;
+    const std::optional<long double> s = ReadNumberExtended(article.text("Giacenza"));
+    if (s && *q > *s) {
+      outcome = Unload::AboveStock;
+      return std::nullopt;
+    }
+    stock = s ? StockTotalText(article.text("Giacenza"), quantity, false) : std::nullopt;
+    if (!stock) {
+      outcome = Unload::Unreadable;
+      return std::nullopt;
+    }
     value = StockValueText(article.text("Costo"), *stock).value_or(QStringLiteral("0,00"));
     article.setText("Giacenza", *stock);
     article.setText("Valore", value);
@@ -252,7 +250,6 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
   RecordFile file(archivePath(), TArticoloRecord.size());
   const bool written = file.open() && file.rewrite(picked->index, unload);
   if (written && outcome == Unload::AboveStock) {
-    // Another desk took from it meanwhile: what is left is less than asked.
     WarningBox(this, kAboveStock);
     return;
   }

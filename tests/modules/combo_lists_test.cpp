@@ -95,12 +95,7 @@ TEST_F(ComboListsTest, AComboKeepsItsFocusMarkWhileItsListIsOpen) {
   ForEveryWindow([&](QWidget* window) {
     const QHash<QWidget*, QWidget*> marks = FocusMarks(window);
     if (marks.isEmpty()) return;
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
-      faults << window->objectName() + QStringLiteral(": never active");
-      return;
-    }
+    if (!ShowActive(window, faults)) return;
     for (auto [field, mark] : marks.asKeyValueRange()) {
       auto* combo = qobject_cast<QComboBox*>(field);
       if (!combo || !combo->isVisible() || !combo->isEnabled() || combo->count() == 0) continue;
@@ -198,12 +193,7 @@ TEST_F(ComboListsTest, AnEmptiedComboOpensItsListOnNothing) {
       if (combo->isEditable() && combo->window() == window) combos << combo;
     if (combos.isEmpty()) return;
     // Some lists are filled as their window shows.
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
-      faults << window->objectName() + QStringLiteral(": never active");
-      return;
-    }
+    if (!ShowActive(window, faults)) return;
     for (QComboBox* combo : combos) {
       // A card's combos show once a year is opened.
       for (QWidget* w = combo; w != window; w = w->parentWidget()) w->show();

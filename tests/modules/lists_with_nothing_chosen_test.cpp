@@ -56,9 +56,7 @@ TEST_F(ListsWithNothingChosenTest, NoListOrGridMarksALineUntilTheUserChoosesOne)
   ForEveryWindow([&](QWidget* window) {
     const QList<QAbstractItemView*> lists = ListsOf(window);
     if (lists.isEmpty()) return;
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) faults << window->objectName() + ": never active";
+    ShowActive(window, faults);
     for (QAbstractItemView* list : lists) {
       const QString name = NameOf(window, list);
       walked << name;

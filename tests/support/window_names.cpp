@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -248,4 +249,12 @@ int ForEveryExport(const std::function<void(ExportWindow* window)>& visit) {
     visit(window);
   });
   return visited;
+}
+
+bool ShowActive(QWidget* window, QStringList& faults) {
+  window->show();
+  window->activateWindow();
+  if (QTest::qWaitForWindowActive(window)) return true;
+  faults << window->objectName() + QStringLiteral(": never active");
+  return false;
 }

@@ -22,6 +22,10 @@ QStringList NamesStandingTwice(QWidget* window);
 // folder meanwhile. Returns how many were visited.
 int ForEveryWindow(const std::function<void(QWidget* window)>& visit);
 
+// Shows `window` and makes it the active one, as the user's click does; false, with a line in
+// `faults`, when it never becomes active.
+bool ShowActive(QWidget* window, QStringList& faults);
+
 // The same for the spreadsheet exports and the summaries, each named in the test's trace.
 // Returns how many were visited.
 int ForEveryExport(const std::function<void(ExportWindow* window)>& visit);

@@ -90,11 +90,11 @@ RecordEditor::RecordEditor(QWidget* window, RecordEditorConfig config)
   }
   if (config_.numbering.field && numberField_ < 0)
     qFatal("The number field %s holds no record field", config_.numbering.field);
+  if (config_.numbering.field)
+    numberEdit_ = qobject_cast<QLineEdit*>(Component(window, config_.numbering.field));
   // Only the user's keys, pastes and drops edit a field: the program's own texts do not.
-  if (auto* number = config_.numbering.field
-                         ? qobject_cast<QLineEdit*>(Component(window, config_.numbering.field))
-                         : nullptr)
-    QObject::connect(number, &QLineEdit::textEdited, window, [this] {
+  if (numberEdit_)
+    QObject::connect(numberEdit_, &QLineEdit::textEdited, window, [this] {
       if (proposal_) proposal_->typed = true;
     });
 }
@@ -266,8 +266,7 @@ void RecordEditor::newCard() {
       return;
     }
     proposal_ = Proposal{QString::number(*number), start};
-    qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
-        ->setText(proposal_->number);
+    numberEdit_->setText(proposal_->number);
   }
   if (config_.afterNewCard) config_.afterNewCard();
   focusCardField(config_.focusField);
@@ -288,15 +287,11 @@ void RecordEditor::save() {
 
 bool RecordEditor::appendCard(RecordFile& file) {
   storeCard();
-  QLineEdit* numberEdit =
-      config_.numbering.field
-          ? qobject_cast<QLineEdit*>(Component(window_, config_.numbering.field))
-          : nullptr;
   // A number typed over the proposal is the user's, even the one proposed: stored as it stands.
-  const std::optional<Proposal> proposed =
-      proposal_ && !proposal_->typed && numberEdit && Trim(numberEdit->text()) == proposal_->number
-          ? proposal_
-          : std::nullopt;
+  const std::optional<Proposal> proposed = proposal_ && !proposal_->typed && numberEdit_ &&
+                                                   Trim(numberEdit_->text()) == proposal_->number
+                                               ? proposal_
+                                               : std::nullopt;
   QString given;
   RecordFile::WriteCheck renumber;
   if (proposed) {
@@ -318,7 +313,7 @@ bool RecordEditor::appendCard(RecordFile& file) {
   rememberStored(index);
   file.close();
   if (proposed && given != proposed->number) {
-    numberEdit->setText(given);
+    numberEdit_->setText(given);
     InfoBox(window_, config_.appendNotice + QStringLiteral("\r\n\r\n") +
                          RenumberedNotice.arg(given, proposed->number));
     return true;

@@ -16,6 +16,7 @@
 #include "common/ui/remembered_fields.h"
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 class RecordFile;
 
@@ -201,5 +202,6 @@ class RecordEditor {
     bool typed = false;  // the user typed in the number field since: the number is theirs
   };
   std::optional<Proposal> proposal_;
-  int numberField_ = -1;  // the record field of the proposed number
+  int numberField_ = -1;             // the record field of the proposed number
+  QLineEdit* numberEdit_ = nullptr;  // and its component
 };
