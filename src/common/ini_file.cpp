@@ -101,9 +101,9 @@ bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>
 
 bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>& values,
                     const QStringList& ifMissing) {
-  QByteArray before;
-  std::optional<QStringList> lines = LoadLines(path_, &before);
+  std::optional<QStringList> lines = LoadLines(path_);
   if (!lines) return false;
+  const QStringList before = *lines;
   for (const auto& [key, given] : values) {
     // A value is one line of the file: a line break in it would end it there and make what
     // follows a key or a section of its own.
@@ -112,7 +112,9 @@ bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>
     if (place.key >= 0 && ifMissing.contains(key, Qt::CaseInsensitive)) continue;
     if (place.key >= 0) {
       QString& line = (*lines)[place.key];
-      line = Trim(line.left(EqualsSign(line))) + u'=' + value;
+      // A line that already reads as the value is left as it stands.
+      if (Trim(line.mid(EqualsSign(line) + 1)) != Trim(value))
+        line = Trim(line.left(EqualsSign(line))) + u'=' + value;
     } else if (place.sectionEnd >= 0) {
       lines->insert(place.sectionEnd, key + u'=' + value);
     } else {
@@ -120,11 +122,20 @@ bool IniFile::write(const QString& section, const QList<QPair<QString, QString>>
     }
   }
 
+  // A write that changes no line leaves the file alone, whatever its line ends (a missing one
+  // is not made empty).
+  if (*lines == before) return true;
   QByteArray bytes;
   for (const QString& line : *lines) bytes += ToCp1252(line) + "\r\n";
-  // A write that changes nothing leaves the file alone (a missing one is not made empty).
-  if (bytes == before) return true;
   // The new file replaces the old one only once it is wholly on the disk; a read-only file is
   // left alone.
   return ReplaceFileContents(path_, bytes, nullptr);
+}
+
+bool IniFile::writeChanged(const QString& section, const QList<QPair<QString, QString>>& values,
+                           const QStringList& shown) {
+  QStringList unchanged;
+  for (qsizetype i = 0; i < values.size(); ++i)
+    if (Trim(values[i].second) == Trim(shown.value(i))) unchanged.append(values[i].first);
+  return write(section, values, unchanged);
 }

@@ -27,6 +27,13 @@ class IniFile {
   bool write(const QString& section, const QList<QPair<QString, QString>>& values,
              const QStringList& ifMissing);
 
+  // The values that differ (trimmed) from `shown`, what a window showed of the same keys when
+  // it opened, onto the file as it stands now; an unchanged one is only added where the section
+  // lacks its key. So a desk that confirms what it only looked at, or changed something else,
+  // undoes nothing another desk wrote meanwhile.
+  bool writeChanged(const QString& section, const QList<QPair<QString, QString>>& values,
+                    const QStringList& shown);
+
   const QString& path() const { return path_; }
 
  private:

@@ -36,6 +36,18 @@ QString FirstLine(const QString& text) {
   return text;
 }
 
+QString FirstFilledLine(const QString& text) {
+  qsizetype start = 0;
+  for (qsizetype at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && text[at] != u'\r' && text[at] != u'\n') continue;
+    if (at == text.size() && start == 0) return text;  // one line: the text as it is
+    const QString line = text.mid(start, at - start);
+    if (!Trim(line).isEmpty()) return line;
+    start = at + 1;
+  }
+  return QString();
+}
+
 QString UpperAZ(const QString& text) { return ShiftLetters(text, 'a', 'z', 'A' - 'a'); }
 QString LowerAZ(const QString& text) { return ShiftLetters(text, 'A', 'Z', 'a' - 'A'); }
 

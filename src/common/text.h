@@ -10,6 +10,9 @@ QString Trim(const QString& text);
 inline bool IsBlankChar(QChar c) { return c.unicode() <= 32; }
 // The text up to its first line break (CR or LF); the whole text when it has none.
 QString FirstLine(const QString& text);
+// The first line that holds a character other than blanks (a text copied with the line break
+// before it, or with an empty first cell); empty when none does; a text of one line as it is.
+QString FirstFilledLine(const QString& text);
 // Changes only the letters a-z into A-Z; accented letters stay as they are.
 QString UpperAZ(const QString& text);
 // Changes only the letters A-Z into a-z (case-folding of searches).

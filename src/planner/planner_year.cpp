@@ -160,10 +160,15 @@ PlannerSave SavePlannerChanges(const QString& path, const PlannerYear& read,
                                const PlannerYear& board, const std::map<int, bool>& overwrite) {
   PlannerSave save;
   if (path.isEmpty()) return save;
-  // A board that changed nothing writes nothing, and needs neither the file nor its lock.
+  // A board that changed nothing writes nothing, and needs no lock; it is still shown the year
+  // as the file holds it now, with the days other desks booked meanwhile.
   if (SameYear(read, board)) {
     save.status = PlannerSave::Saved;
     save.stored = read;
+    RecordFile file(path, TPlanningRecord.size());
+    RecordBuffer record(TPlanningRecord);
+    if (file.openForReading() && file.count() > 0 && file.read(record.bytes()))
+      save.stored = PlannerYearOf(record);
     return save;
   }
   RecordFile file(path, TPlanningRecord.size());

@@ -33,8 +33,8 @@ QStringList ReadVatRates() {
   return rates;
 }
 
-bool WriteVatRates(const QStringList& rates) {
+bool WriteVatRates(const QStringList& rates, const QStringList& shown) {
   QList<QPair<QString, QString>> values;
   for (int slot = 0; slot < 3; ++slot) values.append({kKeys[slot], Trim(rates.value(slot))});
-  return VatSettings().write(kSection, values);
+  return VatSettings().writeChanged(kSection, values, shown);
 }

@@ -13,6 +13,8 @@ const QStringList& DefaultVatRates();
 QString VatRateOrDefault(const QString& read, int slot);
 // The three rates, each trimmed and with its fallback.
 QStringList ReadVatRates();
-// Writes the three rates in one rewrite of the file; false when it could not be written (the
-// old file then stays as it was).
-bool WriteVatRates(const QStringList& rates);
+// Writes the rates that differ from `shown` (what ReadVatRates gave when the window opened) in
+// one rewrite of the file as it stands now, and the others only where the file lacks them, so
+// a rate another desk set meanwhile stays; false when it could not be written (the old file
+// then stays as it was).
+bool WriteVatRates(const QStringList& rates, const QStringList& shown);

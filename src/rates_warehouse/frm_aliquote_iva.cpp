@@ -108,10 +108,10 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget* owner)
 
 // Each opening shows what the file holds now; showing never creates it.
 void TfrmAliquoteIva::FormShow() {
-  const QStringList rates = ReadVatRates();
-  txtIva01->setText(rates[0]);
-  txtIva02->setText(rates[1]);
-  txtIva03->setText(rates[2]);
+  shown_ = ReadVatRates();
+  txtIva01->setText(shown_[0]);
+  txtIva02->setText(shown_[1]);
+  txtIva03->setText(shown_[2]);
   txtIva01->setFocus(Qt::OtherFocusReason);
 }
 
@@ -124,7 +124,7 @@ void TfrmAliquoteIva::btnApplicaClick() {
   };
   if (same(txtIva01, txtIva02) || same(txtIva01, txtIva03) || same(txtIva02, txtIva03))
     for (int i = 0; i < 3; ++i) fields[i]->setText(DefaultVatRates().at(i));
-  if (!WriteVatRates({txtIva01->text(), txtIva02->text(), txtIva03->text()})) {
+  if (!WriteVatRates({txtIva01->text(), txtIva02->text(), txtIva03->text()}, shown_)) {
     ErrorBox(this, kWriteFailed);
     return;
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The warehouse's three VAT rates: shown from "Tessalia.ini", written back by "Applica e
 // chiudi". The rates-and-warehouse sub-menu opens it with OpenVatRates.
+#include <QStringList>
+
 #include "common/ui/windows.h"
 
 class QLineEdit;
@@ -23,6 +25,10 @@ class TfrmAliquoteIva : public OnDemandWindow {
 
  protected:
   void FormShow() override;
+
+ private:
+  // The rates as shown when the dialog opened: only those changed since are written.
+  QStringList shown_;
 };
 
 // Creates the dialog owned by `owner`, runs it modally and frees it.

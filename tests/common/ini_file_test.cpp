@@ -210,6 +210,28 @@ TEST_F(IniFileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
            !IniFile(path()).write("Accesso", "Valore", "00");
   }));
   EXPECT_EQ(bytesOnDisk(), "[Accesso]\r\nValore=62\r\n");
+  // Nor whatever the file's line ends, and however its line spells a value it already holds:
+  // a file edited by hand keeps its bytes, also where this user may not write it.
+  for (const QByteArray& edited :
+       {QByteArray("[Accesso]\nValore=62\n"), QByteArray("[Accesso]\nValore = 62"),
+        QByteArray("; note\r\n[Accesso]\nValore=62\r\n[Altro]\nx=1")}) {
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    writeBytes(edited);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_TRUE(RunUnprivileged([this] {
+      return IniFile(path()).write("accesso", "VALORE", "62") &&
+             IniFile(path()).write("Accesso", QList<QPair<QString, QString>>{{"Valore", " 62"}},
+                                   QStringList{"Altra"}) &&
+             IniFile(path()).write("Accesso", QList<QPair<QString, QString>>{});
+    })) << edited.toStdString();
+    EXPECT_EQ(bytesOnDisk(), edited);
+  }
+  QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+  // A value changed writes the file whole, with CR LF line ends.
+  writeBytes("[Accesso]\nValore=62");
+  ASSERT_TRUE(IniFile(path()).write("Accesso", "Valore", "63"));
+  EXPECT_EQ(bytesOnDisk(), "[Accesso]\r\nValore=63\r\n");
+
   // Nothing to write makes no file either; one that cannot be read still fails.
   const QString missing = dir.filePath("nuovo.ini");
   EXPECT_TRUE(IniFile(missing).write("Accesso", QList<QPair<QString, QString>>{}));

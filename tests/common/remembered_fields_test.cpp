@@ -92,6 +92,27 @@ TEST_F(RememberedFieldsTest, AChangedKeyIsWrittenAndOneLeftAloneKeepsAnotherDesk
   }
 }
 
+// A settings file edited by hand with a Linux editor: lines ending in a line feed alone, the
+// last one with no end at all. A window that changed nothing leaves it as it is.
+TEST_F(RememberedFieldsTest, AWindowThatChangedNothingLeavesAFileWithOtherLineEndsAsItIs) {
+  for (const HeaderWindow& h : kWindows) {
+    SCOPED_TRACE(h.window);
+    QFile::remove(iniPath());
+    // Every key of the header there, as a first closing writes them.
+    QWidget* w = show(h);
+    type(h, h.changed, "1");
+    close(w);
+    for (const bool lastEnded : {true, false}) {
+      QByteArray edited = ini().replace("\r\n", "\n");
+      if (!lastEnded) edited.chop(1);
+      ASSERT_TRUE(WriteFileBytes(iniPath(), edited));
+      close(show(h));
+      EXPECT_EQ(ini(), edited);
+      EXPECT_TRUE(desktop.messages.isEmpty());
+    }
+  }
+}
+
 TEST_F(RememberedFieldsTest, EachShowingCountsTheChangesFromWhatItRead) {
   const HeaderWindow& h = kWindows[0];
   otherDeskWrites(h.section, h.sibling.key, "PRIMA");

@@ -21,6 +21,25 @@ TEST(Text, TrimRemovesCodesUpTo32AtBothEnds) {
   for (const auto& c : cases) EXPECT_EQ(Trim(c.in), c.out) << c.in.toStdString();
 }
 
+TEST(Text, FirstFilledLineSkipsTheEmptyAndBlankLinesBeforeIt) {
+  const struct {
+    QString in, out;
+  } cases[] = {
+      {"ab@x.it", "ab@x.it"},
+      {" a ", " a "},
+      {"   ", "   "},
+      {"", ""},
+      {"Zeta\nRossi", "Zeta"},
+      {"\nab@x.it\n", "ab@x.it"},
+      {"\r\nIT60X0542811101000000123456\r\n", "IT60X0542811101000000123456"},
+      {" \r\n\r\nVerdi\r\nAnna", "Verdi"},
+      {"\r\r\t\n Bianchi \nAnna", " Bianchi "},
+      {"\n", ""},
+      {" \r\n\t\r", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FirstFilledLine(c.in), c.out) << c.in.toStdString();
+}
+
 TEST(Text, CaseChangesOnlyAsciiLetters) {
   EXPECT_EQ(UpperAZ(QStringLiteral(u"abz àè ß ABC 09")), QStringLiteral(u"ABZ àè ß ABC 09"));
   EXPECT_EQ(LowerAZ(QStringLiteral(u"ABZ ÀÈ abc @[")), QStringLiteral(u"abz ÀÈ abc @["));

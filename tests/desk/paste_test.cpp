@@ -161,7 +161,8 @@ TEST_F(PasteDeskTest, CellsCopiedWithTheirLineBreakPastedWithTheMenuComputeAsTyp
 }
 
 // Two lines copied from an e-mail, pasted with Ctrl+V into the surname and with the middle
-// button into the name, and the rest of a tax code pasted with a blank in front after its start:
+// button into the name, lines copied with the break before them into the e-mail and the mobile
+// phone, and the rest of a tax code pasted with a blank in front after its start:
 // each field takes the first line, the code reads as typed, and the saved card holds no byte
 // below 32 in any of its fields.
 TEST_F(PasteDeskTest, TwoLinesCopiedElsewhereLeaveTheirFirstLineAndNoControlCharacterStored) {
@@ -189,6 +190,22 @@ TEST_F(PasteDeskTest, TwoLinesCopiedElsewhereLeaveTheirFirstLineAndNoControlChar
   Xdotool({"click", "2"});
   EXPECT_TRUE(WaitFor([name] { return name->text() == "Anna"; })) << name->text().toStdString();
 
+  // A line copied with the break before it, from an e-mail or a spreadsheet's empty cell.
+  auto* mail = OwnComponent<QLineEdit>(editor, QStringLiteral("txtEmail"));
+  auto* mobile = OwnComponent<QLineEdit>(editor, QStringLiteral("txtTelCel"));
+  ASSERT_TRUE(mail && mobile);
+  CopyElsewhere(QStringLiteral("\nab@x.it\n"));
+  ClickOn(mail);
+  ASSERT_TRUE(WaitFor([mail] { return mail->hasFocus(); }));
+  Xdotool({"key", "ctrl+v"});
+  EXPECT_TRUE(WaitFor([mail] { return mail->text() == "ab@x.it"; })) << mail->text().toStdString();
+  CopyElsewhere(QStringLiteral(" \r\n\r\n333 1234567\r\n"), QClipboard::Selection);
+  const QPoint onMobile = mobile->mapToGlobal(mobile->rect().center());
+  Xdotool({"mousemove", QString::number(onMobile.x()), QString::number(onMobile.y())});
+  Xdotool({"click", "2"});
+  EXPECT_TRUE(WaitFor([mobile] { return mobile->text() == "333 1234567"; }))
+      << mobile->text().toStdString();
+
   code->setText(QStringLiteral("RSSMRA80"));
   CopyElsewhere(QStringLiteral(" a01h501u"));
   ClickOn(code);
@@ -213,6 +230,8 @@ TEST_F(PasteDeskTest, TwoLinesCopiedElsewhereLeaveTheirFirstLineAndNoControlChar
   EXPECT_TRUE(record.contains("Zeta"));
   EXPECT_TRUE(record.contains("Anna"));
   EXPECT_TRUE(record.contains("RSSMRA80A01H501U"));
+  EXPECT_TRUE(record.contains("ab@x.it"));
+  EXPECT_TRUE(record.contains("333 1234567"));
   EXPECT_FALSE(record.contains("Rossi") || record.contains("Bianchi"));
 }
 

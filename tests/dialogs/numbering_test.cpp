@@ -104,6 +104,38 @@ TEST_F(NumberingTest, ApplyNormalisesAFieldStillBeingEdited) {
   }
 }
 
+// Only a start changed in the dialog is written, onto the file as it stands: one that another
+// desk wrote while the dialog showed the old start stays. A start the editors refuse is no
+// start: the "1" shown in its place is written when confirmed, so the editors take it again.
+TEST_F(NumberingTest, ApplyWritesTheStartOnlyWhenItChangedFromTheStartShown) {
+  const struct {
+    const char* stored;
+    const char* meanwhile;  // written by another desk while the dialog is open
+    const char* typed;      // nullptr: confirmed as shown
+    const char* after;
+  } cases[] = {
+      {"250", "500", nullptr, "500"}, {nullptr, "500", "1", "500"},
+      {"007", "500", "7", "500"},     {"250", "500", "300", "300"},
+      {"abc", nullptr, nullptr, "1"}, {"100000", nullptr, nullptr, "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "<none>");
+    QFile::remove(ini());
+    if (c.stored) {
+      ASSERT_TRUE(IniFile(ini()).write(kQuotes, "Inizio", c.stored));
+    }
+    open("preventivi", [&](TfrmNumerazione& w) {
+      if (c.meanwhile) {
+        ASSERT_TRUE(IniFile(ini()).write(kQuotes, "Inizio", c.meanwhile));
+      }
+      if (c.typed) type(w, c.typed);
+      Press(&w, "btnApplica");
+    });
+    EXPECT_EQ(start(kQuotes), c.after);
+  }
+  EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
 TEST_F(NumberingTest, EachTagWritesItsOwnSection) {
   const std::pair<const char*, const char*> tags[] = {
       {"preventivi", "Numerazione Preventivi"},

@@ -80,6 +80,45 @@ TEST_F(OneLinePastesTest, ATextOfTwoLinesGoesInAsItsFirstLine) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
+// A line copied with the line break before it, or a range whose first cell is empty: the field
+// takes the first line that holds more than blanks, as that line alone; a text of empty or blank
+// lines puts nothing in.
+TEST_F(OneLinePastesTest, ATextThatStartsWithEmptyOrBlankLinesGoesInAsItsFirstFilledLine) {
+  const char* const kBefore[] = {"\n", "\r\n", "\r", " \r\n\r\n", "\t\n \n"};
+  const char* const kOnlyBlank[] = {"\n", " \r\n", "\r\n\t\r\n "};
+  QStringList faults;
+  int plain = 0;
+  int trimming = 0;
+  ForEveryOneLineField([&](QLineEdit* edit, const QString& name) {
+    ++(Trims(edit) ? trimming : plain);
+    const QString line = Trims(edit) ? QStringLiteral(" Zeta ") : QStringLiteral("Zeta");
+    for (const TextWayCase& w : kWays) {
+      edit->setText(QStringLiteral("1"));
+      BringIn(edit, w.way, line);
+      const QString alone = edit->text();
+      const auto fault = [&](const QString& text, const QString& expected) {
+        faults << name + QStringLiteral(", ") + QLatin1String(w.name) +
+                      QStringLiteral(": \"%1\" gave \"%2\", not \"%3\"")
+                          .arg(QString(text).toHtmlEscaped(), edit->text(), expected);
+      };
+      for (const char* before : kBefore) {
+        const QString text = QLatin1String(before) + line + QStringLiteral("\r\nRossi");
+        edit->setText(QStringLiteral("1"));
+        BringIn(edit, w.way, text);
+        if (edit->text() != alone) fault(text, alone);
+      }
+      for (const char* blank : kOnlyBlank) {
+        edit->setText(QStringLiteral("1"));
+        BringIn(edit, w.way, QLatin1String(blank));
+        if (edit->text() != "1") fault(QLatin1String(blank), QStringLiteral("1"));
+      }
+    }
+  });
+  EXPECT_GE(plain, 300);
+  EXPECT_GE(trimming, 35);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 // In a field that trims as the user types, a blank typed after the text goes at once: a piece
 // pasted after the text with a blank in front reads as typing the same keys.
 TEST_F(OneLinePastesTest, APieceWithABlankInFrontPastedAfterTheTextReadsAsTypingIt) {

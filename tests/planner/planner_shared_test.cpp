@@ -81,6 +81,33 @@ TEST_F(PlannerSharedTest, TwoDesksBookingDifferentDaysBothKeepThem) {
   for (int slot : {10, 11, 12, 13, 366}) EXPECT_NE(storedDay(slot), "") << slot;
 }
 
+// "Salva" shows the year as the file holds it after the save, with the days another desk
+// booked meanwhile: on a board that changed nothing as on one that changed a day.
+TEST_F(PlannerSharedTest, SaveShowsTheYearAsStoredWithWhatAnotherDeskBooked) {
+  addVehicle();
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "a day changed" : "nothing changed");
+    ASSERT_TRUE(WriteFileBytes(path(), Year({{3, "Rossi"}})));
+    openBoard("2024");
+    if (changed) board()->setDay(7, "Verdi");
+    otherDeskSets({{5, "Bianchi"}, {3, ""}});
+    const QByteArray before = ReadFileBytes(path());
+    board()->cmdSalvaClick();
+    EXPECT_TRUE(shownBooked(5));
+    EXPECT_EQ(dayText(5), "Bianchi");
+    EXPECT_FALSE(shownBooked(3));
+    EXPECT_EQ(shownBooked(7), changed);
+    if (!changed) {
+      EXPECT_EQ(ReadFileBytes(path()), before);
+    }
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    // Closed now, it writes nothing more: the board counts its changes from what it shows.
+    const QByteArray saved = ReadFileBytes(path());
+    closeBoard();
+    EXPECT_EQ(ReadFileBytes(path()), saved);
+  }
+}
+
 TEST_F(PlannerSharedTest, ADayChangedHereAndOnAnotherDeskIsAskedAbout) {
   const QString question = QStringLiteral(
       "Attenzione: mentre questo planner era aperto, un'altra postazione ha modificato le "

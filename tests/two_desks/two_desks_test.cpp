@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -257,6 +258,121 @@ void PlayIssuerHeader(Desk& desk) {
   EXPECT_TRUE(desk.takeMessages().isEmpty());
 }
 
+// ---- Settings dialogs confirmed on both desks ------------------------------------------------
+
+// What desk B does in its dialog, opened while A's was open, after A confirmed a value.
+enum class SecondDesk { ConfirmsUnchanged, ChangesAnother, ChangesTheSame };
+
+const struct {
+  SecondDesk action;
+  const char* name;
+} kSecondDesk[] = {{SecondDesk::ConfirmsUnchanged, "nulla"},
+                   {SecondDesk::ChangesAnother, "altro"},
+                   {SecondDesk::ChangesTheSame, "stesso"}};
+
+struct NumberingKind {
+  const char* name;
+  const NumberedEditor* editor;
+  const char* section;  // in Movira.ini
+};
+
+const NumberingKind kNumberingKinds[] = {
+    {"preventivi", &kQuotes, "Numerazione Preventivi"},
+    {"ddt", &kTransportDocuments, "Numerazione Documenti di Trasporto"},
+    {"contratti", &kContracts, "Numerazione Contratti NSC"},
+};
+
+void OpenEditor(Desk& desk, const NumberedEditor& e) {
+  desk.openFromMenu(e.tile);
+  desk.set(e.yearMenu, e.yearField, QStringLiteral("2026"));
+  desk.press(e.yearMenu, e.openYear);
+}
+
+// While both desks' dialogs are open, A confirms its value first, then B does `act` and
+// confirms.
+std::function<void(QDialog&)> BothConfirm(Desk& desk, const std::function<void(QDialog&)>& mine) {
+  return [&desk, mine](QDialog& dialog) {
+    if (!desk.meet(QStringLiteral("finestra"))) return;
+    if (desk.is("B") && !desk.waitFor(QStringLiteral("confermato"))) return;
+    mine(dialog);
+    dialog.findChild<QPushButton*>(QStringLiteral("btnApplica"))->click();
+    desk.mark(QStringLiteral("confermato"));
+  };
+}
+
+void SetField(QDialog& dialog, const char* name, const QString& text) {
+  dialog.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+}
+
+// A sets its kind's numbering start to 500; B sets 300 in the same kind's dialog, or in the
+// next kind's, or confirms its dialog as it showed. Each desk's next document then proposes
+// the start its kind holds.
+void PlayNumberingStart(Desk& desk, std::size_t kind, SecondDesk action) {
+  const NumberingKind& a = kNumberingKinds[kind];
+  const NumberingKind& b = action == SecondDesk::ChangesAnother
+                               ? kNumberingKinds[(kind + 1) % std::size(kNumberingKinds)]
+                               : a;
+  const NumberingKind& mine = desk.is("A") ? a : b;
+  OpenEditor(desk, *mine.editor);
+  desk.takeMessages();
+  desk.desktop.onModal = BothConfirm(desk, [&](QDialog& dialog) {
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("txtInizio"))->text(), "1");
+    if (desk.is("A"))
+      SetField(dialog, "txtInizio", QStringLiteral("500"));
+    else if (action != SecondDesk::ConfirmsUnchanged)
+      SetField(dialog, "txtInizio", QStringLiteral("300"));
+  });
+  desk.press(mine.editor->editor, "cmdNumerazione");
+  desk.desktop.onModal = nullptr;
+  ASSERT_TRUE(desk.meet(QStringLiteral("entrambi")));
+
+  const IniFile settings(ProgramFile(QStringLiteral("Movira.ini")));
+  const QString byB =
+      action == SecondDesk::ConfirmsUnchanged ? QStringLiteral("500") : QStringLiteral("300");
+  EXPECT_EQ(settings.read(QString::fromLatin1(a.section), QStringLiteral("Inizio")),
+            action == SecondDesk::ChangesAnother ? QStringLiteral("500") : byB);
+  EXPECT_EQ(settings.read(QString::fromLatin1(b.section), QStringLiteral("Inizio")), byB);
+  desk.press(mine.editor->editor, "cmdNuovo");
+  EXPECT_EQ(desk.text(mine.editor->editor, mine.editor->number),
+            settings.read(QString::fromLatin1(mine.section), QStringLiteral("Inizio")));
+  EXPECT_TRUE(desk.takeMessages().isEmpty());
+}
+
+// A sets rate 2 to 4,00; B sets rate 3, or rate 2, to 7,00, or confirms as it showed. The
+// warehouse's card then lists the rates the file holds, on both desks.
+void PlayVatRates(Desk& desk, SecondDesk action) {
+  desk.openFromMenu("Tariffario");
+  desk.takeMessages();
+  desk.desktop.onModal = BothConfirm(desk, [&](QDialog& dialog) {
+    if (desk.is("A"))
+      SetField(dialog, "txtIva02", QStringLiteral("4,00"));
+    else if (action == SecondDesk::ChangesAnother)
+      SetField(dialog, "txtIva03", QStringLiteral("7,00"));
+    else if (action == SecondDesk::ChangesTheSame)
+      SetField(dialog, "txtIva02", QStringLiteral("7,00"));
+  });
+  desk.press("frmMenuTariffario", "lnkWeb");
+  desk.desktop.onModal = nullptr;
+  ASSERT_TRUE(desk.meet(QStringLiteral("entrambi")));
+
+  const QStringList expected = {
+      QStringLiteral("22,00"),
+      action == SecondDesk::ChangesTheSame ? QStringLiteral("7,00") : QStringLiteral("4,00"),
+      action == SecondDesk::ChangesAnother ? QStringLiteral("7,00") : QStringLiteral("5,00")};
+  const QStringList stored = IniFile(ProgramFile(QStringLiteral("Tessalia.ini")))
+                                 .read(QStringLiteral("Aliquote IVA"),
+                                       {QStringLiteral("Aliquota 1"), QStringLiteral("Aliquota 2"),
+                                        QStringLiteral("Aliquota 3")});
+  EXPECT_EQ(stored, expected);
+  desk.press("frmMenuTariffario", "btnMagazzino");
+  auto* rates = qobject_cast<QComboBox*>(desk.part("frmMagazzino", "txtPercIva"));
+  ASSERT_TRUE(rates);
+  QStringList listed;
+  for (int i = 0; i < rates->count(); ++i) listed << rates->itemText(i);
+  EXPECT_EQ(listed, expected);
+  EXPECT_TRUE(desk.takeMessages().isEmpty());
+}
+
 // ---- One card saved by two desks --------------------------------------------------------------
 
 QString StoredCustomerField(const char* field) {
@@ -327,6 +443,15 @@ const bool kRegistered = [] {
   RegisterDeskCase(QStringLiteral("planning-due-giorni"), PlayTwoDays);
   RegisterDeskCase(QStringLiteral("intestazione"), PlayIssuerHeader);
   RegisterDeskCase(QStringLiteral("stessa-scheda"), PlaySameCard);
+  for (const auto& second : kSecondDesk) {
+    for (std::size_t kind = 0; kind < std::size(kNumberingKinds); ++kind)
+      RegisterDeskCase(
+          QStringLiteral("numerazione-%1-%2")
+              .arg(QLatin1String(kNumberingKinds[kind].name), QLatin1String(second.name)),
+          [kind, action = second.action](Desk& d) { PlayNumberingStart(d, kind, action); });
+    RegisterDeskCase(QStringLiteral("aliquote-iva-%1").arg(QLatin1String(second.name)),
+                     [action = second.action](Desk& d) { PlayVatRates(d, action); });
+  }
   return true;
 }();
 
@@ -355,5 +480,27 @@ TEST(TwoDesks, AnEditorThatTouchedNothingKeepsTheOtherDesksHeader) {
 TEST(TwoDesks, TheSecondSaveOfOneCardAsksAndNoOverwritesNothing) {
   PlayTwoDesks(QStringLiteral("stessa-scheda"));
 }
+
+// A settings dialog confirmed on one desk keeps what the other desk set in its own, whatever B
+// did in its dialog: the numbering start of each numbered kind, and the VAT rates.
+class SettingsOnTwoDesks : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SettingsOnTwoDesks, TheSecondConfirmKeepsWhatTheFirstSet) {
+  PlayTwoDesks(QString::fromLatin1(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsOnTwoDesks,
+                         ::testing::Values("numerazione-preventivi-nulla",
+                                           "numerazione-preventivi-altro",
+                                           "numerazione-preventivi-stesso", "numerazione-ddt-nulla",
+                                           "numerazione-ddt-altro", "numerazione-ddt-stesso",
+                                           "numerazione-contratti-nulla",
+                                           "numerazione-contratti-altro",
+                                           "numerazione-contratti-stesso", "aliquote-iva-nulla",
+                                           "aliquote-iva-altro", "aliquote-iva-stesso"),
+                         [](const auto& info) {
+                           QString name = QString::fromLatin1(info.param);
+                           return name.replace(u'-', u'_').toStdString();
+                         });
 
 }  // namespace

@@ -151,7 +151,7 @@ class OneLineFieldRule final : public QObject {
 QString InsertedPiece(const QLineEdit* edit, const QString& text) {
   const OneLineInsertions* rule = RuleOf(edit);
   if (!rule) return text;
-  const QString line = FirstLine(text);
+  const QString line = FirstFilledLine(text);
   return rule->trims ? Trim(line) : line;
 }
 

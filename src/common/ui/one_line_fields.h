@@ -1,8 +1,9 @@
 #pragma once
-// A one-line field takes a text pasted or dropped into it only up to the text's first line
-// break, however it comes: Ctrl+V or Shift+Insert where the field's key rules let the key
-// through, the field's menu ("Incolla"), the middle button's selection, a drop. A field whose
-// typing rule trims takes the piece without the characters of code 32 or less at its ends, as
+// A one-line field takes of a text pasted or dropped into it only its first line that holds
+// more than blanks (a line copied with the break before it, a range with an empty first cell),
+// up to that line's break, however it comes: Ctrl+V or Shift+Insert where the field's key rules let
+// the key through, the field's menu ("Incolla"), the middle button's selection, a drop. A field
+// whose typing rule trims takes the piece without the characters of code 32 or less at its ends, as
 // typing it leaves them. The field's own rules then apply as to any insertion: its typing limit
 // measures what goes in, its typing rule runs on it.
 #include <QString>

@@ -59,6 +59,9 @@ void TfrmNumerazione::FormShow() {
   // A start the editors would refuse shows as "1", as a missing one does.
   const std::optional<qint64> start = NumberingStartValue(SavedNumberingStart(lblMemory()->text()));
   txtInizio->setText(QString::number(start.value_or(1)));
+  // What the editors take the file's start for: a refused one is no start, so confirming the
+  // "1" shown in its place writes it.
+  shown_ = start ? QString::number(*start) : QString();
   txtInizio->setFocus();
 }
 
@@ -72,7 +75,8 @@ void TfrmNumerazione::btnApplicaClick() {
   if (!section.isEmpty()) {
     // The field's own exit rule first, also when the button was pressed without leaving it.
     txtInizio->setText(NumberingStartText(txtInizio->text()));
-    if (!MainSettings().write(section, kNumberingKey, Trim(txtInizio->text()))) {
+    if (!MainSettings().writeChanged(section, {{kNumberingKey, Trim(txtInizio->text())}},
+                                     {shown_})) {
       ErrorBox(this,
                QStringLiteral("Attenzione: non è stato possibile salvare l'inizio della "
                               "numerazione nel file delle impostazioni.\r\n\r\nAccertarsi di "

@@ -1,6 +1,8 @@
 #pragma once
 // The numbering start of one document kind, kept in "Movira.ini"; the caller's tag in
 // lblMemory names the kind, and the caller sets the caption.
+#include <QString>
+
 #include "common/ui/windows.h"
 
 class QLineEdit;
@@ -23,4 +25,9 @@ class TfrmNumerazione : public OnDemandWindow {
 
  protected:
   void FormShow() override;
+
+ private:
+  // The start as the editors read it when the dialog was shown: only a change from it is
+  // written, so another desk's start set meanwhile stays.
+  QString shown_;
 };
