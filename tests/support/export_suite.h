@@ -1,8 +1,8 @@
 #pragma once
 // What every spreadsheet export does: the grid holds every record of the archive (ten empty
 // rows for an empty one), "Esporta" writes the file whole with what was typed in an editable
-// cell, and an archive that cannot be read gives the access error and leaves an older file as
-// it was.
+// cell, an archive that cannot be read gives the access error and leaves an older file as it
+// was, and a column that the grid's view cuts shows the beginning of its title.
 // A family instantiates it with
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, ExportSuite, CustomerExportTraits);
 // where the traits give, besides those of EditorListTest (the editor whose archive or open year
@@ -19,13 +19,17 @@
 //                                            // for an export that sorts: in file order
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <set>
 
 #include "common/ui/record_editor.h"
 #include "support/editor_lists.h"
 #include "support/export_sheet.h"
 #include "support/files.h"
+#include "support/header_titles.h"
 
 template <class Traits>
 class ExportSuite : public EditorListTest<Traits> {
@@ -128,6 +132,45 @@ TYPED_TEST_P(ExportSuite, AnArchiveThatCannotBeReadShowsTheAccessErrorAndKeepsAn
   EXPECT_TRUE(this->desktop.opened.isEmpty());
 }
 
+// However the grid is scrolled, a column that its view cuts shows the beginning of its title in
+// the part shown: a column at a time, as the grid scrolls, then a pixel at a time, as some styles
+// scroll it, with columns cut at the left too.
+TYPED_TEST_P(ExportSuite, AColumnCutByTheViewShowsTheBeginningOfItsTitle) {
+  this->append({this->RecordAt("Rossi", 0), this->RecordAt("Bianchi", 1)});
+  this->runExport([&](typename TypeParam::Export& w) {
+    QTableView* grid = w.grid();
+    QHeaderView* header = grid->horizontalHeader();
+    QScrollBar* bar = grid->horizontalScrollBar();
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    ShownTitles met;
+    const auto check = [&](int position) {
+      SCOPED_TRACE("scrolled to " + std::to_string(position));
+      bar->setValue(position);
+      const ShownTitles shown = CheckShownTitles(header);
+      met.cutLeft += shown.cutLeft;
+      met.cutRight += shown.cutRight;
+    };
+    for (int column = 0; column <= bar->maximum(); ++column) check(column);
+    EXPECT_GT(met.cutRight, 0) << "no column cut at the view's right edge";
+
+    grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Each column cut at the left with a third of it scrolled out of view, then with 40 pixels
+    // left in view.
+    std::set<int> positions;
+    for (int section = 0; section < header->count(); ++section) {
+      const int left = header->sectionPosition(section);
+      const int size = header->sectionSize(section);
+      for (const int position : {left + size / 3, left + size - 40})
+        positions.insert(std::clamp(position, 0, bar->maximum()));
+    }
+    met = {};
+    for (const int position : positions) check(position);
+    EXPECT_GT(met.cutLeft, 0) << "no column cut at the view's left edge";
+    EXPECT_GT(met.cutRight, 0) << "no column cut at the view's right edge";
+  });
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ExportSuite, TheGridHoldsEveryRecordInFileOrderAndTenEmptyRowsForNone,
                             EsportaWritesTheWholeFileWithTheCellBeingTyped,
-                            AnArchiveThatCannotBeReadShowsTheAccessErrorAndKeepsAnOlderFile);
+                            AnArchiveThatCannotBeReadShowsTheAccessErrorAndKeepsAnOlderFile,
+                            AColumnCutByTheViewShowsTheBeginningOfItsTitle);

@@ -369,13 +369,23 @@ class ExportGrid final : public QTableView {
         closeEditor(editor, QAbstractItemDelegate::NoHint);
       }
   }
+
+ protected:
+  // A column cut by the view's edge has its title in the part shown, which a scroll changes: the
+  // header is drawn anew rather than moved along with the cells.
+  void scrollContentsBy(int dx, int dy) override {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0) horizontalHeader()->viewport()->update();
+  }
 };
 
 namespace {
 
 // The grid's column titles: one that fits its column stands centred, one that does not shows its
-// beginning and is cut plainly at the right, with no ellipsis, as the cells are. Selected cells
-// leave the titles as they are: a title made bold would no longer fit its column.
+// beginning and is cut plainly at the right, with no ellipsis, as the cells are. A column that
+// the view shows only in part, at its right edge or, scrolled, at its left, has its title drawn
+// in the part shown as in a column that wide: its beginning stays in view. Selected cells leave
+// the titles as they are: a title made bold would no longer fit its column.
 class ExportHeader final : public QHeaderView {
  public:
   explicit ExportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
@@ -386,15 +396,53 @@ class ExportHeader final : public QHeaderView {
  protected:
   void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (titleApart_) {
+      option->text.clear();
+      return;
+    }
     QStyleOptionHeader section = *option;
-    section.rect = QRect(0, 0, sectionSize(logicalIndex), height());
-    const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this).width();
+    section.rect = shownPart(logicalIndex);
+    const int room = labelRoom(section).width();
     if (option->fontMetrics.horizontalAdvance(option->text) <= room) return;
-    QString shown = option->text;
+    QString& shown = option->text;
     while (!shown.isEmpty() && option->fontMetrics.horizontalAdvance(shown) > room) shown.chop(1);
-    option->text = shown;
     option->textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
   }
+
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    const QRect shown = rect & viewport()->rect();
+    if (shown == rect) {
+      QHeaderView::paintSection(painter, rect, logicalIndex);
+      return;
+    }
+    // The whole section as the toolkit draws it, without its title, then the title in the part
+    // shown. The styles leave the painter clipped to what they found, which may be nothing.
+    painter->save();
+    titleApart_ = true;
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    titleApart_ = false;
+    painter->restore();
+    QStyleOptionHeaderV2 title;
+    initStyleOption(&title);
+    initStyleOptionForIndex(&title, logicalIndex);
+    title.textElideMode = Qt::ElideNone;
+    title.rect = shown;
+    title.rect = labelRoom(title);
+    style()->drawControl(QStyle::CE_HeaderLabel, &title, painter, this);
+  }
+
+ private:
+  // The part of the section that the view shows, in the view's coordinates.
+  QRect shownPart(int logicalIndex) const {
+    return QRect(sectionViewportPosition(logicalIndex), 0, sectionSize(logicalIndex), height()) &
+           viewport()->rect();
+  }
+  QRect labelRoom(const QStyleOptionHeader& section) const {
+    return style()->subElementRect(QStyle::SE_HeaderLabel, &section, this);
+  }
+
+  // While the toolkit draws a section whose title is drawn apart.
+  mutable bool titleApart_ = false;
 };
 
 }  // namespace
