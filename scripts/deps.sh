@@ -14,6 +14,9 @@ case "${1:-}" in
       cmake g++ make pkg-config
       # windows, widgets, printing (brings moc/rcc and the OpenGL headers Qt's CMake files ask for)
       qt6-base-dev
+      # the toolkit's window-system events, where the keys the compositor sends to a window that
+      # a modal window blocks are taken before the toolkit drops them
+      qt6-base-private-dev
       # reminder sound: mp3 through the GStreamer backend
       qt6-multimedia-dev gstreamer1.0-plugins-good
       # asking the X server where the window manager put a window
@@ -51,6 +54,9 @@ case "${1:-}" in
       # the VNC server that gives sway the tests' keyboard and mouse, and the X access list its
       # XWayland lets the tests in by
       kwin-wayland xwayland qt6-wayland mutter sway wayvnc x11-xserver-utils
+      # KDE's window decoration, which every Plasma desktop has: the title bars and frames that
+      # KDE's compositor draws around the windows, and so where it puts them, are the users'
+      kwin-style-breeze
     )
     ;;
   desktop)

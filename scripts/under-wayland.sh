@@ -9,7 +9,8 @@
 #           users set it; and through XWayland (QT_QPA_PLATFORM=xcb).
 #   mutter  GNOME's compositor, as on a GNOME session: with the platform left to the program,
 #           which runs through XWayland there.
-#   sway    sway, as on a sway session, likewise. It takes input from programs only through a VNC
+#   sway    sway, as on a sway session, likewise; and with QT_QPA_PLATFORM=wayland, as sway's own
+#           documentation advises for Qt programs. It takes input from programs only through a VNC
 #           server of its session (wayvnc), whose local socket the client finds in
 #           MOVIRA_WAYLAND_VNC. Sway refuses to run as root: under root it runs as nobody, and lets
 #           root's programs into its XWayland.
@@ -25,7 +26,7 @@ named=()
 case "$compositor" in
   kwin) tools=(kwin_wayland) desktop=KDE session_desktop=KDE chosen=wayland named=(wayland xcb) ;;
   mutter) tools=(mutter) desktop=GNOME session_desktop=gnome chosen=xcb ;;
-  sway) tools=(sway wayvnc) desktop=sway session_desktop=sway chosen=xcb ;;
+  sway) tools=(sway wayvnc) desktop=sway session_desktop=sway chosen=xcb named=(wayland) ;;
   *)
     echo "$usage" >&2
     exit 2

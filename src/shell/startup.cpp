@@ -9,6 +9,7 @@
 #include "common/ui/field_focus.h"
 #include "common/ui/field_style.h"
 #include "common/ui/format_settings.h"
+#include "common/ui/modal_keyboard.h"
 #include "common/ui/one_line_fields.h"
 #include "common/ui/qt_texts.h"
 #include "common/ui/window_order.h"
@@ -66,6 +67,7 @@ void PrepareApplication(QApplication& app) {
   InstallFieldFocusRule(app);
   InstallOneLineFieldRule(app);
   InstallWindowOrderRule(app);
+  InstallModalKeyboardRule(app);
   // Last, so that it sees a dialog's show first and the rules above see it once, as it hands it on.
   InstallDialogPlaceRule(app);
 

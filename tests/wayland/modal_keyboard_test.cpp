@@ -5,12 +5,18 @@
 // typed next reach it: the finder's field, the warning's default button. The keys typed right
 // after a question is answered reach the window under it.
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVirtualObject>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -67,6 +73,70 @@ class PointerInside final : public QObject {
   std::optional<QPoint> at;
 };
 
+// KDE's compositor draws the windows' frames itself and tells the program nothing of them: a
+// script of its own, run through its session bus, sends back where the active window's frame and
+// inside stand.
+class KwinFrames final : public QDBusVirtualObject {
+ public:
+  // The frame around the active window; none where the compositor does not tell it.
+  std::optional<QMargins> activeWindowFrame() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerService(kService) || !bus.registerVirtualObject(kPath, this))
+      return std::nullopt;
+    told_.reset();
+    QTemporaryFile script(QDir::tempPath() + QStringLiteral("/movira-frame-XXXXXX.js"));
+    if (script.open()) {
+      script.write(QStringLiteral("const w = workspace.activeClient;\n"
+                                  "if (w) callDBus('%1', '%2', '%1', 'frame',\n"
+                                  "  w.frameGeometry.x, w.frameGeometry.y,\n"
+                                  "  w.frameGeometry.width, w.frameGeometry.height,\n"
+                                  "  w.bufferGeometry.x, w.bufferGeometry.y,\n"
+                                  "  w.bufferGeometry.width, w.bufferGeometry.height);\n")
+                       .arg(kService, kPath)
+                       .toUtf8());
+      script.close();
+      const QString name = QStringLiteral("movira-frame-%1").arg(++asked_);
+      const QDBusReply<int> id =
+          bus.call(Call(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                        QStringLiteral("loadScript"))
+                   << script.fileName() << name);
+      if (id.isValid() && id.value() >= 0) {
+        bus.call(Call(QStringLiteral("/%1").arg(id.value()), QStringLiteral("org.kde.kwin.Script"),
+                      QStringLiteral("run")));
+        WaitFor([this] { return told_.has_value(); }, 5000);
+      }
+      bus.call(Call(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                    QStringLiteral("unloadScript"))
+               << name);
+    }
+    bus.unregisterObject(kPath);
+    return told_;
+  }
+
+  QString introspect(const QString&) const override { return {}; }
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    const QVariantList told = message.arguments();
+    if (message.member() != QLatin1String("frame") || told.size() != 8) return false;
+    const auto at = [&told](int i) { return qRound(told.at(i).toDouble()); };
+    const QRect frame(at(0), at(1), at(2), at(3));
+    const QRect inside(at(4), at(5), at(6), at(7));
+    told_ = QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                     frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    connection.send(message.createReply());
+    return true;
+  }
+
+ private:
+  static QDBusMessage Call(const QString& path, const QString& interface, const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), path, interface, method);
+  }
+
+  const QString kService = QStringLiteral("org.movira.WaylandTest");
+  const QString kPath = QStringLiteral("/frame");
+  std::optional<QMargins> told_;
+  int asked_ = 0;
+};
+
 class ModalKeyboardWaylandTest : public WindowSetTest {
  protected:
   void SetUp() override {
@@ -97,11 +167,21 @@ class ModalKeyboardWaylandTest : public WindowSetTest {
     return std::nullopt;
   }
 
-  // The middle of the window's frame, from where its inside stands, with the frame the toolkit
-  // knows: a compositor that draws the frames itself (KDE's) tells it none, and draws the same
-  // frame around the editor and its boxes.
-  static QPointF FrameMiddle(QWidget* window, QPoint origin) {
-    const QMargins frame = window->windowHandle()->frameMargins();
+  // The frame around the window, which must be the active one: the one KDE's compositor draws
+  // when the program runs there natively (it tells the program none, and draws none around a
+  // window that draws its own caption), else the one the toolkit knows.
+  std::optional<QMargins> FrameOf(QWidget* window) {
+    const bool kwinDraws = QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+                           qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                               .split(QLatin1Char(':'))
+                               .contains(QLatin1String("KDE"), Qt::CaseInsensitive);
+    if (!kwinDraws) return window->windowHandle()->frameMargins();
+    if (!window->isActiveWindow()) return std::nullopt;
+    return kwinFrames.activeWindowFrame();
+  }
+
+  // The middle of the window's frame, from where its inside stands.
+  static QPointF FrameMiddle(QWidget* window, QPoint origin, const QMargins& frame) {
     const QRect outer = QRect(origin, window->size()).marginsAdded(frame);
     return QRectF(outer).center();
   }
@@ -117,14 +197,23 @@ class ModalKeyboardWaylandTest : public WindowSetTest {
     ASSERT_TRUE(origin.has_value()) << "the editor is not in the middle of the screen";
     editorOrigin = *origin;
     behind = editorOrigin + QPoint(12, 12);
+    const std::optional<QMargins> frame = FrameOf(editor);
+    ASSERT_TRUE(frame.has_value()) << "the compositor did not tell the editor's frame";
+    editorFrame = *frame;
+    // The figures, for whoever reads the test's output.
+    std::printf("The editor's inside stands at %d, %d; its frame is %d, %d, %d, %d around it\n",
+                editorOrigin.x(), editorOrigin.y(), editorFrame.left(), editorFrame.top(),
+                editorFrame.right(), editorFrame.bottom());
   }
 
   // The modal window stands centred on the editor, frame over frame, within a few pixels.
   void ExpectCentredOnTheEditor(QWidget* modal) {
-    const QPointF middle = FrameMiddle(editor, editorOrigin);
+    const QPointF middle = FrameMiddle(editor, editorOrigin, editorFrame);
     const std::optional<QPoint> origin = OriginOf(modal, middle.toPoint());
     ASSERT_TRUE(origin.has_value()) << "the window is not over the editor's middle";
-    const QPointF off = FrameMiddle(modal, *origin) - middle;
+    const std::optional<QMargins> frame = FrameOf(modal);
+    ASSERT_TRUE(frame.has_value()) << "the compositor did not tell the window's frame";
+    const QPointF off = FrameMiddle(modal, *origin, *frame) - middle;
     EXPECT_LE(std::abs(off.x()), 3)
         << "the window stands at " << origin->x() << ", " << origin->y()
         << ", off the editor's middle by " << off.x() << ", " << off.y();
@@ -186,8 +275,10 @@ class ModalKeyboardWaylandTest : public WindowSetTest {
   }
 
   Hands hands;
+  KwinFrames kwinFrames;
   QWidget* editor = nullptr;
   QPoint editorOrigin;
+  QMargins editorFrame;
   QPoint behind;
   QObject watch;
   bool editorActivated = false;

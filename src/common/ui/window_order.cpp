@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <memory>
 
 #include "common/ui/application_rule.h"
@@ -181,43 +180,9 @@ class WindowOrderRule final : public QObject {
   QList<QPointer<QWidget>> recent_;
 };
 
-// Whether the modal window keeps the keyboard from `window`: every window but its own, or, for a
-// window-modal one, the windows it belongs to.
-bool BlockedBy(const QWidget* window, const QWidget* modal) {
-  for (const QWidget* own = window; own; own = OwnerOf(own))
-    if (own == modal) return false;
-  if (modal->windowModality() != Qt::WindowModal) return true;
-  for (const QWidget* owner = OwnerOf(modal); owner; owner = OwnerOf(owner))
-    if (owner == window) return true;
-  return false;
-}
-
-// On Wayland the compositor gives the keyboard to any window clicked, one a modal window blocks
-// included, and the toolkit drops the keys typed there: the modal window takes it back, and
-// comes over its owner again. (On X the toolkit hands it on itself.)
-class ModalKeepsKeyboardRule final : public QObject {
- public:
-  explicit ModalKeepsKeyboardRule(QObject* parent) : QObject(parent) {
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* focused) {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !focused) return;
-      const QWidgetList windows = QApplication::topLevelWidgets();
-      const auto window = std::find_if(windows.begin(), windows.end(), [focused](QWidget* w) {
-        return w->windowHandle() == focused;
-      });
-      if (window == windows.end() || !IsUsersWindow(*window) || !BlockedBy(*window, modal)) return;
-      modal->raise();
-      modal->activateWindow();
-    });
-  }
-};
-
 }  // namespace
 
 void InstallWindowOrderRule(QApplication& app) {
-  // It follows the focus window alone: no filter on every event of the application.
-  static QPointer<ModalKeepsKeyboardRule> modalRule;
-  if (!modalRule) modalRule = new ModalKeepsKeyboardRule(&app);
   if (XConnection()) InstallApplicationRule<WindowOrderRule>(app);
 }
 

@@ -12,12 +12,11 @@
 //   and no other program has taken it. A closing window that has the keyboard hands it to the
 //   window under it before it goes, and keys that reach it once gone are passed there too, so
 //   the keys typed right after an answer are not lost.
-// - A window that a modal window blocks never keeps the keyboard: on Wayland the compositor
-//   gives it to a window clicked behind the modal one, which then takes it back.
+// (A window that a modal window blocks never keeps the keyboard: modal_keyboard.h.)
 class QApplication;
 class QWidget;
 
-// Installs these rules for every window of the application; the first two on X11 only.
+// Installs these rules for every window of the application, on X11 only.
 void InstallWindowOrderRule(QApplication& app);
 
 // Takes the window to full screen, or back to the state it had. Full screen it stands alone:
