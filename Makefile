@@ -5,7 +5,7 @@
 #   make sanitize build and run the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make lan-test  stress test of desks saving at once into a folder shared over SMB (root;
 #                  DESKS=2 INSTANCES=2 CARDS=25 RUNS=1, LOCAL=1 for a local folder instead,
-#                  BLOCKED=1 to check that saves against a held lock fail as they should,
+#                  BLOCKED=1 to check that saves against a held lock say the archive is in use,
 #                  CASE=stessa-scheda to play one two-desk case between two mounts instead)
 #   make install copy the built program into Movira/ (archives and settings there are kept)
 #   make clean   remove the build folder

@@ -12,7 +12,8 @@
 # repeats with a fresh archive and prints a table. LOCAL=1 runs the same instances on a local
 # folder instead, for comparison.
 # BLOCKED=1 checks the failure path instead: another desk's lock, kept fresh, stays in the
-# folder for the whole run, so every save must end with the access error and write nothing.
+# folder for the whole run, so every save must end with the message that the archive is in use
+# by another desk (not the access error) and write nothing.
 # CASE=name plays one case of the two-desk tests (tests/two_desks: "stessa-scheda",
 # "numeri-ddt", "planning-guardato", ...) instead, desk A on the first mount and desk B on the
 # second, each through its windows, RUNS times.
@@ -194,8 +195,8 @@ fi
 
 EXPECTED=$((DESKS * INSTANCES * CARDS))
 TABLE=$WORK/table.txt
-printf '%-4s %6s %8s %5s %14s %5s %7s %6s %10s %9s %9s %9s\n' run found expected torn reported-saved \
-  lost failed other "not-rep." ms-avg ms-max "smb-died" >"$TABLE"
+printf '%-4s %6s %8s %5s %14s %5s %7s %5s %6s %10s %9s %9s %9s\n' run found expected torn \
+  reported-saved lost failed busy other "not-rep." ms-avg ms-max "smb-died" >"$TABLE"
 
 # Connections that an smbnetfs mount lost to an error it does not expect (it then answers
 # EIO for that server for a few seconds): its log names each.
@@ -306,11 +307,11 @@ for ((run = 1; run <= RUNS; run++)); do
     rm -f "$blocker"
   fi
 
-  failed=0 other=0 ms_sum=0 ms_max=0
+  failed=0 busy=0 other=0 ms_sum=0 ms_max=0
   for name in "${names[@]}"; do
     line=$(tail -n 1 "$RUN_DIR/$name.out" 2>/dev/null || true)
-    f=$(field failed "$line"); o=$(field other "$line")
-    failed=$((failed + ${f:-0})); other=$((other + ${o:-0}))
+    f=$(field failed "$line"); b=$(field busy "$line"); o=$(field other "$line")
+    failed=$((failed + ${f:-0})); busy=$((busy + ${b:-0})); other=$((other + ${o:-0}))
     avg=$(field ms-avg "$line"); max=$(field ms-max "$line")
     ms_sum=$(awk -v a="$ms_sum" -v b="${avg:-0}" 'BEGIN { print a + b }')
     ms_max=$(awk -v a="$ms_max" -v b="${max:-0}" 'BEGIN { print (b > a) ? b : a }')
@@ -333,9 +334,9 @@ for ((run = 1; run <= RUNS; run++)); do
 
   deaths=$(client_deaths)
   [ "$deaths" = - ] || deaths=$((deaths - deaths_before))
-  row=$(printf '%-4s %6s %8s %5s %14s %5s %7s %6s %10s %9s %9s %9s' "$run" "$found" "$EXPECTED" \
-    "${torn:-?}" "${saved:-?}" "${lost:-?}" "$failed" "$other" "${unreported:-?}" "$ms_avg" "$ms_max" \
-    "$deaths")
+  row=$(printf '%-4s %6s %8s %5s %14s %5s %7s %5s %6s %10s %9s %9s %9s' "$run" "$found" "$EXPECTED" \
+    "${torn:-?}" "${saved:-?}" "${lost:-?}" "$failed" "$busy" "$other" "${unreported:-?}" "$ms_avg" \
+    "$ms_max" "$deaths")
   echo "$row" >>"$TABLE"
   notes=()
   [ "$crashed" -eq 0 ] || notes+=("$crashed instances ended badly")
@@ -348,9 +349,9 @@ for ((run = 1; run <= RUNS; run++)); do
   sed -n '/^torn\|^lost/p' "$RUN_DIR/check.txt" | head -n 20 | sed 's/^/     /' >>"$TABLE"
 
   if [ "$BLOCKED" = 1 ]; then
-    # Every save refused with the access error, and nothing written.
-    [ "$found" = 0 ] && [ "$failed" = "$EXPECTED" ] && [ "$other" = 0 ] && [ "$saved" = 0 ] &&
-      [ ${#notes[@]} -eq 0 ] || failed_runs=$((failed_runs + 1))
+    # Every save refused as held by another desk, none with the access error, nothing written.
+    [ "$found" = 0 ] && [ "$busy" = "$EXPECTED" ] && [ "$failed" = 0 ] && [ "$other" = 0 ] &&
+      [ "$saved" = 0 ] && [ ${#notes[@]} -eq 0 ] || failed_runs=$((failed_runs + 1))
   elif [ "$found" != "$EXPECTED" ] || [ "${torn:-1}" != 0 ] || [ "${lost:-1}" != 0 ] ||
        [ "$saved" != "$found" ] || [ "$other" != 0 ] || [ ${#notes[@]} -gt 0 ]; then
     failed_runs=$((failed_runs + 1))
@@ -369,10 +370,10 @@ if [ "$left_runs" -ne 0 ]; then
 fi
 if [ "$BLOCKED" = 1 ]; then
   if [ "$failed_runs" -ne 0 ]; then
-    echo "$failed_runs of $RUNS runs did not refuse every save with the access error."
+    echo "$failed_runs of $RUNS runs did not refuse every save as held by another desk."
     exit 1
   fi
-  echo "Every save was refused with the access error; nothing was written."
+  echo "Every save was refused as held by another desk; nothing was written."
   exit 0
 fi
 if [ "$failed_runs" -ne 0 ]; then

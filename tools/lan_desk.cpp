@@ -5,7 +5,8 @@
 //     K new cards, each filled in every field with its own id ("D1I2K07" repeated to the
 //     field's size), so that a record made of two cards shows. Each card's id, outcome, time
 //     and message go to LOG (or standard error); the last line on standard output is
-//     "reported-saved=N failed=M other=O ms-avg=A ms-max=X".
+//     "reported-saved=N failed=M busy=B other=O ms-avg=A ms-max=X" (failed: the access error;
+//     busy: the archive in use by another desk).
 //
 //   movira-lan-desk --check ARCHIVIO ATTESE LOG...
 //     Reads the customer archive record by record against the cards the logs say were saved
@@ -138,7 +139,7 @@ int RunDesk(const QString& folder, int desk, int instance, int cards, const QStr
   QApplication::setActiveWindow(editor);
   QApplication::processEvents();
 
-  int saved = 0, failed = 0, other = 0;
+  int saved = 0, failed = 0, busy = 0, other = 0;
   double totalMs = 0, maxMs = 0;
   for (int k = 1; k <= cards; ++k) {
     const QString id = CardId(desk, instance, k);
@@ -162,6 +163,9 @@ int RunDesk(const QString& folder, int desk, int instance, int cards, const QStr
     } else if (desktop.messages == QStringList{ArchiveAccessError}) {
       outcome = "failed";
       ++failed;
+    } else if (desktop.messages == QStringList{ArchiveBusyError}) {
+      outcome = "busy";
+      ++busy;
     } else {
       ++other;
     }
@@ -172,8 +176,8 @@ int RunDesk(const QString& folder, int desk, int instance, int cards, const QStr
   editor->hide();
   DestroyWindowSet();
   SetDesktop(nullptr);
-  std::printf("reported-saved=%d failed=%d other=%d ms-avg=%.2f ms-max=%.2f\n", saved, failed,
-              other, cards > 0 ? totalMs / cards : 0.0, maxMs);
+  std::printf("reported-saved=%d failed=%d busy=%d other=%d ms-avg=%.2f ms-max=%.2f\n", saved,
+              failed, busy, other, cards > 0 ? totalMs / cards : 0.0, maxMs);
   return 0;
 }
 

@@ -24,6 +24,7 @@
 namespace {
 
 ArchiveLock::Timing gTiming;
+std::atomic<ArchiveLock::WaitHook> gWaitHook{nullptr};
 
 QByteArray HostName() {
   char name[256] = {};
@@ -444,6 +445,7 @@ void ArchiveLock::WaitForRemovals() {
   if (AsideRemover* remover = AsideRemover::IfAny()) remover->finish(std::chrono::seconds(15));
 }
 ArchiveLock::Timing ArchiveLock::DefaultTiming() { return Timing{}; }
+ArchiveLock::WaitHook ArchiveLock::SetWaitHook(WaitHook hook) { return gWaitHook.exchange(hook); }
 
 ArchiveLock::ArchiveLock(const QString& archivePath)
     : lockPath_(archivePath + QStringLiteral(".lck")),
@@ -510,20 +512,38 @@ bool ArchiveLock::acquire() {
   // move it aside, and some share clients fail such a read and drop their connection.
   Clock::time_point nextLook = Clock::now() + std::chrono::milliseconds(200);
   int pause = 1;
+  // The hook hears of a wait once it starts and once it ends, on every way out; errno is kept.
+  struct Waiting {
+    WaitHook hook = nullptr;
+    void begin() {
+      if (hook) return;
+      hook = gWaitHook.load();
+      if (hook) hook(true);
+    }
+    ~Waiting() {
+      if (!hook) return;
+      const int error = errno;
+      hook(false);
+      errno = error;
+    }
+  } waiting;
   for (;;) {
     if (tryCreate()) return true;
     // Only a lock that is there is worth waiting for, or a share that failed for a moment (a
     // client that lost its connection answers I/O errors until it has made a new one); a
     // folder that cannot be written is not.
     if (errno != EEXIST && errno != EIO) return false;
+    const bool heldElsewhere = errno == EEXIST;
     if (Clock::now() >= nextLook) {
       nextLook = Clock::now() + std::chrono::milliseconds(500);
       if (takeOverIfStale(ReadSmallFile(QFile::encodeName(lockPath_)))) continue;
     }
     if (Clock::now() >= deadline) {
-      errno = EBUSY;  // held by another desk throughout
+      // Held by another desk to the end, or a share that kept failing.
+      errno = heldElsewhere ? EBUSY : EIO;
       return false;
     }
+    waiting.begin();
     // A few milliseconds, spread so that waiting desks do not retry in step.
     std::this_thread::sleep_for(
         std::chrono::microseconds(QRandomGenerator::global()->bounded(pause * 500, pause * 1500)));

@@ -22,8 +22,9 @@ class ArchiveLock {
   ArchiveLock(const ArchiveLock&) = delete;
   ArchiveLock& operator=(const ArchiveLock&) = delete;
 
-  // Waits for the lock; false when it could not be had in time (errno EBUSY) or could not be
-  // made (errno says why: a folder that is not writable, a full disk).
+  // Waits for the lock; false when another desk held it past the wait (errno EBUSY) or it
+  // could not be made (errno says why: a folder that is not writable, a full disk, EIO for a
+  // share that kept failing throughout).
   bool acquire();
   // Whether the lock file is still the one this object created (nobody took it over).
   bool stillHeld() const;
@@ -51,6 +52,12 @@ class ArchiveLock {
   // by itself, for up to half a minute).
   static void WaitForRemovals();
   static Timing DefaultTiming();
+
+  // Told on the waiting thread when a lock that could not be had at once starts being waited
+  // for (true) and when that wait ends, had or not (false), so that the program can show it is
+  // waiting. Returns the hook it replaces.
+  using WaitHook = void (*)(bool waiting);
+  static WaitHook SetWaitHook(WaitHook hook);
 
  private:
   bool tryCreate();

@@ -96,6 +96,7 @@ RecordFile::~RecordFile() { close(); }
 
 bool RecordFile::open() {
   close();
+  failure_ = ArchiveFailure::Access;
   // Never O_TRUNC: an existing archive is opened as it is, a missing one created empty.
   const QByteArray path = QFile::encodeName(path_);
   fd_ = ::open(path.constData(), O_RDWR | O_CLOEXEC);
@@ -108,6 +109,8 @@ bool RecordFile::open() {
     if (lock.acquire()) {
       fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
       lock.release();
+    } else if (errno == EBUSY) {
+      failure_ = ArchiveFailure::Busy;
     } else if (errno == ENOSPC || errno == EDQUOT) {
       // On a full disk no lock can be made, by this desk or any other, so none writes; an
       // empty file may still fit.
@@ -213,9 +216,13 @@ bool RecordFile::rewrite(qint64 index, const Change& change) {
 // `at` < 0 appends.
 RecordFile::Checked RecordFile::writeLocked(QByteArray& record, qint64 at,
                                             const WriteCheck& check) {
+  failure_ = ArchiveFailure::Access;
   if (fd_ < 0 || !writable_ || record.size() != recordSize_) return Checked::Failed;
   ArchiveLock lock(path_);
-  if (!lock.acquire()) return Checked::Failed;
+  if (!lock.acquire()) {
+    if (errno == EBUSY) failure_ = ArchiveFailure::Busy;
+    return Checked::Failed;
+  }
   // A descriptor opened under the lock: opening drops what this desk cached of the file's
   // content, where the one opened before may still hold it. Its size is asked for below.
   const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CLOEXEC);

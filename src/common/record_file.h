@@ -7,6 +7,10 @@
 #include <functional>
 #include <optional>
 
+// Why a step on an archive failed: the folder or the file could not be used, or another desk
+// held the archive's lock past the wait.
+enum class ArchiveFailure { Access, Busy };
+
 class RecordFile {
  public:
   RecordFile(QString path, int recordSize);
@@ -64,6 +68,9 @@ class RecordFile {
 
   const QString& path() const { return path_; }
   int recordSize() const { return recordSize_; }
+  // Why the last open() or write that failed did: Busy only when another desk kept it from the
+  // archive's lock.
+  ArchiveFailure failure() const { return failure_; }
 
   // Tests make the size that a write is told lag `records` behind the file's, as a desk's
   // cached view of a shared file can.
@@ -80,6 +87,7 @@ class RecordFile {
   int fd_ = -1;
   bool writable_ = false;
   qint64 index_ = 0;
+  ArchiveFailure failure_ = ArchiveFailure::Access;
 };
 
 // Whole records of `recordSize` bytes in a block of about a megabyte: what the readers of a

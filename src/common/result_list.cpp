@@ -663,6 +663,7 @@ CompactResult ListRecordsCompact(const QString& path, const ListLine& line, cons
   RecordFile archive(path, size);
   if (!archive.open()) {
     result.ok = false;
+    result.failure = archive.failure();
     return result;
   }
   const qint64 count = archive.count();

@@ -13,6 +13,7 @@
 
 #include "common/list_line.h"
 #include "common/list_memory.h"
+#include "common/record_file.h"
 
 class RecordLayout;
 
@@ -140,6 +141,8 @@ class CompactList {
 struct CompactResult {
   CompactList lines;
   bool ok = true;  // as ListResult's
+  // Why it failed: a missing archive is made under its lock, which another desk may hold.
+  ArchiveFailure failure = ArchiveFailure::Access;
 };
 // Where a list's record test may run. A test that only reads the record may run on several
 // threads at once, each reading its own blocks of the archive: a long archive is then read in

@@ -1,5 +1,6 @@
 #include "planner/frm_planning.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPainter>
@@ -312,6 +313,7 @@ void TfrmPlanning::FormShow() {
   PlannerDays days;
   const PlannerLoadResult load = LoadPlanner(plannerPath(), buffer_, days);
   readOnlyYear_ = false;
+  loadFailure_ = ArchiveFailure::Access;
   read_ = PlannerYear{};
   switch (load.status) {
     case PlannerLoad::NoRecord:
@@ -323,7 +325,8 @@ void TfrmPlanning::FormShow() {
     case PlannerLoad::Failed:
       // The stored year could not be read: this board must never be written over it.
       lblPosizione_->clear();
-      ErrorBox(this, ArchiveAccessError);
+      loadFailure_ = load.failure;
+      ErrorBox(this, ArchiveFailureMessage(loadFailure_));
       return;
   }
   if (load.readOnly) {
@@ -334,11 +337,13 @@ void TfrmPlanning::FormShow() {
   }
 }
 
-void TfrmPlanning::cmdSalvaClick() {
+void TfrmPlanning::cmdSalvaClick() { storeBoard(); }
+
+bool TfrmPlanning::storeBoard() {
   // An empty position marks a board that must not be written over the stored year.
   if (Trim(lblPosizione_->text()).isEmpty()) {
-    if (!readOnlyYear_) ErrorBox(this, ArchiveAccessError);
-    return;
+    if (!readOnlyYear_) ErrorBox(this, ArchiveFailureMessage(loadFailure_));
+    return true;
   }
   PlannerYear board;
   board.vehicle = {vehicle_[0]->text(), vehicle_[1]->text(), vehicle_[2]->text(),
@@ -349,8 +354,8 @@ void TfrmPlanning::cmdSalvaClick() {
   for (;;) {
     const PlannerSave save = SavePlannerChanges(plannerPath(), read_, board, overwrite);
     if (save.status == PlannerSave::Failed) {
-      ErrorBox(this, ArchiveAccessError);
-      return;
+      ErrorBox(this, ArchiveFailureMessage(save.failure));
+      return save.failure != ArchiveFailure::Busy;
     }
     if (save.status == PlannerSave::Clashes) {
       const bool mine = ConfirmBox(this, PlannerClashQuestion(save.clashes));
@@ -364,13 +369,17 @@ void TfrmPlanning::cmdSalvaClick() {
       if (dayText(slot) != read_.days[std::size_t(slot - 1)])
         setDay(slot, read_.days[std::size_t(slot - 1)]);
     lblPosizione_->setText(QStringLiteral("1"));
-    return;
+    return true;
   }
 }
 
-void TfrmPlanning::FormClose() {
-  cmdSalvaClick();
-  EditorFrame::FormClose();
+void TfrmPlanning::closeEvent(QCloseEvent* event) {
+  // The bookings made on the board are not lost to another desk's lock: the board stays.
+  if (!storeBoard()) {
+    event->ignore();
+    return;
+  }
+  EditorFrame::closeEvent(event);
 }
 
 void TfrmPlanning::dayClick(int slot) {

@@ -2,7 +2,8 @@
 // The yearly planner board of one vehicle: twelve month rows of day cells, each free or booked
 // with a short booking text. Shown by the selection window, which names the vehicle, the year
 // and the planner file; every showing clears the board and loads the file, every close saves
-// what changed on it.
+// what changed on it. A board that another desk's lock kept from its file stays open as it is:
+// closing it again stores it.
 #include <array>
 #include <vector>
 
@@ -52,9 +53,11 @@ class TfrmPlanning : public EditorFrame {
 
  protected:
   void FormShow() override;
-  void FormClose() override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Stores what changed on the board; false when another desk held the file past the wait.
+  bool storeBoard();
   struct DayCell {
     QLabel* mem;
     QLabel* lib;
@@ -74,4 +77,6 @@ class TfrmPlanning : public EditorFrame {
   PlannerYear read_;
   // The shown year's file could only be read: it is never written.
   bool readOnlyYear_ = false;
+  // Why the shown year could not be read, said again on leaving.
+  ArchiveFailure loadFailure_ = ArchiveFailure::Access;
 };

@@ -126,7 +126,7 @@ PlannerLoadResult LoadPlanner(const QString& path, RecordBuffer& buffer, Planner
   RecordFile file(path, TPlanningRecord.size());
   // A file the desk may not change still holds the year's bookings: they are shown all the
   // same, never an empty year in their place.
-  if (!file.open() && !file.openForReading()) return {PlannerLoad::Failed};
+  if (!file.open() && !file.openForReading()) return {PlannerLoad::Failed, false, file.failure()};
   const bool readOnly = !file.isWritable();
   const qint64 records = file.count();
   if (records < 0) return {PlannerLoad::Failed, readOnly};
@@ -172,7 +172,10 @@ PlannerSave SavePlannerChanges(const QString& path, const PlannerYear& read,
     return save;
   }
   RecordFile file(path, TPlanningRecord.size());
-  if (!file.open()) return save;
+  if (!file.open()) {
+    save.failure = file.failure();
+    return save;
+  }
   RecordBuffer record(TPlanningRecord);
   const auto merge = [&](const QByteArray* stored) -> std::optional<QByteArray> {
     save.clashes.clear();
@@ -214,6 +217,7 @@ PlannerSave SavePlannerChanges(const QString& path, const PlannerYear& read,
   };
   if (!file.rewrite(0, merge)) {
     save.clashes.clear();
+    save.failure = file.failure();
     return save;
   }
   save.status = save.clashes.empty() ? PlannerSave::Saved : PlannerSave::Clashes;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/record.h"
+#include "common/record_file.h"
 
 // DaySlot: 1 = 1 January, 60 = 29 February (in every year), 366 = 31 December.
 inline constexpr int kDaySlots = 366;
@@ -92,6 +93,8 @@ struct PlannerLoadResult {
   PlannerLoad status;
   // The file exists and could be read, but not opened for writing.
   bool readOnly = false;
+  // Why it failed.
+  ArchiveFailure failure = ArchiveFailure::Access;
 };
 // Reads record 0 into `buffer` and its trimmed day texts into `days`. A file that cannot be
 // opened for writing is still read.
@@ -119,6 +122,8 @@ struct PlannerSave {
   std::vector<int> clashes;
   // The year as the file holds it after the save.
   PlannerYear stored;
+  // Why it failed.
+  ArchiveFailure failure = ArchiveFailure::Access;
 };
 // Writes onto record 0 of the file, as it stands under its lock, what `board` changed since
 // it read `read`: a desk that changed nothing writes nothing, and the days and vehicle fields

@@ -253,6 +253,11 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
     WarningBox(this, kAboveStock);
     return;
   }
+  if (!written && file.failure() == ArchiveFailure::Busy) {
+    // Kept open as it is, for the same unload once the other desk is done.
+    PlainMessageBox(this, ArchiveBusyError);
+    return;
+  }
   if (!written || outcome == Unload::Missing) {
     // The row stays as it was: an article is never copied without its unload.
     PlainMessageBox(this, ArchiveAccessError);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ui/archive_wait.h"
 #include "common/ui/command_buttons.h"
 #include "common/ui/field_focus.h"
 #include "common/ui/field_style.h"
@@ -70,6 +71,7 @@ void PrepareApplication(QApplication& app) {
   InstallModalKeyboardRule(app);
   // Last, so that it sees a dialog's show first and the rules above see it once, as it hands it on.
   InstallDialogPlaceRule(app);
+  InstallArchiveWaitPointer();
 
   ApplyFormatSettings();
 }

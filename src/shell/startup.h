@@ -4,7 +4,8 @@
 class QApplication;
 
 // Italian texts in Qt's own dialogs, the font families the windows are designed in, the
-// program-wide date and number format, and no implicit quit when windows hide.
+// program-wide date and number format, no implicit quit when windows hide, and the busy
+// pointer while a command waits for an archive that another desk holds.
 void PrepareApplication(QApplication& app);
 
 // Declares the 18 module windows (the login window first). Each is made, hidden, when it is

@@ -18,14 +18,18 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "common/record_file.h"
 #include "support/files.h"
 #include "support/print.h"
 #include "support/quiet_fork.h"
+#include "support/small_disk.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -34,6 +38,13 @@ using namespace std::chrono_literals;
 constexpr int kSize = 8;
 
 QByteArray Record(char c) { return QByteArray(kSize, c); }
+
+// The waits the hook heard of, in order: true as one starts, false as it ends.
+std::vector<bool>& WaitsHeard() {
+  static std::vector<bool> heard;
+  return heard;
+}
+void HearWait(bool waiting) { WaitsHeard().push_back(waiting); }
 
 QByteArray ThisHost() {
   char name[256] = {};
@@ -173,6 +184,88 @@ TEST_F(ArchiveLockTest, AMissingArchiveIsCreatedOnlyUnderTheLock) {
   EXPECT_EQ(missing.count(), 0);
   missing.close();
   EXPECT_EQ(folder(), QStringList{"Clienti.pro"});
+}
+
+// Another desk that holds the lock past the wait is told apart from a folder that cannot be
+// written or a full disk: the program says the archive is in use, not that the folder lacks
+// privileges. The hook hears of each wait as it starts and as it ends, so the windows can show
+// it; a failure that is not another desk's is told at once, without a wait.
+TEST_F(ArchiveLockTest, AWriteHeldOffPastTheWaitIsToldApartFromTheFolderAndItsWaitIsHeard) {
+  const ArchiveLock::WaitHook program = ArchiveLock::SetWaitHook(HearWait);
+  WaitsHeard().clear();
+  const pid_t holder = holdLockElsewhere();
+  ASSERT_GT(holder, 0);
+  RecordFile missing(archive(), kSize);
+  EXPECT_FALSE(missing.open());
+  EXPECT_EQ(missing.failure(), ArchiveFailure::Busy);
+  ASSERT_TRUE(WriteFileBytes(archive(), Record('a')));  // made by the desk holding the lock
+  RecordFile file(archive(), kSize);
+  ASSERT_TRUE(file.open());
+  EXPECT_FALSE(file.append(Record('b')));
+  EXPECT_EQ(file.failure(), ArchiveFailure::Busy);
+  ASSERT_TRUE(file.seek(0));
+  EXPECT_FALSE(file.write(Record('x')));
+  EXPECT_EQ(file.failure(), ArchiveFailure::Busy);
+  EXPECT_EQ(WaitsHeard(), (std::vector<bool>{true, false, true, false, true, false}));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(file.append(Record('b')));
+  EXPECT_EQ(ReadFileBytes(archive()), Record('a') + Record('b'));
+  file.close();
+
+  // A missing archive and a write in a folder that is not there, or that cannot be written, or
+  // on a full disk: the folder's failure, told without waiting.
+  const auto failsForTheFolder = [](const QString& folder, bool canMakeAFile, QString& found) {
+    WaitsHeard().clear();
+    RecordFile made(folder + "/Manca.pro", kSize);
+    if (made.open() != canMakeAFile) found += "a missing archive opened or not; ";
+    if (!canMakeAFile && made.failure() != ArchiveFailure::Access)
+      found += "a missing archive not made said busy; ";
+    RecordFile existing(folder + "/Clienti.pro", kSize);
+    if (existing.open() && existing.append(Record('z'))) found += "a record was written; ";
+    if (existing.failure() != ArchiveFailure::Access) found += "a write said busy; ";
+    if (!WaitsHeard().empty()) found += "it waited; ";
+    return found.isEmpty();
+  };
+  QString found;
+  EXPECT_TRUE(failsForTheFolder(dir.filePath("manca"), false, found)) << found.toStdString();
+
+  const QString readOnly = dir.filePath("sola-lettura");
+  ASSERT_TRUE(QDir().mkdir(readOnly));
+  ASSERT_TRUE(WriteFileBytes(readOnly + "/Clienti.pro", Record('a')));
+  OpenFolderToEveryone(dir.path());
+  QFile::setPermissions(readOnly + "/Clienti.pro", QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ReadOther | QFile::WriteOther);
+  QFile::setPermissions(readOnly,
+                        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+  EXPECT_TRUE(RunUnprivileged([&] {
+    QString found;
+    const bool told = failsForTheFolder(readOnly, false, found);
+    if (!told) std::printf("a folder that cannot be written: %s\n", qPrintable(found));
+    std::fflush(stdout);
+    return told;
+  }));
+  EXPECT_EQ(ReadFileBytes(readOnly + "/Clienti.pro"), Record('a'));
+  QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  const QString small = dir.filePath("disco");
+  ASSERT_TRUE(QDir().mkdir(small));
+  const SmallDiskResult result = RunOnSmallDisk(
+      small, 256,
+      [&](QString& found) {
+        if (!WriteFileBytes(small + "/Clienti.pro", Record('a')) || !FillDisk(small))
+          return void(found = "could not prepare the full disk");
+        // On a full disk an empty file may still be made, with no lock.
+        failsForTheFolder(small, true, found);
+        if (ReadFileBytes(small + "/Clienti.pro") != Record('a')) found += "the archive changed; ";
+        ArchiveLock::WaitForRemovals();
+      },
+      &found);
+  // Only where the machine lets a tmpfs be mounted.
+  if (result != SmallDiskResult::Unavailable) {
+    EXPECT_EQ(result, SmallDiskResult::Passed) << "a full disk: " << found.toStdString();
+  }
+  ArchiveLock::SetWaitHook(program);
 }
 
 TEST_F(ArchiveLockTest, AnotherDesksLockIsTakenOverOnlyOnceTheServerSaysItIsOld) {

@@ -305,7 +305,7 @@ TEST_F(EditorCommandsTest, APositionThatNamesNoRecordIsNeverWrittenAsANewOne) {
   }
 }
 
-TEST_F(EditorCommandsTest, ASaveThatCannotTakeTheArchiveLockShowsTheAccessErrorAndWritesNothing) {
+TEST_F(EditorCommandsTest, ASaveThatCannotTakeTheArchiveLockSaysTheArchiveIsInUseAndWritesNothing) {
   using namespace std::chrono_literals;
   threeCustomers();
   const QByteArray before = archive();
@@ -319,7 +319,7 @@ TEST_F(EditorCommandsTest, ASaveThatCannotTakeTheArchiveLockShowsTheAccessErrorA
     fillCard("Neri");
     set("lblPosizione", positionBefore);
     click("cmdSalva");
-    expectOnly(BoxKind::Error, ArchiveAccessError);
+    expectOnly(BoxKind::Error, ArchiveBusyError);
     EXPECT_EQ(position(), positionBefore);
     EXPECT_EQ(archive(), before);
   }

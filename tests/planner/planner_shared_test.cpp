@@ -7,6 +7,7 @@
 #include "common/record_file.h"
 #include "common/ui/record_editor.h"
 #include "planner_window.h"
+#include "support/held_archive.h"
 #include "support/small_disk.h"
 
 namespace {
@@ -216,6 +217,44 @@ TEST_F(PlannerSharedTest, AFailingDiskIsReportedAndTheStoredYearStays) {
   EXPECT_EQ(desktop.messages[0].kind, BoxKind::Error);
   EXPECT_EQ(desktop.messages[0].text, ArchiveAccessError);
   EXPECT_EQ(ReadFileBytes(path()), stored);
+  EXPECT_EQ(visibleWindows(), QStringList{"frmAvvio"});
+}
+
+// Another desk holds the year's file past the wait as the board closes: the pointer shows busy
+// while the board waits, the user is told that the archive is in use, and the board stays open
+// with its bookings; closing it once that desk is done stores them. A year whose file is still
+// to be made is told the same on opening and on leaving, and is not made.
+TEST_F(PlannerSharedTest, ABoardHeldOffByAnotherDeskStaysOpenUntilItIsStored) {
+  addVehicle();
+  const QByteArray stored = Year({{10, "Rossi"}});
+  ASSERT_TRUE(WriteFileBytes(path(), stored));
+  openBoard("2024");
+  board()->setDay(11, "Verdi");
+  {
+    HeldByAnotherDesk other(path());
+    closeBoard();
+    other.expectToldInUse(desktop.messages, BoxKind::Error);
+    EXPECT_EQ(ReadFileBytes(path()), stored);
+    EXPECT_EQ(visibleWindows(), QStringList{"frmPlanning"});
+    EXPECT_TRUE(shownBooked(11));
+
+    other.release();
+    desktop.messages.clear();
+    closeBoard();
+  }
+  EXPECT_TRUE(desktop.messages.isEmpty()) << messageTexts().join(" | ").toStdString();
+  EXPECT_EQ(ReadFileBytes(path()), Year({{10, "Rossi"}, {11, "Verdi"}}));
+  EXPECT_EQ(visibleWindows(), QStringList{"frmAvvio"});
+
+  const QString unmade = planPath("AA111", "2025");
+  HeldByAnotherDesk other(unmade);
+  desktop.messages.clear();
+  openBoard("2025");
+  closeBoard();
+  EXPECT_EQ(messageTexts(), QStringList({ArchiveBusyError, ArchiveBusyError}));
+  EXPECT_EQ(other.waits, 1);
+  EXPECT_TRUE(other.faults.isEmpty()) << other.faults.join(" | ").toStdString();
+  EXPECT_FALSE(QFile::exists(unmade));
   EXPECT_EQ(visibleWindows(), QStringList{"frmAvvio"});
 }
 

@@ -16,6 +16,7 @@
 #include "rates_warehouse/frm_importa_magazzino_doc.h"
 #include "support/archive_records.h"
 #include "support/files.h"
+#include "support/held_archive.h"
 #include "support/result_list_driver.h"
 
 namespace {
@@ -429,6 +430,37 @@ TEST_F(ArticleImportTest, AnUnloadCountsFromTheStockAnotherDeskLeftMeanwhile) {
       EXPECT_EQ(text(Row("txtCodice", 1)), "");
     }
   }
+}
+
+// Another desk holds the warehouse past the wait: the pointer shows busy while the unload
+// waits, the user is told that the archive is in use, and the window stays as it is with the row
+// untouched; the same unload once that desk is done goes through, once.
+TEST_F(ArticleImportTest, AnUnloadHeldOffByAnotherDeskWaitsForTheSameClickOnceItIsDone) {
+  const QByteArray article = Article("FLT-01", "Filtro olio", "10", "12,50", "125,00");
+  stock({article});
+  setRow(1, "2", "");
+  set(Row("txtCodice", 1), "");
+  desktop.messages.clear();
+  HeldByAnotherDesk other(warehouse());
+  bool closed = false;
+  importRow(1, 0, [&](TfrmImportaMagazzinoDoc& f) {
+    Press(f, "btnAggiorna");
+    other.expectToldInUse(desktop.messages, BoxKind::Plain);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.txtQuant()->text(), "2");
+    EXPECT_TRUE(ReadFileBytes(warehouse()) == article);
+    EXPECT_EQ(text(Row("txtCodice", 1)), "");
+
+    other.release();
+    desktop.messages.clear();
+    Press(f, "btnAggiorna");
+    closed = !f.isVisible();
+    if (!closed) Press(f, "btnChiudi");
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(desktop.messages.isEmpty()) << messageTexts().join(" | ").toStdString();
+  EXPECT_TRUE(ReadFileBytes(warehouse()) == Unloaded(article, "8", "100,00"));
+  EXPECT_EQ(text(Row("txtCodice", 1)), "FLT-01");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The commands every archive editor shares, run against any editor window through a small
 // traits struct: navigation at both ends and on an empty archive, save (append, then
-// overwrite), duplicate, an archive that cannot be opened, a lock held by another desk, a
-// record another desk saved since the card was loaded, and texts of two lines pasted into every
-// field.
+// overwrite), duplicate, an archive that cannot be opened, a lock held by another desk past the
+// wait, a record another desk saved since the card was loaded, and texts of two lines pasted
+// into every field.
 // A family instantiates it with
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, EditorSuite, CustomerEditorTraits);
 // where the traits give:
@@ -19,7 +19,6 @@
 #include <QAbstractSpinBox>
 #include <QDir>
 #include <QFile>
-#include <chrono>
 #include <functional>
 #include <string>
 
@@ -28,6 +27,7 @@
 #include "common/ui/archive_editor_frame.h"
 #include "common/ui/record_editor.h"
 #include "support/editor_window.h"
+#include "support/held_archive.h"
 #include "support/paste.h"
 
 // What a traits struct may do to the window: set a component's text, click a command.
@@ -190,26 +190,41 @@ TYPED_TEST_P(EditorSuite, AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWrite
   EXPECT_TRUE(QDir(this->archivePath()).isEmpty());
 }
 
-TYPED_TEST_P(EditorSuite, ASaveAgainstAnotherDesksLockShowsTheAccessErrorAndWritesNothing) {
-  using namespace std::chrono_literals;
+// Another desk holds the archive past the wait: the pointer shows busy while the save waits,
+// the user is told that the archive is in use (not that the folder cannot be written), the card
+// stays as typed, and the same save once that desk is done stores it, once.
+TYPED_TEST_P(EditorSuite, ASaveAgainstAnotherDesksLockSaysTheArchiveIsInUseAndKeepsTheCard) {
   this->threeCards();
-  const QByteArray before = this->archive();
-  ArchiveLock::SetTimingForTests({.wait = 200ms, .staleAge = 30s});
-  ArchiveLock other(this->archivePath());
-  ASSERT_TRUE(other.acquire());
-  for (const char* positionBefore : {"", "2"}) {
-    SCOPED_TRACE(positionBefore);
-    this->desktop.messages.clear();
+  const struct {
+    const char* position;  // "" for a new card
+    int stored;            // the record the save again writes
+    QString notice;
+  } cases[] = {{"", 3, TypeParam::AppendNotice()}, {"2", 1, OverwriteNotice}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    const QByteArray before = this->archive();
+    HeldByAnotherDesk other(this->archivePath());
+    if (!*c.position) this->click("cmdNuovo");
     this->fill("BLOCCATA");
-    this->set("lblPosizione", positionBefore);
+    this->set("lblPosizione", c.position);
+    this->desktop.messages.clear();
     this->click("cmdSalva");
-    this->expectOnly(TypeParam::Boxes().save, ArchiveAccessError);
-    EXPECT_EQ(this->position(), positionBefore);
+    other.expectToldInUse(this->desktop.messages, TypeParam::Boxes().save);
+    EXPECT_EQ(this->position(), c.position);
+    EXPECT_EQ(this->key(), "BLOCCATA");
     EXPECT_EQ(this->archive(), before);
+
+    other.release();
+    this->desktop.messages.clear();
+    this->click("cmdSalva");
+    this->expectOnly(BoxKind::Info, c.notice);
+    EXPECT_EQ(this->position(), QString::number(c.stored + 1));
+    ASSERT_EQ(this->recordCount(), 4);
+    EXPECT_TRUE(this->record(c.stored).contains("BLOCCATA"));
+    const int size = TypeParam::kRecordSize;
+    EXPECT_EQ(this->archive().left(c.stored * size), before.left(c.stored * size));
+    EXPECT_EQ(this->archive().mid((c.stored + 1) * size), before.mid((c.stored + 1) * size));
   }
-  other.release();
-  ArchiveLock::SetTimingForTests(ArchiveLock::DefaultTiming());
-  EXPECT_EQ(this->saveNew("SBLOCCATA"), "4");
 }
 
 // A card whose record another desk (or window) saved since this window loaded it: the save
@@ -322,7 +337,7 @@ REGISTER_TYPED_TEST_SUITE_P(EditorSuite, NavigationOnAMissingArchiveCreatesItEmp
                             SavingANewCardTwiceAppendsOnceThenOverwritesOnlyItsRecord,
                             DuplicateSavesACopyAndIsRefusedForAnUnsavedCard,
                             AnArchiveThatCannotBeOpenedShowsTheAccessErrorAndWritesNothing,
-                            ASaveAgainstAnotherDesksLockShowsTheAccessErrorAndWritesNothing,
+                            ASaveAgainstAnotherDesksLockSaysTheArchiveIsInUseAndKeepsTheCard,
                             ACardChangedInTheArchiveSinceItWasLoadedIsOverwrittenOnlyAfterAYes,
                             TwoLinesPastedIntoEveryFieldLeaveNoLineBreakInTheRecord);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QWidget>
 
 #include "common/archive_lock.h"
@@ -23,7 +24,9 @@ QString AskingWindow(QWidget* asker, const QString& what) {
 }  // namespace
 
 BoxAnswer FakeDesktop::message(QWidget* asker, BoxKind kind, const QString& text) {
-  messages.append({kind, text, AskingWindow(asker, text)});
+  const QCursor* pointer = QGuiApplication::overrideCursor();
+  messages.append(
+      {kind, text, AskingWindow(asker, text), pointer && pointer->shape() == Qt::WaitCursor});
   if (kind != BoxKind::Confirm) return BoxAnswer::Ok;
   if (onQuestion) onQuestion(messages.last());
   if (answers.empty()) return BoxAnswer::Yes;

@@ -15,7 +15,8 @@
 struct RecordedMessage {
   BoxKind kind;
   QString text;
-  QString asker;  // the objectName of the window the box stands over
+  QString asker;             // the objectName of the window the box stands over
+  bool busyPointer = false;  // the pointer showed busy while the box was up
 };
 
 class FakeDesktop final : public Desktop {

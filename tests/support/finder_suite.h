@@ -1,8 +1,8 @@
 #pragma once
 // What every finder does when its editor opens it with the editor's caller tag: the search, its
-// count and its failure (an archive not read to its end), the find tool over the lines, and the
-// pick that loads the chosen record (of two with equal lines, the one clicked) into the editor
-// at its position.
+// count and its failures (an archive not read to its end, a missing one that another desk
+// holds), the find tool over the lines, and the pick that loads the chosen record (of two with
+// equal lines, the one clicked) into the editor at its position.
 // A family instantiates it with
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Customers, FinderSuite, CustomerFinderTraits);
 // where the traits give, besides those of EditorListTest:
@@ -23,6 +23,7 @@
 #include "common/ui/result_list_window.h"
 #include "support/archive_faults.h"
 #include "support/editor_lists.h"
+#include "support/held_archive.h"
 
 template <class Traits>
 class FinderSuite : public EditorListTest<Traits> {
@@ -83,6 +84,24 @@ TYPED_TEST_P(FinderSuite, AnArchiveNotReadToItsEndShowsTheAccessErrorAndKeepsThe
     EXPECT_EQ(this->desktop.messages[0].text, ArchiveAccessError);
     archive.expectArchiveUntouched();
   }
+}
+
+// A missing archive is made under its lock: while another desk holds it past the wait, the
+// search says that the archive is in use, with the busy pointer while it waits, and makes
+// nothing.
+TYPED_TEST_P(FinderSuite, ASearchOfAMissingArchiveThatAnotherDeskHoldsSaysItIsInUse) {
+  QFile::remove(this->archivePath());
+  this->desktop.messages.clear();
+  HeldByAnotherDesk other(this->archivePath());
+  QStringList lines;
+  this->runFinder([&](typename TypeParam::Finder& f) {
+    Search(f);
+    EXPECT_TRUE(Part(f, "panAvvio")->isVisible());
+    lines = Lines(f);
+  });
+  EXPECT_TRUE(lines.isEmpty());
+  other.expectToldInUse(this->desktop.messages, BoxKind::Plain);
+  EXPECT_FALSE(QFile::exists(this->archivePath()));
 }
 
 TYPED_TEST_P(FinderSuite, OfTwoEqualLinesTheDoubleClickedOneIsLoadedAndASaveOverwritesIt) {
@@ -173,6 +192,7 @@ TYPED_TEST_P(FinderSuite, TrovaOnAnEmptyListSaysThereIsNothingToSearch) {
 
 REGISTER_TYPED_TEST_SUITE_P(FinderSuite, ASearchWithoutCriteriaListsEveryRecordAndCountsThem,
                             AnArchiveNotReadToItsEndShowsTheAccessErrorAndKeepsTheCriteria,
+                            ASearchOfAMissingArchiveThatAnotherDeskHoldsSaysItIsInUse,
                             OfTwoEqualLinesTheDoubleClickedOneIsLoadedAndASaveOverwritesIt,
                             TrovaCyclesThroughTheMatchingLines,
                             TrovaOnAnEmptyListSaysThereIsNothingToSearch);

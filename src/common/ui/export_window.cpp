@@ -632,7 +632,7 @@ ExportWindow::Filled ExportWindow::fillGrid(const QList<int>& chosen) {
   auto file = std::make_unique<RecordFile>(setup_.source.path(this), setup_.source.recordSize());
   const qint64 count = file->open() ? file->count() : -1;
   if (count < 0) {
-    PlainMessageBox(this, ArchiveAccessError);
+    PlainMessageBox(this, ArchiveFailureMessage(file->failure()));
     return Filled::Failed;
   }
   if (count == 0) {

@@ -54,6 +54,10 @@ bool EndOnEmptyArchive(QWidget* window, RecordFile& file) {
 
 }  // namespace
 
+const QString& ArchiveFailureMessage(ArchiveFailure failure) {
+  return failure == ArchiveFailure::Busy ? ArchiveBusyError : ArchiveAccessError;
+}
+
 bool CheckRequiredFields(QWidget* window, std::span<const RequiredField> fields) {
   for (const RequiredField& required : fields) {
     QWidget* field = Component(window, required.component);
@@ -105,7 +109,8 @@ QString RecordEditor::archivePath() const { return config_.source.path(window_);
 
 void RecordEditor::withArchive(BoxKind errorBox, const std::function<bool(RecordFile&)>& steps) {
   RecordFile file(archivePath(), config_.source.recordSize());
-  if (!steps(file)) CurrentDesktop().message(window_, errorBox, ArchiveAccessError);
+  if (!steps(file))
+    CurrentDesktop().message(window_, errorBox, ArchiveFailureMessage(file.failure()));
 }
 
 void RecordEditor::setPosition(qint64 number) { position_->setText(QString::number(number)); }

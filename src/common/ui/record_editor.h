@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/record.h"
+#include "common/record_file.h"
 #include "common/ui/archive_source.h"
 #include "common/ui/desktop.h"
 #include "common/ui/remembered_fields.h"
@@ -18,7 +19,6 @@
 class QLabel;
 class QLineEdit;
 class QWidget;
-class RecordFile;
 
 // Messages of the command set, the same in every editor.
 inline const QString EmptyArchiveNotice = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -26,6 +26,14 @@ inline const QString ArchiveAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
     "programma.");
+// A write, or the making of a missing archive, that another desk's lock held off past the
+// wait: nothing is wrong with the folder, and the same command goes through once that desk is
+// done.
+inline const QString ArchiveBusyError = QStringLiteral(
+    "Attenzione: l'archivio è in uso da un'altra postazione.\r\n\r\n"
+    "Riprovare tra qualche istante.");
+// The message of a step on an archive that failed for that reason.
+const QString& ArchiveFailureMessage(ArchiveFailure failure);
 inline const QString OverwriteNotice =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 inline const QString DuplicateRefused = QStringLiteral(
@@ -80,7 +88,7 @@ struct RequiredField {
 // field of `window` and makes the result false.
 bool CheckRequiredFields(QWidget* window, std::span<const RequiredField> fields);
 
-// The box that shows ArchiveAccessError, command by command.
+// The box that shows ArchiveAccessError (or ArchiveBusyError), command by command.
 struct AccessErrorBoxes {
   BoxKind first = BoxKind::Error;
   BoxKind previous = BoxKind::Error;
@@ -182,7 +190,7 @@ class RecordEditor {
   void setPosition(qint64 number);
   void focusCardField(const char* name);
   void showOpenedYear();
-  // Runs the file steps of one command; a failed step ends it with ArchiveAccessError.
+  // Runs the file steps of one command; a failed step ends it with the message of its failure.
   void withArchive(BoxKind errorBox, const std::function<bool(RecordFile&)>& steps);
 
   QWidget* window_;

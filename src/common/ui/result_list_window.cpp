@@ -244,7 +244,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
 
 bool ShowListResult(QWidget* asker, ResultListModel* model, CompactResult result) {
   model->setLines(std::move(result.lines));
-  if (!result.ok) PlainMessageBox(asker, ArchiveAccessError);
+  if (!result.ok) PlainMessageBox(asker, ArchiveFailureMessage(result.failure));
   return result.ok;
 }
 
