@@ -196,12 +196,13 @@ int Check(const QString& archivePath, int expected, const QStringList& logs) {
       (parts[1] == "saved" ? reported : refused) << QString::fromLatin1(parts[0]);
     }
   }
+  // No archive holds no record: where every save was held off, none was made.
   QFile archive(archivePath);
-  if (!archive.open(QIODevice::ReadOnly)) {
+  if (archive.exists() && !archive.open(QIODevice::ReadOnly)) {
     qWarning("archivio illeggibile: %s", qPrintable(archivePath));
     return 2;
   }
-  const QByteArray bytes = archive.readAll();
+  const QByteArray bytes = archive.isOpen() ? archive.readAll() : QByteArray();
   const int size = kCustomerLayout.size();
   QHash<QString, int> found;
   int torn = 0, duplicate = 0, notReported = 0;
