@@ -253,15 +253,12 @@ void TfrmImportaMagazzinoDoc::btnAggiornaClick() {
     WarningBox(this, kAboveStock);
     return;
   }
-  if (!written && file.failure() == ArchiveFailure::Busy) {
-    // Kept open as it is, for the same unload once the other desk is done.
-    PlainMessageBox(this, ArchiveBusyError);
-    return;
-  }
   if (!written || outcome == Unload::Missing) {
-    // The row stays as it was: an article is never copied without its unload.
-    PlainMessageBox(this, ArchiveAccessError);
-    close();
+    // The row stays as it was: an article is never copied without its unload. Held off by
+    // another desk, the window stays as it is, for the same unload once that desk is done.
+    const ArchiveFailure failure = written ? ArchiveFailure::Access : file.failure();
+    PlainMessageBox(this, ArchiveFailureMessage(failure));
+    if (failure != ArchiveFailure::Busy) close();
     return;
   }
   if (outcome != Unload::Done) {

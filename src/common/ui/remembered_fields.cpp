@@ -38,18 +38,16 @@ QStringList ReadRememberedFields(QWidget* window, const RememberedFields& setup)
 bool WriteRememberedFields(QWidget* window, const RememberedFields& setup, QStringList& shown) {
   QStringList now;
   QList<QPair<QString, QString>> values;
-  QStringList unchanged;
-  for (std::size_t i = 0; i < setup.fields.size(); ++i) {
-    const RememberedField& field = setup.fields[i];
+  for (const RememberedField& field : setup.fields) {
     now.append(Trim(ComponentText(window, QString::fromUtf8(field.component))));
     values.append({QString::fromUtf8(field.key), now.back()});
-    if (now.back() == shown.value(qsizetype(i))) unchanged.append(values.back().first);
   }
   // A key left alone keeps what the file holds, which another desk may have written since;
-  // one the file lacks still reads empty, and is added with the rest of the header.
-  if (unchanged.size() == values.size()) values.clear();
+  // one the file lacks still reads empty, and is added with the rest of the header. A window
+  // that changed nothing adds nothing either.
+  if (now == shown) values.clear();
   IniFile settings(ProgramFile(QString::fromUtf8(setup.file)));
-  if (settings.write(QString::fromUtf8(setup.section), values, unchanged)) {
+  if (settings.writeChanged(QString::fromUtf8(setup.section), values, shown)) {
     shown = now;
     return true;
   }
